@@ -1,0 +1,42 @@
+# The kinds of target that the project is made of. Sources are found by glob, so adding a file needs no edit here.
+
+include(GNUInstallDirs)
+
+# Lists the sources under a folder, without a program's main.cpp.
+function(wendle_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One folder as one library. HOT marks code that tests run so much of that even the checked build optimises it.
+function(wendle_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "HOT" "" "USES;WRAPS")
+  wendle_sources(sources ${folder})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_USES})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_WRAPS})
+  if(arg_HOT AND WENDLE_CHECKED)
+    target_compile_options(${name} PRIVATE -Og)
+  endif()
+endfunction()
+
+# A program that is installed with the game: a folder's main.cpp and the libraries that follow.
+function(wendle_program name folder)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    install(TARGETS ${name})
+  endif()
+endfunction()
+
+# Programs look for their files in ../share/wendle, in the build tree as after an install.
+function(wendle_share folder name)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/wendle)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/share/wendle/${name} SYMBOLIC)
+  install(DIRECTORY ${folder}/ DESTINATION share/wendle/${name})
+endfunction()

@@ -1,0 +1,24 @@
+// Whole files, read at once and replaced atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wendle {
+
+// None when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Makes the folders and leaves either the old or the new content, whenever the process dies. New files and folders are
+// the owner's alone. Logs a warning and answers false on failure.
+bool ReplaceFile(const std::string& path, std::string_view content);
+
+// Renames a file that could not be understood, so that it is never overwritten, and logs a warning.
+bool SetFileAside(const std::string& path);
+
+// The folder of the running program, and the folder "share/wendle" beside that.
+std::string ProgramFolder();
+std::string ShareFolder();
+
+}  // namespace wendle

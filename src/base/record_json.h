@@ -1,0 +1,193 @@
+// Reads records from JSON and writes them to it.
+//
+// Reading skips unknown keys and leaves a field at its default when its key is missing, null or of another type, so a
+// Ref or an optional stays absent. Null entries of a list of records are dropped; a list of optionals keeps them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/json.h"
+#include "base/named_enum.h"
+#include "base/record.h"
+
+namespace wendle {
+
+struct WriteOptions {
+  // Leave out absent fields, as a server does. Otherwise nothing is null: an absent field is written as an empty one.
+  bool omitAbsent = false;
+  // Write enumerations as their names rather than their numbers.
+  bool enumNames = false;
+};
+
+namespace record_json {
+
+// How one type is read and written. Fields are handled through these tables, so that a record costs the compiler one
+// small function however many fields it has.
+struct Codec {
+  bool (*read)(const Json& json, void* value);  // false when the JSON does not suit the type
+  Json (*write)(const void* value, const WriteOptions& options);
+};
+
+struct Field {
+  void* value;
+  const Codec* codec;
+};
+
+void ReadFields(const Json& object, std::string_view names, std::span<const Field> fields);
+void WriteFields(Json& object, std::string_view names, std::span<const Field> fields, const WriteOptions& options);
+// None for a blank text or "null"; throws JsonError for anything else that is not an object.
+std::optional<Json> ParseObject(std::string_view text);
+
+bool Read(const Json& json, bool& value);
+bool Read(const Json& json, int& value);
+bool Read(const Json& json, std::int64_t& value);
+bool Read(const Json& json, float& value);
+bool Read(const Json& json, double& value);
+bool Read(const Json& json, std::string& value);
+bool Read(const Json& json, Json& value);
+
+template <class T>
+bool Read(const Json& json, T& value);
+template <class T>
+bool Read(const Json& json, Ref<T>& value);
+template <class T>
+bool Read(const Json& json, std::optional<T>& value);
+template <class T>
+bool Read(const Json& json, std::vector<T>& values);
+
+template <class T>
+Json Write(const T& value, const WriteOptions& options);
+template <class T>
+Json Write(const Ref<T>& value, const WriteOptions& options);
+template <class T>
+Json Write(const std::optional<T>& value, const WriteOptions& options);
+template <class T>
+Json Write(const std::vector<T>& values, const WriteOptions& options);
+
+template <class T>
+inline constexpr Codec CODEC{
+    [](const Json& json, void* value) { return Read(json, *static_cast<T*>(value)); },
+    [](const void* value, const WriteOptions& options) { return Write(*static_cast<const T*>(value), options); }};
+
+// Reads `source` when there is one, and otherwise writes `target`.
+struct Visitor {
+  const Json* source = nullptr;
+  Json* target = nullptr;
+  WriteOptions options;
+
+  template <class... Values>
+  void operator()(std::string_view names, Values&... values) {
+    const Field fields[] = {{&values, &CODEC<Values>}...};
+    source ? ReadFields(*source, names, fields) : WriteFields(*target, names, fields, options);
+  }
+};
+
+template <class T>
+bool Read(const Json& json, T& value) {
+  if constexpr (std::is_enum_v<T>) {
+    if constexpr (NamedEnum<T>) {
+      if (json.IsText()) value = TryParseEnum<T>(json.AsText()).value_or(value);
+    }
+    value = static_cast<T>(json.AsInt(static_cast<int>(value)));
+    return json.IsNumber() || json.IsText();
+  } else {
+    if (!json.IsObject()) return false;
+    Visitor reader{.source = &json};
+    value.VisitFields(reader);
+    return true;
+  }
+}
+
+template <class T>
+bool Read(const Json& json, Ref<T>& value) {
+  const auto record = MakeRef<std::remove_const_t<T>>();
+  if (!Read(json, *record)) return false;
+  value = record;
+  return true;
+}
+
+template <class T>
+bool Read(const Json& json, std::optional<T>& value) {
+  if (T present{}; Read(json, present)) value = std::move(present);
+  return true;
+}
+
+template <class T>
+bool Read(const Json& json, std::vector<T>& values) {
+  if (!json.IsArray()) return false;
+  // The position of a number or a text may carry meaning, so an unreadable one keeps its place.
+  constexpr bool KEEPS_PLACE = std::is_scalar_v<T> || std::is_same_v<T, std::string>;
+  values.clear();
+  values.reserve(json.Items().size());
+  for (const Json& item : json.Items()) {
+    if (T value{}; Read(item, value) || KEEPS_PLACE) values.push_back(std::move(value));
+  }
+  return true;
+}
+
+template <class T>
+Json Write(const T& value, const WriteOptions& options) {
+  if constexpr (std::is_enum_v<T>) {
+    if constexpr (NamedEnum<T>) {
+      if (options.enumNames) return EnumName(value);
+    }
+    return static_cast<int>(value);
+  } else if constexpr (std::is_constructible_v<Json, const T&>) {
+    return value;
+  } else {
+    Json object = Json::Object();
+    Visitor writer{.target = &object, .options = options};
+    const_cast<T&>(value).VisitFields(writer);  // one field list serves both directions; writing changes nothing
+    return object;
+  }
+}
+
+template <class T>
+Json Write(const Ref<T>& value, const WriteOptions& options) {
+  return !value && options.omitAbsent ? Json() : Write(value.OrEmpty(), options);
+}
+
+template <class T>
+Json Write(const std::optional<T>& value, const WriteOptions& options) {
+  if (value) return Write(*value, options);
+  return options.omitAbsent ? Json() : Write(T{}, options);
+}
+
+template <class T>
+Json Write(const std::vector<T>& values, const WriteOptions& options) {
+  Json array = Json::Array();
+  for (const T& value : values) array.Add(Write(value, options));
+  return array;
+}
+
+}  // namespace record_json
+
+// A record, or any other type that a field may have, from a JSON value.
+template <class T>
+T FromJson(const Json& json) {
+  T value{};
+  record_json::Read(json, value);
+  return value;
+}
+
+template <class T>
+Json ToJson(const T& value, const WriteOptions& options = {}) {
+  return record_json::Write(value, options);
+}
+
+// Absent for a blank text. Throws JsonError, with a message, for a text that is not a JSON object.
+template <class T>
+Ref<T> ReadRecord(std::string_view text) {
+  const auto json = record_json::ParseObject(text);
+  return json ? FromJson<Ref<T>>(*json) : nullptr;
+}
+
+template <class T>
+std::string WriteRecord(const T& record, const WriteOptions& options = {}) {
+  return ToJson(record, options).Dump();
+}
+
+}  // namespace wendle
