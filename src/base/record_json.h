@@ -4,6 +4,7 @@
 // Ref or an optional stays absent. Null entries of a list of records are dropped; a list of optionals keeps them.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ template <class T>
 bool Read(const Json& json, std::optional<T>& value);
 template <class T>
 bool Read(const Json& json, std::vector<T>& values);
+template <class T, std::size_t N>
+bool Read(const Json& json, std::array<T, N>& values);
 
 template <class T>
 Json Write(const T& value, const WriteOptions& options);
@@ -66,6 +69,8 @@ template <class T>
 Json Write(const std::optional<T>& value, const WriteOptions& options);
 template <class T>
 Json Write(const std::vector<T>& values, const WriteOptions& options);
+template <class T, std::size_t N>
+Json Write(const std::array<T, N>& values, const WriteOptions& options);
 
 template <class T>
 inline constexpr Codec CODEC{
@@ -128,6 +133,12 @@ bool Read(const Json& json, std::vector<T>& values) {
   return true;
 }
 
+template <class T, std::size_t N>
+bool Read(const Json& json, std::array<T, N>& values) {
+  for (std::size_t i = 0; i < N; ++i) Read(json[static_cast<int>(i)], values[i]);
+  return json.IsArray();
+}
+
 template <class T>
 Json Write(const T& value, const WriteOptions& options) {
   if constexpr (std::is_enum_v<T>) {
@@ -161,6 +172,11 @@ Json Write(const std::vector<T>& values, const WriteOptions& options) {
   Json array = Json::Array();
   for (const T& value : values) array.Add(Write(value, options));
   return array;
+}
+
+template <class T, std::size_t N>
+Json Write(const std::array<T, N>& values, const WriteOptions& options) {
+  return Write(std::vector<T>(values.begin(), values.end()), options);
 }
 
 }  // namespace record_json

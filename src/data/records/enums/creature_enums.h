@@ -5,10 +5,10 @@
 
 namespace wendle {
 
-/// A value-initialised class is Plant, not None.
+// A value-initialised class is Plant, not None.
 NAMED_ENUM(ZiboClass, Plant, Reptile, Dusk, Beast, Bug, Mech, Aquatic, Bird, Dawn, None);
 
-/// A value-initialised slot is Mouth, not None.
+// A value-initialised slot is Mouth, not None.
 NAMED_ENUM(PartType, Mouth, Horn, Back, Tail, Ears, Eyes, None);
 
 }  // namespace wendle

@@ -7,7 +7,7 @@ namespace wendle {
 
 NAMED_ENUM(SkillEffectType, None, Active, Passive, Trigger);
 
-/// The effect of an active skill, and of a trigger.
+// The effect of an active skill, and of a trigger.
 NAMED_ENUM(ActiveSkillEffectType, None, Damage, Shield, Heal, BreakShield, StealHealth, GainMoon, GainStar, GainSun,
            GainRandom, StealMoon, StealStar, StealSun, StealRandom, DestroyMoon, DestroyStar, DestroySun, DestroyRandom,
            ConvertMoonToStar, ConvertMoonToSun, ConvertStarToMoon, ConvertStarToSun, ConvertSunToMoon, ConvertSunToStar,
@@ -20,7 +20,7 @@ NAMED_ENUM(PassiveSkillEffectType, None, IncHealth, IncSpeed, IncSkill, IncMoral
            IncSkillAffinity, IncDodgeRate, IncAccuracyRate, IncCriticalRate, IncDefenseRate, IncSun, IncMoon, IncStar,
            IncPower);
 
-/// A trait of a meta crystal. None is the last member here.
+// A trait of a meta crystal. None is the last member here.
 NAMED_ENUM(MetaTraitType, IncHealth, IncSpeed, IncSkill, IncMorale, DecHealth, DecSpeed, DecSkill, DecMorale,
            SwapHealthToSpeed, SwapHealthToSkill, SwapHealthToMorale, SwapSpeedToHealth, SwapSpeedToSkill,
            SwapSpeedToMorale, SwapSkillToHealth, SwapSkillToSpeed, SwapSkillToMorale, SwapMoraleToHealth,
@@ -28,7 +28,7 @@ NAMED_ENUM(MetaTraitType, IncHealth, IncSpeed, IncSkill, IncMorale, DecHealth, D
            IncAccuracyRate, IncSkillAffinity, IncCriticalRate, IncDefenseRate, IncSun, IncMoon, IncStar, IncPower,
            MightSurge, HealSurge, ShieldSurge, Berserker, ShieldBash, Piercer, Overheal, Assassin, None);
 
-/// What sets off a trigger effect.
+// What sets off a trigger effect.
 NAMED_ENUM(TriggerEventType, None, EndTurn, BreakSun, BreakMoon, BreakStar, BreakPower, Attack, EnemyHeal, EnemyShield,
            ReceiveDamage, ReceiveHeal, ReceiveShield, ReceiveShieldBreak, BreakShield, Dodge, DealCritical,
            ReceiveLifeSteal, LifeSteal);
@@ -36,7 +36,7 @@ NAMED_ENUM(TriggerEventType, None, EndTurn, BreakSun, BreakMoon, BreakStar, Brea
 NAMED_ENUM(PrimalEffectType, None, Damage, Shield, Heal, StealHealth, BreakShield, DestroyMoon, DestroyStar, DestroySun,
            DestroyRandom, GainMoon, GainStar, GainSun, GainRandom, StealMoon, StealStar, StealSun, StealRandom);
 
-/// Damage, Heal and Shield act at a charge threshold; the gains act when a battle starts.
+// Damage, Heal and Shield act at a charge threshold; the gains act when a battle starts.
 NAMED_ENUM(ManaCoreEffectType, None, Damage, Heal, Shield, GainStar, GainSun, GainMoon, GainRandom);
 
 NAMED_ENUM(PrimalEnchantType, BreakMoon, BreakStar, BreakSun, BreakPower, BreakRandom);

@@ -5,7 +5,7 @@
 
 namespace wendle {
 
-/// The kinds the client knows by name. The server has more, so an item keeps its kind as a text.
+// The kinds the client knows by name. The server has more, so an item keeps its kind as a text.
 NAMED_ENUM(ItemBaseType, None, Icon, Shard, AuthBadge, ZxpBooster, ShardBooster, ExpBooster, AuthCharm, TransCrystal,
            EnergyPack, PrimalChest, PrimalChest2, PrimalCore, PrimalDust, SummonStone, ManaCore, ManaDust, ManaChest,
            MetaCrystal, FieryEssence, GlacierEssence, CresenceEssence, MetaFragment, SpiritStone, SpiritScroll,

@@ -1,0 +1,71 @@
+// The shapes that most requests, replies and lists share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/record.h"
+#include "base/ref.h"
+
+namespace wendle {
+
+// The result codes that the client itself tests for or reports.
+namespace ResultCode {
+inline constexpr const char* SUCCESS = "0";
+inline constexpr const char* FAILURE = "1";
+inline constexpr const char* SESSION_EXPIRED = "4";
+inline constexpr const char* CONCURRENT_SESSION = "5";
+}  // namespace ResultCode
+
+// How nearly every reply begins. Screens show the message of a failure unchanged.
+struct Reply {
+  std::string resultCode;
+  std::string resultMessage;
+  RECORD_FIELDS(resultCode, resultMessage)
+
+  bool IsSuccess() const { return resultCode == ResultCode::SUCCESS; }
+};
+using GenericResponse = Reply;
+
+// A reply with one record, which may be absent even on success.
+template <class T>
+struct DataReply : Reply {
+  Ref<T> data;
+  RECORD_FIELDS_AFTER(Reply, data)
+};
+
+// A reply with a list of records.
+template <class T>
+struct ListReply : Reply {
+  std::vector<Ref<T>> data;
+  RECORD_FIELDS_AFTER(Reply, data)
+};
+
+// A reply without result fields.
+template <class T>
+struct BareReply {
+  Ref<T> data;
+  RECORD_FIELDS(data)
+};
+
+// Built by the client around a reply: its own code reports the transfer, and `response` keeps the server's.
+template <class T>
+struct ResponseWrapper : Reply {
+  Ref<T> response;
+  RECORD_FIELDS_AFTER(Reply, response)
+};
+
+template <class T>
+struct Request {
+  T data;
+  RECORD_FIELDS(data)
+};
+
+// The server wraps its lists in an object.
+template <class T>
+struct ItemList {
+  std::vector<Ref<T>> items;
+  RECORD_FIELDS(items)
+};
+
+}  // namespace wendle
