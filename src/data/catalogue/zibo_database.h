@@ -65,8 +65,8 @@ struct CatalogueFilters {
 struct ClassLook {
   ZiboClass ziboClass = ZiboClass::Plant;
   std::string classSprite;
-  float red = 1, green = 1, blue = 1;
-  RECORD_FIELDS(ziboClass, classSprite, red, green, blue)
+  std::string baseColor;  // "#rrggbb"
+  RECORD_FIELDS(ziboClass, classSprite, baseColor)
 };
 
 struct CatalogueLimits {
