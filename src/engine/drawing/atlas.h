@@ -1,0 +1,91 @@
+// Keeps rasterised pictures and glyphs in a few shared textures, so that a frame takes few draw calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/renderer.h"
+
+namespace wendle {
+
+// Names one image: what it shows, and which of its sizes or colourings it is.
+struct AtlasKey {
+  std::uint64_t source = 0;
+  std::uint64_t variant = 0;
+
+  // The same name always gives the same source.
+  static std::uint64_t SourceNamed(std::string_view name) { return std::hash<std::string_view>()(name); }
+  bool operator==(const AtlasKey&) const = default;
+};
+
+// Where an image lies, for this frame only.
+struct AtlasRegion {
+  const Texture* texture = nullptr;  // None for an empty image, which draws nothing.
+  Rect uv;                           // `min` is the image's top left corner.
+  PixelSize size;
+  Vec2 offset;  // Whatever its maker wants remembered with it, such as a glyph's bearing.
+  bool opaque = false;
+};
+
+// Its memory is bounded: what has gone undrawn the longest is dropped, to be made again when it is next wanted.
+class Atlas {
+ public:
+  static constexpr int PAGE_SIDE = 4096;
+  static constexpr std::size_t MAX_PAGES = 2;
+  // A larger image gets a texture to itself.
+  static constexpr int MAX_SHARED_SIDE = 768;
+  static constexpr std::size_t MAX_LARGE_PIXELS = 24'000'000;
+
+  explicit Atlas(Renderer& renderer) : renderer_(renderer) {}
+
+  void BeginFrame();
+
+  const AtlasRegion* Find(const AtlasKey& key);
+  const AtlasRegion& Add(const AtlasKey& key, const Image& image, Vec2 offset = {});
+  // A plain white spot, in the given texture if that is a page.
+  AtlasRegion White(const Texture* preferred);
+
+  // How many images were ever added, and how many pixels of texture are held now.
+  std::int64_t AddedCount() const { return addedCount_; }
+  std::size_t PixelsHeld() const;
+
+ private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int filled = 0;
+  };
+  // A shared page, or the texture of one large image.
+  struct Sheet {
+    std::unique_ptr<Texture> texture;
+    std::vector<Shelf> shelves;
+    std::int64_t lastUsed = 0;
+  };
+  struct Entry {
+    AtlasRegion region;
+    Sheet* sheet = nullptr;
+  };
+  struct KeyHash {
+    std::size_t operator()(const AtlasKey& key) const { return key.source * 0x9e3779b97f4a7c15 + key.variant; }
+  };
+  using Sheets = std::vector<std::unique_ptr<Sheet>>;
+
+  Entry AddShared(const Image& image);
+  Entry AddLarge(const Image& image);
+  Sheet& AddPage();
+  static std::optional<PixelRect> Reserve(Sheet& page, PixelSize size);
+  bool DropStalest(Sheets& sheets);
+
+  Renderer& renderer_;
+  Sheets pages_;
+  Sheets large_;
+  std::unordered_map<AtlasKey, Entry, KeyHash> entries_;
+  std::int64_t frame_ = 0;
+  std::int64_t addedCount_ = 0;
+};
+
+}  // namespace wendle
