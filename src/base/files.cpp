@@ -1,0 +1,75 @@
+#include "base/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "base/format.h"
+#include "base/log.h"
+
+namespace wendle {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+void MakePrivateFolders(const fs::path& folder) {
+  fs::path made;
+  for (const fs::path& name : folder) mkdir((made /= name).c_str(), S_IRWXU);
+}
+
+bool WriteDurably(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(descriptor, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return fsync(descriptor) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+  if (!file) return std::nullopt;
+  std::string content;
+  char block[1 << 14];
+  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
+  if (std::ferror(file.get())) return std::nullopt;
+  return content;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view content) {
+  MakePrivateFolders(fs::path(path).parent_path());
+  std::string draft = path + ".XXXXXX";
+  const int descriptor = mkstemp(draft.data());
+  const bool done = descriptor >= 0 && WriteDurably(descriptor, content) && rename(draft.c_str(), path.c_str()) == 0;
+  if (!done) Log::Warning(Format("Could not write {0}: {1}", path, std::strerror(errno)));
+  if (descriptor >= 0) {
+    close(descriptor);
+    if (!done) unlink(draft.c_str());
+  }
+  return done;
+}
+
+bool SetFileAside(const std::string& path) {
+  std::error_code error;
+  std::string aside = path + ".unreadable";
+  for (int number = 2; fs::exists(aside, error); ++number) aside = Format("{0}.unreadable-{1}", path, number);
+  fs::rename(path, aside, error);
+  Log::Warning(error ? Format("{0} is unreadable and could not be set aside: {1}", path, error.message())
+                     : Format("{0} is unreadable and was set aside as {1}", path, aside));
+  return !error;
+}
+
+std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string ShareFolder() { return fs::path(ProgramFolder()).parent_path() / "share" / "wendle"; }
+
+}  // namespace wendle

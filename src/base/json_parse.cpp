@@ -1,0 +1,92 @@
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "base/format.h"
+#include "base/json.h"
+
+namespace wendle {
+namespace {
+
+// Receives the library's parse events, under the library's names. Members and items wait on two shared stacks until
+// their container closes, so that each container is allocated once, at its final size.
+class TreeBuilder {
+ public:
+  bool null() { return Put({}); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(std::int64_t value) { return Put(value); }
+  bool number_unsigned(std::uint64_t value) {
+    return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(value); }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+
+  bool key(std::string& name) {
+    members_.emplace_back().key = name;
+    return true;
+  }
+
+  bool start_object(std::size_t) { return Open({true, members_.size()}); }
+  bool start_array(std::size_t) { return Open({false, items_.size()}); }
+  bool end_object() { return Put(Json::Object(Close(members_))); }
+  bool end_array() { return Put(Json::Array(Close(items_))); }
+
+  // The library's own message quotes the text, which may hold a secret.
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
+    throw JsonError(Format("JSON parse error at byte {0}", position));
+  }
+
+  Json TakeRoot() { return std::move(items_.front()); }
+
+ private:
+  struct Container {
+    bool isObject;
+    std::size_t first;
+  };
+
+  bool Open(Container container) {
+    if (open_.size() == Json::MAX_DEPTH) throw JsonError("JSON is nested too deeply");
+    open_.push_back(container);
+    return true;
+  }
+
+  template <class Entry>
+  std::vector<Entry> Close(std::vector<Entry>& stack) {
+    const auto first = stack.begin() + static_cast<std::ptrdiff_t>(open_.back().first);
+    std::vector<Entry> entries(std::make_move_iterator(first), std::make_move_iterator(stack.end()));
+    stack.erase(first, stack.end());
+    open_.pop_back();
+    return entries;
+  }
+
+  bool Put(Json value) {
+    if (!open_.empty() && open_.back().isObject) {
+      members_.back().value = std::move(value);
+    } else {
+      items_.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  std::vector<Container> open_;
+  std::vector<Json::Member> members_;
+  std::vector<Json> items_;
+};
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+  TreeBuilder builder;
+  nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
+  return builder.TakeRoot();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+  try {
+    return Parse(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace wendle

@@ -1,0 +1,52 @@
+#include "base/encoding.h"
+
+#include <gmock/gmock.h>
+
+#include "base/crypto.h"
+#include "base/utf8.h"
+
+namespace wendle {
+namespace {
+
+TEST(Encoding, Base64) {
+  for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xfb\xff", "Zm9v+/8="}}) {
+    EXPECT_EQ(Base64Encode(bytes), text);
+    EXPECT_EQ(Base64Decode(text), bytes);
+  }
+  for (const char* text : {"Zg", "Z===", "Z=g=", "Zg-_"}) EXPECT_FALSE(Base64Decode(text)) << text;
+  EXPECT_EQ(Base64UrlEncode("\xfb\xff"), "-_8");
+  EXPECT_EQ(Base64UrlDecode("-_8"), "\xfb\xff");
+}
+
+TEST(Encoding, Escapes) {
+  EXPECT_EQ(EscapeUri("a b,/é~", ","), "a%20b,%2F%C3%A9~");
+  EXPECT_EQ(EscapeForm("a b+/="), "a+b%2b%2f%3d");
+  EXPECT_EQ(UnescapeForm("a+%2B%zz%-1%4"), "a +%zz%-1%4");
+  EXPECT_EQ(EscapeHtml("<a '&'>"), "&#60;a &#39;&#38;&#39;&#62;");
+}
+
+TEST(Utf8, CountsCharactersAndBrokenBytes) {
+  std::string text;
+  for (const char32_t character : {U'a', U'é', U'€', U'😀'}) AppendCharacter(text, character);
+  EXPECT_EQ(text, "aé€😀");
+  EXPECT_EQ(WithoutLastCharacter(text), "aé€");
+  EXPECT_EQ(CharacterCount("\xc0\x80\xed\xa0\x80\xe2\x82"), 7u);  // overlong, surrogate, cut short
+}
+
+TEST(Crypto, MatchesPublishedVectors) {
+  const std::string key = UnescapeUri("%2b%7e%15%16%28%ae%d2%a6%ab%f7%15%88%09%cf%4f%3c");
+  const std::string iv = UnescapeUri("%00%01%02%03%04%05%06%07%08%09%0a%0b%0c%0d%0e%0f");
+  const std::string plain = UnescapeUri("%6b%c1%be%e2%2e%40%9f%96%e9%3d%7e%11%73%93%17%2a");
+  const std::string cipher = AesEncrypt(plain, key, iv).value();
+  EXPECT_EQ(HexEncode(cipher.substr(0, 16)), "7649abac8119b246cee98e9b12e9197d");
+  EXPECT_EQ(AesDecrypt(cipher, key, iv), plain);
+  EXPECT_FALSE(AesDecrypt(cipher.substr(1), key, iv));
+  EXPECT_FALSE(AesEncrypt(plain, "short", iv));
+
+  EXPECT_EQ(HashUtil::GetHash("what do ya want for nothingé", "Jefe"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_THAT(NewUuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+}  // namespace
+}  // namespace wendle

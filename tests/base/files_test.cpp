@@ -1,0 +1,36 @@
+#include "base/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/base/temporary_folder.h"
+
+namespace wendle {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, AreReplacedWholeAndKeptPrivate) {
+  const TemporaryFolder folder;
+  const std::string path = folder / "new/state";
+  EXPECT_FALSE(ReadFile(path));
+  ASSERT_TRUE(ReplaceFile(path, "a long first text") && ReplaceFile(path, "short"));
+  EXPECT_EQ(ReadFile(path), "short");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  EXPECT_FALSE(ReplaceFile(folder / "new", "a folder is in the way"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, SettingAsideNeverOverwrites) {
+  const TemporaryFolder folder;
+  for (const char* content : {"first", "second"}) {
+    ASSERT_TRUE(ReplaceFile(folder / "state", content) && SetFileAside(folder / "state"));
+  }
+  EXPECT_EQ(ReadFile(folder / "state.unreadable"), "first");
+  EXPECT_EQ(ReadFile(folder / "state.unreadable-2"), "second");
+}
+
+}  // namespace
+}  // namespace wendle

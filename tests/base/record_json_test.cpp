@@ -1,0 +1,91 @@
+#include "base/record_json.h"
+
+#include <gtest/gtest.h>
+
+namespace wendle {
+namespace {
+
+NAMED_ENUM(Mood, Calm, Wild, None = 9);
+
+struct Pet {
+  std::string id;
+  int level = 1;
+  RECORD_FIELDS(id, level)
+};
+
+struct Keeper : Pet {
+  std::int64_t since = 0;
+  float luck = 0;
+  bool awake = false;
+  Mood mood = Mood::None;
+  std::string operator_;
+  std::optional<std::string> title;
+  Ref<const Pet> favourite;
+  std::vector<Ref<Pet>> pets;
+  RECORD_FIELDS_AFTER(Pet, since, luck, awake, mood, operator_, title, favourite, pets)
+};
+
+TEST(RecordJson, ReadsLiteralJson) {
+  const auto keeper = ReadRecord<Keeper>(R"({"unknown":[{}],"id":"a","id":77,"level":3.0,"since":9007199254740993,
+    "luck":0.1,"awake":true,"mood":1,"operator":">=","title":"","pets":[null,{"id":"p"},5]})");
+  EXPECT_EQ(keeper->id, "77");
+  EXPECT_EQ(keeper->level, 3);
+  EXPECT_EQ(keeper->since, 9007199254740993);
+  EXPECT_EQ(keeper->luck, 0.1f);
+  EXPECT_TRUE(keeper->awake);
+  EXPECT_EQ(keeper->mood, Mood::Wild);
+  EXPECT_EQ(keeper->operator_, ">=");
+  EXPECT_EQ(keeper->title, "");
+  EXPECT_FALSE(keeper->favourite);
+  ASSERT_EQ(keeper->pets.size(), 1u);
+  EXPECT_EQ(keeper->pets[0]->level, 1);
+}
+
+TEST(RecordJson, UnsuitableValuesLeaveTheDefaults) {
+  for (const char* text : {R"({"ID":"x","level":null,"title":null,"favourite":null,"pets":null})",
+                           R"({"id":{},"level":"2","title":[],"favourite":"","pets":{},"awake":1,"mood":"?"})",
+                           R"({"level":4294967296,"since":18446744073709551615,"luck":1e300})"}) {
+    EXPECT_EQ(WriteRecord(ReadRecord<Keeper>(text), {.omitAbsent = true}), WriteRecord(Keeper{}, {.omitAbsent = true}));
+  }
+}
+
+TEST(RecordJson, BlankIsNoRecordAndMalformedIsAnError) {
+  EXPECT_FALSE(ReadRecord<Pet>(" \n"));
+  const std::string texts[] = {R"({"id":"a)",
+                               "[]",
+                               "<html>",
+                               "{\"id\":\"\xff\"}",
+                               R"({"level":1e999})",
+                               "{} x",
+                               R"({"id":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+  for (const std::string& text : texts) EXPECT_THROW(ReadRecord<Pet>(text), JsonError) << text.substr(0, 20);
+}
+
+TEST(RecordJson, WritesEveryFieldInOrderAndNeverNull) {
+  Keeper keeper;
+  keeper.id = "\"é\"\n\x01\xff";
+  keeper.luck = 0.1f;
+  EXPECT_EQ(WriteRecord(keeper), R"({"id":"\"é\"\n\u0001�","level":1,"since":0,"luck":0.1,"awake":false,"mood":9,)"
+                                 R"("operator":"","title":"","favourite":{"id":"","level":1},"pets":[]})");
+  const Json served = ToJson(keeper, {.omitAbsent = true, .enumNames = true});
+  EXPECT_EQ(served["mood"].AsText(), "None");
+  EXPECT_FALSE(served.Has("title") || served.Has("favourite"));
+}
+
+TEST(Json, AValueCanBeReplacedByOneOfItsParts) {
+  Json json = Json::Parse(R"({"data":{"items":[1,2.5]}})");
+  json = json["data"];
+  json = std::move(*json.Find("items"));
+  EXPECT_EQ(json.Dump(), "[1,2.5]");
+  EXPECT_TRUE(json[2]["missing"].IsNull());
+}
+
+TEST(NamedEnum, ConvertsByName) {
+  EXPECT_EQ(EnumValues<Mood>(), (std::vector{Mood::Calm, Mood::Wild, Mood::None}));
+  EXPECT_EQ(ParseEnum<Mood>("none", LetterCase::Ignore), Mood::None);
+  EXPECT_THROW(ParseEnum<Mood>("none"), std::invalid_argument);
+  EXPECT_EQ(EnumName(static_cast<Mood>(5)), "5");
+}
+
+}  // namespace
+}  // namespace wendle
