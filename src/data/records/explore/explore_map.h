@@ -67,7 +67,7 @@ class ExploreNodeMap {
   ExploreNodeMap(const std::vector<Ref<ExploreMapNodeObj>>& nodes, int xCount, int yCount);
 
   // Absent outside the grid and where the server sent no cell.
-  Ref<ExploreMapNodeObj> At(int x, int y) const;
+  Ref<ExploreMapNodeObj> At(std::int64_t x, std::int64_t y) const;
   // The cells at most `radius` columns and rows from `centre`, column by column.
   std::vector<Ref<ExploreMapNodeObj>> Around(const ExploreMapNodeObj& centre, int radius) const;
   int CountUnexplored() const;

@@ -6,7 +6,7 @@
 
 #include "base/record.h"
 #include "base/ref.h"
-#include "data/catalogue/battle_records.h"
+#include "data/catalogue/import_records.h"
 #include "data/records/account/account_wallet.h"
 #include "data/records/envelopes.h"
 

@@ -1,0 +1,18 @@
+#include "data/records/account/account_mail.h"
+
+#include "data/records/record_access.h"
+
+namespace wendle {
+
+std::string AccountMailRewardItemObj::GetDisplayName() const {
+  return FirstFilled(itemName, FirstFilled(rewardItemName, name));
+}
+
+int AccountMailRewardItemObj::GetQuantity() const { return quantity > 0 ? quantity : rewardItemQuantity; }
+
+std::vector<AccountMailRewardItemObj> AccountMailObj::GetRewardItems() const {
+  if (!rewardItems.empty() || rewardItemName.empty() || rewardItemQuantity <= 0) return rewardItems;
+  return {AccountMailRewardItemObj(rewardItemName, rewardItemQuantity)};
+}
+
+}  // namespace wendle
