@@ -28,6 +28,7 @@ void SignInState::SetAccessToken(std::string accessToken) {
 void SignInState::RemoveAccessToken() {
   Secrets().Delete(ACCESS_TOKEN_KEY);
   Instance().accessToken_.clear();
+  ++Instance().signOutCount_;
 }
 
 void SignInState::StoreAccessToken(const std::string& accessToken) { Secrets().Set(ACCESS_TOKEN_KEY, accessToken); }

@@ -18,6 +18,8 @@ class SignInState : public Service<SignInState> {
   static std::string GetAccessToken();
   static void SetAccessToken(std::string accessToken);
   static void RemoveAccessToken();
+  // Rises whenever the token is removed, so that a sign-in under way can tell that a logout has overtaken it.
+  static int GetSignOutCount() { return Instance().signOutCount_; }
 
   // The battle that was started and not yet ended; empty when there is none. It survives a restart.
   static std::string GetTransactionId();
@@ -49,6 +51,7 @@ class SignInState : public Service<SignInState> {
   std::optional<std::string> sessionId_;
   std::optional<std::string> lastEvent_;
   int eventCount_ = 0;
+  int signOutCount_ = 0;
 };
 
 }  // namespace wendle

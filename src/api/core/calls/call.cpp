@@ -1,0 +1,123 @@
+#include "api/core/calls/call.h"
+
+#include <utility>
+
+#include "api/api_helper.h"
+#include "api/core/calls/call_log.h"
+#include "api/core/calls/headers.h"
+#include "api/core/calls/transfer.h"
+#include "api/core/result_encryption.h"
+#include "api/core/sign_in/sign_in_call.h"
+#include "base/text.h"
+#include "engine/guarded.h"
+#include "session/account/sign_in_state.h"
+
+namespace wendle {
+namespace {
+
+constexpr double PROGRESS_POLL_SECONDS = 0.2;
+
+Routine WaitForCollectAllGymEarningToFinish() {
+  while (APIHelper::Instance().collectAllGymEarningRequestCount > 0) co_await NextFrame();
+}
+
+}  // namespace
+
+Call::Call(std::string target, std::optional<std::string> payload, const CallOptions& options)
+    : target_(std::move(target)), payload_(std::move(payload)), options_(options) {}
+
+void Call::Start(std::unique_ptr<Call> call) { APIHelper::StartRoutine(Run(std::move(call))); }
+
+std::string Call::Url() const {
+  const std::string base = APIHelper::GetBaseGameServicesUrl();
+  return base.empty() ? base : base + target_;
+}
+
+Routine Call::Run(std::unique_ptr<Call> call) {
+  for (int tryCount = 1; call->IsWanted(); ++tryCount) {
+    const Verdict verdict = co_await call->Try();
+    if (verdict == Verdict::SessionExpired) co_await RefreshSessionIfExpired();
+    if (verdict == Verdict::Ended || tryCount >= call->options_.tries) break;
+    co_await RealSeconds(API_RETRY_DELAY_SECONDS);
+  }
+  call->IsWanted() ? call->Finish() : call->Abandon();
+}
+
+// Whether it worked is not examined: the next try will show.
+Routine Call::RefreshSessionIfExpired() {
+  const std::string accessToken = SignInState::GetAccessToken();
+  if (accessToken.empty()) co_return;
+  Routine renewal = Run(MakeSessionRenewal(accessToken));
+  co_await renewal;
+}
+
+Task<Call::Verdict> Call::Try() {
+  if (options_.waitsForCollectAll) co_await WaitForCollectAllGymEarningToFinish();
+
+  const auto request = BuildRequest();
+  if (!request) {
+    co_await NextFrame();  // callers do not expect their callback before the call has returned
+    Fail(ExceptionMessage("No usable result key is configured"));
+    co_return Verdict::Ended;
+  }
+
+  if (options_.isLogged) LogApiCall(*request);
+  const auto transfer = BeginTransfer(*request);
+  co_await WaitFor(*transfer);
+  co_return IsWanted() ? Read(transfer->Response()) : Verdict::Ended;
+}
+
+// Built for every try, so that it carries a renewed session and a new vector. None when the body cannot be encrypted.
+std::optional<HttpRequest> Call::BuildRequest() const {
+  HttpRequest request{.method = payload_ ? HttpMethod::Post : HttpMethod::Get,
+                      .url = Url(),
+                      .body = payload_.value_or(""),
+                      .timeoutSeconds = options_.timeoutSeconds};
+  SetRequestHeaders(request);
+  if (!options_.encryptsBody) return request;
+
+  const auto encrypted = CryptoHelper::Encrypt(request.body, SignInState::GetK());
+  if (!encrypted) return std::nullopt;
+  SetIVRequestHeaders(request, encrypted->iv);
+  request.body = encrypted->cipherText;
+  return request;
+}
+
+Routine Call::WaitFor(const HttpTransfer& transfer) {
+  while (!transfer.IsDone() && IsWanted()) {
+    if (options_.pollsProgress && !progress_) {
+      co_await Seconds(PROGRESS_POLL_SECONDS);
+    } else {
+      Guarded("a progress callback", [&] { progress_(transfer.Progress()); });
+      co_await NextFrame();
+    }
+  }
+}
+
+Call::Verdict Call::Read(const HttpResponse& response) {
+  Verdict verdict = Verdict::TryAgain;
+  std::optional<std::string> readError;
+  if (response.outcome != HttpOutcome::Success) {
+    Fail(TransferFailureMessage(response, options_.explainsConnectionError));
+  } else {
+    try {
+      if (!ReadResponseHeaders(response)) throw BadReply("The event count is not a number");
+      verdict = Judge(options_.rewritesClassKey ? Accept(ReplaceAll(response.body, R"("class":)", R"("type":)"))
+                                                : Accept(response.body));
+    } catch (const std::exception& error) {
+      readError = error.what();
+      Fail(ExceptionMessage(*readError));
+    }
+  }
+  AfterTry(response, readError);
+  return verdict;
+}
+
+Call::Verdict Call::Judge(const std::string& resultCode) const {
+  if (options_.renewsSession && resultCode == ResultCode::SESSION_EXPIRED) return Verdict::SessionExpired;
+  if (options_.retriesConcurrentSession && resultCode == ResultCode::CONCURRENT_SESSION) return Verdict::TryAgain;
+  if (options_.retriesRefusal && resultCode != ResultCode::SUCCESS) return Verdict::TryAgain;
+  return Verdict::Ended;
+}
+
+}  // namespace wendle

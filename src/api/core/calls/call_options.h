@@ -1,0 +1,39 @@
+// The ways in which an endpoint may depart from the standard call.
+#pragma once
+
+#include "api/core/calls/query.h"
+
+namespace wendle {
+
+inline constexpr int MAX_RETRY = 3;  // tries, the first included
+inline constexpr double API_RETRY_DELAY_SECONDS = 3;
+inline constexpr int API_REQUEST_TIMEOUT_SECONDS = 30;
+
+struct CallOptions {
+  int tries = MAX_RETRY;
+  int timeoutSeconds = 0;
+  Escaping escaping = Escaping::Plain;
+
+  // Which result codes lead to another try. Any other reply that can be read ends the call.
+  bool renewsSession = true;              // "4", after signing in again
+  bool retriesConcurrentSession = false;  // "5"
+  bool retriesRefusal = false;            // all but "0"
+
+  bool rewritesClassKey = false;  // the server says "class" where the records say "type"
+  bool encryptsBody = false;
+  bool waitsForCollectAll = false;  // before every try
+  bool pollsProgress = false;
+  bool explainsConnectionError = false;
+  bool isLogged = true;
+};
+
+// The combinations that several families use.
+inline constexpr CallOptions FORM_QUERY{.escaping = Escaping::Form};
+inline constexpr CallOptions CREATURES{.rewritesClassKey = true};
+inline constexpr CallOptions ENCRYPTED{.encryptsBody = true};
+inline constexpr CallOptions SINGLE_TRY{.tries = 1, .renewsSession = false};
+// The lobby makes these reads while it may be collecting dojo earnings, and the server takes one call at a time.
+inline constexpr CallOptions BACKGROUND_READ{
+    .escaping = Escaping::Form, .retriesConcurrentSession = true, .waitsForCollectAll = true};
+
+}  // namespace wendle

@@ -1,0 +1,95 @@
+// A row of the endpoint tables, and the call that is made from one. Only the families' own files include this.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "api/api_helper.h"
+#include "api/core/calls/call.h"
+#include "api/core/calls/reply_reading.h"
+#include "api/core/calls/transfer.h"
+
+namespace wendle {
+
+template <class Response>
+struct Endpoint {
+  using Reader = Ref<Response> (*)(std::string_view body);
+  using FailureMaker = Ref<Response> (*)(const std::string& message);
+
+  const char* path;
+  Ref<Response> APIHelper::*field = nullptr;  // where the reply is kept, if anywhere
+  CallOptions options = {};
+  Reader read = ReadRecord<Response>;  // together with whatever the endpoint does on every reply
+  FailureMaker fail = Failure<Response>;
+};
+
+// A row takes its reply type from its field.
+template <class Response, class Family>
+Endpoint(const char*, Ref<Response> Family::*, CallOptions = {}, typename Endpoint<Response>::Reader = nullptr,
+         typename Endpoint<Response>::FailureMaker = nullptr) -> Endpoint<Response>;
+
+template <class Response>
+class EndpointCall : public Call {
+ public:
+  // Takes either kind of callback: one that reads the field, or one that is handed the reply.
+  class Completion {
+   public:
+    Completion(const Callback& callback) : plain_(callback) {}
+    Completion(const CallbackOf<Ref<Response>>& callback) : typed_(callback) {}
+
+    void operator()(const Ref<Response>& reply) const { typed_ ? typed_(reply) : plain_(); }
+
+   private:
+    Callback plain_;
+    CallbackOf<Ref<Response>> typed_;
+  };
+
+  EndpointCall(const Endpoint<Response>& endpoint, const Query& query, const Completion& completion)
+      : Call(endpoint.path + WriteQuery(query, endpoint.options.escaping), std::nullopt, endpoint.options),
+        endpoint_(endpoint),
+        completion_(completion) {}
+
+  EndpointCall(const Endpoint<Response>& endpoint, const std::string& payload, const Completion& completion)
+      : Call(endpoint.path, payload, endpoint.options), endpoint_(endpoint), completion_(completion) {}
+
+ protected:
+  const Ref<Response>& LastReply() const { return reply_; }
+
+  void Keep(const Ref<Response>& reply) {
+    reply_ = reply;
+    if (endpoint_.field) APIHelper::Instance().*endpoint_.field = reply;
+  }
+
+  std::string Accept(const std::string& body) override {
+    Keep(endpoint_.read(body));
+    return ServerCode(reply_.OrEmpty());
+  }
+
+  void Fail(const std::string& message) override { Keep(endpoint_.fail(message)); }
+
+  void Finish() override {
+    Keep(reply_);  // another call may have written the field while the session was being renewed
+    completion_(reply_);
+  }
+
+ private:
+  Endpoint<Response> endpoint_;
+  Completion completion_;
+  Ref<Response> reply_;
+};
+
+template <class Response>
+void Get(const Endpoint<Response>& endpoint, const Query& query, const Callback& callback) {
+  Call::Start(std::make_unique<EndpointCall<Response>>(endpoint, query, callback));
+}
+
+// The record is written here, once, so every try sends the same text.
+template <class Response, class Record>
+void Post(const Endpoint<Response>& endpoint, const Record& request,
+          const typename EndpointCall<Response>::Completion& completion) {
+  Call::Start(std::make_unique<EndpointCall<Response>>(endpoint, WriteRecord(request), completion));
+}
+
+}  // namespace wendle

@@ -1,0 +1,68 @@
+#include "api/core/endpoints/battle_calls.h"
+
+#include "api/core/calls/endpoint.h"
+#include "session/account/sign_in_state.h"
+
+namespace wendle {
+namespace {
+
+template <class StartRequest>
+StartRequest WithPendingTransaction(StartRequest request) {
+  if (const auto pending = SignInState::GetTransactionId(); !pending.empty()) request.data.transactionId = pending;
+  return request;
+}
+
+// An empty answer is not tried again, because the server may have started the battle and charged for it.
+template <class Response>
+Ref<Response> ReadStart(std::string_view body) {
+  const auto reply = ReadRecord<Response>(body);
+  if (!reply) return Failure<Response>(ExceptionMessage(EMPTY_REPLY));
+  if (reply->data && !reply->data->transactionId.empty()) SignInState::SetTransactionId(reply->data->transactionId);
+  return reply;
+}
+
+template <class Response>
+Ref<Response> ReadEnd(std::string_view body) {
+  const auto reply = ReadRecord<Response>(body);
+  SignInState::RemoveTransactionId();
+  return reply;
+}
+
+constexpr Endpoint INITIATE_BATTLE{
+    "initiate-battle", &APIHelper::initiateBattleResponse, {}, ReadStart<InitiateBattleResponse>};
+constexpr Endpoint INITIATE_ARENA{"initiate-arena", &APIHelper::initiateArenaResponse, CREATURES,
+                                  ReadStart<InitiateArenaResponse>};
+constexpr Endpoint CHALLENGE_DOJO{"challenge-dojo", &APIHelper::challengeDojoResponse, CREATURES,
+                                  ReadStart<ChallengeDojoResponse>};
+constexpr Endpoint END_BATTLE{"end-battle", &APIHelper::endBattleResponse, ENCRYPTED, ReadEnd<EndBattleResponse>};
+constexpr Endpoint END_ARENA{"end-arena", &APIHelper::endArenaResponse, ENCRYPTED, ReadEnd<EndArenaResponse>};
+constexpr Endpoint END_CHALLENGE{"end-challenge", &APIHelper::endChallengeResponse, ENCRYPTED,
+                                 ReadEnd<EndChallengeResponse>};
+
+}  // namespace
+
+void BattleCalls::InitiateBattle(const InitiateBattleRequest& request, const Callback& callback) {
+  Post(INITIATE_BATTLE, WithPendingTransaction(request), callback);
+}
+
+void BattleCalls::InitiateArena(const InitiateArenaRequest& request, const Callback& callback) {
+  Post(INITIATE_ARENA, WithPendingTransaction(request), callback);
+}
+
+void BattleCalls::ChallengeDojo(const ChallengeDojoRequest& request, const Callback& callback) {
+  Post(CHALLENGE_DOJO, WithPendingTransaction(request), callback);
+}
+
+void BattleCalls::EndBattle(const EndBattleRequest& request, const Callback& callback) {
+  Post(END_BATTLE, request, callback);
+}
+
+void BattleCalls::EndArena(const EndArenaRequest& request, const Callback& callback) {
+  Post(END_ARENA, request, callback);
+}
+
+void BattleCalls::EndChallenge(const EndChallengeRequest& request, const Callback& callback) {
+  Post(END_CHALLENGE, request, callback);
+}
+
+}  // namespace wendle

@@ -1,0 +1,83 @@
+#include "api/features/market_calls.h"
+
+#include "api/core/calls/endpoint.h"
+
+namespace wendle {
+namespace {
+
+constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{"get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse};
+constexpr Endpoint GET_ITEMS_BY_ACCOUNT{"get-items-by-account", &APIHelper::getMarketplaceItemsResponse};
+constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse};
+constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse};
+constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse};
+constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
+constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse};
+constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse};
+constexpr Endpoint BID_ITEM{"bid-item", &APIHelper::bidItemResponse};
+constexpr Endpoint COLLECT_ITEM_RETURN{"collect-item-return", &APIHelper::collectMarketplaceItemReturnResponse};
+constexpr Endpoint COLLECT_ITEM_SALES{"collect-item-sales", &APIHelper::collectMarketplaceItemSalesResponse};
+constexpr Endpoint COLLECT_BID_RETURN{"collect-bid-return", &APIHelper::collectMarketplaceItemBidReturnResponse};
+constexpr Endpoint COLLECT_BID_SALES{"collect-bid-sales", &APIHelper::collectMarketplaceItemBidSalesResponse};
+constexpr Endpoint PURCHASE_OFFER{"purchase-offer", &APIHelper::purchaseOfferResponse};
+
+}  // namespace
+
+void MarketCalls::GetItemsByListType(const Callback& callback, const std::string& listType) {
+  Get(GET_ITEMS_BY_LIST_TYPE, {{"listType", listType}}, callback);
+}
+
+void MarketCalls::GetItemsByAccount(const Callback& callback, const std::string& accountWalletId) {
+  Get(GET_ITEMS_BY_ACCOUNT, {{"accountWalletId", accountWalletId}}, callback);
+}
+
+void MarketCalls::GetItemsByType(const Callback& callback, const std::string& itemType) {
+  Get(GET_ITEMS_BY_TYPE, {{"itemType", itemType}}, callback);
+}
+
+void MarketCalls::GetItemsByBase(const Callback& callback, const std::string& itemBaseId) {
+  Get(GET_ITEMS_BY_BASE, {{"itemBaseId", itemBaseId}}, callback);
+}
+
+void MarketCalls::GetBidsByAccount(const Callback& callback, const std::string& accountWalletId) {
+  Get(GET_BIDS_BY_ACCOUNT, {{"accountWalletId", accountWalletId}}, callback);
+}
+
+void MarketCalls::GetBidsByItem(const Callback& callback, const std::string& marketplaceItemId) {
+  Get(GET_BIDS_BY_ITEM, {{"marketplaceItemId", marketplaceItemId}}, callback);
+}
+
+void MarketCalls::RelistItem(const GenericMarketplaceItemRequest& request, const Callback& callback) {
+  Post(RELIST_ITEM, request, callback);
+}
+
+void MarketCalls::ListItem(const ListItemRequest& request, const Callback& callback) {
+  Post(LIST_ITEM, request, callback);
+}
+
+void MarketCalls::BidItem(const BidItemRequest& request, const Callback& callback) {
+  Post(BID_ITEM, request, callback);
+}
+
+void MarketCalls::CollectMarketplaceItemReturn(const GenericMarketplaceItemRequest& request, const Callback& callback) {
+  Post(COLLECT_ITEM_RETURN, request, callback);
+}
+
+void MarketCalls::CollectMarketplaceItemSales(const GenericMarketplaceItemRequest& request, const Callback& callback) {
+  Post(COLLECT_ITEM_SALES, request, callback);
+}
+
+void MarketCalls::CollectMarketplaceItemBidReturn(const GenericMarketplaceItemBidRequest& request,
+                                                  const Callback& callback) {
+  Post(COLLECT_BID_RETURN, request, callback);
+}
+
+void MarketCalls::CollectMarketplaceItemBidSales(const GenericMarketplaceItemBidRequest& request,
+                                                 const Callback& callback) {
+  Post(COLLECT_BID_SALES, request, callback);
+}
+
+void MarketCalls::PurchaseOffer(const PurchaseOfferRequest& request, const Callback& callback) {
+  Post(PURCHASE_OFFER, request, callback);
+}
+
+}  // namespace wendle
