@@ -1,0 +1,18 @@
+// Opens and closes a panel that needs no controller of its own.
+#pragma once
+
+#include "engine/nodes/node.h"
+
+namespace wendle {
+
+class PanelController final : public Component {
+ public:
+  Node* panel = nullptr;
+
+  // These two are for buttons, and click.
+  void DisplayPanel();
+  void ClosePanel();
+  void HidePanel();
+};
+
+}  // namespace wendle

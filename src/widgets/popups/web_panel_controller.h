@@ -1,0 +1,19 @@
+// Opens an address outside the game, and closes the in-app browser.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/node.h"
+
+namespace wendle {
+
+class WebPanelController final : public Component {
+ public:
+  // What the game shows while the in-app browser is open; none in a scene that never opens it.
+  Handle<Node> webPanel;
+
+  void DisplayWebPanel(const std::string& url);
+  void HideWebPanel();
+};
+
+}  // namespace wendle

@@ -1,0 +1,36 @@
+// The two frames that screens are built in. Both start hidden, darken what lies behind them and take every press.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/handler.h"
+#include "engine/ui/label.h"
+
+namespace wendle {
+
+// The root's name chooses the transition (see UiPanelTransition). The close button is "Button_Close".
+struct PanelFrame {
+  Node& root;   // What is shown and hidden.
+  Node& frame;  // The picture that moves.
+  Node& body;   // Where the content goes.
+  Label& title;
+};
+
+// A feature screen: fills the safe area below the lobby's header. Its body is a bare rectangle.
+PanelFrame AddWindow(Node& parent, std::string name, std::string_view title, Handler close);
+
+struct PopupOptions {
+  float width = 860;
+  Handler close;  // No close button without it.
+  std::string frameName = "Popup";
+};
+
+// A box in the middle, as high as its content. Its body is the frame itself: a column that begins with "Text_Title".
+PanelFrame AddPopup(Node& parent, std::string name, std::string_view title, PopupOptions options = {});
+
+// For a popup's column: a centred text that wraps, and a centred row for buttons.
+Label& AddParagraph(Node& parent, std::string name, std::string_view text = {});
+Node& AddButtonRow(Node& parent);
+
+}  // namespace wendle
