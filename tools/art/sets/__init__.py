@@ -1,0 +1,1 @@
+"""The sets of pictures. Each module's `pictures()` gives its pictures by resource path."""
