@@ -43,6 +43,7 @@ struct Image {
 
   bool Empty() const { return pixels.empty(); }
   PixelSize Size() const { return {width, height}; }
+  int BytesPerRow() const { return width * static_cast<int>(sizeof(Rgba)); }
   Rgba& At(int x, int y) { return pixels[Offset(x, y)]; }
   const Rgba& At(int x, int y) const { return pixels[Offset(x, y)]; }
 

@@ -35,7 +35,7 @@ class TlsProbe {
 
   virtual std::string LibraryName() const = 0;
 
-  // The limit covers the look-up, the connection and the handshake together. The future may be dropped at any time
+  // The limit covers the connection and the handshake together. The future may be dropped at any time
   // without waiting.
   virtual std::future<TlsProbeResult> Start(std::string host, int port, std::chrono::milliseconds limit) = 0;
 };

@@ -1,0 +1,25 @@
+#include "platform/address_opener.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "platform/url.h"
+
+namespace wendle {
+
+AddressOpener::AddressOpener(std::string walletScheme) : walletScheme_(ToLower(walletScheme)) {}
+
+bool AddressOpener::Open(const std::string& address) {
+  const auto url = Url::Parse(address);
+  if (!url || (url->scheme != "http" && url->scheme != "https" && url->scheme != walletScheme_)) {
+    Log::Warning("Refused to open an address that leads neither to a web page nor to the wallet app.");
+    return false;
+  }
+  return Launch(address);
+}
+
+bool AddressOpener::IsWalletAddress(const std::string& address) const {
+  const auto url = Url::Parse(address);
+  return url && url->scheme == walletScheme_;
+}
+
+}  // namespace wendle

@@ -1,0 +1,46 @@
+#include "platform/linux/child_processes.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/c_handle.h"
+#include "platform/linux/descriptor.h"
+
+namespace wendle {
+
+std::optional<pid_t> ChildProcesses::Start(std::vector<std::string> command, const Descriptor* channel) {
+  CollectEnded();
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const CHandle<posix_spawn_file_actions_t, posix_spawn_file_actions_destroy> ownedActions(&actions);
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) {
+    channel ? posix_spawn_file_actions_adddup2(&actions, channel->Number(), stream)
+            : posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
+  }
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ) != 0) return std::nullopt;
+  children_.push_back(child);
+  return child;
+}
+
+void ChildProcesses::Stop(pid_t child) {
+  // A child keeps its id until it is collected, so this never hits a stranger.
+  if (std::ranges::count(children_, child) > 0) kill(child, SIGTERM);
+}
+
+void ChildProcesses::CollectEnded() {
+  std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+}  // namespace wendle

@@ -1,0 +1,34 @@
+// Starts other programs, never through a shell, and collects them once they have ended.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wendle {
+
+class Descriptor;
+
+class ChildProcesses {
+ public:
+  ChildProcesses() = default;
+  ChildProcesses(const ChildProcesses&) = delete;
+  ChildProcesses& operator=(const ChildProcesses&) = delete;
+  ~ChildProcesses() { CollectEnded(); }
+
+  // The child reads and writes `channel`; without one its input and output lead nowhere. It inherits no other file but
+  // the error stream.
+  std::optional<pid_t> Start(std::vector<std::string> command, const Descriptor* channel = nullptr);
+
+  // Asks a child to end, unless it has already.
+  void Stop(pid_t child);
+
+ private:
+  void CollectEnded();
+
+  std::vector<pid_t> children_;
+};
+
+}  // namespace wendle

@@ -1,0 +1,25 @@
+// Preferences in a JSON file that only its owner can read and that is always replaced whole.
+#pragma once
+
+#include <string>
+
+#include "platform/preferences.h"
+
+namespace wendle {
+
+class FilePreferences final : public Preferences {
+ public:
+  // A file that cannot be read is set aside, and the preferences start empty.
+  explicit FilePreferences(std::string path);
+  FilePreferences(const FilePreferences&) = delete;
+  FilePreferences& operator=(const FilePreferences&) = delete;
+  ~FilePreferences() override { Save(); }
+
+ private:
+  void Store(const Values& values) override;
+
+  std::string path_;
+  bool mayWrite_ = true;
+};
+
+}  // namespace wendle

@@ -1,0 +1,63 @@
+#include "platform/linux/linux_platform.h"
+
+#include "base/files.h"
+#include "platform/curl/curl_http_client.h"
+#include "platform/freetype/system_fonts.h"
+#include "platform/image_codec.h"
+#include "platform/linux/desktop_address_opener.h"
+#include "platform/linux/desktop_protected_storage.h"
+#include "platform/linux/file_preferences.h"
+#include "platform/linux/linux_device.h"
+#include "platform/linux/process_browser.h"
+#include "platform/linux/socket_deep_links.h"
+#include "platform/linux/user_folders.h"
+#include "platform/linux/video_cameras.h"
+#include "platform/openssl/openssl_tls_probe.h"
+#include "platform/platform.h"
+#include "platform/resource_store.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* WINDOW_TITLE = "Wendle";
+constexpr PixelSize FIRST_WINDOW_SIZE{1280, 720};
+constexpr const char* ICON = "Title/AppIcon";
+constexpr PixelSize ICON_SIZE{128, 128};
+
+}  // namespace
+
+struct LinuxPlatform::Adapters {
+  Settings settings;
+  DeviceInfo device = DescribeLinuxDevice();
+  ResourceStore resources{ResourceStore::InstalledRoot()};
+  FilePreferences preferences{settings.profileFolder + "/preferences.json"};
+  DesktopProtectedStorage protectedStorage{settings.profileFolder};
+  SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, WindowPlace::Desktop};
+  SdlRenderer renderer{window};
+  SystemFonts fonts{};
+  SdlAudio audio{resources};
+  CurlHttpClient http{};
+  OpenSslTlsProbe tlsProbe{};
+  DesktopAddressOpener addressOpener{settings.walletScheme};
+  ProcessBrowser browser{ProgramFolder() + "/wendle-browser", addressOpener};
+  SocketDeepLinks deepLinks{UserFolders::Runtime(), SocketDeepLinks::FindLink(settings.application.arguments)};
+  VideoCameras cameras{};
+  Platform platform{{settings.application, device, resources, preferences, protectedStorage, window, renderer, fonts,
+                     window, audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras}};
+};
+
+bool LinuxPlatform::HandOverDeepLink(const std::vector<std::string>& arguments) {
+  return SocketDeepLinks::HandOver(UserFolders::Runtime(), SocketDeepLinks::FindLink(arguments));
+}
+
+LinuxPlatform::LinuxPlatform(Settings settings) : adapters_(std::make_unique<Adapters>(std::move(settings))) {
+  const std::string svg = adapters_->resources.Read(ResourceKind::Picture, ICON).value_or("");
+  if (auto icon = ImageCodec::RasterizeSvg(svg, ICON_SIZE)) adapters_->window.SetIcon(std::move(*icon));
+}
+
+LinuxPlatform::~LinuxPlatform() = default;
+
+}  // namespace wendle

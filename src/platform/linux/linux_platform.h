@@ -1,0 +1,33 @@
+// Owns the real adapters of a Linux desktop. While it exists, `Platform::Instance()` leads to them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+
+namespace wendle {
+
+class LinuxPlatform {
+ public:
+  struct Settings {
+    Application application;
+    std::string profileFolder;  // Holds the preferences, and tells this profile's secrets from another's.
+    std::string walletScheme;
+  };
+
+  // When the arguments hold a deep link and a game is running, passes the link on: this copy then has nothing to do.
+  static bool HandOverDeepLink(const std::vector<std::string>& arguments);
+
+  // Opens the window. Throws `std::runtime_error` when that cannot be done.
+  explicit LinuxPlatform(Settings settings);
+  ~LinuxPlatform();
+
+ private:
+  struct Adapters;
+
+  std::unique_ptr<Adapters> adapters_;
+};
+
+}  // namespace wendle

@@ -1,0 +1,36 @@
+#include "platform/linux/user_folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace wendle::UserFolders {
+namespace {
+
+// The conventions have a relative path ignored.
+std::optional<std::string> PathIn(const char* variable) {
+  const char* path = std::getenv(variable);
+  if (!path || *path != '/') return std::nullopt;
+  return path;
+}
+
+std::string Home() {
+  if (const auto home = PathIn("HOME")) return *home;
+  const passwd* user = getpwuid(getuid());
+  return user ? user->pw_dir : ".";
+}
+
+}  // namespace
+
+std::string Config() { return PathIn("XDG_CONFIG_HOME").value_or(Home() + "/.config") + "/wendle"; }
+
+std::string Data() { return PathIn("XDG_DATA_HOME").value_or(Home() + "/.local/share") + "/wendle"; }
+
+std::string Runtime() {
+  const auto runtime = PathIn("XDG_RUNTIME_DIR");
+  return runtime ? *runtime + "/wendle" : "/tmp/wendle-" + std::to_string(getuid());
+}
+
+}  // namespace wendle::UserFolders

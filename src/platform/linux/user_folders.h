@@ -1,0 +1,14 @@
+// The game's own folders among the user's, by the XDG conventions. They need not exist yet.
+#pragma once
+
+#include <string>
+
+namespace wendle::UserFolders {
+
+std::string Config();
+std::string Data();
+
+// For what lasts only while the game runs.
+std::string Runtime();
+
+}  // namespace wendle::UserFolders

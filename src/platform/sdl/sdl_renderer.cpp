@@ -1,0 +1,149 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/c_handle.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace wendle {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+Rgba Premultiplied(Rgba color) {
+  const auto scale = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+  return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+SDL_BlendMode Mix(SDL_BlendFactor source, SDL_BlendFactor destination) {
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode NativeBlend(BlendMode blend, bool premultiplied) {
+  switch (blend) {
+    case BlendMode::Normal:
+      return premultiplied ? Mix(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA) : SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return premultiplied ? Mix(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE) : SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return premultiplied ? Mix(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA) : SDL_BLENDMODE_MUL;
+    case BlendMode::Screen:
+      return premultiplied ? Mix(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR) : SDL_BLENDMODE_ADD;
+    case BlendMode::Opaque: break;
+  }
+  return SDL_BLENDMODE_NONE;
+}
+
+class SdlTexture final : public Texture {
+ public:
+  SdlTexture(SDL_Renderer* renderer, PixelSize size, bool premultiplies)
+      : texture_(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height)),
+        size_(size),
+        premultiplies_(premultiplies) {
+    if (!texture_) Fail("Cannot create a texture");
+    SDL_SetTextureScaleMode(Native(), SDL_ScaleModeLinear);
+    Upload(0, 0, Image(size.width, size.height));
+  }
+
+  PixelSize Size() const override { return size_; }
+
+  void Update(int x, int y, const Image& image) override {
+    if (x < 0 || y < 0 || x + image.width > size_.width || y + image.height > size_.height) {
+      throw std::out_of_range("The image does not fit into the texture.");
+    }
+    if (image.Empty()) return;
+    Image converted = image;
+    for (Rgba& pixel : converted.pixels) {
+      if (premultiplies_) pixel = Premultiplied(pixel);
+      std::swap(pixel.r, pixel.b);  // The window's own order, in which software OpenGL draws fastest.
+    }
+    Upload(x, y, converted);
+  }
+
+  SDL_Texture* Native() const { return texture_.get(); }
+
+ private:
+  void Upload(int x, int y, const Image& image) {
+    const SDL_Rect area{x, y, image.width, image.height};
+    SDL_UpdateTexture(Native(), &area, image.pixels.data(), image.BytesPerRow());
+  }
+
+  CHandle<SDL_Texture, SDL_DestroyTexture> texture_;
+  PixelSize size_;
+  bool premultiplies_;
+};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(window.Native(), -1, 0)) {
+  if (!renderer_) Fail("Cannot draw into the window");
+  premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, NativeBlend(BlendMode::Screen, true)) == 0;
+
+  // SDL imitates a missing vertical sync by sleeping, which only gets in the way of the main loop's own pacing.
+  if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(1);
+}
+
+SdlRenderer::~SdlRenderer() { SDL_DestroyRenderer(renderer_); }
+
+std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
+  return std::make_unique<SdlTexture>(renderer_, size, premultiplies_);
+}
+
+void SdlRenderer::BeginFrame(Rgba background) {
+  SetClip(std::nullopt);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::Draw(const DrawBatch& batch) {
+  if (batch.indices.empty() || (batch.clip && (batch.clip->width <= 0 || batch.clip->height <= 0))) return;
+  CollectCorners(batch);
+  SetClip(batch.clip);
+
+  SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Native() : nullptr;
+  const SDL_BlendMode blend = NativeBlend(batch.blend, premultiplies_);
+  texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+
+  static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+  constexpr int STRIDE = sizeof(Vertex);
+  const Vertex& first = corners_.front();
+  SDL_RenderGeometryRaw(renderer_, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color), STRIDE,
+                        &first.u, STRIDE, static_cast<int>(corners_.size()), nullptr, 0, 0);
+}
+
+Image SdlRenderer::ReadPixels() {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  Image image(size.width, size.height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.BytesPerRow()) != 0) {
+    Fail("Cannot read the frame");
+  }
+  for (Rgba& pixel : image.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+  return image;
+}
+
+void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+
+void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
+  const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+  SDL_RenderSetClipRect(renderer_, clip ? &area : nullptr);
+}
+
+void SdlRenderer::CollectCorners(const DrawBatch& batch) {
+  corners_.clear();
+  for (const std::uint32_t index : batch.indices) {
+    if (index >= batch.vertices.size()) throw std::out_of_range("A triangle names a vertex that its batch lacks.");
+    Vertex& corner = corners_.emplace_back(batch.vertices[index]);
+    // SDL drops the whole batch for one coordinate that is a rounding error outside the texture.
+    corner.u = std::clamp(corner.u, 0.0F, 1.0F);
+    corner.v = std::clamp(corner.v, 0.0F, 1.0F);
+    if (premultiplies_) corner.color = Premultiplied(corner.color);
+  }
+}
+
+}  // namespace wendle

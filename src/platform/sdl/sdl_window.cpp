@@ -1,0 +1,141 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "platform/c_handle.h"
+
+namespace wendle {
+namespace {
+
+constexpr PixelSize MIN_SIZE{640, 360};
+
+struct KeyBinding {
+  SDL_Keycode code;
+  Key key;
+  bool needsControl = false;
+};
+
+constexpr auto KEY_BINDINGS = std::to_array<KeyBinding>({
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_a, Key::SelectAll, true},
+    {SDLK_x, Key::Cut, true},
+    {SDLK_c, Key::Copy, true},
+    {SDLK_v, Key::Paste, true},
+});
+
+SdlSubsystem StartVideo(WindowPlace place) {
+  if (place == WindowPlace::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger acts as the mouse.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* OpenWindow(const std::string& title, PixelSize size, Uint32 flags) {
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                          flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+std::optional<InputEvent> TranslateKey(const SDL_Keysym& pressed) {
+  const bool control = (pressed.mod & KMOD_CTRL) != 0;
+  for (const KeyBinding& binding : KEY_BINDINGS) {
+    if (binding.code == pressed.sym && (control || !binding.needsControl)) {
+      return KeyEvent{binding.key, (pressed.mod & KMOD_SHIFT) != 0};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint) {
+  const auto pixels = [pixelsPerPoint](int points) { return static_cast<float>(points) * pixelsPerPoint; };
+  switch (event.type) {
+    case SDL_MOUSEMOTION: return PointerEvent{PointerPhase::Move, pixels(event.motion.x), pixels(event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                          pixels(event.button.x), pixels(event.button.y)};
+    case SDL_MOUSEWHEEL:
+      return WheelEvent{pixels(event.wheel.mouseX), pixels(event.wheel.mouseY), event.wheel.preciseX,
+                        event.wheel.preciseY};
+    case SDL_KEYDOWN: return TranslateKey(event.key.keysym);
+    case SDL_TEXTINPUT: return TextEvent{event.text.text};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return FocusEvent{true};
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusEvent{false};
+      return std::nullopt;
+    case SDL_QUIT: return QuitEvent{};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place) : video_(StartVideo(place)) {
+  if (video_.IsRunning()) {
+    window_ = OpenWindow(title, size, SDL_WINDOW_OPENGL);
+    if (!window_) window_ = OpenWindow(title, size, 0);
+  }
+  if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  if (place == WindowPlace::Desktop) SDL_SetWindowMinimumSize(window_, MIN_SIZE.width, MIN_SIZE.height);
+  SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+std::optional<InputEvent> SdlWindow::PollEvent() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (auto translated = Translate(event, PixelsPerPoint())) return translated;
+  }
+  return std::nullopt;
+}
+
+PixelSize SdlWindow::Size() const {
+  PixelSize size;
+  SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+  return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+bool SdlWindow::IsMinimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void SdlWindow::SetTextInput(bool enabled) { enabled ? SDL_StartTextInput() : SDL_StopTextInput(); }
+
+void SdlWindow::SetKeepAwake(bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+std::string SdlWindow::Text() const {
+  const CHandle<char, SDL_free> text(SDL_GetClipboardText());
+  return text ? text.get() : "";
+}
+
+void SdlWindow::SetText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
+void SdlWindow::SetIcon(Image icon) {
+  const CHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels.data(), icon.width, icon.height, 0, icon.BytesPerRow(), SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(window_, surface.get());
+}
+
+float SdlWindow::PixelsPerPoint() const {
+  int widthInPoints = 0;
+  SDL_GetWindowSize(window_, &widthInPoints, nullptr);
+  return static_cast<float>(Size().width) / static_cast<float>(std::max(widthInPoints, 1));
+}
+
+}  // namespace wendle

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/image_codec.h"
+#include "support/platform/fake_platform.h"
+
+namespace wendle {
+namespace {
+
+constexpr Rgba WHITE{255, 255, 255, 255};
+constexpr Rgba RED{255, 0, 0, 255};
+constexpr Rgba GREY{100, 100, 100, 255};
+
+testing::AssertionResult IsAbout(Rgba seen, Rgba wanted) {
+  constexpr int TOLERANCE = 3;
+  if (std::max({abs(seen.r - wanted.r), abs(seen.g - wanted.g), abs(seen.b - wanted.b)}) <= TOLERANCE) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "the colour is " << +seen.r << " " << +seen.g << " " << +seen.b;
+}
+
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    platform.window.size = {100, 40};
+    platform.renderer.BeginFrame(GREY);
+  }
+
+  // A square of 20 pixels at the top of the window.
+  void DrawSquare(float left, Rgba color, DrawBatch batch = {}) {
+    const std::array<Vertex, 4> corners{{{left, 0, 0, 0, color},
+                                         {left + 20, 0, 1, 0, color},
+                                         {left + 20, 20, 1.0001F, 1, color},
+                                         {left, 20, 0, 1, color}}};
+    const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
+    batch.vertices = corners;
+    batch.indices = indices;
+    platform.renderer.Draw(batch);
+  }
+
+  FakePlatform platform;
+};
+
+TEST_F(Drawing, BlendsInEveryMode) {
+  const Rgba halfRed{200, 0, 0, 128};
+  DrawSquare(0, halfRed, {.blend = BlendMode::Normal});
+  DrawSquare(20, halfRed, {.blend = BlendMode::Additive});
+  DrawSquare(40, halfRed, {.blend = BlendMode::Multiply});
+  DrawSquare(60, halfRed, {.blend = BlendMode::Screen});
+  DrawSquare(80, RED, {.blend = BlendMode::Opaque});
+
+  const Image frame = platform.renderer.ReadPixels();
+  EXPECT_TRUE(IsAbout(frame.At(10, 10), {150, 50, 50}));
+  EXPECT_TRUE(IsAbout(frame.At(30, 10), {200, 100, 100}));
+  EXPECT_TRUE(IsAbout(frame.At(50, 10), {89, 50, 50}));
+  EXPECT_TRUE(IsAbout(frame.At(70, 10), {161, 100, 100}));
+  EXPECT_TRUE(IsAbout(frame.At(90, 10), RED));
+  EXPECT_TRUE(IsAbout(frame.At(90, 30), GREY));
+}
+
+TEST_F(Drawing, ShowsPartlyUpdatedTexturesWithoutDarkFringesAndClips) {
+  const auto texture = platform.renderer.CreateTexture({2, 2});
+  texture->Update(0, 0, Image(1, 1, RED));
+  DrawSquare(0, WHITE, {.texture = texture.get()});
+  DrawSquare(20, RED, {.clip = PixelRect{25, 5, 5, 5}});
+  DrawSquare(40, RED, {.clip = PixelRect{40, 0, 0, 20}});
+
+  const Image frame = platform.renderer.ReadPixels();
+  EXPECT_TRUE(IsAbout(frame.At(2, 2), RED));
+  EXPECT_TRUE(IsAbout(frame.At(18, 18), GREY));
+  EXPECT_TRUE(IsAbout(frame.At(10, 2), {170, 55, 55}));
+  EXPECT_TRUE(IsAbout(frame.At(27, 7), RED));
+  EXPECT_TRUE(IsAbout(frame.At(27, 12), GREY));
+  EXPECT_TRUE(IsAbout(frame.At(50, 10), GREY));
+}
+
+TEST(Pictures, AnSvgIsDrawnAtAnySize) {
+  const std::string svg = R"(<?xml version="1.0"?><svg stroke-width="9" viewBox="0 0 30 10">
+      <rect width="15" height="10" fill="#f00"/></svg>)";
+  EXPECT_EQ(ImageCodec::SvgSize(svg), (PixelSize{30, 10}));
+  const auto image = ImageCodec::RasterizeSvg(svg, {300, 300});
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->Size(), (PixelSize{300, 100}));
+  EXPECT_EQ(image->At(140, 50), RED);
+  EXPECT_EQ(image->At(160, 50).a, 0);
+}
+
+TEST(Pictures, APngSurvivesTheRoundTripAndBrokenFilesAreRefused) {
+  Image image(3, 2, RED);
+  image.At(2, 1) = {1, 2, 3, 4};
+  const std::string png = ImageCodec::EncodePng(image);
+  EXPECT_EQ(ImageCodec::Decode(png).value().pixels, image.pixels);
+
+  std::string enormous = png;
+  enormous[17] = '\x7f';
+  for (const std::string& broken : {std::string(), std::string("<html>404</html>"), std::string("\xFF\xD8\xFF"),
+                                    std::string("<svg width='nan' height='1'/>"), png.substr(0, 40), enormous}) {
+    EXPECT_FALSE(ImageCodec::Decode(broken));
+  }
+}
+
+TEST(Glyphs, AreMeasuredInEmsAndGrowByTheirOutline) {
+  SystemFonts fonts;
+  EXPECT_NEAR(fonts.Metrics(FontWeight::Black).lineHeight, 1.2, 0.01);
+  EXPECT_GT(fonts.Advance(FontWeight::Bold, 'W'), 2 * fonts.Advance(FontWeight::Bold, 'i'));
+  EXPECT_LT(fonts.Kerning(FontWeight::Black, 'A', 'V'), 0);
+  EXPECT_TRUE(fonts.HasGlyph(FontWeight::Bold, U'✓'));
+  EXPECT_FALSE(fonts.HasGlyph(FontWeight::Bold, U'\U0010FFFD'));
+  EXPECT_TRUE(fonts.Rasterize(FontWeight::Black, ' ', 40, 3).image.Empty());
+
+  const GlyphImage plain = fonts.Rasterize(FontWeight::Black, 'I', 100, 0);
+  const GlyphImage grown = fonts.Rasterize(FontWeight::Black, 'I', 100, 4);
+  EXPECT_EQ(grown.image.Size(), (PixelSize{plain.image.width + 8, plain.image.height + 8}));
+  EXPECT_EQ(grown.left, plain.left - 4);
+  EXPECT_EQ(grown.top, plain.top + 4);
+  EXPECT_EQ(grown.image.At(grown.image.width / 2, grown.image.height / 2), WHITE);
+}
+
+}  // namespace
+}  // namespace wendle

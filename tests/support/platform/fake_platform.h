@@ -1,0 +1,39 @@
+// Owns a stand-in for every adapter. While it exists, `Platform::Instance()` leads to them. Only the assets and the
+// fonts are the real ones.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/device_info.h"
+#include "platform/freetype/system_fonts.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/resource_store.h"
+#include "support/platform/fake_cameras.h"
+#include "support/platform/fake_devices.h"
+#include "support/platform/fake_http_client.h"
+#include "support/platform/recording_renderer.h"
+
+namespace wendle {
+
+struct FakePlatform {
+  Application application;
+  DeviceInfo device{.operatingSystem = "Test OS", .model = "Test Model", .kind = "Desktop"};
+  ResourceStore resources{ResourceStore::InstalledRoot()};  // Assign another to use a test's own files.
+  Preferences preferences;
+  FakeProtectedStorage protectedStorage;
+  FakeWindow window;
+  RecordingRenderer renderer{window};
+  SystemFonts fonts;
+  FakeClipboard clipboard;
+  FakeAudio audio;
+  FakeHttpClient http;
+  FakeTlsProbe tlsProbe;
+  FakeAddressOpener addressOpener;
+  FakeBrowser browser;
+  FakeDeepLinks deepLinks;
+  FakeCameras cameras;
+  Platform service{{application, device, resources, preferences, protectedStorage, window, renderer, fonts, clipboard,
+                    audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras}};
+};
+
+}  // namespace wendle
