@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "platform/linux/desktop_address_opener.h"
+#include "platform/linux/process_browser.h"
+#include "platform/linux/socket_deep_links.h"
+#include "platform/url.h"
+#include "support/base/temporary_folder.h"
+#include "support/platform/fake_devices.h"
+#include "support/platform/real_system.h"
+
+namespace wendle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+void WriteScript(const std::string& path, const std::string& commands) {
+  ReplaceFile(path, "#!/bin/sh\n" + commands);
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST(Urls, AreTakenApartWhateverTheirScheme) {
+  const Url link = Url::Parse("WENDLE://Auth/callBack?state=a%2Bb#rest").value();
+  EXPECT_THAT((std::vector{link.scheme, link.host, link.path, link.query, link.fragment}),
+              ElementsAre("wendle", "auth", "/callBack", "state=a%2Bb", "rest"));
+
+  const Url site = Url::Parse("https://site.example").value();
+  EXPECT_TRUE(site.HasSameOrigin(*Url::Parse("HTTPS://SITE.example:443/auth")));
+  for (const char* other :
+       {"http://site.example:443", "https://site.example:444", "https://site.example.evil.example"}) {
+    EXPECT_FALSE(site.HasSameOrigin(Url::Parse(other).value())) << other;
+  }
+  for (const char* bad :
+       {"", "/auth", "site.example/auth", "https://site.example@evil.example", "https://a\\b/", "https://a/ b"}) {
+    EXPECT_FALSE(Url::Parse(bad)) << bad;
+  }
+}
+
+TEST(OpeningAnAddress, IsOnlyForTheWebAndTheWallet) {
+  FakeAddressOpener opener;
+  for (const char* address :
+       {"https://site.example/", "file:///etc/passwd", "--help", "ssh://host", "TAVRIN://approve"}) {
+    opener.Open(address);
+  }
+  EXPECT_THAT(opener.opened, ElementsAre("https://site.example/", "TAVRIN://approve"));
+}
+
+TEST(OpeningAnAddress, PassesItAsOneArgumentThatNoShellReads) {
+  const TemporaryFolder folder;
+  WriteScript(folder / "xdg-open", R"(echo "$# $1" > )" + folder / "opened");
+  const ScopedVariable path("PATH", folder.Path().c_str());
+
+  EXPECT_TRUE(DesktopAddressOpener("").Open("https://site.example/?a=$(id);b='1'&c"));
+  EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened") == "1 https://site.example/?a=$(id);b='1'&c\n"; }));
+}
+
+TEST(DeepLinkSocket, HandsALinkToTheFirstRunningGameOnly) {
+  const TemporaryFolder runtime;
+  const std::string folder = runtime / "wendle";
+  const std::string link = SocketDeepLinks::FindLink({"-token", "x", "Wendle://auth/callback?state=1"});
+  EXPECT_FALSE(SocketDeepLinks::HandOver(folder, link));
+  {
+    SocketDeepLinks first(folder, "");
+    EXPECT_EQ(SocketDeepLinks(folder, "").Poll(), std::nullopt);
+    EXPECT_TRUE(SocketDeepLinks::HandOver(folder, link));
+    EXPECT_EQ(first.Poll(), "Wendle://auth/callback?state=1");
+    EXPECT_EQ(first.Poll(), std::nullopt);
+
+    fs::permissions(folder, fs::perms::others_all, fs::perm_options::add);
+    EXPECT_FALSE(SocketDeepLinks::HandOver(folder, link));
+    fs::permissions(folder, fs::perms::owner_all);
+  }
+  EXPECT_FALSE(SocketDeepLinks::HandOver(folder, link));
+
+  ReplaceFile(folder + "/links", "left by a game that was killed");
+  const SocketDeepLinks next(folder, "");
+  EXPECT_TRUE(SocketDeepLinks::HandOver(folder, link));
+}
+
+TEST(BrowserProcess, GetsItsAddressOverTheChannelAndReportsBack) {
+  const TemporaryFolder folder;
+  WriteScript(folder / "browser", R"(read verb address rest; echo ready; echo "page-message $#%20arguments $address")");
+  FakeAddressOpener systemBrowser;
+  ProcessBrowser browser(folder / "browser", systemBrowser);
+  browser.Open("https://site.example/?state=a%2Bb");
+
+  std::optional<BrowserEvent> event;
+  const auto nextEvent = [&] { return (event = browser.PollEvent()).has_value(); };
+  ASSERT_TRUE(WaitUntil(nextEvent));
+  EXPECT_EQ(event->text, "0 arguments");
+  EXPECT_EQ(event->pageAddress, "https://site.example/?state=a%2Bb");
+  ASSERT_TRUE(WaitUntil(nextEvent));
+  EXPECT_EQ(event->kind, BrowserEvent::Kind::Closed);
+  EXPECT_THAT(systemBrowser.opened, testing::IsEmpty());
+}
+
+TEST(BrowserProcess, LeavesThePageToTheSystemWhenItIsMissingOrCannotStart) {
+  for (const char* program : {"/nowhere/wendle-browser", "false"}) {
+    FakeAddressOpener systemBrowser;
+    ProcessBrowser browser(program, systemBrowser);
+    browser.Open("https://site.example/");
+    WaitUntil([&] { return browser.PollEvent() || !systemBrowser.opened.empty(); });
+    EXPECT_THAT(systemBrowser.opened, ElementsAre("https://site.example/")) << program;
+  }
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,119 @@
+#include "platform/curl/curl_http_client.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "loopback.h"
+#include "support/platform/real_system.h"
+
+namespace wendle {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class RealHttp : public testing::Test {
+ protected:
+  void RunUntil(const std::function<bool()>& isMet) {
+    ASSERT_TRUE(WaitUntil([&] {
+      client.Update();
+      return isMet();
+    }));
+  }
+
+  void SendAndWaitForArrival(HttpRequest request) {
+    const std::string ending = "\r\n\r\n" + request.body;
+    transfer = client.Send(std::move(request));
+    RunUntil([&] { return server.Received().ends_with(ending); });
+  }
+
+  const HttpResponse& Outcome() {
+    RunUntil([&] { return transfer->IsDone(); });
+    return transfer->Response();
+  }
+
+  LoopbackServer server;
+  CurlHttpClient client;
+  std::unique_ptr<HttpTransfer> transfer;
+};
+
+TEST_F(RealHttp, PostsBytesAndHeadersAsTheyAreAndReadsTheAnswer) {
+  SendAndWaitForArrival({.method = HttpMethod::Post,
+                         .url = server.Address("/end?id=a%20b"),
+                         .headers = {{"content-type", "application/json"}, {"sid", ""}, {"user-id", "1\r\nevil: 1"}},
+                         .body = std::string("a\0b", 3)});
+  EXPECT_THAT(server.Received(), testing::StartsWith("POST /end?id=a%20b HTTP/1.1\r\n"));
+  EXPECT_THAT(server.Received(), HasSubstr("\r\ncontent-type: application/json\r\nsid:\r\n"));
+  EXPECT_THAT(server.Received(), Not(HasSubstr("evil")));
+
+  server.Write("HTTP/1.1 200 OK\r\nEvent-Count: 7\r\nContent-Length: 2\r\n\r\n{}");
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::Success);
+  EXPECT_EQ(Outcome().body, "{}");
+  EXPECT_EQ(FindHeader(Outcome().headers, "event-count"), "7");
+}
+
+TEST_F(RealHttp, AStatusOf500IsAProtocolErrorThatKeepsItsBody) {
+  SendAndWaitForArrival({.url = server.Address()});
+  server.Write("HTTP/1.1 500 Oops\r\nContent-Length: 4\r\n\r\noops");
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::ProtocolError);
+  EXPECT_EQ(Outcome().status, 500);
+  EXPECT_EQ(Outcome().body, "oops");
+}
+
+TEST_F(RealHttp, ReportsProgressAndThenACutConnection) {
+  SendAndWaitForArrival({.url = server.Address()});
+  EXPECT_EQ(transfer->Progress(), 0);
+  server.Write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n12");
+  RunUntil([&] { return transfer->Progress() == 0.25F; });
+  EXPECT_FALSE(transfer->IsDone());
+
+  server.HangUp();
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
+  EXPECT_EQ(Outcome().body, "");
+}
+
+TEST_F(RealHttp, AnUndecodableBodyIsADataProcessingError) {
+  SendAndWaitForArrival({.url = server.Address()});
+  server.Write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 12\r\n\r\nnot any gzip");
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::DataProcessingError);
+}
+
+TEST_F(RealHttp, ARedirectDoesNotCarryTheSessionElsewhere) {
+  LoopbackServer elsewhere;
+  SendAndWaitForArrival({.url = server.Address(), .headers = {{"sid", "secret"}}});
+  server.Write("HTTP/1.1 302 Found\r\nLocation: " + elsewhere.Address() + "\r\nContent-Length: 0\r\n\r\n");
+  EXPECT_EQ(Outcome().status, 302);
+  EXPECT_EQ(elsewhere.Received(), "");
+}
+
+TEST_F(RealHttp, ASilentServerTimesOut) {
+  transfer = client.Send({.url = server.Address(), .timeoutSeconds = 1});
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
+  EXPECT_THAT(Outcome().error, HasSubstr("Timeout"));
+}
+
+TEST_F(RealHttp, DroppingATransferAbortsIt) {
+  SendAndWaitForArrival({.url = server.Address()});
+  transfer.reset();
+  RunUntil([&] { return server.ClientHungUp(); });
+}
+
+TEST_F(RealHttp, RefusedAndUnusableAddressesAreConnectionErrorsThatTellNoSecret) {
+  const std::string nobodyListens = LoopbackServer().Address("/?token=secret");
+  for (const char* url : {nobodyListens.c_str(), "", "https:///game-services/?token=secret", "file:///etc/passwd"}) {
+    transfer = client.Send({.url = url, .timeoutSeconds = 2});
+    EXPECT_FALSE(transfer->IsDone());
+    EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError) << url;
+    EXPECT_THAT(Outcome().error, Not(HasSubstr("secret")));
+  }
+}
+
+TEST_F(RealHttp, AnUntrustedCertificateIsRefused) {
+  const SelfSignedServer untrusted;
+  transfer = client.Send({.url = "https://localhost:" + std::to_string(untrusted.Port())});
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
+  EXPECT_THAT(Outcome().error, HasSubstr("certificate"));
+}
+
+}  // namespace
+}  // namespace wendle

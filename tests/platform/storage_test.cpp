@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "platform/linux/desktop_protected_storage.h"
+#include "platform/linux/file_preferences.h"
+#include "platform/resource_store.h"
+#include "support/base/temporary_folder.h"
+#include "support/platform/real_system.h"
+
+namespace wendle {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StoredPreferences, KeepTheirValuesAndKindsBetweenRuns) {
+  const TemporaryFolder folder;
+  FilePreferences first(folder / "new/preferences.json");
+  first.SetInt("BGM", 1);
+  first.SetString("LOCALHOST", "1");
+  first.SetString("gone", "soon");
+  first.Save();
+  first.DeleteKey("gone");
+  first.Save();
+
+  const FilePreferences second(folder / "new/preferences.json");
+  EXPECT_EQ(second.GetInt("BGM"), 1);
+  EXPECT_EQ(second.GetString("LOCALHOST"), "1");
+  EXPECT_EQ(second.GetInt("LOCALHOST", -1), -1);
+  EXPECT_FALSE(second.HasKey("gone"));
+}
+
+TEST(StoredPreferences, AnUnreadableFileIsSetAsideNotOverwritten) {
+  for (const std::string broken : {R"({"BGM":)", "[1]", R"({"BGM":{}})"}) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "preferences.json", broken);
+    FilePreferences(folder / "preferences.json").SetInt("SFX", 0);
+
+    std::vector<std::string> contents;
+    for (const auto& file : fs::directory_iterator(folder.Path())) contents.push_back(ReadFile(file.path()).value());
+    EXPECT_THAT(contents, testing::UnorderedElementsAre(broken, R"({"SFX":0})"));
+  }
+}
+
+TEST(StoredSecrets, WithoutAKeyringLieInAFileForTheOwnerAlone) {
+  const TemporaryFolder profile;
+  const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+
+  DesktopProtectedStorage(profile.Path()).Set("accessToken", "secret");
+  EXPECT_EQ(fs::status(profile / "secrets.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "secret");
+
+  DesktopProtectedStorage(profile.Path()).Delete("accessToken");
+  EXPECT_FALSE(DesktopProtectedStorage(profile.Path()).Has("accessToken"));
+}
+
+TEST(Resources, AreFoundWithoutExtensionAndNeverOutsideTheirRoot) {
+  const TemporaryFolder folder;
+  for (const char* file :
+       {"assets/Stats/Damage.svg", "assets/Stats/Armor.png", "assets/Stats/Names.json", "secret.json"}) {
+    ReplaceFile(folder / file, file);
+  }
+  const ResourceStore resources(folder / "assets");
+
+  EXPECT_EQ(resources.Read(ResourceKind::Picture, "Stats/Damage"), "assets/Stats/Damage.svg");
+  EXPECT_THAT(resources.List(ResourceKind::Picture, "Stats"), testing::ElementsAre("Stats/Armor", "Stats/Damage"));
+  for (const std::string& path : {std::string(), std::string("Stats/Damage"), std::string("Stats/../../secret"),
+                                  folder / "secret", std::string("Stats/Names.json\0", 17), std::string(5000, 'x')}) {
+    EXPECT_FALSE(resources.Has(ResourceKind::Text, path)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace wendle
