@@ -57,6 +57,13 @@ class Engine : public Service<Engine> {
   // Brings all layouts up to date, which otherwise happens at the end of the frame.
   static void LayOutNow();
 
+  // Of the last frame that was drawn.
+  struct DrawStats {
+    int drawCalls = 0;
+    int imagesRasterized = 0;
+  };
+  DrawStats LastDrawStats() const;
+
   static void Quit();
   static bool IsQuitting();
 

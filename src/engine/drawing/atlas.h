@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,7 @@ struct AtlasRegion {
   bool opaque = false;
 };
 
-// Its memory is bounded: what has gone undrawn the longest is dropped, to be made again when it is next wanted.
+// Its memory is bounded: between frames it drops the oldest images, which are made again when next wanted.
 class Atlas {
  public:
   static constexpr int PAGE_SIDE = 4096;
@@ -46,6 +47,8 @@ class Atlas {
 
   const AtlasRegion* Find(const AtlasKey& key);
   const AtlasRegion& Add(const AtlasKey& key, const Image& image, Vec2 offset = {});
+  // In a texture to itself, whatever its size: for images that come and go, such as a camera's frames.
+  const AtlasRegion& AddAlone(const AtlasKey& key, const Image& image);
   // A plain white spot, in the given texture if that is a page.
   AtlasRegion White(const Texture* preferred);
 
@@ -74,11 +77,12 @@ class Atlas {
   };
   using Sheets = std::vector<std::unique_ptr<Sheet>>;
 
+  const AtlasRegion& Remember(const AtlasKey& key, const Entry& entry);
   Entry AddShared(const Image& image);
   Entry AddLarge(const Image& image);
   Sheet& AddPage();
   static std::optional<PixelRect> Reserve(Sheet& page, PixelSize size);
-  bool DropStalest(Sheets& sheets);
+  void Drop(Sheets& sheets, Sheets::iterator sheet);
 
   Renderer& renderer_;
   Sheets pages_;

@@ -40,8 +40,10 @@ class Painter {
     return held ? *held : atlas_.Add(key, bake());
   }
   Atlas& GetAtlas() { return atlas_; }
+  // An image of plain white, which costs no draw call of its own.
+  AtlasRegion White();
 
-  void Fill(const Rect& rect, Color color);
+  void Fill(const Rect& rect, Color color) { Quad(White(), rect, color); }
   // `part` is in fractions of the image from its top left corner; swap its sides to mirror it.
   void Quad(const AtlasRegion& image, const Rect& rect, Color color = {}, const Rect& part = WHOLE_IMAGE,
             BlendMode blend = BlendMode::Normal);

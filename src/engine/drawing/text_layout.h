@@ -36,11 +36,13 @@ class TextLayout {
   struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
-    float width = 0;  // In ems.
+    float width = 0;   // In ems.
+    bool cut = false;  // An ellipsis follows, and counts in the width.
   };
 
   void Shape(std::string_view text, FontWeight weight);
-  void BreakLines(float maxWidth);
+  // False when a word had to be split.
+  bool BreakLines(float maxWidth);
   void AddLine(std::size_t begin, std::size_t end);
   bool FitsInto(Vec2 box) const;
   void Cut(FontWeight weight, Vec2 box);

@@ -5,7 +5,7 @@
 
 namespace wendle {
 
-// Along the line a child is as long as it asks (`Width`, `Height`), else as its share of what is left (`Flex`), else as
+// Along the line a child is as long as its share of what is left (`Flex`), else as it asks (`Width`, `Height`), else as
 // its content. Across the line a child that asks for no size is stretched.
 struct RowOptions {
   float spacing = 0;

@@ -22,6 +22,11 @@ class Tween {
   // Adds this frame's time. The last step that answers true has the value 1.
   bool Step();
   float Value() const;
+  // Ends exactly on `to`.
+  template <class T>
+  T Between(const T& from, const T& to) const {
+    return finished_ ? to : Lerp(from, to, Value());
+  }
 
  private:
   float seconds_;

@@ -29,8 +29,6 @@ class Node final : public Tracked, public Placeable<Node> {
     Layout* layout = nullptr;
   };
 
-  // A root. Every other node comes from `AddChild`.
-  explicit Node(std::string name);
   ~Node();
 
   Node& GetNode() { return *this; }
@@ -140,6 +138,7 @@ class Node final : public Tracked, public Placeable<Node> {
   void SetSpan(Vec2 from, Vec2 to, Insets insets);
   void SetDock(Edge edge, float thickness, Insets insets);
   void SetFixedLength(Axis axis, float length);
+  void SetLengthFromContent(Axis axis);
   // Puts the node `start` units from the parent's left or top edge, as a layout does.
   void SetSlot(Axis axis, float start, float length);
 
@@ -172,7 +171,7 @@ class Node final : public Tracked, public Placeable<Node> {
 
  private:
   friend class Component;
-  friend class LifeCycle;
+  friend class Engine;
 
   class SpawnScope {
    public:
@@ -183,6 +182,8 @@ class Node final : public Tracked, public Placeable<Node> {
     Node& parent_;
   };
 
+  explicit Node(std::string name);
+
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Component> Detach(Component& component);
   void RefreshRoles();
@@ -192,9 +193,13 @@ class Node final : public Tracked, public Placeable<Node> {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void MarkDestroyed();
+  void EndLifetimes();
   const Node* FindFirst(Search search, const std::function<bool(const Node&)>& matches) const;
 
   std::optional<float> ContentLength(Axis axis) const;
+  bool IsPlacedByLayout() const;
+  void StopStretching(Axis axis);
+  void LayOut();
   void LayOutAlong(Axis axis, float parentLength);
 
   Placement placement_;

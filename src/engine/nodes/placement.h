@@ -37,9 +37,15 @@ struct SizeWish {
   std::optional<float> height;
   float flex = 0;
   bool ignoresLayout = false;
-  Axes fitsContent = Axes::None;
+  bool fitsWidth = false;
+  bool fitsHeight = false;
 
   std::optional<float> Along(Axis axis) const { return axis == Axis::X ? width : height; }
+  bool Fits(Axis axis) const { return axis == Axis::X ? fitsWidth : fitsHeight; }
+  void Set(Axis axis, std::optional<float> length, bool fits) {
+    (axis == Axis::X ? width : height) = length;
+    (axis == Axis::X ? fitsWidth : fitsHeight) = fits;
+  }
 };
 
 // Gives nodes and widgets the same chainable calls, each answering with the object it was called on.
@@ -58,10 +64,11 @@ class Placeable {
     Target().SetDock(edge, thickness, insets);
     return This();
   }
-  // Puts the node's own corner, edge or centre at the parent's, moved by `offset` (y up).
+  // Puts the node's own corner, edge or centre at the parent's, moved by `offset` (y up). Without a size it is as
+  // large as its content.
   Self& Anchor(Align where, Vec2 offset = {}) {
     Target().SetAnchors(AnchorPoint(where), AnchorPoint(where));
-    return PivotAt(where).At(offset);
+    return PivotAt(where).At(offset).FitContent();
   }
   Self& Anchor(Align where, Vec2 offset, Vec2 size) { return Anchor(where, offset).Sized(size.x, size.y); }
   Self& At(Vec2 position) {
@@ -94,8 +101,17 @@ class Placeable {
     return This();
   }
   // Outside a layout: is as large as its text, picture or laid-out children.
-  Self& FitContent(Axes axes = Axes::Both) {
-    Target().EditWish().fitsContent = axes;
+  Self& FitContent(Axes axes) {
+    for (const Axis axis : BOTH_AXES) {
+      if (Includes(axes, axis)) Target().SetLengthFromContent(axis);
+    }
+    return This();
+  }
+  // The same, wherever it has no fixed size.
+  Self& FitContent() {
+    for (const Axis axis : BOTH_AXES) {
+      if (!Target().Wish().Along(axis)) Target().SetLengthFromContent(axis);
+    }
     return This();
   }
 

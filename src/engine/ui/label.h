@@ -38,10 +38,12 @@ class Label final : public Widget<Label, Drawable> {
 
  private:
   Label& Show(std::string_view text, bool literal);
+  template <class Change>
+  Label& Restyle(Change change);
   void Invalidate();
   const TextLayout& LinesIn(Vec2 box) const;
   Vec2 Measure(float width) const;
-  void Fill(TextLayout& layout, const TextStyle& style, Vec2 box) const;
+  void Compose(TextLayout& layout, Vec2 box) const;
 
   std::string text_;
   TextStyle style_;

@@ -52,7 +52,9 @@ class TextField final : public Widget<TextField, Control> {
   void Erase(std::size_t from, std::size_t to);
   void Commit(std::string text, std::size_t caret);
   void MoveCaret(std::size_t caret);
+  void SelectAll();
   void Copy() const;
+  void Cut();
   void Refresh();
 
   Node& area_;

@@ -1,0 +1,129 @@
+#include "engine/drawing/atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace wendle {
+namespace {
+
+// Transparent pixels between neighbours, so that smooth sampling never mixes them.
+constexpr int GAP = 2;
+constexpr int SHELF_STEP = 8;
+constexpr int WHITE_SIDE = 4;
+
+std::size_t Area(const Texture& texture) {
+  return static_cast<std::size_t>(texture.Size().width) * static_cast<std::size_t>(texture.Size().height);
+}
+
+Vec2 PageUv(int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / Atlas::PAGE_SIDE; }
+
+// The outermost pixels do not count: a rasteriser may cover them only in part.
+bool IsOpaque(const Image& image) {
+  constexpr int NEARLY_OPAQUE = 253;
+  for (int y = 1; y < image.height - 1; ++y) {
+    for (int x = 1; x < image.width - 1; ++x) {
+      if (image.At(x, y).a < NEARLY_OPAQUE) return false;
+    }
+  }
+  return image.width > 2 && image.height > 2;
+}
+
+}  // namespace
+
+void Atlas::BeginFrame() {
+  while (pages_.size() > MAX_PAGES) Drop(pages_, pages_.begin());
+  std::size_t largePixels = 0;
+  for (const auto& sheet : large_) largePixels += Area(*sheet->texture);
+  while (largePixels > MAX_LARGE_PIXELS) {
+    const auto stalest = std::ranges::min_element(large_, {}, &Sheet::lastUsed);
+    if ((*stalest)->lastUsed == frame_) break;
+    largePixels -= Area(*(*stalest)->texture);
+    Drop(large_, stalest);
+  }
+  ++frame_;
+}
+
+const AtlasRegion* Atlas::Find(const AtlasKey& key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  if (found->second.sheet) found->second.sheet->lastUsed = frame_;
+  return &found->second.region;
+}
+
+const AtlasRegion& Atlas::Add(const AtlasKey& key, const Image& image, Vec2 offset) {
+  Entry entry;
+  if (!image.Empty())
+    entry = std::max(image.width, image.height) > MAX_SHARED_SIDE ? AddLarge(image) : AddShared(image);
+  entry.region.offset = offset;
+  return Remember(key, entry);
+}
+
+const AtlasRegion& Atlas::AddAlone(const AtlasKey& key, const Image& image) {
+  return Remember(key, image.Empty() ? Entry() : AddLarge(image));
+}
+
+AtlasRegion Atlas::White(const Texture* preferred) {
+  if (pages_.empty()) AddPage();
+  const bool isPage = std::ranges::any_of(pages_, [&](const auto& page) { return page->texture.get() == preferred; });
+  const Vec2 spot = PageUv(GAP + WHITE_SIDE / 2, GAP + WHITE_SIDE / 2);
+  return {.texture = isPage ? preferred : pages_.back()->texture.get(), .uv = {spot, spot}, .opaque = true};
+}
+
+std::size_t Atlas::PixelsHeld() const {
+  std::size_t pixels = 0;
+  for (const Sheets* sheets : {&pages_, &large_}) {
+    for (const auto& sheet : *sheets) pixels += Area(*sheet->texture);
+  }
+  return pixels;
+}
+
+const AtlasRegion& Atlas::Remember(const AtlasKey& key, const Entry& entry) {
+  ++addedCount_;
+  return entries_.insert_or_assign(key, entry).first->second.region;
+}
+
+// Only the newest page takes images, which keeps what is shown together on one texture.
+Atlas::Entry Atlas::AddShared(const Image& image) {
+  std::optional<PixelRect> spot = pages_.empty() ? std::nullopt : Reserve(*pages_.back(), image.Size());
+  if (!spot) spot = Reserve(AddPage(), image.Size());
+  Sheet& page = *pages_.back();
+  page.texture->Update(spot->x, spot->y, image);
+  const Rect uv{PageUv(spot->x, spot->y), PageUv(spot->x + spot->width, spot->y + spot->height)};
+  return {{.texture = page.texture.get(), .uv = uv, .size = image.Size()}, &page};
+}
+
+Atlas::Entry Atlas::AddLarge(const Image& image) {
+  Sheet& sheet = *large_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTextureFrom(image)));
+  sheet.lastUsed = frame_;
+  return {{.texture = sheet.texture.get(), .uv = {{0, 0}, {1, 1}}, .size = image.Size(), .opaque = IsOpaque(image)},
+          &sheet};
+}
+
+Atlas::Sheet& Atlas::AddPage() {
+  Sheet& page = *pages_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTexture({PAGE_SIDE, PAGE_SIDE})));
+  const PixelRect white = *Reserve(page, {WHITE_SIDE, WHITE_SIDE});
+  page.texture->Update(white.x, white.y, Image(WHITE_SIDE, WHITE_SIDE, {255, 255, 255, 255}));
+  return page;
+}
+
+// Images stand side by side on shelves of about their own height.
+std::optional<PixelRect> Atlas::Reserve(Sheet& page, PixelSize size) {
+  const int width = size.width + GAP;
+  const int height = (size.height + GAP + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+  auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& candidate) {
+    return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.filled + width <= PAGE_SIDE;
+  });
+  if (shelf == page.shelves.end()) {
+    const int y = page.shelves.empty() ? GAP : page.shelves.back().y + page.shelves.back().height;
+    if (y + height > PAGE_SIDE) return std::nullopt;
+    shelf = page.shelves.insert(shelf, {y, height, GAP});
+  }
+  return PixelRect{std::exchange(shelf->filled, shelf->filled + width), shelf->y, size.width, size.height};
+}
+
+void Atlas::Drop(Sheets& sheets, Sheets::iterator sheet) {
+  std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == sheet->get(); });
+  sheets.erase(sheet);
+}
+
+}  // namespace wendle

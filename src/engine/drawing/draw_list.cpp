@@ -1,0 +1,106 @@
+#include "engine/drawing/draw_list.h"
+
+#include <array>
+
+namespace wendle {
+namespace {
+
+// A triangle gains at most one corner from each side of the clip; the rest is for rounding errors.
+struct Polygon {
+  static constexpr std::size_t MAX_CORNERS = 10;
+
+  void Add(const Vertex& corner) {
+    if (count < MAX_CORNERS) corners[count++] = corner;
+  }
+
+  std::array<Vertex, MAX_CORNERS> corners;
+  std::size_t count = 0;
+};
+
+Vertex Between(const Vertex& from, const Vertex& to, float t) {
+  return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.u, to.u, t), Lerp(from.v, to.v, t), from.color};
+}
+
+// Keeps the part in which the coordinate lies on that side (1 or -1) of the limit.
+Polygon CutOff(const Polygon& polygon, float Vertex::*coordinate, float limit, float side) {
+  Polygon kept;
+  for (std::size_t i = 0; i < polygon.count; ++i) {
+    const Vertex& from = polygon.corners[i];
+    const Vertex& to = polygon.corners[(i + 1) % polygon.count];
+    const float fromDepth = (from.*coordinate - limit) * side;
+    const float toDepth = (to.*coordinate - limit) * side;
+    if (fromDepth >= 0) kept.Add(from);
+    if ((fromDepth >= 0) != (toDepth >= 0)) kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+  }
+  return kept;
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& screen) {
+  screen_ = screen;
+  Clear();
+}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+}
+
+void DrawList::Use(const Texture* texture, BlendMode blend) {
+  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) return;
+  batches_.push_back({texture, blend, vertices_.size(), indices_.size()});
+}
+
+void DrawList::AddRect(const Rect& rect, const Rect& uv, Rgba color) {
+  const std::uint32_t first = NextIndex();
+  vertices_.insert(vertices_.end(), {{rect.min.x, rect.min.y, uv.min.x, uv.min.y, color},
+                                     {rect.max.x, rect.min.y, uv.max.x, uv.min.y, color},
+                                     {rect.max.x, rect.max.y, uv.max.x, uv.max.y, color},
+                                     {rect.min.x, rect.max.y, uv.min.x, uv.max.y, color}});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+  const std::uint32_t first = NextIndex();
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (const std::uint32_t index : indices) indices_.push_back(first + index);
+}
+
+void DrawList::AddClippedMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                              const Rect& clip) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Polygon polygon{{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, 3};
+    polygon = CutOff(polygon, &Vertex::x, clip.min.x, 1);
+    polygon = CutOff(polygon, &Vertex::x, clip.max.x, -1);
+    polygon = CutOff(polygon, &Vertex::y, clip.min.y, 1);
+    polygon = CutOff(polygon, &Vertex::y, clip.max.y, -1);
+    AddFan(std::span(polygon.corners).first(polygon.count));
+  }
+}
+
+void DrawList::AddFan(std::span<const Vertex> corners) {
+  const std::uint32_t first = NextIndex();
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (std::uint32_t i = 2; i < corners.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+}
+
+int DrawList::Submit(Renderer& renderer) const {
+  int calls = 0;
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    const bool isLast = i + 1 == batches_.size();
+    const std::size_t vertexEnd = isLast ? vertices_.size() : batches_[i + 1].firstVertex;
+    const std::size_t indexEnd = isLast ? indices_.size() : batches_[i + 1].firstIndex;
+    if (indexEnd == batch.firstIndex) continue;
+    renderer.Draw({.texture = batch.texture,
+                   .vertices = std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
+                   .indices = std::span(indices_).first(indexEnd).subspan(batch.firstIndex),
+                   .blend = batch.blend});
+    ++calls;
+  }
+  return calls;
+}
+
+}  // namespace wendle
