@@ -1,0 +1,80 @@
+"""Quests: the daily and weekly rounds, the season's goals, lifetime feats, the login streak and the season tracks."""
+
+MAX_SEASON_LEVEL = 150
+QUEST_CATEGORIES = ("Daily", "Weekly", "Season", "Achievement")
+
+# The counter, the title, the description and what it takes.
+EVERY_DAY = ("DailyWildHuntWon", "Morning Stroll", "Win {} wild hunts", 3)
+BY_WEEKDAY = (
+    ("DailyMatchMoon", "Moonstruck", "Match {} moon blocks", 60),
+    ("DailyMatchStar", "Stargazer", "Match {} star blocks", 60),
+    ("DailyUseSkill", "Show-off", "Use {} skills", 10),
+    ("DailyMatchSun", "Sunbather", "Match {} sun blocks", 60),
+    ("DailyMatchPower", "Power Hungry", "Match {} power blocks", 40),
+    ("DailyArenaCount", "Crowd Pleaser", "Fight {} arena battles", 2),
+    ("DailyEnergyCount", "Busy Paws", "Spend {} energy", 10),
+)
+WEEKLY = (
+    ("WeeklyWildHuntWon", "Trailblazer", "Win {} wild hunts", 25),
+    ("WeeklyChallengeCount", "Knock Knock", "Challenge {} dojos", 5),
+    ("WeeklyCritical", "Right on the Nose", "Land {} critical hits", 40),
+)
+# These come in three steps.
+SEASONAL = (
+    ("SeasonWildHuntWon", "Seasoned Hunter", "Win {} wild hunts this season", (20, 100, 300)),
+    ("SeasonArenaWon", "Arena Darling", "Win {} arena battles this season", (5, 25, 80)),
+    ("SeasonBossRaidAttempts", "Giant Botherer", "Attack {} raid bosses this season", (3, 10, 25)),
+)
+LIFETIME = (
+    ("WildHuntStageCleared", "The Long Road", "Clear stage {}", (5, 50, 500)),
+    ("BlessingStreak", "Count Your Blessings", "Receive {} blessings", (3, 14, 60)),
+    ("PrimalChestOpened", "What's in the Box?", "Open {} primal chests", (2, 20, 100)),
+    ("DojoChallengeWon", "New Sensei", "Win {} dojo challenges", (2, 15, 60)),
+    ("ArenaPointReached", "Rising Star", "Reach {} arena points", (1100, 1500, 2000)),
+)
+LOGIN_REWARDS = (("Shard", 1000), ("Energy Pack", 2), ("Primal Chest", 1), ("Shard", 5000), ("Honor Plate", 5),
+                 ("Authority Charm", 1), ("Gilded Primal Chest", 1))
+FREE_TRACK = (("Shard", 2000), ("Primal Dust", 20), ("Energy Pack", 1), ("Meta Fragment", 10), ("Primal Chest", 1))
+PREMIUM_TRACK = (("Gem", 10), ("Mana Chest", 1), ("Valor", 25), ("Prime Crystal", 1), ("Spirit Stone", 1))
+
+
+def reward(what, quantity):
+    if what in ("Shard", "Gem", "Valor"):
+        return {"reward" + what: quantity}
+    return {"rewardItemName": what, "rewardItemQuantity": quantity}
+
+
+def task(category, row, index=0, sequence=1, required=None, **rewards):
+    kind, title, description, usual = row
+    required = required or usual
+    return {"id": f"{kind}-{index}-{sequence}", "sequence": sequence, "index": index, "type": kind, "title": title,
+            "description": description.format(required), "category": category, "required": required} | rewards
+
+
+def step(kind, number, prize):
+    return {"id": f"{kind}-{number}", "sequence": number, "type": kind, "required": number} | prize
+
+
+def quest_records():
+    # A daily quest's index is its weekday; a weekly one's is its week of the month, 0 for one that spans two months.
+    for weekday, row in enumerate(BY_WEEKDAY, 1):
+        yield task("Daily", EVERY_DAY, weekday, rewardShard=500, rewardSeasonPoint=50)
+        yield task("Daily", row, weekday, rewardGem=2, rewardSeasonPoint=50)
+    for week in range(5):
+        for row in WEEKLY:
+            yield task("Weekly", row, week, rewardSeasonPoint=200, **reward("Primal Chest", 1))
+    for row in SEASONAL:
+        for sequence, required in enumerate(row[-1], 1):
+            yield task("Season", row, 0, sequence, required, rewardValor=20 * sequence,
+                       rewardSeasonPoint=300 * sequence)
+    for row in LIFETIME:
+        for sequence, required in enumerate(row[-1], 1):
+            icon = "Trophy" if row is LIFETIME[0] and sequence == 3 else None
+            yield task("Achievement", row, 0, sequence, required, rewardGem=10 * sequence, rewardProfileIconId=icon)
+    for day, prize in enumerate(LOGIN_REWARDS, 1):
+        yield step("DailyLoginStreak", day, reward(*prize))
+    for kind, track in (("SeasonLevel", FREE_TRACK), ("PremiumSeasonLevel", PREMIUM_TRACK)):
+        for level in range(1, MAX_SEASON_LEVEL + 1):
+            crowning = track is PREMIUM_TRACK and level == MAX_SEASON_LEVEL
+            prize = {"rewardProfileIconId": "Crown"} if crowning else reward(*track[(level - 1) % len(track)])
+            yield step(kind, level, prize)
