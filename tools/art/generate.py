@@ -6,10 +6,10 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from sets import controls, interface
+from sets import backdrops, battle, brand, controls, effects, interface, items, lands, profiles, quests, stage_map
 
 ROOT = Path(__file__).resolve().parents[2]
-SETS = (interface, controls)
+SETS = (backdrops, battle, brand, controls, effects, interface, items, lands, profiles, quests, stage_map)
 
 
 def main():

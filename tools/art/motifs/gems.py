@@ -99,4 +99,4 @@ def ring(tone, metal=GOLD):
 
 def setting(metal=STEEL, claws=4):
     """The clawed mount of a primal core."""
-    return around(inked("M-12-38L0-52L12-38Z", metal, 5), claws, 180 / claws) + inked(circle(0, 0, 42), metal)
+    return around(inked("M-15-36L0-53L15-36Z", metal.light, 4), claws, 180 / claws) + inked(circle(0, 0, 41), metal, 4)
