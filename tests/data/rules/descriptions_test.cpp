@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "data/catalogue/equipment_records.h"
+#include "data/rules/accessory_helper.h"
+#include "data/rules/equipment_desc_helpers.h"
+#include "data/rules/skill_desc_helper.h"
+
+namespace wendle {
+namespace {
+
+TEST(Descriptions, EveryKindHasAText) {
+  for (const auto kind : EnumValues<ActiveSkillEffectType>())
+    EXPECT_NE(SkillDescHelper::GetActiveSkillDesc(kind, 1), "");
+  for (const auto kind : EnumValues<PassiveSkillEffectType>())
+    EXPECT_NE(SkillDescHelper::GetPassiveSkillDesc(kind, 1), "");
+  for (const auto kind : EnumValues<TriggerEventType>()) EXPECT_NE(SkillDescHelper::GetTriggerSkillDesc(kind), "");
+  for (const auto kind : EnumValues<PrimalEnchantType>()) EXPECT_NE(SkillDescHelper::GetEnchantTypeName(kind), "");
+  for (const auto kind : EnumValues<PrimalEffectType>()) EXPECT_NE(PrimalCoreDescHelper::GetPrimalCoreDesc(kind), "");
+  for (const auto kind : EnumValues<MetaTraitType>()) {
+    EXPECT_EQ(MetaDescHelper::GetMetaTraitDesc(kind).empty(), kind == MetaTraitType::None);
+  }
+}
+
+TEST(Descriptions, FactorsFillTheirFormats) {
+  EXPECT_EQ(SkillDescHelper::GetActiveSkillDesc(ActiveSkillEffectType::Damage, 1.2F), "Deals 120% damage");
+  EXPECT_EQ(SkillDescHelper::GetPassiveSkillDesc(PassiveSkillEffectType::IncMoon, 5),
+            "Increase chance of Moon blocks by 5%");
+  EXPECT_EQ(SkillDescHelper::GetEnchantTypeDesc(PrimalEnchantType::BreakSun, 3), "Crushes 3 Sun blocks");
+  EXPECT_EQ(Format(MetaDescHelper::GetMetaTraitDesc(MetaTraitType::IncDamage), 0.12F, 0.1F, 0.15F), "12% [10%-15%]");
+  EXPECT_EQ(Format(PrimalCoreDescHelper::GetPrimalEffectFactorFormat(PrimalEffectType::GainSun), 0.7F), "0.70x");
+}
+
+TEST(Descriptions, ManaEffectsReadByTheirKind) {
+  const struct {
+    ManaCoreEffectBaseObj effect;
+    const char* row;
+    const char* compact;
+  } cases[] = {
+      {{.effectType = "GainStar", .factor = 2.5F}, "1    Start    Gain Star x2", "Gain Star x2"},
+      {{.effectType = "Damage", .threshold = 30, .factor = 0.25F}, "1    30 Charge    +25% Damage", "Damage +25%"},
+      {{.effectType = "Sneeze", .factor = 0.25F}, "1    Start    25%", "25%"},
+  };
+  for (const auto& [effect, row, compact] : cases) {
+    EXPECT_EQ(ManaCoreDescHelper::FormatTierRow(1, MakeRef<ManaCoreEffectBaseObj>(effect)), row);
+    EXPECT_EQ(ManaCoreDescHelper::FormatCompactFactor(MakeRef<ManaCoreEffectBaseObj>(effect)), compact);
+  }
+  EXPECT_EQ(ManaCoreDescHelper::FormatTier(nullptr), "");
+}
+
+TEST(PartIds, CarryTheirEvolutionAsASuffix) {
+  EXPECT_EQ(SkillDescHelper::GetPartId("mouth-x", 3), "mouth-x-3");
+  EXPECT_EQ(SkillDescHelper::GetPartId("mouth-x-3", 2), "mouth-x-2");
+  EXPECT_EQ(SkillDescHelper::GetPartId("mouth-2x-2", 1), "mouthx");
+  EXPECT_EQ(SkillDescHelper::GetPartId("mouth-2x", 1), "mouth-2x");
+  EXPECT_EQ(SkillDescHelper::GetEvoLevel("mouth-x-3"), 3);
+}
+
+TEST(AccessoryAliases, BeginWithTheirSlot) {
+  for (const auto& [alias, slot] : {std::pair("back21", "back2"), {"mouth2", "mouth"}, {"horn", ""}}) {
+    EXPECT_EQ(AccessoryHelper::GetSlot(alias), slot);
+  }
+}
+
+}  // namespace
+}  // namespace wendle
