@@ -164,12 +164,11 @@ void Picture::DrawSliced(Painter& painter) const {
   const AtlasRegion& image = ImageOf(*source_, painter, borderScale_);
   const Rect rect = FilledPart(painter.Bounds());
   const Insets border = mirrored_ ? Insets(border_.right, border_.top, border_.left, border_.bottom) : border_;
-  // In a rectangle too small for them, the borders give way.
-  const auto scaleAlong = [&](Axis axis) {
-    const float total = border.Total(axis);
-    return total * borderScale_ > rect.Size()[axis] ? rect.Size()[axis] / total : borderScale_;
-  };
-  const Vec2 scale{scaleAlong(Axis::X), scaleAlong(Axis::Y)};
+  // In a rectangle too small for them, the borders shrink together, which keeps corners round.
+  float scale = borderScale_;
+  for (const Axis axis : BOTH_AXES) {
+    if (border.Total(axis) * scale > rect.Size()[axis]) scale = rect.Size()[axis] / border.Total(axis);
+  }
   const Vec2 first = painter.Snap({rect.min.x, rect.max.y});
   const Vec2 last = painter.Snap({rect.max.x, rect.min.y});
   const Vec2 innerFirst = first + Vec2{border.left, -border.top} * scale;

@@ -1,0 +1,31 @@
+// Looks over the canvas for what is shown, and for what is wrong with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace wendle {
+
+// Active, and not faded out altogether.
+bool IsOnShow(const Node& node);
+
+// The part of the node's world rectangle that neither a mask nor the window's edge cuts off.
+Rect VisibleRect(const Node& node);
+
+// The nodes that a path as `Stage` takes it leads to, the shown ones first. `ActiveOnly` gives only those.
+std::vector<Node*> MatchPath(std::string_view path, Search search = Search::IncludeInactive);
+
+template <class T>
+std::vector<T*> ShownComponents() {
+  std::vector<T*> components = Engine::Canvas().FindAllInChildren<T>(Search::ActiveOnly);
+  std::erase_if(components, [](T* component) { return !component->IsEnabled() || !IsOnShow(component->GetNode()); });
+  return components;
+}
+
+// Missing pictures and glyphs, texts that spill out of their box, and controls that stick out of the window.
+std::vector<std::string> FindVisualFaults();
+
+}  // namespace wendle

@@ -1,0 +1,89 @@
+// An engine on stand-in adapters and virtual time, which a test looks at and operates as a player would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "support/platform/fake_platform.h"
+
+namespace wendle {
+
+class Control;
+
+// A `path` is a node's name, or several names such as "MailboxPanel/Button_Close", each anywhere below the one before.
+// Where several nodes match, the shown ones come first, in the order of the tree.
+class Stage {
+ public:
+  static constexpr float FRAME_SECONDS = 1.0f / 60;
+  static constexpr float PATIENCE_SECONDS = 30;
+
+  Node& Root() { return Engine::SceneRoot(); }
+
+  // Time passes, on the test's clock too. Nothing is drawn.
+  void Step(int frames = 1);
+  void Advance(float seconds);
+  // Fails the test, and answers false, when the condition has not come true in that time.
+  bool RunUntil(const std::function<bool()>& condition, float limitSeconds = PATIENCE_SECONDS);
+  bool RunUntilShown(std::string_view path, float limitSeconds = PATIENCE_SECONDS);
+
+  // Throws when there is none.
+  Node& Find(std::string_view path) const;
+  template <class T>
+  T& Find(std::string_view path) const {
+    return *Handle<T>(Find(path).FindInChildren<T>());
+  }
+  // The shown ones.
+  std::vector<Node*> FindAll(std::string_view path) const;
+  // Active, and not faded out altogether.
+  bool IsShown(std::string_view path) const { return !FindAll(path).empty(); }
+  // Of the text field or the first label at or below the node.
+  std::string TextOf(std::string_view path) const;
+  // Whether a shown label contains the text.
+  bool ShowsText(std::string_view piece) const;
+  std::vector<std::string> ShownTexts() const;
+
+  // A real press and release on the first match that takes it, after scrolling to it. Fails the test when all are
+  // hidden, off or covered.
+  void Press(std::string_view path);
+  void Press(Node& node);
+  // A press that may come to nothing, such as a second one on a busy button. Answers whether a control took it.
+  bool TryPress(std::string_view path);
+  bool CanPress(std::string_view path);
+  // Every control that a press would reach right now.
+  std::vector<Control*> Pressables() const;
+
+  // In world units. Each of the three steps one frame.
+  void PointerDown(Vec2 position);
+  void PointerMove(Vec2 position);
+  void PointerUp(Vec2 position);
+  void PressAt(Vec2 position);
+  void Drag(Vec2 from, Vec2 to, int frames = 6);
+  // Turns the wheel over a node; positive steps scroll towards the end.
+  void Scroll(std::string_view path, float steps);
+
+  // Presses a text field and types in place of what it holds. The field keeps the keyboard.
+  void Type(std::string_view path, std::string_view text);
+  // Into whatever has the keyboard.
+  void Type(std::string_view text);
+  void PressKey(Key key);
+
+  // Writes build/screens/<name>.png, and fails the test for each of `FindVisualFaults`.
+  void Screenshot(const std::string& name);
+  // The window has that size for this picture only.
+  void Screenshot(const std::string& name, PixelSize windowSize);
+  Image Capture();
+
+  FakePlatform platform;
+  Engine engine{platform.service};
+  // Longer frames make a long test quicker.
+  float frameSeconds = FRAME_SECONDS;
+
+ private:
+  void PushPointer(PointerPhase phase, Vec2 position);
+  Vec2 ToPixels(Vec2 position) const;
+};
+
+}  // namespace wendle
