@@ -14,10 +14,14 @@ constexpr int RANDOM_KEY_BITS = 256;
 }  // namespace
 
 std::optional<EncryptedText> CryptoHelper::Encrypt(std::string_view plainText, std::string_view key) {
-  const std::string iv = RandomBytes(AES_BLOCK_BYTES);
-  const auto cipher = AesEncrypt(plainText, Base64Decode(key).value_or(""), iv);
+  return Encrypt(plainText, key, RandomBytes(AES_BLOCK_BYTES));
+}
+
+std::optional<EncryptedText> CryptoHelper::Encrypt(std::string_view plainText, std::string_view key,
+                                                   std::string_view ivBytes) {
+  const auto cipher = AesEncrypt(plainText, Base64Decode(key).value_or(""), ivBytes);
   if (!cipher) return std::nullopt;
-  return EncryptedText{Base64Encode(*cipher), Base64Encode(iv)};
+  return EncryptedText{Base64Encode(*cipher), Base64Encode(ivBytes)};
 }
 
 std::string CryptoHelper::GenerateRandomKey(int keySize) { return Base64Encode(RandomBytes(keySize / 8)); }

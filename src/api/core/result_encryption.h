@@ -16,6 +16,8 @@ struct EncryptedText {
 struct CryptoHelper {
   // AES-CBC under a new random vector. None unless `key` is the Base64 of 16, 24 or 32 bytes.
   static std::optional<EncryptedText> Encrypt(std::string_view plainText, std::string_view key);
+  static std::optional<EncryptedText> Encrypt(std::string_view plainText, std::string_view key,
+                                              std::string_view ivBytes);
   // As Base64; the size is in bits.
   static std::string GenerateRandomKey(int keySize);
 };
