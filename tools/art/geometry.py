@@ -33,13 +33,38 @@ def rect(x, y, width, height, radius=0):
         return path("M", x, y, "h", width, "v", height, "h", -width, "Z")
     corner = path("a", radius, radius, 0, 0, 1)
     across, down = width - 2 * radius, height - 2 * radius
-    return path("M", x + radius, y, "h", across, corner, radius, radius, "v", down, corner, -radius, radius,
-                "h", -across, corner, -radius, -radius, "v", -down, corner, radius, -radius, "Z")
+    return path(
+        "M",
+        x + radius,
+        y,
+        "h",
+        across,
+        corner,
+        radius,
+        radius,
+        "v",
+        down,
+        corner,
+        -radius,
+        radius,
+        "h",
+        -across,
+        corner,
+        -radius,
+        -radius,
+        "v",
+        -down,
+        corner,
+        radius,
+        -radius,
+        "Z",
+    )
 
 
 def arc(radius, start, end, x=0, y=0):
-    return path("M", *polar(radius, start, x, y), "A", radius, radius, 0, int(end - start > 180), 1,
-                *polar(radius, end, x, y))
+    return path(
+        "M", *polar(radius, start, x, y), "A", radius, radius, 0, int(end - start > 180), 1, *polar(radius, end, x, y)
+    )
 
 
 def wedge(radius, start, end):

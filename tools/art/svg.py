@@ -99,8 +99,11 @@ def _group(drawing, transform):
 
 
 def place(drawing, x=0, y=0, scale=1, turn=0):
-    steps = (f"translate({path(x, y)})" if x or y else "", f"rotate({number(turn)})" if turn else "",
-             f"scale({scale:.4g})" if scale != 1 else "")
+    steps = (
+        f"translate({path(x, y)})" if x or y else "",
+        f"rotate({number(turn)})" if turn else "",
+        f"scale({scale:.4g})" if scale != 1 else "",
+    )
     return _group(drawing, " ".join(filter(None, steps))) if any(steps) else drawing
 
 
@@ -130,9 +133,11 @@ class Picture:
 
     def markup(self):
         gradients = "".join(map(_define, sorted(set(re.findall(r"url\(#([^)]+)\)", self.drawing)))))
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}">\n'
-                f'<defs>\n{gradients}</defs>\n'
-                f'<g stroke-linejoin="round" stroke-linecap="round">\n{self.drawing}</g>\n</svg>\n')
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}">\n'
+            f"<defs>\n{gradients}</defs>\n"
+            f'<g stroke-linejoin="round" stroke-linecap="round">\n{self.drawing}</g>\n</svg>\n'
+        )
 
 
 def centred(width, height, drawing):

@@ -19,5 +19,8 @@ def framed(outline, tone, motif):
 
 def tagged(motif, word):
     """The motif with a short word across it."""
-    letters = (place(tube(_LETTERS[letter], TEXT, 7, 4.5), _LETTER_STEP * (i - (len(word) - 1) / 2), 2) for i, letter in enumerate(word))
+    letters = (
+        place(tube(_LETTERS[letter], TEXT, 7, 4.5), _LETTER_STEP * (i - (len(word) - 1) / 2), 2)
+        for i, letter in enumerate(word)
+    )
     return motif + "".join(letters)

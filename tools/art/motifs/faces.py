@@ -26,6 +26,17 @@ def unicorn_horn():
 
 
 def face(tone, ears, crest=""):
-    eye = fill(ellipse(15, 7, 5.5, 8), INK) + fill(circle(16.5, 3.5, 2.4), WHITE) + fill(ellipse(26, 19, 6, 4), RED.light, 0.6)
-    return (ears(tone) + inked("M0-24C30-24 40-2 40 16C40 50-40 50-40 16C-40-2-30-24 0-24Z", tone, 4.5) + light(ellipse(0, 27, 17, 11), 0.3)
-            + shine(-19, -11, 8, 3.5, -30) + pair(eye) + inked("M-6 20H6Q0 34-6 20Z", RED.dark, 3) + crest)
+    eye = (
+        fill(ellipse(15, 7, 5.5, 8), INK)
+        + fill(circle(16.5, 3.5, 2.4), WHITE)
+        + fill(ellipse(26, 19, 6, 4), RED.light, 0.6)
+    )
+    return (
+        ears(tone)
+        + inked("M0-24C30-24 40-2 40 16C40 50-40 50-40 16C-40-2-30-24 0-24Z", tone, 4.5)
+        + light(ellipse(0, 27, 17, 11), 0.3)
+        + shine(-19, -11, 8, 3.5, -30)
+        + pair(eye)
+        + inked("M-6 20H6Q0 34-6 20Z", RED.dark, 3)
+        + crest
+    )

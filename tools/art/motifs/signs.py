@@ -77,8 +77,13 @@ def forbidden():
 
 
 def padlock(tone=GOLD):
-    return (tube("M-20-4V-20A20 20 0 0 1 20-20V-4", STEEL, 10) + inked(rect(-36, -8, 72, 54, 12), tone)
-            + light(rect(-28, -1, 56, 9, 4)) + fill(circle(0, 16, 8), INK) + line("M0 18V31", INK, 7))
+    return (
+        tube("M-20-4V-20A20 20 0 0 1 20-20V-4", STEEL, 10)
+        + inked(rect(-36, -8, 72, 54, 12), tone)
+        + light(rect(-28, -1, 56, 9, 4))
+        + fill(circle(0, 16, 8), INK)
+        + line("M0 18V31", INK, 7)
+    )
 
 
 def gear(tone=STEEL):
@@ -97,20 +102,29 @@ def note(tone=CREAM):
 
 
 def flag(tone=CREAM):
-    return (inked("M-30-38C-6-52 14-24 42-38V10C14 24-6-4-30 10Z", tone) + shade("M6-38Q22-30 42-38V10Q22 18 6 10Z", 0.12)
-            + tube("M-32-42V44", WOOD.light, 7))
+    return (
+        inked("M-30-38C-6-52 14-24 42-38V10C14 24-6-4-30 10Z", tone)
+        + shade("M6-38Q22-30 42-38V10Q22 18 6 10Z", 0.12)
+        + tube("M-32-42V44", WOOD.light, 7)
+    )
 
 
 def qr_code():
-    finders = "".join(line(rect(x, y, 22, 22, 3), INK, 6) + fill(rect(x + 7, y + 7, 8, 8), INK)
-                      for x, y in ((-31, -31), (9, -31), (-31, 9)))
+    finders = "".join(
+        line(rect(x, y, 22, 22, 3), INK, 6) + fill(rect(x + 7, y + 7, 8, 8), INK)
+        for x, y in ((-31, -31), (9, -31), (-31, 9))
+    )
     dots = "".join(rect(6 + 9 * x, 6 + 9 * y, 9, 9) for x, y in ((0, 0), (2, 0), (1, 1), (0, 2), (2, 2)))
     return inked(rect(-45, -45, 90, 90, 12), SNOW) + finders + fill(dots, INK)
 
 
 def camera():
-    return (merged(rect(-44, -24, 88, 62, 12) + rect(-18, -37, 36, 20, 7), STEEL) + inked(circle(0, 7, 21), BLUE)
-            + shine(-6, 0, 7, 4) + fill(circle(31, -11, 5), RED))
+    return (
+        merged(rect(-44, -24, 88, 62, 12) + rect(-18, -37, 36, 20, 7), STEEL)
+        + inked(circle(0, 7, 21), BLUE)
+        + shine(-6, 0, 7, 4)
+        + fill(circle(31, -11, 5), RED)
+    )
 
 
 def globe():
@@ -118,8 +132,11 @@ def globe():
 
 
 def copy():
-    return (inked(rect(-39, -45, 56, 68, 9), STEEL) + inked(rect(-17, -23, 56, 68, 9), CREAM)
-            + line("M-3-4H25M-3 11H25M-3 26H13", INK, 5, 0.45))
+    return (
+        inked(rect(-39, -45, 56, 68, 9), STEEL)
+        + inked(rect(-17, -23, 56, 68, 9), CREAM)
+        + line("M-3-4H25M-3 11H25M-3 26H13", INK, 5, 0.45)
+    )
 
 
 def clock():
@@ -128,16 +145,24 @@ def clock():
 
 
 def door():
-    return (inked(rect(-42, -44, 54, 88, 8), WOOD) + shade(rect(-31, -33, 32, 66, 4), 0.35)
-            + place(arrow(CREAM, 90), 18, 0, 0.66))
+    return (
+        inked(rect(-42, -44, 54, 88, 8), WOOD)
+        + shade(rect(-31, -33, 32, 66, 4), 0.35)
+        + place(arrow(CREAM, 90), 18, 0, 0.66)
+    )
 
 
 def hand():
     """Points up; the fingertip is at (-12, -48)."""
-    fingers = rect(-22, -46, 19, 62, 9.5) + rect(-4, -14, 17, 36, 8) + rect(11, -10, 16, 34, 8) + rect(25, -3, 14, 30, 7)
+    fingers = (
+        rect(-22, -46, 19, 62, 9.5) + rect(-4, -14, 17, 36, 8) + rect(11, -10, 16, 34, 8) + rect(25, -3, 14, 30, 7)
+    )
     palm = "M-22 14V4H39V18Q39 34 28 40H-12Q-24 34-42 10Q-44-4-31 1Z"
-    return (merged(fingers + palm, SNOW) + line("M-3-8V8M12-4V9M26 1V11", INK, 3.5)
-            + inked(rect(-17, 36, 50, 14, 6), GOLD, 5))
+    return (
+        merged(fingers + palm, SNOW)
+        + line("M-3-8V8M12-4V9M26 1V11", INK, 3.5)
+        + inked(rect(-17, 36, 50, 14, 6), GOLD, 5)
+    )
 
 
 def pencil():
@@ -146,8 +171,11 @@ def pencil():
 
 
 def bin_():
-    return (inked("M-30-20H30L25 45H-25Z", STEEL) + line("M-12-5L-10 31M12-5L10 31", INK, 5, 0.5)
-            + merged(rect(-37, -34, 74, 11, 5) + rect(-12, -44, 24, 14, 5), STEEL))
+    return (
+        inked("M-30-20H30L25 45H-25Z", STEEL)
+        + line("M-12-5L-10 31M12-5L10 31", INK, 5, 0.5)
+        + merged(rect(-37, -34, 74, 11, 5) + rect(-12, -44, 24, 14, 5), STEEL)
+    )
 
 
 def magnifier():
@@ -160,10 +188,19 @@ def funnel():
 
 def bust(tone=CREAM):
     """A creature's head and shoulders."""
-    return (inked("M-36 46Q-36 10 0 10Q36 10 36 46Z", tone) + pair(inked(circle(23, -34, 12), tone))
-            + inked(ellipse(0, -9, 32, 29), tone) + pair(fill(ellipse(12, -11, 4, 6), INK)) + line("M-6 3Q0 9 6 3"))
+    return (
+        inked("M-36 46Q-36 10 0 10Q36 10 36 46Z", tone)
+        + pair(inked(circle(23, -34, 12), tone))
+        + inked(ellipse(0, -9, 32, 29), tone)
+        + pair(fill(ellipse(12, -11, 4, 6), INK))
+        + line("M-6 3Q0 9 6 3")
+    )
 
 
 def empty_box():
-    return (inked("M-34-6L-24-24H24L34-6Z", SLATE.dark) + inked(rect(-34, -6, 68, 48, 4), SLATE)
-            + pair(inked("M34-6L49-22L38-38L24-24Z", SLATE, 5)) + line("M-10 12H10", INK, 6))
+    return (
+        inked("M-34-6L-24-24H24L34-6Z", SLATE.dark)
+        + inked(rect(-34, -6, 68, 48, 4), SLATE)
+        + pair(inked("M34-6L49-22L38-38L24-24Z", SLATE, 5))
+        + line("M-10 12H10", INK, 6)
+    )

@@ -13,12 +13,19 @@ def sky(*colours, horizon=700):
 
 def scatter(rng, count, top, bottom, left=0, right=WIDTH):
     """Points in a band, the farthest first."""
-    return sorted(((round(rng.uniform(left, right)), round(rng.uniform(top, bottom))) for _ in range(count)), key=lambda point: point[1])
+    return sorted(
+        ((round(rng.uniform(left, right)), round(rng.uniform(top, bottom))) for _ in range(count)),
+        key=lambda point: point[1],
+    )
 
 
 def stars(rng, count=90, bottom=420):
-    dots = "".join(light(circle(x, y, rng.uniform(1.2, 2.8)), 0.9 - 0.75 * y / bottom) for x, y in scatter(rng, count, 0, bottom))
-    return dots + "".join(light(twinkle(x, y, rng.uniform(7, 13)), 0.85) for x, y in scatter(rng, count // 10, 20, bottom * 0.7))
+    dots = "".join(
+        light(circle(x, y, rng.uniform(1.2, 2.8)), 0.9 - 0.75 * y / bottom) for x, y in scatter(rng, count, 0, bottom)
+    )
+    return dots + "".join(
+        light(twinkle(x, y, rng.uniform(7, 13)), 0.85) for x, y in scatter(rng, count // 10, 20, bottom * 0.7)
+    )
 
 
 def sun(x, y, radius, colour):
@@ -38,8 +45,9 @@ def cloud(x, y, scale, colour, opacity=0.8):
 
 def peak(x, top, base, tone, cap=None):
     """A mountain lit from the left, with a cap of snow if a colour is given."""
-    drawing = (fill("M-125 100L-62 44L-44 38L-5 2Q0-2 5 2L42 42L58 46L125 100Z", tone)
-               + shade("M1 0L5 2L42 42L58 46L125 100H22L-4 66L12 40L-4 22Z", 0.1))
+    drawing = fill("M-125 100L-62 44L-44 38L-5 2Q0-2 5 2L42 42L58 46L125 100Z", tone) + shade(
+        "M1 0L5 2L42 42L58 46L125 100H22L-4 66L12 40L-4 22Z", 0.1
+    )
     if cap:
         drawing += fill("M-29 24L-5 2Q0-2 5 2L27 26L14 22L7 32L-4 22L-15 30L-18 21Z", cap, 0.85)
     return place(drawing, x, top, (base - top) / 100)
@@ -47,8 +55,10 @@ def peak(x, top, base, tone, cap=None):
 
 def mountains(rng, count, top, base, tone, cap=None):
     step = WIDTH / (count - 1)
-    return "".join(peak(i * step + rng.uniform(-70, 70), top + rng.uniform(0, (base - top) * 0.35), base, tone, cap)
-                   for i in [*range(0, count, 2), *range(1, count, 2)])
+    return "".join(
+        peak(i * step + rng.uniform(-70, 70), top + rng.uniform(0, (base - top) * 0.35), base, tone, cap)
+        for i in [*range(0, count, 2), *range(1, count, 2)]
+    )
 
 
 def hill(heights, paint, bottom=HEIGHT, rim=None):
@@ -73,19 +83,31 @@ def water(rng, top, bottom, tone):
 def waterfall(x, top, bottom, width):
     streaks = "".join(path("M", x + width * (i + 0.5) / 6, top + 30 + 53 * (i * 3 % 5), "v", 130) for i in range(6))
     foam = "".join(circle(x + width * i / 5, bottom, 30 + 12 * (i % 2)) for i in range(6))
-    return fill(rect(x, top, width, bottom - top), ("#7fd8f5", "#d9f8ff")) + line(streaks, WHITE, 8, 0.55) + light(foam, 0.9)
+    return (
+        fill(rect(x, top, width, bottom - top), ("#7fd8f5", "#d9f8ff"))
+        + line(streaks, WHITE, 8, 0.55)
+        + light(foam, 0.9)
+    )
 
 
 def crag(x, top, base, width, tone):
     half = width / 2
-    outline = [(x - half, base), (x - half * 0.6, top + 90), (x - half * 0.15, top), (x + half * 0.5, top + 60), (x + half, base)]
+    outline = [
+        (x - half, base),
+        (x - half * 0.6, top + 90),
+        (x - half * 0.15, top),
+        (x + half * 0.5, top + 60),
+        (x + half, base),
+    ]
     return fill(polygon(outline), tone) + shade(polygon([*outline[2:], (x + half * 0.1, base)]), 0.2)
 
 
 def motes(rng, count, top, bottom, colour):
     """Fireflies or embers."""
-    return "".join(glow(x, y, rng.uniform(12, 24), colour, 0.7) + fill(circle(x, y, 2.6), mix(colour, WHITE, 0.6))
-                   for x, y in scatter(rng, count, top, bottom))
+    return "".join(
+        glow(x, y, rng.uniform(12, 24), colour, 0.7) + fill(circle(x, y, 2.6), mix(colour, WHITE, 0.6))
+        for x, y in scatter(rng, count, top, bottom)
+    )
 
 
 def paving(top, tone, joint):

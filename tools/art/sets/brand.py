@@ -19,20 +19,37 @@ _LETTERS = (
 
 
 def _lettering(paint, width, dx=0, dy=0, opacity=1):
-    return "".join(place(line(stroke, paint, width, opacity), x + dx, y + dy, turn=turn) for stroke, x, y, turn in _LETTERS)
+    return "".join(
+        place(line(stroke, paint, width, opacity), x + dx, y + dy, turn=turn) for stroke, x, y, turn in _LETTERS
+    )
 
 
 def logo():
-    word = (_lettering(INK, 104, dy=16) + _lettering(INK, 104) + _lettering(STAR.dark, 86, dy=6) + _lettering(INK, 66, dy=5)
-            + _lettering("#d9701e", 46, dy=8) + _lettering(("#fff2a8", "#ffd45e", "#f7a531"), 44) + _lettering(WHITE, 8, -8, -9, 0.5))
-    trinkets = (place(gems.moon(), -122, -196, 0.8, -10) + place(gems.star(), -14, -214, 0.95, 8) + place(gems.sun(), 84, -192, 0.74)
-                + place(nature.leaf(), 420, -176, 0.8) + fill(twinkle(-480, -60, 24) + twinkle(496, -130, 18) + twinkle(350, -226, 16), CREAM))
+    word = (
+        _lettering(INK, 104, dy=16)
+        + _lettering(INK, 104)
+        + _lettering(STAR.dark, 86, dy=6)
+        + _lettering(INK, 66, dy=5)
+        + _lettering("#d9701e", 46, dy=8)
+        + _lettering(("#fff2a8", "#ffd45e", "#f7a531"), 44)
+        + _lettering(WHITE, 8, -8, -9, 0.5)
+    )
+    trinkets = (
+        place(gems.moon(), -122, -196, 0.8, -10)
+        + place(gems.star(), -14, -214, 0.95, 8)
+        + place(gems.sun(), 84, -192, 0.74)
+        + place(nature.leaf(), 420, -176, 0.8)
+        + fill(twinkle(-480, -60, 24) + twinkle(496, -130, 18) + twinkle(350, -226, 16), CREAM)
+    )
     return centred(1040, 380, place(word + trinkets, -6, 98))
 
 
 def app_icon():
-    return (inked(rect(-52, -52, 104, 104, 24), (STAR.dark, NIGHT.dark), 4) + glow(0, 0, 50, STAR.light, 0.8)
-            + place(faces.face(PAPER, faces.round_ears, faces.unicorn_horn()), 0, 2, 0.9))
+    return (
+        inked(rect(-52, -52, 104, 104, 24), (STAR.dark, NIGHT.dark), 4)
+        + glow(0, 0, 50, STAR.light, 0.8)
+        + place(faces.face(PAPER, faces.round_ears, faces.unicorn_horn()), 0, 2, 0.9)
+    )
 
 
 def pictures():

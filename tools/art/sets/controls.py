@@ -58,7 +58,9 @@ def _lobby_entries():
     return {
         "Mail": things.envelope(),
         "WildHunt": nature.paw(GOLD),
-        "Team": place(signs.bust(TEAL), -25, -4, 0.62) + place(signs.bust(PINK), 25, -4, 0.62) + place(signs.bust(), 0, 10, 0.8),
+        "Team": place(signs.bust(TEAL), -25, -4, 0.62)
+        + place(signs.bust(PINK), 25, -4, 0.62)
+        + place(signs.bust(), 0, 10, 0.8),
         "Profile": signs.bust(),
         "DailyLogin": things.calendar(),
         "Quests": things.scroll(),

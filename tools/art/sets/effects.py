@@ -3,8 +3,26 @@
 from geometry import circle, rect, regular
 from motifs import gear, gems, nature, signs, things
 from motifs.compose import badged, framed, tagged
-from palette import (BLUE, BRONZE, CREAM, GOLD, GREEN, LIME, MOON, NIGHT, ORANGE, PINK, RED, SLATE, STAR, STEEL, SUN, TEAL, Tone,
-                     deepen)
+from palette import (
+    BLUE,
+    BRONZE,
+    CREAM,
+    GOLD,
+    GREEN,
+    LIME,
+    MOON,
+    NIGHT,
+    ORANGE,
+    PINK,
+    RED,
+    SLATE,
+    STAR,
+    STEEL,
+    SUN,
+    TEAL,
+    Tone,
+    deepen,
+)
 from svg import icons, inked, place
 
 COLOUR_GEMS = {"Moon": gems.moon(), "Star": gems.star(), "Sun": gems.sun()}
@@ -39,42 +57,51 @@ def _effects():
     for action, sign in GEM_ACTIONS.items():
         effects |= {action + gem: badged(GEMS[gem], sign) for gem in (*COLOUR_GEMS, "Random")}
     for source, before in COLOUR_GEMS.items():
-        effects |= {f"Convert{source}To{target}": place(before, -22, -22, 0.56) + place(after, 17, 17, 0.68) + place(signs.arrow(turn=135), -6, -6, 0.34)
-                    for target, after in COLOUR_GEMS.items() if target != source}
+        effects |= {
+            f"Convert{source}To{target}": place(before, -22, -22, 0.56)
+            + place(after, 17, 17, 0.68)
+            + place(signs.arrow(turn=135), -6, -6, 0.34)
+            for target, after in COLOUR_GEMS.items()
+            if target != source
+        }
     return effects
 
 
 def _stats():
-    return COMBAT | {
-        "Health": nature.heart(),
-        "Speed": nature.wing(),
-        "Skill": gems.glint(STAR),
-        "Morale": nature.flame(),
-        "Accuracy": gear.target(),
-        "Dodge": nature.wind(),
-        "Affinity": gems.rainbow(),
-        "Critical": gear.burst(),
-        "Defense": gear.helmet(),
-        "Stamina": gear.boot(),
-        "Heart": nature.heart(),
-        "AddHealth": badged(nature.heart(), signs.plus(GREEN)),
-        "AddStamina": badged(gear.boot(), signs.plus(GREEN)),
-        "EnergyReduction": badged(gems.bolt(), signs.arrow(GREEN, 180)),
-        "Dice": gear.die(),
-        "Duration": things.hourglass(),
-        "ZXP": tagged(gems.cut_stone(STAR), "ZXP"),
-        "Experience": tagged(gems.cut_stone(GREEN), "XP"),
-        "Shard": gems.shard(),
-        "Energy": gems.bolt(),
-        "Battle": gear.swords(),
-        "Level": signs.arrow(GREEN),
-        "Parts": nature.horn(),
-        "Feature": things.rosette(BLUE, gems.star(GOLD)),
-        "Enlist": badged(signs.bust(), signs.plus(GREEN)),
-        "Grade": gems.star(GOLD),
-        "Scout": things.compass(),
-        "MapSize": things.chart(),
-    } | {f"Gain{gem}": badged(GEMS[gem], GEM_ACTIONS["Gain"]) for gem in (*COLOUR_GEMS, "Random")}
+    return (
+        COMBAT
+        | {
+            "Health": nature.heart(),
+            "Speed": nature.wing(),
+            "Skill": gems.glint(STAR),
+            "Morale": nature.flame(),
+            "Accuracy": gear.target(),
+            "Dodge": nature.wind(),
+            "Affinity": gems.rainbow(),
+            "Critical": gear.burst(),
+            "Defense": gear.helmet(),
+            "Stamina": gear.boot(),
+            "Heart": nature.heart(),
+            "AddHealth": badged(nature.heart(), signs.plus(GREEN)),
+            "AddStamina": badged(gear.boot(), signs.plus(GREEN)),
+            "EnergyReduction": badged(gems.bolt(), signs.arrow(GREEN, 180)),
+            "Dice": gear.die(),
+            "Duration": things.hourglass(),
+            "ZXP": tagged(gems.cut_stone(STAR), "ZXP"),
+            "Experience": tagged(gems.cut_stone(GREEN), "XP"),
+            "Shard": gems.shard(),
+            "Energy": gems.bolt(),
+            "Battle": gear.swords(),
+            "Level": signs.arrow(GREEN),
+            "Parts": nature.horn(),
+            "Feature": things.rosette(BLUE, gems.star(GOLD)),
+            "Enlist": badged(signs.bust(), signs.plus(GREEN)),
+            "Grade": gems.star(GOLD),
+            "Scout": things.compass(),
+            "MapSize": things.chart(),
+        }
+        | {f"Gain{gem}": badged(GEMS[gem], GEM_ACTIONS["Gain"]) for gem in (*COLOUR_GEMS, "Random")}
+    )
 
 
 def _modes():
@@ -108,10 +135,18 @@ def _enchant(gem):
 
 
 def pictures():
-    return (icons("Gems", GEMS)
-            | icons("Classes", {name: framed(circle(0, 0, 48), tone, motif) for name, (tone, motif) in CLASSES.items()})
-            | icons("PartGems", {name: gems.cut_stone(tone) for name, (tone, _) in CLASSES.items()} | {"None": inked(regular(6, 47), deepen(NIGHT, 0.5))})
-            | icons("Effect", _effects())
-            | icons("Stats", _stats())
-            | icons("Enchant", {f"Break{gem}": _enchant(GEMS[gem]) for gem in (*COLOUR_GEMS, "Power", "Random")})
-            | icons("Modes", {name: framed(rect(-48, -48, 96, 96, 24), tone, motif) for name, (tone, motif) in _modes().items()}))
+    return (
+        icons("Gems", GEMS)
+        | icons("Classes", {name: framed(circle(0, 0, 48), tone, motif) for name, (tone, motif) in CLASSES.items()})
+        | icons(
+            "PartGems",
+            {name: gems.cut_stone(tone) for name, (tone, _) in CLASSES.items()}
+            | {"None": inked(regular(6, 47), deepen(NIGHT, 0.5))},
+        )
+        | icons("Effect", _effects())
+        | icons("Stats", _stats())
+        | icons("Enchant", {f"Break{gem}": _enchant(GEMS[gem]) for gem in (*COLOUR_GEMS, "Power", "Random")})
+        | icons(
+            "Modes", {name: framed(rect(-48, -48, 96, 96, 24), tone, motif) for name, (tone, motif) in _modes().items()}
+        )
+    )

@@ -1,12 +1,42 @@
 """The pieces that windows and controls are built from. Most are stretched as nine-slices."""
 
 from geometry import arc, circle, rect, wedge
-from palette import (BLUE, EDGE, GOLD, GREEN, INK, MOON, MUTED, PANEL, RANKS, RED, SLATE, SNOW, STAR, SUN, TEXT, VIOLET,
-                     WELL, WHITE, Tone, deepen, mix)
+from palette import (
+    BLUE,
+    EDGE,
+    GOLD,
+    GREEN,
+    INK,
+    MOON,
+    MUTED,
+    PANEL,
+    RANKS,
+    RED,
+    SLATE,
+    SNOW,
+    STAR,
+    SUN,
+    TEXT,
+    VIOLET,
+    WELL,
+    WHITE,
+    Tone,
+    deepen,
+    mix,
+)
 from svg import Picture, centred, fill, glow, inked, light, line, pair, radial, shade, shine, stretch
 
 BUTTON_TONES = {"Main": GOLD, "Confirm": GREEN, "Other": BLUE, "Quiet": VIOLET, "Danger": RED}
-BAR_TONES = {"Green": GREEN, "Red": RED, "Gold": GOLD, "Blue": BLUE, "Moon": MOON, "Star": STAR, "Sun": SUN, "White": SNOW}
+BAR_TONES = {
+    "Green": GREEN,
+    "Red": RED,
+    "Gold": GOLD,
+    "Blue": BLUE,
+    "Moon": MOON,
+    "Star": STAR,
+    "Sun": SUN,
+    "White": SNOW,
+}
 ROW = "#3d3274"
 SUNKEN = "#1b1536"
 
@@ -16,20 +46,28 @@ def box(width, height, radius, inset=0):
 
 
 def plate(width, height, radius, paint, edge=INK, thickness=4):
-    return Picture(width, height, fill(box(width, height, radius), edge) + fill(box(width, height, radius, thickness), paint))
+    return Picture(
+        width, height, fill(box(width, height, radius), edge) + fill(box(width, height, radius, thickness), paint)
+    )
 
 
 def window():
-    return Picture(160, 160, fill(box(160, 160, 44), INK) + fill(box(160, 160, 44, 7), EDGE) + fill(box(160, 160, 44, 11), PANEL))
+    return Picture(
+        160, 160, fill(box(160, 160, 44), INK) + fill(box(160, 160, 44, 7), EDGE) + fill(box(160, 160, 44, 11), PANEL)
+    )
 
 
 def key_cap(width, height, radius, tone, gloss=0.28):
     """A raised face on a dark lip."""
     face = height - 17
-    return Picture(width, height, fill(box(width, height, radius), INK)
-                   + fill(rect(5, 12, width - 10, face, radius - 5), deepen(tone, 0.35).dark)
-                   + fill(rect(5, 5, width - 10, face - 1, radius - 5), tone)
-                   + light(rect(13, 10, width - 26, 20, 10), gloss))
+    return Picture(
+        width,
+        height,
+        fill(box(width, height, radius), INK)
+        + fill(rect(5, 12, width - 10, face, radius - 5), deepen(tone, 0.35).dark)
+        + fill(rect(5, 5, width - 10, face - 1, radius - 5), tone)
+        + light(rect(13, 10, width - 26, 20, 10), gloss),
+    )
 
 
 def bar_fill(tone):
@@ -37,9 +75,14 @@ def bar_fill(tone):
 
 
 def rank_frame(tone):
-    return Picture(144, 144, fill(box(144, 144, 24), INK) + fill(box(144, 144, 24, 3), tone)
-                   + fill(box(144, 144, 24, 10), Tone(mix(tone.dark, INK, 0.55), mix(tone.dark, INK, 0.25)))
-                   + glow(72, 72, 62, tone.light, 0.5))
+    return Picture(
+        144,
+        144,
+        fill(box(144, 144, 24), INK)
+        + fill(box(144, 144, 24, 3), tone)
+        + fill(box(144, 144, 24, 10), Tone(mix(tone.dark, INK, 0.55), mix(tone.dark, INK, 0.25)))
+        + glow(72, 72, 62, tone.light, 0.5),
+    )
 
 
 def selection(colour):
@@ -49,8 +92,11 @@ def selection(colour):
 
 def toggle(on):
     knob = 88 if on else 32
-    return Picture(120, 64, inked(box(120, 64, 32, 3), GREEN if on else SUNKEN, 5)
-                   + inked(circle(knob, 32, 23), SNOW if on else SLATE, 4))
+    return Picture(
+        120,
+        64,
+        inked(box(120, 64, 32, 3), GREEN if on else SUNKEN, 5) + inked(circle(knob, 32, 23), SNOW if on else SLATE, 4),
+    )
 
 
 def spinner():
@@ -59,8 +105,12 @@ def spinner():
 
 
 def ribbon(tone):
-    tail = inked("M190-28H274L250 12L274 52H190Z", deepen(tone, 0.22)) + inked("M190 34H228L190 52Z", deepen(tone, 0.55), 5)
-    return centred(560, 120, pair(tail) + inked(rect(-228, -54, 456, 88, 10), tone) + light(rect(-214, -45, 428, 14, 7), 0.28))
+    tail = inked("M190-28H274L250 12L274 52H190Z", deepen(tone, 0.22)) + inked(
+        "M190 34H228L190 52Z", deepen(tone, 0.55), 5
+    )
+    return centred(
+        560, 120, pair(tail) + inked(rect(-228, -54, 456, 88, 10), tone) + light(rect(-214, -45, 428, 14, 7), 0.28)
+    )
 
 
 def rays():
@@ -113,7 +163,9 @@ def pictures():
         "RibbonQuiet": ribbon(VIOLET),
         "Rays": rays(),
         "AvatarRing": avatar_ring(),
-        "Shadow": centred(256, 64, stretch(fill(circle(0, 0, 128), radial(INK + "80", INK + "78", INK + "58", INK + "00")), 1, 0.25)),
+        "Shadow": centred(
+            256, 64, stretch(fill(circle(0, 0, 128), radial(INK + "80", INK + "78", INK + "58", INK + "00")), 1, 0.25)
+        ),
         "WindowShadow": soft_shadow(),
         "ButtonOff": key_cap(128, 88, 26, SLATE, 0.15),
     }

@@ -2,7 +2,27 @@
 
 from geometry import circle
 from motifs import faces, gear, gems, nature, things
-from palette import BLUE, BRONZE, FOREST, GOLD, GREEN, LIME, MOON, NIGHT, ORANGE, PAPER, PINK, RED, SLATE, SNOW, STAR, SUN, TEAL, deepen, lighten
+from palette import (
+    BLUE,
+    BRONZE,
+    FOREST,
+    GOLD,
+    GREEN,
+    LIME,
+    MOON,
+    NIGHT,
+    ORANGE,
+    PAPER,
+    PINK,
+    RED,
+    SLATE,
+    SNOW,
+    STAR,
+    SUN,
+    TEAL,
+    deepen,
+    lighten,
+)
 from svg import fill, glow, icons, place
 
 # name -> (ground, fur, ears, what it wears)
@@ -27,6 +47,12 @@ def _on_disc(ground, motif):
 
 
 def pictures():
-    portraits = {name: _on_disc(ground, faces.face(fur, ears, place(worn, 0, -33, 0.42))) for name, (ground, fur, ears, worn) in PORTRAITS.items()}
-    opponents = {"WildHuntIcon": _on_disc(GREEN, place(nature.paw(GOLD), scale=0.85)), "DojoIcon": _on_disc(ORANGE, place(things.pagoda(), 0, -3, 0.85))}
+    portraits = {
+        name: _on_disc(ground, faces.face(fur, ears, place(worn, 0, -33, 0.42)))
+        for name, (ground, fur, ears, worn) in PORTRAITS.items()
+    }
+    opponents = {
+        "WildHuntIcon": _on_disc(GREEN, place(nature.paw(GOLD), scale=0.85)),
+        "DojoIcon": _on_disc(ORANGE, place(things.pagoda(), 0, -3, 0.85)),
+    }
     return icons("ProfileIcon", portraits) | icons("Battle", opponents)

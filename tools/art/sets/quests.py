@@ -6,7 +6,7 @@ from motifs.compose import badged, framed
 from palette import BLUE, GOLD, GREEN, STAR, deepen
 from sets.effects import CLASSES, COMBAT, GEMS
 from sets.items import currencies, goods
-from svg import icons
+from svg import icons, place
 
 # prefix of the counter's name -> (outline, tone)
 PLATES = {
@@ -18,7 +18,7 @@ PLATES = {
 
 
 def _won(motif):
-    return badged(motif, signs.check())
+    return badged(motif, signs.check(GOLD))
 
 
 def _recurring(items):
@@ -48,7 +48,10 @@ def _recurring(items):
         "TilesExplored": signs.flag(),
     }
     for name, effect in (("Damage", "Damage"), ("Heal", "Heal"), ("Shield", "Shield"), ("Lifesteal", "StealHealth")):
-        counters |= {name: COMBAT[effect], f"Highest{name}": badged(COMBAT[effect], gear.crown())}
+        counters |= {
+            name: COMBAT[effect],
+            f"Highest{name}": place(COMBAT[effect], 0, 10, 0.85) + place(gear.crown(), 0, -34, 0.5),
+        }
     counters |= {f"Match{gem}": GEMS[gem] for gem in ("Moon", "Star", "Sun", "Power")}
     return counters | {f"{name.replace('Aquatic', 'Aqua')}Won": _won(motif) for name, (_, motif) in CLASSES.items()}
 
@@ -88,6 +91,17 @@ def _lifetime(items, recurring):
 def pictures():
     items = currencies() | goods()
     recurring = _recurring(items)
-    counters = {"Daily": recurring, "Weekly": recurring, "Season": recurring | _seasonal(items), "": _lifetime(items, recurring)}
-    return icons("Quests", {prefix + name: framed(outline, deepen(tone, 0.15), motif)
-                            for prefix, (outline, tone) in PLATES.items() for name, motif in counters[prefix].items()})
+    counters = {
+        "Daily": recurring,
+        "Weekly": recurring,
+        "Season": recurring | _seasonal(items),
+        "": _lifetime(items, recurring),
+    }
+    return icons(
+        "Quests",
+        {
+            prefix + name: framed(outline, deepen(tone, 0.15), motif)
+            for prefix, (outline, tone) in PLATES.items()
+            for name, motif in counters[prefix].items()
+        },
+    )

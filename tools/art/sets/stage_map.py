@@ -7,14 +7,27 @@ from svg import Picture, centred, fill, inked, line, place, shade, shine
 
 
 def node(tone, emblem=""):
-    return centred(160, 160, shade(ellipse(0, 44, 78, 30), 0.25) + inked("M-64-8V12A64 54 0 0 0 64 12V-8Z", deepen(tone, 0.25))
-                   + inked(ellipse(0, -8, 64, 54), tone) + line(ellipse(0, -8, 52, 43), WHITE, 3, 0.35) + shine(-32, -38, 14, 5, -30) + emblem)
+    return centred(
+        160,
+        160,
+        shade(ellipse(0, 44, 78, 30), 0.25)
+        + inked("M-64-8V12A64 54 0 0 0 64 12V-8Z", deepen(tone, 0.25))
+        + inked(ellipse(0, -8, 64, 54), tone)
+        + line(ellipse(0, -8, 52, 43), WHITE, 3, 0.35)
+        + shine(-32, -38, 14, 5, -30)
+        + emblem,
+    )
 
 
 def road():
     """Tiles from left to right."""
-    return Picture(120, 56, fill(rect(0, 2, 120, 52), INK, 0.55) + fill(rect(0, 7, 120, 40), PAPER)
-                   + line("M16 27H44M76 27H104", deepen(PAPER, 0.2).dark, 6))
+    return Picture(
+        120,
+        56,
+        fill(rect(0, 2, 120, 52), INK, 0.55)
+        + fill(rect(0, 7, 120, 40), PAPER)
+        + line("M16 27H44M76 27H104", deepen(PAPER, 0.2).dark, 6),
+    )
 
 
 def pictures():
