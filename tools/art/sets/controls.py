@@ -1,6 +1,6 @@
 """The icons on controls and on the lobby's entries."""
 
-from motifs import gear, gems, nature, signs, things
+from motifs import buildings, gear, gems, nature, signs, things
 from palette import BLUE, BRONZE, GOLD, GREEN, NIGHT, PINK, RED, STAR, STEEL, TEAL
 from svg import icons, place
 
@@ -71,11 +71,11 @@ def _lobby_entries():
         "SeasonRewards": things.chest(STAR, GOLD, gems.star(GOLD)),
         "Event": things.lantern(),
         "EventScroll": things.scroll(RED, nature.butterfly()),
-        "Leaderboard": things.podium(),
+        "Leaderboard": buildings.podium(),
         "Valor": things.medal(GOLD, STAR),
         "HonorPlates": things.rosette(BLUE, gear.swords()),
         "Inventory": things.backpack(),
-        "Shop": things.stall(),
+        "Shop": buildings.stall(),
         "Freebie": things.gift(),
         "Auction": things.gavel(),
         "Buy": things.pouch(BRONZE, gems.shard()),
@@ -84,12 +84,12 @@ def _lobby_entries():
         "Training": gear.dumbbell(),
         "SkillIndex": things.book(),
         "Morph": nature.butterfly(),
-        "Temple": things.temple(),
+        "Temple": buildings.temple(),
         "Transfusion": signs.cycle(TEAL) + place(nature.drop(RED), 0, -1, 0.42),
         "Forge": gear.anvil(),
         "Enchant": place(gems.glint(STAR), -6, 6, 0.88) + place(gems.glint(GOLD), 29, -29, 0.42),
-        "Dojo": things.pagoda(),
-        "DojoManage": place(things.pagoda(BLUE), -4, -2, 0.94) + place(signs.gear(), 28, 28, 0.48),
+        "Dojo": buildings.pagoda(),
+        "DojoManage": place(buildings.pagoda(BLUE), -4, -2, 0.94) + place(signs.gear(), 28, 28, 0.48),
         "Arena": things.trophy(),
         "Spar": gear.swords(),
         "Armory": gear.helmet(),
@@ -100,7 +100,7 @@ def _lobby_entries():
         "News": things.megaphone(),
         "Vote": nature.heart(),
         "Monster": nature.claws(RED),
-        "Shrine": things.shrine(),
+        "Shrine": buildings.shrine(),
         "Trap": gear.trap(),
         "Chest": things.chest(),
     }

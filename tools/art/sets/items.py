@@ -1,7 +1,7 @@
 """Currencies, items and equipment. Each table row is a picture, named as the catalogue names it."""
 
 from geometry import rect, spikes
-from motifs import gear, gems, nature, signs, things
+from motifs import buildings, gear, gems, nature, signs, things
 from motifs.compose import badged, tagged
 from palette import (
     BLUE,
@@ -124,7 +124,7 @@ def currencies():
         "SeasonPoint": gems.coin(STAR) + place(gems.star(GOLD), scale=0.6),
         "HunterPoint": gems.coin(GREEN) + place(nature.paw(), scale=0.56),
         "ExplorePoint": things.compass(),
-        "DojoPoint": gems.coin(ORANGE) + place(things.pagoda(), 0, -2, 0.58),
+        "DojoPoint": gems.coin(ORANGE) + place(buildings.pagoda(), 0, -2, 0.58),
         "ArenaPoint": gems.coin(BLUE) + place(gear.swords(), scale=0.58),
     }
 

@@ -1,7 +1,7 @@
 """Profile icons: round portraits that fit inside the avatar ring."""
 
 from geometry import circle
-from motifs import faces, gear, gems, nature, things
+from motifs import buildings, faces, gear, gems, nature, things
 from palette import (
     BLUE,
     BRONZE,
@@ -53,6 +53,6 @@ def pictures():
     }
     opponents = {
         "WildHuntIcon": _on_disc(GREEN, place(nature.paw(GOLD), scale=0.85)),
-        "DojoIcon": _on_disc(ORANGE, place(things.pagoda(), 0, -3, 0.85)),
+        "DojoIcon": _on_disc(ORANGE, place(buildings.pagoda(), 0, -3, 0.85)),
     }
     return icons("ProfileIcon", portraits) | icons("Battle", opponents)

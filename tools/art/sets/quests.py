@@ -1,7 +1,7 @@
 """A picture for every quest counter. Daily, weekly and season quests share motifs and differ in their plate."""
 
 from geometry import circle, rect, regular, spikes
-from motifs import gear, gems, nature, signs, things
+from motifs import buildings, gear, gems, nature, signs, things
 from motifs.compose import badged, framed
 from palette import BLUE, GOLD, GREEN, STAR, deepen
 from sets.effects import CLASSES, COMBAT, GEMS
@@ -28,8 +28,8 @@ def _recurring(items):
         "BossRaidDefeated": _won(nature.fiend()),
         "BossSummonCount": items["SummonStone"],
         "BossRaidAttempts": nature.fiend(),
-        "ChallengeWon": _won(things.pagoda()),
-        "ChallengeCount": things.pagoda(),
+        "ChallengeWon": _won(buildings.pagoda()),
+        "ChallengeCount": buildings.pagoda(),
         "ArenaWon": things.trophy(),
         "ArenaCount": gear.swords(),
         "EnergyCount": items["Energy"],
