@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/drawing/atlas.h"
+#include "engine/drawing/picture_library.h"
+#include "engine/ui/clip_mask.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/picture.h"
+#include "support/base/temporary_folder.h"
+#include "support/engine/stage.h"
+
+namespace wendle {
+namespace {
+
+constexpr Color BLACK{0, 0, 0};
+constexpr Color WHITE;
+constexpr Color RED{1, 0, 0};
+constexpr Color BLUE{0, 0, 1};
+
+// Blue, with its left quarter red.
+constexpr std::string_view FLAG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+  <rect width="80" height="40" fill="#00f"/><rect width="20" height="40" fill="#f00"/></svg>)";
+
+class DrawingTest : public testing::Test {
+ protected:
+  DrawingTest() {
+    ReplaceFile(assets / "Flag.svg", FLAG);
+    stage.platform.resources = ResourceStore(assets.Path());
+    stage.platform.window.size = {960, 540};
+    AddFill(stage.Root(), "Ground", BLACK);
+  }
+
+  void ExpectColors(std::initializer_list<std::pair<Vec2, Color>> expectations) {
+    const Image image = stage.Capture();
+    for (const auto& [point, color] : expectations) {
+      SCOPED_TRACE(testing::Message() << "at " << point.x << ", " << point.y);
+      const Rgba pixel =
+          image.At(image.width / 2 + static_cast<int>(point.x / 2), image.height / 2 - static_cast<int>(point.y / 2));
+      EXPECT_NEAR(pixel.r, color.r * 255, 3);
+      EXPECT_NEAR(pixel.g, color.g * 255, 3);
+      EXPECT_NEAR(pixel.b, color.b * 255, 3);
+    }
+  }
+
+  Picture& AddFlag(float y) {
+    return AddPicture(stage.Root(), "Flag", "Flag").Anchor(Align::Center, {0, y}, {400, 80});
+  }
+
+  Engine::DrawStats Draw() {
+    stage.engine.Frame(Stage::FRAME_SECONDS);
+    return stage.engine.LastDrawStats();
+  }
+
+  TemporaryFolder assets;
+  Stage stage;
+};
+
+TEST_F(DrawingTest, PicturesAreFittedSlicedFilledAndMirrored) {
+  AddFlag(400);
+  AddFlag(300).SetFit(PictureFit::Stretch).SetMirrored(true);
+  AddFlag(200).SetFit(PictureFit::Stretch).SetFillAmount(0.5f).Scaled(-1, 1);
+  AddFlag(100).SetSlice({24, 4, 4, 4});
+  AddFlag(0).SetFit(PictureFit::Cover).SetColor(RED);
+  PictureLibrary::Register("Remote/Dot", Image(8, 8, {255, 255, 255, 255}));
+  AddFlag(-200).SetPath("Remote/Dot");
+  ExpectColors({{{-100, 400}, BLACK},
+                {{-60, 400}, RED},
+                {{60, 400}, BLUE},
+                {{-150, 300}, BLUE},
+                {{150, 300}, RED},
+                {{150, 200}, RED},
+                {{50, 200}, BLUE},
+                {{-50, 200}, BLACK},
+                {{-190, 100}, RED},
+                {{-170, 100}, BLUE},
+                {{190, 100}, BLUE},
+                {{-150, 0}, RED},
+                {{50, 0}, BLACK},
+                {{-150, -60}, BLACK},
+                {{0, -200}, WHITE}});
+}
+
+TEST_F(DrawingTest, FadesMultiplyAndMasksClipTurnedChildrenToo) {
+  Node& mask = stage.Root().AddChild("Mask").Sized(400, 400);
+  mask.Add<ClipMask>();
+  mask.Add<FadeGroup>().alpha = 0.5f;
+  AddFill(mask, "Upright", WHITE).Sized(1000, 40).At({0, 160}).GetNode().Add<FadeGroup>().alpha = 0.5f;
+  AddFill(mask, "Turned", WHITE).Sized(2000, 40).Rotated(20);
+  ExpectColors(
+      {{{0, 160}, {0.25f, 0.25f, 0.25f}}, {{220, 160}, BLACK}, {{180, 66}, {0.5f, 0.5f, 0.5f}}, {{220, 80}, BLACK}});
+}
+
+TEST_F(DrawingTest, NothingIsDrawnBeneathABackdropAndItFillsAnyWindow) {
+  AddFlag(0);
+  AddPicture(stage.Root(), "Backdrop", "Flag").SetFit(PictureFit::Cover);
+  stage.platform.window.size = {1200, 540};
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_EQ(stage.platform.renderer.Triangles(), 2);
+  ExpectColors({{{-1200, 540}, RED}, {{1198, -538}, BLUE}});
+}
+
+TEST_F(DrawingTest, AnimationRasterisesOnlyAFewSizes) {
+  Picture& flag = AddFlag(0);
+  int rasterized = 0;
+  for (float scale = 0.3f; scale < 2; scale += 0.01f) {
+    flag.Scaled(scale);
+    rasterized += Draw().imagesRasterized;
+  }
+  EXPECT_EQ(rasterized, 3);
+}
+
+TEST_F(DrawingTest, TheAtlasStaysWithinItsMemoryAndKeepsWhatIsInUse) {
+  Atlas atlas(stage.platform.renderer);
+  const Image shared(Atlas::MAX_SHARED_SIDE, Atlas::MAX_SHARED_SIDE);
+  const Image large(2000, 2000);
+  const AtlasKey backdrop{0};
+  atlas.Add(backdrop, large);
+  for (std::uint64_t i = 1; i <= 60; ++i) {
+    atlas.Add({i}, i % 8 == 0 ? large : shared);
+    ASSERT_NE(atlas.Find(backdrop), nullptr);
+    atlas.BeginFrame();
+    ASSERT_LE(atlas.PixelsHeld(), Atlas::MAX_PAGES * Atlas::PAGE_SIDE * Atlas::PAGE_SIDE + Atlas::MAX_LARGE_PIXELS);
+  }
+  EXPECT_EQ(atlas.Find({1}), nullptr);
+  EXPECT_EQ(atlas.Find({8}), nullptr);
+  EXPECT_NE(atlas.Find({60}), nullptr);
+}
+
+}  // namespace
+}  // namespace wendle
