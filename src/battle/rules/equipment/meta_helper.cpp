@@ -41,11 +41,4 @@ bool IsMetaCompatibleWithZibo(const Ref<const MetaObj>& meta, const Ref<const Zi
   return meta && IsMetaBaseCompatibleWithZibo(meta->metaBaseObj, zibo);
 }
 
-Ref<Zibo> GetFirstZibo(const std::vector<Ref<Zibo>>& zibos) {
-  for (const Ref<Zibo>& zibo : zibos) {
-    if (zibo) return zibo;
-  }
-  return nullptr;
-}
-
 }  // namespace wendle::MetaHelper

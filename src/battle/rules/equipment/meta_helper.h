@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/records/creature/zibo.h"
 #include "data/records/enums/creature_enums.h"
@@ -26,8 +25,5 @@ std::string GetMetaTypeForZibo(const Ref<const Zibo>& zibo);
 bool IsMetaBaseType(const Ref<const MetaBaseObj>& metaBase, std::string_view targetMetaType);
 bool IsMetaBaseCompatibleWithZibo(const Ref<const MetaBaseObj>& metaBase, const Ref<const Zibo>& zibo);
 bool IsMetaCompatibleWithZibo(const Ref<const MetaObj>& meta, const Ref<const Zibo>& zibo);
-
-// The first entry that is present.
-Ref<Zibo> GetFirstZibo(const std::vector<Ref<Zibo>>& zibos);
 
 }  // namespace wendle::MetaHelper

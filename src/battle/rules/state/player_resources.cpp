@@ -58,10 +58,10 @@ void PlayerState::ApplyManaCoreStartEffects() {
   BattleEventHelper::EnqueueImmediateEvent<GainResourcesEvent>(GetBattle(), MakeRef<BattleActionResult>(result), false);
 }
 
-void PlayerState::ResetSkill() {
+void PlayerState::SetCooldowns(bool onCooldown) {
   for (const ZiboState& creature : Creatures()) {
     for (const Ref<Part>& part : creature.zibo->parts) {
-      if (part->ziboSkill) part->ziboSkill->onCooldown = false;
+      if (part->ziboSkill) part->ziboSkill->onCooldown = onCooldown;
     }
   }
 }

@@ -61,10 +61,12 @@ class PlayerState : public PlayerStatistics {
   void ReduceResources(const BoardModifier& boardModifier);
   void ManaVoid(float voidFactor);
   void ManaSwap(const BoardModifier& gainBoardModifier, const BoardModifier& reduceBoardModifier);
+  void ResetResources() { resources = {}; }
   void ApplyManaCoreStartEffects();
 
-  // Skills.
-  void ResetSkill();
+  // Skills. A part on cooldown fires no trigger.
+  void ResetSkill() { SetCooldowns(false); }
+  void CooldownSkill() { SetCooldowns(true); }
   void ResetSkillCastCount();
   void RefreshSkillReady();
   // Queues what the creature's skill does. Its cost has been checked, and the payment queued.
@@ -110,6 +112,7 @@ class PlayerState : public PlayerStatistics {
  private:
   Battle& GetBattle() const;
   void CountZiboClass(const Zibo& zibo);
+  void SetCooldowns(bool onCooldown);
   int TakeDamage(int damage);
   void LoseShieldShare(float share, std::string_view text);
   void DisplayText(std::string_view text, SideTextStyle style = SideTextStyle::Notice) const;
