@@ -27,7 +27,34 @@ struct WheelEvent {
 };
 
 // The last four are the editing shortcuts, whichever keys the system uses for them.
-enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Cut, Copy, Paste };
+enum class Key {
+  Escape,
+  Enter,
+  Tab,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  SelectAll,
+  Cut,
+  Copy,
+  Paste,
+  Space,
+  A,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8
+};
 
 // A key went down, or repeats because it is held.
 struct KeyEvent {

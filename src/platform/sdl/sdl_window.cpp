@@ -36,6 +36,17 @@ constexpr auto KEY_BINDINGS = std::to_array<KeyBinding>({
     {SDLK_x, Key::Cut, true},
     {SDLK_c, Key::Copy, true},
     {SDLK_v, Key::Paste, true},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_a, Key::A},
+    {SDLK_0, Key::Digit0},
+    {SDLK_1, Key::Digit1},
+    {SDLK_2, Key::Digit2},
+    {SDLK_3, Key::Digit3},
+    {SDLK_4, Key::Digit4},
+    {SDLK_5, Key::Digit5},
+    {SDLK_6, Key::Digit6},
+    {SDLK_7, Key::Digit7},
+    {SDLK_8, Key::Digit8},
 });
 
 SdlSubsystem StartVideo(WindowPlace place) {

@@ -1,0 +1,30 @@
+// The least figure data that builds: one class's parts, three bodies, an accessory for two slots and a monster.
+#pragma once
+
+#include <string>
+
+#include "figure/genes/body_structure.h"
+#include "figure/mixer.h"
+#include "support/base/temporary_folder.h"
+
+namespace wendle {
+
+class TinyLibrary {
+ public:
+  TinyLibrary();
+
+  void Write(const std::string& path, const std::string& text) const;
+
+  // A bird whose parts are a beast's; a mystic one has skin 1 on its horn.
+  static std::string Genes(bool mystic = false);
+
+ private:
+  TemporaryFolder folder_;
+  ResourceStore resources_{folder_.Path()};
+  Mixer mixer_{resources_};
+};
+
+// The name under which the slot's present attachment is filed; empty when it shows nothing.
+std::string ShownIn(RigView& view, std::string_view slotName);
+
+}  // namespace wendle
