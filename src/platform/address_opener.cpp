@@ -10,7 +10,7 @@ AddressOpener::AddressOpener(std::string walletScheme) : walletScheme_(ToLower(w
 
 bool AddressOpener::Open(const std::string& address) {
   const auto url = Url::Parse(address);
-  if (!url || (url->scheme != "http" && url->scheme != "https" && url->scheme != walletScheme_)) {
+  if (!url || (!url->IsWeb() && url->scheme != walletScheme_)) {
     Log::Warning("Refused to open an address that leads neither to a web page nor to the wallet app.");
     return false;
   }

@@ -13,6 +13,7 @@ struct Url {
   static std::optional<Url> Parse(std::string_view text);
 
   bool HasSameOrigin(const Url& other) const;
+  bool IsWeb() const { return scheme == "http" || scheme == "https"; }
   bool IsLoopback() const;
 
   std::string scheme;  // Lower case.

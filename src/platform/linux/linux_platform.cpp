@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* WINDOW_TITLE = "Wendle";
 constexpr PixelSize FIRST_WINDOW_SIZE{1280, 720};
-constexpr const char* ICON = "Title/AppIcon";
+constexpr const char* ICON = "UI/AppIcon";
 constexpr PixelSize ICON_SIZE{128, 128};
 
 }  // namespace

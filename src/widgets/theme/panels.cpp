@@ -34,7 +34,7 @@ PanelFrame AddWindow(Node& parent, std::string name, std::string_view title, Han
 }
 
 PanelFrame AddPopup(Node& parent, std::string name, std::string_view title, PopupOptions options) {
-  Node& root = AddDimmedRoot(parent, std::move(name));
+  Node& root = options.dims ? AddDimmedRoot(parent, std::move(name)) : parent.AddChild(std::move(name)).Hidden();
   Node& frame = AddPlate(root, std::move(options.frameName), Plate::Window).Anchor(Align::Center).Width(options.width);
   frame.AsColumn({.spacing = 30, .padding = {52, 40, 52, 48}}).FitContent(Axes::Vertical);
   Label& heading = AddLabel(frame, "Text_Title", title, Type::TITLE).Height(72);

@@ -24,6 +24,7 @@ struct PopupOptions {
   float width = 860;
   Handler close;  // No close button without it.
   std::string frameName = "Popup";
+  bool dims = true;  // False for a popup that lies on a backdrop which it shares with others.
 };
 
 // A box in the middle, as high as its content. Its body is the frame itself: a column that begins with "Text_Title".
