@@ -58,7 +58,7 @@ SceneAudio AddSceneAudio(Node& scene) {
   Node& node = scene.AddChild("Audio");
   auto& music = node.Add<BGMController>();
   music.playBGM = true;
-  music.bgmClipNames = {"Meadow"};
+  music.bgmClipNames = {"Normal"};
   music.arenaBgmClipNames = {"Arena"};
   return {music, node.Add<SFXController>()};
 }

@@ -13,7 +13,7 @@ LoadingController& BuildLoadingScreen(Node& parent, std::string_view backdrop) {
   loading.loadingPanel = &panel;
   loading.loadingFadeGroup = &panel.Add<FadeGroup>();
   AddBackdrop(panel, backdrop);
-  AddPicture(panel, "Logo", "Backdrops/Logo").Anchor(Align::Center, {0, 190}, {900, 380});
+  AddPicture(panel, "Logo", "UI/Logo").Anchor(Align::Center, {0, 190}, {900, 380});
 
   Bar& bar = AddBar(panel, "Progress", "UI/BarFillGold", 56).SetGlide(0).Anchor(Align::Bottom, {0, 150}, {1000, 56});
   loading.loadingSlider = &bar;

@@ -1,0 +1,83 @@
+// wendle [--local] [--scene NAME] [-token TOKEN] [wendle://...]
+//   --local       plays against the local development server, in a profile of its own
+//   --scene       starts with another scene than the sign-in
+//   --print-host  only checks the configuration and prints the game server's host, if there is one
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app.h"
+#include "app/configuration.h"
+#include "app/main_loop.h"
+#include "base/clock.h"
+#include "base/format.h"
+#include "base/lists.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/engine.h"
+#include "platform/linux/linux_platform.h"
+#include "platform/linux/user_folders.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "widgets/transitions/transition_helper.h"
+
+namespace wendle {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+std::string FirstScene(const Arguments& arguments) {
+  const auto option = std::ranges::find(arguments, "--scene");
+  if (option == arguments.end()) return std::string(Scene::MAIN_MENU);
+  if (option + 1 == arguments.end()) throw std::runtime_error("--scene needs the name of a scene");
+  return option[1];
+}
+
+ApiSettings Configuration() {
+  const std::string path = UserFolders::Config() + "/config.json";
+  try {
+    return LoadConfiguration(path);
+  } catch (const ConfigurationError& error) {
+    throw std::runtime_error(Format("Bad configuration ({0}, or the environment): {1}", path, error.what()));
+  }
+}
+
+void Play(const Arguments& arguments, const ApiSettings& settings) {
+  const bool local = Contains(arguments, std::string("--local"));
+  const SystemClock clock;
+  Chance chance;
+  LinuxPlatform platform({.application = {.arguments = arguments},
+                          .profileFolder = UserFolders::Data() + (local ? "/local" : "/default"),
+                          .walletScheme = settings.walletScheme});
+  if (local) Platform::Instance().preferences.SetInt("LOCALHOST", 1);
+
+  Engine engine(Platform::Instance());
+  const App app(engine, settings);
+  const std::string scene = FirstScene(arguments);
+  if (!Engine::HasScene(scene)) throw std::runtime_error(Format("There is no scene \"{0}\"", scene));
+  Engine::LoadScene(scene);
+  RunMainLoop(engine);
+}
+
+void Run(const Arguments& arguments) {
+  if (LinuxPlatform::HandOverDeepLink(arguments)) return;
+  const ApiSettings settings = Configuration();
+  if (Contains(arguments, std::string("--print-host"))) {
+    std::puts(settings.host.c_str());
+  } else {
+    Play(arguments, settings);
+  }
+}
+
+}  // namespace
+}  // namespace wendle
+
+int main(int argc, char** argv) {
+  try {
+    wendle::Run({argv + std::min(argc, 1), argv + argc});
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    wendle::Log::Error(error.what());
+    return EXIT_FAILURE;
+  }
+}

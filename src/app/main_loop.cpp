@@ -1,0 +1,40 @@
+#include "app/main_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "platform/application.h"
+#include "platform/platform.h"
+
+namespace wendle {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr float LONGEST_FRAME_SECONDS = 0.25f;
+
+Stopwatch::duration FramePeriod() {
+  const int rate = Platform::Instance().application.targetFrameRate;
+  return Stopwatch::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : Application::DEFAULT_FRAME_RATE);
+}
+
+}  // namespace
+
+void RunMainLoop(Engine& engine) {
+  auto previous = Stopwatch::now();
+  auto due = previous;
+  while (!Engine::IsQuitting()) {
+    const auto now = Stopwatch::now();
+    engine.Frame(std::min(std::chrono::duration<float>(now - previous).count(), LONGEST_FRAME_SECONDS));
+    previous = now;
+
+    // Counting from when the frame was due keeps the rate exact, though every sleep lasts a little too long.
+    due = std::max(due + FramePeriod(), now);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+}  // namespace wendle
