@@ -12,16 +12,16 @@ MONSTERS = (
 )
 # The monster levels of the first stages, while a new player has nothing but starters.
 OPENING_LEVELS = (1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6, 6)
-STAGES_PER_LEVEL = 13
+STAGES_PER_LEVEL = 8
 KINDS_PER_LEVEL = 4
 # Every tenth stage is led by an elite, which takes two turns a round.
 ELITE_EVERY = 10
 
 # Key, class, monster level, shared health, and the mana rune that it carries.
 BOSSES = (
-    ("Bramblehorn", "Plant", 20, 150_000, "Moon Ward Rune I"),
-    ("Tidemaw", "Aquatic", 35, 600_000, "Star Might Rune I"),
-    ("Emberwing", "Beast", 50, 2_000_000, "Prism Might Rune III"),
+    ("Bramblehorn", "Plant", 50, 2_000_000, "Moon Ward Rune I"),
+    ("Tidemaw", "Aquatic", 65, 4_000_000, "Star Might Rune I"),
+    ("Emberwing", "Beast", 80, 8_000_000, "Prism Might Rune III"),
 )
 
 
