@@ -48,6 +48,12 @@ void ObtainedController::ActivateShine() {
   for (const EquipSlot& slot : equipSlots) slot.equipShineRoot->SetActive(true);
 }
 
+// Many slots of several kinds shrink to fit side by side.
+void ObtainedController::OnLateUpdate() {
+  if (!slotRow->IsActiveInHierarchy()) return;
+  slotRow->SetScale(std::min(1.0f, normalItemListRoot->Size().x / std::max(1.0f, slotRow->Size().x)));
+}
+
 template <class Slot>
 const Slot* ObtainedController::NextSlot(const std::vector<Slot>& slots, std::size_t& index) {
   ShowSlots();

@@ -55,6 +55,7 @@ class ObtainedController final : public Component {
   Node* additionalRoot = nullptr;
   Label* additionalText = nullptr;
   Node* normalItemListRoot = nullptr;
+  Node* slotRow = nullptr;
   ScrollView* scrollItemListRoot = nullptr;
   std::string dojoPointSprite;
   std::string honorCoreSprite;
@@ -94,6 +95,8 @@ class ObtainedController final : public Component {
   void SetProgressionRewardList(const std::vector<ProgressionRewardBundleObj>& rewardList);
 
  private:
+  void OnLateUpdate() override;
+
   template <class Slot>
   const Slot* NextSlot(const std::vector<Slot>& slots, std::size_t& index);
   void SetAmountObtained(std::string_view spriteName, int quantity);

@@ -57,7 +57,8 @@ ObtainedController::EquipSlot AddEquipSlot(Node& row) {
 
 void AddSlots(Node& parent, ObtainedController& obtained) {
   Node& well = AddPlate(parent, "Slots", Plate::Well);
-  Node& row = AddRow(well, "Row", CELL_ROW);
+  Node& row = AddRow(well, "Row", CELL_ROW).Anchor(Align::Center).FitContent();
+  obtained.slotRow = &row;
   for (int slot = 0; slot < ObtainedController::SLOTS_PER_KIND; ++slot) obtained.ziboSlots.push_back(AddZiboSlot(row));
   for (int slot = 0; slot < ObtainedController::SLOTS_PER_KIND; ++slot)
     obtained.equipSlots.push_back(AddEquipSlot(row));
