@@ -1,0 +1,82 @@
+#include "devserver/core/call.h"
+
+#include <utility>
+
+#include "base/crypto.h"
+#include "base/encoding.h"
+#include "base/lists.h"
+#include "base/numbers.h"
+#include "data/records/envelopes.h"
+#include "devserver/rules/counters.h"
+#include "devserver/rules/sessions.h"
+
+namespace wendle::devserver {
+
+Account& Call::Caller() const {
+  const auto session = FindById(realm.state.sessions, request.Header("sid"));
+  RequireLiveSession(realm, session);
+  Require(!realm.settings.IsUnderMaintenance(), "The server is under maintenance.");
+  Account& account = *realm.FindAccount(session->accountId);
+  RollOver(realm, account);
+  return account;
+}
+
+Account& Call::Caller(std::string_view claimedAccountId) const {
+  Account& account = Caller();
+  Require(account.id == claimedAccountId, "That is not your account.");
+  return account;
+}
+
+size_t Call::Count(std::string_view queryName) const {
+  const int count = ParseInt(request.Query(queryName)).value_or(-1);
+  Require(count >= 0, "The request is malformed.");
+  return count;
+}
+
+std::optional<std::string> Call::Decrypt(const Request& request, std::string_view key) {
+  const auto cipher = Base64Decode(request.body);
+  const auto iv = Base64Decode(request.Header("iv"));
+  return cipher && iv ? AesDecrypt(*cipher, key, *iv) : std::nullopt;
+}
+
+std::string Call::DecryptedBody() const {
+  auto decrypted = Decrypt(request, realm.resultKey);
+  Require(decrypted.has_value(), "The battle report could not be decrypted.");
+  return std::move(*decrypted);
+}
+
+Json Call::ParseBody(std::string_view text) {
+  auto body = Json::TryParse(text);
+  Require(body && body->IsObject(), "The request is malformed.");
+  return std::move(*body);
+}
+
+Json Call::DataOf(std::string_view text) {
+  Json data = ParseBody(text)["data"];
+  Require(data.IsObject(), "The request is malformed.");
+  return data;
+}
+
+Json WithClassKeys(Json json) {
+  const bool isCreature = json.Has("newGenes");
+  for (Json& item : json.Items()) item = WithClassKeys(std::move(item));
+  for (auto& [key, value] : json.Members()) {
+    if (isCreature && key == "type") key = "class";
+    value = WithClassKeys(std::move(value));
+  }
+  return json;
+}
+
+Response JsonResponse(const Json& json) { return {.body = json.Dump()}; }
+
+Response Success(Json fields) {
+  Json reply = Json::Object({{"resultCode", ResultCode::SUCCESS}, {"resultMessage", "Success"}});
+  for (auto& [key, value] : fields.Members()) reply.Set(key, std::move(value));
+  return JsonResponse(reply);
+}
+
+Response Refused(const Refusal& refusal) {
+  return JsonResponse(Json::Object({{"resultCode", refusal.code}, {"resultMessage", refusal.what()}}));
+}
+
+}  // namespace wendle::devserver

@@ -1,0 +1,57 @@
+#include "devserver/core/data_folder.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/crypto.h"
+#include "base/encoding.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/record_json.h"
+
+namespace wendle::devserver {
+namespace {
+
+constexpr auto STATE_FILE = "/state.json";
+constexpr auto KEY_FILE = "/result-key";
+constexpr size_t KEY_BYTES = 32;
+
+}  // namespace
+
+std::string DataFolder::LoadResultKey() const {
+  const auto stored = Base64Decode(ReadFile(path_ + KEY_FILE).value_or(""));
+  if (stored && stored->size() == KEY_BYTES) return *stored;
+  const std::string key = RandomBytes(KEY_BYTES);
+  Write(KEY_FILE, Base64Encode(key));
+  return key;
+}
+
+std::optional<State> DataFolder::LoadState() {
+  const std::string path = path_ + STATE_FILE;
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  saved_ = ReadFile(path).value_or("");
+  if (State state = LastSaved(); !state.accounts.empty()) return state;
+  if (!SetFileAside(path)) throw std::runtime_error("Cannot read " + path);
+  return std::nullopt;
+}
+
+void DataFolder::Save(const State& state) {
+  std::string text = WriteRecord(state, {.omitAbsent = true});
+  if (text == saved_) return;
+  Write(STATE_FILE, text);
+  saved_ = std::move(text);
+}
+
+State DataFolder::LastSaved() const { return FromJson<State>(Json::TryParse(saved_).value_or(nullptr)); }
+
+void DataFolder::WriteLauncherTokens(const State& state) const {
+  for (const auto& account : state.accounts) {
+    if (!account->launcherToken.empty()) Write("/tokens/" + account->username, account->launcherToken);
+  }
+}
+
+void DataFolder::Write(const std::string& name, std::string_view content) const {
+  if (!ReplaceFile(path_ + name, content)) throw std::runtime_error("Cannot write " + path_ + name);
+}
+
+}  // namespace wendle::devserver

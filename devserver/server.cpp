@@ -1,0 +1,86 @@
+#include "devserver/server.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "base/crypto.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "devserver/core/refusal.h"
+#include "devserver/core/settings.h"
+#include "devserver/endpoints/routes.h"
+#include "devserver/rules/population.h"
+#include "devserver/site/page.h"
+
+namespace wendle::devserver {
+namespace {
+
+constexpr size_t KEY_BYTES = 32;
+
+// The paths of the game's API are listed without their common prefix; all others begin with "/".
+bool Matches(std::string_view route, std::string_view path) {
+  if (!route.starts_with('/'))
+    return path.starts_with(Server::API_PREFIX) && path.substr(Server::API_PREFIX.size()) == route;
+  return route.size() > 1 && route.ends_with('/') ? path.starts_with(route) : path == route;
+}
+
+}  // namespace
+
+Server::Server(const World& world, const Clock& clock, const ServerOptions& options)
+    : realm_{.world = world,
+             .clock = clock,
+             .random = Random(options.seed),
+             .siteUrl = options.siteUrl,
+             .settings = Settings(options.siteUrl, clock.NowMs()),
+             .resultKey = RandomBytes(KEY_BYTES),
+             .signingKey = RandomBytes(KEY_BYTES)},
+      routes_(AllRoutes()) {
+  if (options.dataFolder.empty()) {
+    Populate(realm_);
+    return;
+  }
+  folder_.emplace(options.dataFolder);
+  realm_.resultKey = folder_->LoadResultKey();
+  if (auto saved = folder_->LoadState()) {
+    realm_.state = std::move(*saved);
+  } else {
+    Populate(realm_);
+  }
+  folder_->Save(realm_.state);
+  folder_->WriteLauncherTokens(realm_.state);
+}
+
+Response Server::Handle(const Request& request) {
+  const Route* route = FindRoute(request);
+  if (!route) return Response::Text(Status::NOT_FOUND, "There is nothing at this address.");
+  try {
+    Response response = Run(*route, request);
+    if (folder_) folder_->Save(realm_.state);
+    return response;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("{} failed: {}", route->path, error.what()));
+    if (folder_) realm_.state = folder_->LastSaved();
+    return Response::Text(Status::SERVER_ERROR, "The server could not complete the request.");
+  }
+}
+
+const Route* Server::FindRoute(const Request& request) const {
+  const std::string path = request.Path();
+  for (const Route& route : routes_) {
+    if (route.method == request.method && Matches(route.path, path)) return &route;
+  }
+  return nullptr;
+}
+
+Response Server::Run(const Route& route, const Request& request) {
+  Call call(realm_, request);
+  try {
+    return route.handle(call);
+  } catch (const Refusal& refusal) {
+    const bool isPage = route.path.starts_with('/') && route.method == Method::Get;
+    return isPage ? RefusalPage(refusal.what()) : Refused(refusal);
+  }
+}
+
+}  // namespace wendle::devserver

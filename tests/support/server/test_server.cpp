@@ -1,0 +1,174 @@
+#include "support/server/test_server.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "base/clock.h"
+#include "base/encoding.h"
+#include "base/lists.h"
+#include "base/text.h"
+#include "devserver/rules/sessions.h"
+
+namespace wendle {
+namespace {
+
+// What follows the host; a relative address stays as it is.
+std::string TargetOf(const std::string& url) {
+  if (url.starts_with('/')) return url;
+  const size_t path = url.find('/', url.find("://") + 3);
+  return path == url.npos ? "/" : url.substr(path);
+}
+
+bool IsFor(const devserver::Request& request, std::string_view endpoint) {
+  const std::string path = request.Path();
+  return endpoint == TestServer::ANY_ENDPOINT || path == endpoint ||
+         path == fmt::format("{}{}", devserver::Server::API_PREFIX, endpoint);
+}
+
+devserver::Request ToServer(const HttpRequest& sent) {
+  devserver::Request request{
+      .method = sent.method == HttpMethod::Post ? devserver::Method::Post : devserver::Method::Get,
+      .target = TargetOf(sent.url),
+      .body = sent.body};
+  for (const auto& [name, value] : sent.headers) request.headers.emplace_back(name, value);
+  return request;
+}
+
+HttpResponse ToClient(devserver::Response response) {
+  std::vector<HttpHeader> headers{{"Content-Type", response.contentType}};
+  for (const auto& [name, value] : response.headers) headers.push_back({name, value});
+  return HttpResponse::Answered(response.status, std::move(response.body), std::move(headers));
+}
+
+HttpResponse NoConnection() { return HttpResponse::Failed(HttpOutcome::ConnectionError, "Couldn't connect to server"); }
+
+}  // namespace
+
+TestServer::TestServer(FakeHttpClient& http) : http_(http), server_(devserver::World::Installed(), Clock::Instance()) {
+  http_.handler = [this](const HttpRequest& sent) { return Receive(sent); };
+}
+
+TestServer::~TestServer() { http_.handler = nullptr; }
+
+TestServer::Outcome TestServer::Receive(const HttpRequest& sent) {
+  const devserver::Request request = requests_.emplace_back(ToServer(sent));
+  http_.delay = 0;
+  for (const auto& [endpoint, seconds] : delays_) {
+    if (IsFor(request, endpoint)) http_.delay = seconds;
+  }
+  const Handling handle = [&] { return ToClient(server_.Handle(request)); };
+  for (Fault& fault : faults_) {
+    if (fault.times == 0 || !IsFor(request, fault.endpoint)) continue;
+    --fault.times;
+    return fault.strike(handle);
+  }
+  return handle();
+}
+
+devserver::Account& TestServer::Account(std::string_view username) {
+  return *FindBy(Realm().state.accounts, &devserver::Account::username, username);
+}
+
+AccountItemObj& TestServer::Stack(std::string_view username, std::string_view itemType) {
+  return *FindBy(Account(username).accountItems, &AccountItemObj::accountItemItemBaseId,
+                 Realm().world.ItemOfType(itemType)->id);
+}
+
+std::string TestServer::ResultKey() { return Base64Encode(Realm().resultKey); }
+
+std::vector<devserver::Request> TestServer::Requests(std::string_view endpoint) const {
+  return Filtered(requests_, [&](const auto& request) { return IsFor(request, endpoint); });
+}
+
+Json TestServer::LastData(std::string_view endpoint) {
+  const auto requests = Requests(endpoint);
+  if (requests.empty()) return nullptr;
+  return Json::Parse(
+      devserver::Call::Decrypt(requests.back(), Realm().resultKey).value_or(requests.back().body))["data"];
+}
+
+Json TestServer::LastBattleRecord(std::string_view endpoint) {
+  return Json::TryParse(Base64Decode(LastData(endpoint)["battleData"].AsText()).value_or("")).value_or(nullptr);
+}
+
+void TestServer::Disconnect(std::string endpoint, int times) {
+  faults_.push_back({std::move(endpoint), times, [](const Handling&) { return NoConnection(); }});
+}
+
+void TestServer::Hang(std::string endpoint, int times) {
+  faults_.push_back({std::move(endpoint), times, [](const Handling&) { return std::nullopt; }});
+}
+
+void TestServer::Answer(std::string endpoint, int status, std::string body, int times) {
+  faults_.push_back(
+      {std::move(endpoint), times, [=](const Handling&) { return HttpResponse::Answered(status, body); }});
+}
+
+void TestServer::Refuse(std::string endpoint, std::string message, std::string resultCode, int times) {
+  const devserver::Response refusal = devserver::Refused(devserver::Refusal(message, std::move(resultCode)));
+  Answer(std::move(endpoint), refusal.status, refusal.body, times);
+}
+
+void TestServer::DropReply(std::string endpoint, int times) {
+  const auto drop = [](const Handling& handle) {
+    handle();
+    return NoConnection();
+  };
+  faults_.push_back({std::move(endpoint), times, drop});
+}
+
+void TestServer::Garble(std::string endpoint, int times) {
+  const auto cutShort = [](const Handling& handle) {
+    HttpResponse response = handle();
+    response.body.resize(response.body.size() / 2);
+    return response;
+  };
+  faults_.push_back({std::move(endpoint), times, cutShort});
+}
+
+void TestServer::Rewrite(std::string endpoint, std::function<void(Json&)> change, int times) {
+  const auto rewrite = [change = std::move(change)](const Handling& handle) {
+    HttpResponse response = handle();
+    Json reply = Json::Parse(response.body);
+    change(reply);
+    response.body = reply.Dump();
+    return response;
+  };
+  faults_.push_back({std::move(endpoint), times, rewrite});
+}
+
+void TestServer::Heal() {
+  faults_.clear();
+  delays_.clear();
+}
+
+void TestServer::ExpireSessions() {
+  for (const auto& session : Realm().state.sessions) session->expiryDate = Realm().Now();
+}
+
+void TestServer::SignInElsewhere(std::string_view username) { devserver::OpenSession(Realm(), Account(username), ""); }
+
+void TestServer::DeclareMaintenance(std::string message) {
+  SetSetting("MAINTENANCE", "1");
+  SetSetting("MAINTENANCE_MSG", std::move(message));
+}
+
+devserver::Response TestServer::Visit(const std::string& url) {
+  devserver::Response response = Handle({.target = TargetOf(url)});
+  for (const auto& [name, value] : response.headers) {
+    if (name == "Location") return Visit(value);
+  }
+  return response;
+}
+
+std::string TestServer::LinkOn(const std::string& url, std::string_view id) {
+  const std::string page = Visit(url).body;
+  const std::string opening = fmt::format(R"(<a id="{}" href=")", id);
+  const size_t found = page.find(opening);
+  if (found == page.npos) throw std::runtime_error(fmt::format("The page has no link {}", id));
+  const size_t start = found + opening.size();
+  return ReplaceAll(page.substr(start, page.find('"', start) - start), "&amp;", "&");
+}
+
+}  // namespace wendle
