@@ -1,4 +1,4 @@
-"""The illustrated guides that the development server hands out for the forges' info buttons."""
+"""The illustrated guides that the development server hands out for the info buttons."""
 
 import textwrap
 
@@ -86,6 +86,14 @@ def _guides():
                 (badged(nature.horn(), nature.butterfly()), "Choose", "Pick a part that carries a morph."),
                 (badged(goods["SpiritScroll"], gems.shard()), "Pay", "It costs one spirit scroll and 200,000 shards."),
                 (goods["MorphScroll"], "Extract", "The morph leaves the part and returns as a scroll."),
+            ),
+        ),
+        "Season": (
+            "Seasons",
+            (
+                (items.currencies()["SeasonPoint"], "Earn", "Daily, weekly and season quests pay season points."),
+                (badged(goods["PrimalChest"], rising), "Climb", "Each season level holds a reward to claim."),
+                (goods["SeasonPass4"], "Double", "The season pass opens a second track of rewards."),
             ),
         ),
         "MergeScrolls": merging("Morph Scrolls", goods["MorphScroll"]),
