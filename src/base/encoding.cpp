@@ -19,15 +19,17 @@ std::string Padded(std::string text) { return text.append((4 - text.size() % 4) 
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string text;
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const unsigned char byte : bytes) {
-    bits = bits << 8 | byte;
-    for (count += 8; count >= 6; count -= 6) text += BASE64_DIGITS[bits >> (count - 6) & 63];
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  const auto byteAt = [bytes](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
+  char* digit = text.data();
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const int bits = byteAt(i) << 16 | byteAt(i + 1) << 8 | byteAt(i + 2);
+    *digit++ = BASE64_DIGITS[bits >> 18];
+    *digit++ = BASE64_DIGITS[bits >> 12 & 63];
+    if (i + 1 < bytes.size()) *digit++ = BASE64_DIGITS[bits >> 6 & 63];
+    if (i + 2 < bytes.size()) *digit++ = BASE64_DIGITS[bits & 63];
   }
-  if (count > 0) text += BASE64_DIGITS[bits << (6 - count) & 63];
-  return Padded(std::move(text));
+  return text;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "base/encoding.h"
@@ -9,7 +10,11 @@ namespace wendle {
 namespace {
 
 void AppendEscaped(std::string& out, std::string_view text) {
-  for (std::size_t position = 0; position < text.size();) {
+  // Keys and most texts are plain throughout, and go in one piece.
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  std::size_t position = std::ranges::find_if_not(text, isPlain) - text.begin();
+  out += text.substr(0, position);
+  while (position < text.size()) {
     switch (const char32_t character = NextCharacter(text, position)) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
