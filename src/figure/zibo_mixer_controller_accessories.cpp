@@ -39,18 +39,18 @@ bool ZiboMixerController::TryEquipAccessory(const std::string& accessoryAlias) {
   const Rig* rig = skeletonGraphic ? skeletonGraphic->GetRig() : nullptr;
   if (!rig) return Refuse("Missing initialized skeleton while equipping '{}' for '{}'.", accessoryAlias, label);
 
-  const ZiboAccessoryType type = AccessoryAlias::TypeOf(accessoryAlias);
-  if (type == ZiboAccessoryType::None) return Refuse("Unable to infer accessory slot from alias '{}'.", accessoryAlias);
-  const std::string bone = AccessoryAlias::BoneName(type);
+  const auto type = AccessoryAlias::TryInferAccessorySlot(accessoryAlias);
+  if (!type) return Refuse("Unable to infer accessory slot from alias '{}'.", accessoryAlias);
+  const std::string bone = AccessoryAlias::BoneName(*type);
   if (!rig->FindBone(bone)) {
     return Refuse("Missing accessory bone '{}' for alias '{}' on '{}'.", bone, accessoryAlias, label);
   }
 
-  const std::string skeletonPath = AccessoryAlias::SkeletonPath(type, accessoryAlias);
-  const std::string materialPath = AccessoryAlias::MaterialPath(type, accessoryAlias);
+  const std::string skeletonPath = AccessoryAlias::SkeletonPath(*type, accessoryAlias);
+  const std::string materialPath = AccessoryAlias::MaterialPath(*type, accessoryAlias);
   if (!Mixer::Assets().HasRig(skeletonPath) || !Mixer::Assets().LoadMaterial(materialPath)) {
     return Refuse("Missing local accessory assets for '{}' (slot '{}'). Expected '{}' and '{}'.", accessoryAlias,
-                  AccessoryAlias::SlotWord(type), skeletonPath, materialPath);
+                  AccessoryAlias::SlotWord(*type), skeletonPath, materialPath);
   }
   accessory->Equip(accessoryAlias);
   NormalizeAccessoryRendering();

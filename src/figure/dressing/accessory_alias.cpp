@@ -13,11 +13,11 @@ std::string AssetPath(ZiboAccessoryType type, std::string_view alias, std::strin
 
 }  // namespace
 
-ZiboAccessoryType TypeOf(std::string_view alias) {
+std::optional<ZiboAccessoryType> TryInferAccessorySlot(std::string_view alias) {
   const std::size_t firstDigit = alias.find_first_of("0123456789");
-  if (firstDigit == std::string_view::npos) return ZiboAccessoryType::None;
-  return TryParseEnum<ZiboAccessoryType>(alias.substr(0, firstDigit), LetterCase::Ignore)
-      .value_or(ZiboAccessoryType::None);
+  if (firstDigit == std::string_view::npos) return std::nullopt;
+  const auto type = TryParseEnum<ZiboAccessoryType>(alias.substr(0, firstDigit), LetterCase::Ignore);
+  return type == ZiboAccessoryType::None ? std::nullopt : type;
 }
 
 std::string SlotWord(ZiboAccessoryType type) { return ToLower(EnumName(type)); }

@@ -1,6 +1,7 @@
 // What an accessory's alias, such as "neck1a", says: its slot, its bone and where its assets lie.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,8 @@ NAMED_ENUM(ZiboAccessoryType, None, Cheek, Hip, Neck, Air, Ground);
 
 namespace AccessoryAlias {
 
-// The slot named by the text before the first digit, in any letter case; `None` when it names none.
-ZiboAccessoryType TypeOf(std::string_view alias);
+// The slot named by the text before the first digit, in any letter case; never `None`.
+std::optional<ZiboAccessoryType> TryInferAccessorySlot(std::string_view alias);
 
 std::string SlotWord(ZiboAccessoryType type);
 std::string BoneName(ZiboAccessoryType type);

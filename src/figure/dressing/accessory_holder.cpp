@@ -21,8 +21,8 @@ AccessoryHolder& AccessoryHolder::Reset() {
 }
 
 AccessoryHolder& AccessoryHolder::Equip(std::string_view accessoryName) {
-  const ZiboAccessoryType type = AccessoryAlias::TypeOf(accessoryName);
-  return type == ZiboAccessoryType::None ? *this : Load(type, accessoryName);
+  const auto type = AccessoryAlias::TryInferAccessorySlot(accessoryName);
+  return type ? Load(*type, accessoryName) : *this;
 }
 
 AccessoryHolder& AccessoryHolder::EquipMarked(const AdultCombo& combo) {

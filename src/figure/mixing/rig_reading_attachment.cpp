@@ -11,8 +11,6 @@ namespace {
 
 NAMED_ENUM(AttachmentType, region, boundingbox, mesh, linkedmesh, path, point, clipping);
 
-constexpr std::size_t VALUES_PER_INFLUENCE = 4;  // Bone index, x, y and weight.
-
 std::vector<Vec2> Pairs(const std::vector<float>& values, float scale) {
   std::vector<Vec2> pairs;
   for (std::size_t at = 0; at + 1 < values.size(); at += 2) pairs.push_back(Vec2{values[at], values[at + 1]} * scale);

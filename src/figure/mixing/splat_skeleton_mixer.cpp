@@ -13,7 +13,6 @@ namespace wendle::SplatSkeletonMixer {
 namespace {
 
 constexpr std::string_view SKIN_NAME = "default";
-constexpr std::size_t VALUES_PER_INFLUENCE = 4;  // Bone index, x, y and weight.
 
 template <typename Entry>
 using EntryList = std::vector<Entry> SampleSkeletonData::*;

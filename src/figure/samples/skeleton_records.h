@@ -39,6 +39,9 @@ struct SampleIkData {
   std::optional<int> order;
 };
 
+// A weighted vertex is a count, then that many times a bone index, x, y and a weight.
+inline constexpr std::size_t VALUES_PER_INFLUENCE = 4;
+
 // A copy is light: it shares the four lists, each of which is absent when the text has none.
 struct SampleSkinAttachmentData {
   std::string type;
