@@ -49,13 +49,15 @@ Response Track(Call& call) {
   return JsonResponse(Wire(EventResponse{"ok"}));
 }
 
-// All pictures are drawn as SVG, whatever ending they are asked for by.
+// A picture is served in the format that it is kept in, whatever ending it is asked for by.
 Response Picture(const World& world, std::string_view folder, std::string_view name) {
   const std::string stem(name.substr(0, name.rfind('.')));
   const bool staysInside = !Contains(stem, "..") && stem.find('\0') == stem.npos;
-  auto picture = staysInside ? ReadFile(fmt::format("{}/{}{}.svg", world.folder, folder, stem)) : std::nullopt;
-  if (!picture) return Response::Text(Status::NOT_FOUND, "There is no such picture.");
-  return {.contentType = "image/svg+xml", .body = std::move(*picture)};
+  for (const auto& [ending, contentType] : {std::pair("png", "image/png"), {"svg", "image/svg+xml"}}) {
+    auto picture = staysInside ? ReadFile(fmt::format("{}/{}{}.{}", world.folder, folder, stem, ending)) : std::nullopt;
+    if (picture) return {.contentType = contentType, .body = std::move(*picture)};
+  }
+  return Response::Text(Status::NOT_FOUND, "There is no such picture.");
 }
 
 std::string PathBelow(const Call& call, std::string_view folder) { return call.request.Path().substr(folder.size()); }
