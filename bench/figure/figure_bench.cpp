@@ -1,31 +1,15 @@
 // What figures cost: loading the library, building one, posing many and drawing many.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "data/records/creature/zibo.h"
 #include "engine/layout/layout.h"
 #include "engine/skeleton/rig_view.h"
 #include "figure/genes/genes_layout.h"
 #include "figure/mixer.h"
 #include "figure/zibo_mixer_controller.h"
+#include "support/allocation_count.h"
 #include "support/base/test_environment.h"
 #include "support/engine/stage.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace wendle {
 namespace {
@@ -81,10 +65,10 @@ void Pose60Figures(benchmark::State& state) {
   const Crowd crowd(60, 160);
   std::size_t made = 0;
   for ([[maybe_unused]] auto _ : state) {
-    const std::size_t before = allocations;
+    const std::int64_t before = AllocationCount();
     Engine::Instance().Update(Stage::FRAME_SECONDS);
     for (const auto* figure : crowd.figures) benchmark::DoNotOptimize(&figure->skeletonGraphic->CurrentPose());
-    made += allocations - before;
+    made += AllocationCount() - before;
   }
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }

@@ -2,29 +2,13 @@
 //   valgrind --tool=callgrind --toggle-collect='*PlayArenaBattle*' battle_rules_bench --benchmark_filter=Arena
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "battle/rules/ai/move_search.h"
 #include "battle/rules/record/battle_record.h"
+#include "support/allocation_count.h"
 #include "support/base/test_environment.h"
 #include "support/battle/battle_catalogue.h"
 #include "support/battle/equipment.h"
 #include "support/battle/random_battle.h"
-
-namespace {
-
-std::size_t allocationCount = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace wendle {
 namespace {
@@ -68,10 +52,10 @@ void MoveSearch(benchmark::State& state) {
   const BoardState& board = battle.battleState.board;
   std::size_t allocations = 0;
   for (auto _ : state) {
-    const std::size_t before = allocationCount;
+    const std::int64_t before = AllocationCount();
     benchmark::DoNotOptimize(AutoFindMove(board));
     benchmark::DoNotOptimize(AutoFindBestMove(board, {1, 1, 1, 2}));
-    allocations += allocationCount - before;
+    allocations += AllocationCount() - before;
   }
   state.counters["allocations"] = allocations;
 }
