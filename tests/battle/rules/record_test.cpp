@@ -48,16 +48,15 @@ TEST_F(BattleRecord, HoldsTheFinishedTurnsOnly) {
   Apply({.attackDamage = 50, .gainResources = {1, 2, 3, 0}});
   State().NextZibo();
   Apply({.attackDamage = 9999});
-  EXPECT_THAT(
-      Text(),
-      EndsWith(
-          R"("turns":[{"turnCount":0,"roundCount":0,"playerTurn":1,"ziboTurn":0,)"
-          R"("player1StartSummary":[600,0,0,0,0],"player2StartSummary":[600,0,0,0,0],)"
-          R"("player1EndSummary":[600,0,1,2,3],"player2EndSummary":[550,0,0,0,0],"events":[)"
-          R"({"eventType":"Damage","sourcePlayerIndex":1,"targetPlayerIndex":2,"resultPositiveSource":[],)"
-          R"("resultNegativeSource":[],"resultPositiveTarget":[],"resultNegativeTarget":[50,0,0]},)"
-          R"({"eventType":"GainResources","sourcePlayerIndex":1,"targetPlayerIndex":2,"resultPositiveSource":[1,2,3,0],)"
-          R"("resultNegativeSource":[],"resultPositiveTarget":[],"resultNegativeTarget":[]}]}]})"));
+  const std::string turns =
+      R"("turns":[{"turnCount":0,"roundCount":0,"playerTurn":1,"ziboTurn":0,)"
+      R"("player1StartSummary":[600,0,0,0,0],"player2StartSummary":[600,0,0,0,0],)"
+      R"("player1EndSummary":[600,0,1,2,3],"player2EndSummary":[550,0,0,0,0],"events":[)"
+      R"({"eventType":"Damage","sourcePlayerIndex":1,"targetPlayerIndex":2,"resultPositiveSource":[],)"
+      R"("resultNegativeSource":[],"resultPositiveTarget":[],"resultNegativeTarget":[50,0,0]},)"
+      R"({"eventType":"GainResources","sourcePlayerIndex":1,"targetPlayerIndex":2,"resultPositiveSource":[1,2,3,0],)"
+      R"("resultNegativeSource":[],"resultPositiveTarget":[],"resultNegativeTarget":[]}]}]})";
+  EXPECT_THAT(Text(), EndsWith(turns));
 }
 
 }  // namespace
