@@ -1,0 +1,34 @@
+// Loads the whole account again and has the lobby follow it.
+#pragma once
+
+#include "base/callback.h"
+#include "lobby/hub_facet.h"
+
+namespace wendle {
+
+// A reload that fails leads back to the sign-in.
+class AccountSync : private HubFacet {
+ public:
+  using HubFacet::HubFacet;
+
+  static void RequestFullAccount(const Callback& done);
+  // Both look at the API client's last full-account reply.
+  static bool HasFullAccountReply();
+  bool TryApplyAccountWalletFullData();
+
+  // Blocks the lobby meanwhile.
+  void RefreshAccountAndSyncLobby();
+  void RefreshAccountAndSyncLobbySilently();
+  void RefreshAccountAfterMorphExtraction(Callback onRefreshed);
+
+  // For a reply that has arrived already.
+  void SetAccountWalletFullDataAndSyncLobby();
+  void SetAccountWalletFullDataAndSyncLobbySilently();
+  // The part that those share: cache, team and every area. False, with nothing changed, for an unusable reply.
+  bool TrySyncLobbyWithReply();
+
+  void RefreshAccountAndReloadLobby() { RefreshAccountAndSyncLobby(); }
+  void SetAccountWalletFullDataAndReloadLobby() { SetAccountWalletFullDataAndSyncLobby(); }
+};
+
+}  // namespace wendle

@@ -1,0 +1,44 @@
+// Leads from the loading screen to a lobby that is ready, and out of the scene again.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include "engine/routines/routine.h"
+#include "lobby/hub_facet.h"
+
+namespace wendle {
+
+class LoadingController;
+
+class LobbyStartup : private HubFacet {
+ public:
+  using HubFacet::HubFacet;
+
+  LoadingController* loadingController = nullptr;
+
+  // Settings, then the catalogue if the server has a newer one, then the account.
+  void InitiateLoading();
+  void InitiatePlayerZibos();
+  bool IsAccountLoaded() const { return accountLoaded_; }
+
+  // Only the first way out counts.
+  void LeaveFor(std::string_view scene);
+  bool IsLeaving() const { return leaving_; }
+  void BackToLogin();
+  // With a fresh catalogue.
+  void ReloadLobby();
+
+ private:
+  void CheckSettings();
+  void LoadCatalogue();
+  void ApplyCatalogue();
+  void LoadAccount();
+  void FinishLoading();
+  void PrepareScreens();
+  Routine ShowRaidOnceUncovered(std::string raidId);
+
+  bool accountLoaded_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace wendle

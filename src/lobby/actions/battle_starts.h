@@ -1,0 +1,41 @@
+// Starts a battle, and leaves in the session cache what the battle scene needs to know.
+#pragma once
+
+#include <string>
+#include "base/handle.h"
+#include "lobby/hub_facet.h"
+
+namespace wendle {
+
+class InlineBusyTarget;
+
+class BattleStarts : private HubFacet {
+ public:
+  using HubFacet::HubFacet;
+
+  // The stage that the session holds. Asks first when the battle would pay nothing, or cost more than one energy.
+  void AttemptInitiateBattle(Handle<InlineBusyTarget> busyTarget);
+  void InitiateBattle();
+  // 0 or less when there is no energy left.
+  static int GetMultiplier();
+
+  void InitiateArena(Handle<InlineBusyTarget> busyTarget);
+  // The dojo that the session holds, with the team or with one creature.
+  void InitiateChallengeDojo();
+  void InitiateChallengeDojoSolo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget);
+
+  // Practice needs no server.
+  void InitiateSparDojo();
+  void InitiateSparDojoSolo(const std::string& ziboId);
+  void StartSparDojoBattle();
+  void InitiateSparArena();
+
+  void LoadBattle();
+
+ private:
+  void ChallengeDojo(const std::string& soloZiboId, Handle<InlineBusyTarget> busyTarget);
+
+  Handle<InlineBusyTarget> pendingWildBattleBusyTarget_;
+};
+
+}  // namespace wendle

@@ -1,0 +1,53 @@
+// Runs a server action from the press to the last step. Screens describe one with ServerAction.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+#include "base/callback.h"
+#include "data/records/envelopes.h"
+#include "lobby/requests/lobby_request_feedback_controller.h"
+
+namespace wendle {
+
+class ZiboLobbyController;
+
+struct ActionPlan {
+  using ServerCall = std::function<void(const Callback& done)>;
+
+  // Each of the three is optional. They happen in this order.
+  struct Step {
+    ServerCall call;
+    std::function<void(const Reply& firstReply)> run;
+    bool closesKey = false;
+  };
+
+  Handle<const Tracked> owner;
+  std::string key;
+  RequestOptions feedback;
+  bool clicks = true;
+  std::optional<std::string> question;
+
+  ServerCall call;
+  std::function<Ref<const Reply>()> readReply;
+  std::vector<std::string> acceptedCodes{ResultCode::SUCCESS};
+  std::function<bool(const Reply&)> isComplete;
+
+  std::vector<Step> steps;
+  bool keepsKeyOpen = false;
+
+  Callback onFailure;
+  bool showsFailure = true;
+};
+
+void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);
+
+// The server's own words, or "Something went wrong." when there are none.
+std::string FailureMessage(const Ref<const Reply>& reply);
+
+// The follow-up requests that many actions share. A reload that fails runs `otherwise` in place of applying its reply.
+ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise);
+ActionPlan::Step ItemReloadStep(std::function<void(const Reply&)> otherwise);
+
+}  // namespace wendle

@@ -1,0 +1,142 @@
+// Describes one action against the server in a few lines.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include "api/api_helper.h"
+#include "lobby/requests/action_round.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/popups/confirmation_controller.h"
+
+namespace wendle {
+
+// When a blocking action covers the lobby with "Connecting".
+enum class Overlay { Never, WhenSlow, AtOnce };
+
+// The round is: click, question, request key with its busy look, call. After a good reply the steps run in the order
+// in which they are written, and the key closes. After any other, the key closes and the error panel says why.
+//
+//   ServerAction(*lobby, this, "mailbox.remove", &APIHelper::removeMailResponse)
+//       .Busy(button)
+//       .Call(APIHelper::RemoveMail, ZiboSessionHelper::GetAccountWalletId(), mail->id)
+//       .Then([mail] { LobbyMutationHelper::ApplyMailRemoved(mail); })
+//       .Refresh(LobbyUiScope::Header | LobbyUiScope::Mailbox)
+//       .Run();
+//
+// A step takes the reply as `const Response&`, or nothing. It captures by value what the action was sent for. The key
+// closes even when a step throws, or when the steps are dropped because their owner is gone.
+template <class Response>
+class ServerAction {
+ public:
+  template <class Calls>
+  ServerAction(ZiboLobbyController& lobby, const Tracked* owner, std::string_view key, Ref<Response> Calls::*reply)
+      : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [reply] {
+                               return APIHelper::Instance().*reply;
+                             }} {}
+
+  // Before the call.
+
+  [[nodiscard]] ServerAction& WithoutClick() { return Set(plan_.clicks, false); }
+  [[nodiscard]] ServerAction& Busy(Handle<InlineBusyTarget> target) { return Set(plan_.feedback.busyTarget, target); }
+  [[nodiscard]] ServerAction& Busy(Node& button, std::string_view busyText = {}) {
+    return Busy(LobbyBusyButtonUtility::Prepare(button, busyText));
+  }
+  // The key opens only after a yes.
+  [[nodiscard]] ServerAction& Confirm(std::string_view question = ConfirmationController::DEFAULT_TEXT) {
+    return Set(plan_.question, std::string(question));
+  }
+  // For a list that loads, rather than a change.
+  [[nodiscard]] ServerAction& AsPanelRefresh() {
+    return Set(plan_.feedback.visualMode, LobbyRequestVisualMode::PanelRefresh);
+  }
+  [[nodiscard]] ServerAction& Blocking(Overlay overlay = Overlay::WhenSlow) {
+    plan_.feedback.allowEscalation = overlay != Overlay::Never;
+    plan_.feedback.showOverlayImmediately = overlay == Overlay::AtOnce;
+    return Set(plan_.feedback.visualMode, LobbyRequestVisualMode::BlockingOperation);
+  }
+
+  // The call: an operation of the API client and its arguments, which are copied now. The callback is added last; an
+  // operation that takes it elsewhere, or is overloaded, needs a lambda.
+
+  template <class Operation, class... Arguments>
+  [[nodiscard]] ServerAction& Call(Operation operation, Arguments... arguments) {
+    return Set(plan_.call, std::bind_front(operation, std::move(arguments)...));
+  }
+  [[nodiscard]] ServerAction& AlsoAccept(std::string resultCode) {
+    plan_.acceptedCodes.push_back(std::move(resultCode));
+    return *this;
+  }
+  // A success without its `data` is then a failure, and the steps may rely on it.
+  [[nodiscard]] ServerAction& RequireData() {
+    return Set(plan_.isComplete,
+               [](const Reply& reply) { return static_cast<const Response&>(reply).data != nullptr; });
+  }
+
+  // The steps after a good reply.
+
+  template <class Step>
+  [[nodiscard]] ServerAction& Then(Step step) {
+    return Add({.run = Adapt(std::move(step))});
+  }
+  [[nodiscard]] ServerAction& Refresh(LobbyUiScope scope) {
+    return Then([&lobby = lobby_, scope] { lobby.RefreshUi(scope); });
+  }
+  // For steps that are to follow the end of the busy look.
+  [[nodiscard]] ServerAction& CloseKey() { return Add({.closesKey = true}); }
+  // Another request under the same key. Whatever its outcome, the next step runs and may read its reply.
+  template <class Operation, class... Arguments>
+  [[nodiscard]] ServerAction& FollowUp(Operation operation, Arguments... arguments) {
+    return Add({.call = std::bind_front(operation, std::move(arguments)...)});
+  }
+  // Loads the whole account and refreshes the whole lobby; when that fails, the step `otherwise` runs instead.
+  template <class Step>
+  [[nodiscard]] ServerAction& ReloadAccount(Step otherwise) {
+    return Add(AccountReloadStep(lobby_, Adapt(std::move(otherwise))));
+  }
+  // Likewise replaces the cached items, and refreshes nothing.
+  template <class Step>
+  [[nodiscard]] ServerAction& ReloadItems(Step otherwise) {
+    return Add(ItemReloadStep(Adapt(std::move(otherwise))));
+  }
+  // For an action that ends by leaving the scene.
+  [[nodiscard]] ServerAction& KeepKeyOpen() { return Set(plan_.keepsKeyOpen, true); }
+
+  // After any other reply.
+
+  // Runs once the key is closed, before the error shows.
+  [[nodiscard]] ServerAction& OnFailure(std::function<void()> handler) {
+    return Set(plan_.onFailure, Callback(plan_.owner.Get(), std::move(handler)));
+  }
+  [[nodiscard]] ServerAction& ShowFailure(bool shown) { return Set(plan_.showsFailure, shown); }
+
+  void Run() { RunActionRound(lobby_, std::move(plan_)); }
+
+ private:
+  template <class Step>
+  static std::function<void(const Reply&)> Adapt(Step step) {
+    return [step = std::move(step)]([[maybe_unused]] const Reply& reply) {
+      if constexpr (std::invocable<Step>) {
+        step();
+      } else {
+        step(static_cast<const Response&>(reply));
+      }
+    };
+  }
+
+  template <class Field, class Value>
+  ServerAction& Set(Field& field, Value value) {
+    field = std::move(value);
+    return *this;
+  }
+
+  ServerAction& Add(ActionPlan::Step step) {
+    plan_.steps.push_back(std::move(step));
+    return *this;
+  }
+
+  ZiboLobbyController& lobby_;
+  ActionPlan plan_;
+};
+
+}  // namespace wendle

@@ -1,0 +1,49 @@
+// Keeps the screens in step with the session cache. A closed screen is only marked, and catches up when it opens.
+#pragma once
+
+#include "lobby/hub_facet.h"
+#include "lobby/screens/lobby_screen.h"
+#include "lobby/screens/lobby_ui_scope.h"
+
+namespace wendle {
+
+class LobbyRefresh : private HubFacet {
+ public:
+  using HubFacet::HubFacet;
+
+  // The header and every screen, open or not. Nothing before the account is loaded.
+  void SyncLobbyUI();
+  void RefreshUi(LobbyUiScope scope, bool forceHidden = false);
+  // For a screen that is about to open.
+  void RefreshIfDirty(LobbyUiScope scope);
+
+  void MarkDirty(LobbyUiScope scope) { dirtyScopes_ = dirtyScopes_ | scope; }
+  void ClearDirty(LobbyUiScope scope) { dirtyScopes_ = Without(dirtyScopes_, scope); }
+  bool HasDirtyScope(LobbyUiScope scope) const { return Overlap(dirtyScopes_, scope); }
+
+  void RefreshForgeUi();
+  bool IsAnyForgePanelVisible() const;
+  void RefreshSeasonInfo();
+  void RefreshZiboData();
+  void LoadStageSelection();
+  void HideOpenPanelsForGuidance();
+
+ private:
+  // These answer whether the area is now up to date.
+  bool RefreshArea(LobbyUiScope area, bool forced);
+  bool RebuildIfOpen(Screen screen, bool forced);
+  bool RebuildOrRecount(Screen screen, bool forced);
+  bool RefreshQuests(bool forced);
+  bool RefreshForges(bool forced);
+  bool RefreshMarketplace(bool forced);
+  bool RefreshDojo(bool forced);
+  bool RefreshExplore(bool forced);
+
+  void RefreshTeam();
+  void RefreshHeader();
+  void RefreshIfOpen(Screen screen);
+
+  LobbyUiScope dirtyScopes_ = LobbyUiScope::None;
+};
+
+}  // namespace wendle
