@@ -1,7 +1,6 @@
 // What needs no session: settings, the catalogue, pictures, the heartbeat and event tracking.
 #include <fmt/format.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +23,6 @@
 namespace wendle::devserver {
 namespace {
 
-// Where a remote picture is looked for among the game's own, by the folder that its name begins with.
-constexpr std::string_view LAND_ICON_FOLDER = "landicon/";
-constexpr std::array INFO_PICTURE_FOLDERS{"world/resources/", "assets/Item/"};
-
 Ref<SettingList> ListOf(const Settings::Values& values) {
   const auto list = MakeRef<SettingList>();
   for (const auto& [name, value] : values) list->items.push_back({"setting-" + ToLower(name), name, value});
@@ -49,41 +44,33 @@ Response Track(Call& call) {
   return JsonResponse(Wire(EventResponse{"ok"}));
 }
 
-// A picture is served in the format that it is kept in, whatever ending it is asked for by.
-Response Picture(const World& world, std::string_view folder, std::string_view name) {
-  const std::string stem(name.substr(0, name.rfind('.')));
+// The picture at the request's path below `route`, read from one of the world's folders.
+Response Picture(const Call& call, std::string_view route, std::string_view folder, std::string_view ending) {
+  const std::string name = call.request.Path().substr(route.size());
+  const std::string stem = name.substr(0, name.rfind('.'));
   const bool staysInside = !Contains(stem, "..") && stem.find('\0') == stem.npos;
-  for (const auto& [ending, contentType] : {std::pair("png", "image/png"), {"svg", "image/svg+xml"}}) {
-    auto picture = staysInside ? ReadFile(fmt::format("{}/{}{}.{}", world.folder, folder, stem, ending)) : std::nullopt;
-    if (picture) return {.contentType = contentType, .body = std::move(*picture)};
-  }
-  return Response::Text(Status::NOT_FOUND, "There is no such picture.");
+  auto picture =
+      staysInside ? ReadFile(fmt::format("{}/{}/{}{}", call.realm.world.folder, folder, stem, ending)) : std::nullopt;
+  if (!picture) return Response::Text(Status::NOT_FOUND, "There is no such picture.");
+  return {.contentType = ending == ".png" ? "image/png" : "image/svg+xml", .body = std::move(*picture)};
 }
 
-std::string PathBelow(const Call& call, std::string_view folder) { return call.request.Path().substr(folder.size()); }
-
-Response GetResource(Call& call) {
-  const std::string name = PathBelow(call, "/resources/");
-  if (name.starts_with(LAND_ICON_FOLDER)) {
-    return Picture(call.realm.world, "assets/LandIcons/", name.substr(LAND_ICON_FOLDER.size()));
-  }
-  Response response;
-  for (const char* folder : INFO_PICTURE_FOLDERS) {
-    response = Picture(call.realm.world, folder, name);
-    if (response.status == Status::OK) break;
-  }
-  return response;
-}
-
-Response GetAsset(Call& call) { return Picture(call.realm.world, "assets/", PathBelow(call, "/assets/")); }
+Response GetGuide(Call& call) { return Picture(call, "/resources/", "world/resources", ".png"); }
+// Asked for as a PNG; the client goes by the content.
+Response GetLandIcon(Call& call) { return Picture(call, "/resources/landicon/", "assets/LandIcons", ".svg"); }
+Response GetPageArt(Call& call) { return Picture(call, "/assets/", "assets", ".svg"); }
 
 }  // namespace
 
 Routes ContentRoutes() {
   return {
-      {Method::Get, "list-settings", ListSettings},     {Method::Get, "get-all", GetAll},
-      {Method::Get, "check-heartbeat", CheckHeartbeat}, {Method::Post, "/track", Track},
-      {Method::Get, "/resources/", GetResource},        {Method::Get, "/assets/", GetAsset},
+      {Method::Get, "list-settings", ListSettings},
+      {Method::Get, "get-all", GetAll},
+      {Method::Get, "check-heartbeat", CheckHeartbeat},
+      {Method::Post, "/track", Track},
+      {Method::Get, "/resources/landicon/", GetLandIcon},
+      {Method::Get, "/resources/", GetGuide},
+      {Method::Get, "/assets/", GetPageArt},
   };
 }
 

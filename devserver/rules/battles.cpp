@@ -29,8 +29,7 @@ const TeamSetupObj& RequireFightingTeam(const Account& account, const Ref<TeamSe
 }
 
 void RequireBadges(const Realm& realm, const Account& account, int count) {
-  if (AvailableQuantity(account, *Badge(realm)) < count)
-    throw Refusal("You need more of this item: " + Badge(realm)->name + ".");
+  if (AvailableQuantity(account, *Badge(realm)) < count) throw Refusal("Not enough " + Badge(realm)->name + "s.");
 }
 
 void TakeBadges(const Realm& realm, Account& account, int count) { TakeItems(account, *Badge(realm), count); }

@@ -57,7 +57,7 @@ void Welcome(Realm& realm, Account& account) {
   SendMail(realm, account,
            {.sender = "Mayor Tumbleweed",
             .subject = "An invitation",
-            .body = "The dojos and the arena ask for a badge at the door. Here are your first few.",
+            .body = "The dojos and the arena ask for a fee at the door. Your first few are on me.",
             .rewardItems = {{realm.world.ItemOfType(EnumName(ItemBaseType::AuthBadge))->name, 5}}});
   SendMail(realm, account,
            {.sender = "Postmistress Wren",

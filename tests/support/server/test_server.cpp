@@ -168,7 +168,7 @@ std::string TestServer::LinkOn(const std::string& url, std::string_view id) {
   const size_t found = page.find(opening);
   if (found == page.npos) throw std::runtime_error(fmt::format("The page has no link {}", id));
   const size_t start = found + opening.size();
-  return ReplaceAll(page.substr(start, page.find('"', start) - start), "&amp;", "&");
+  return ReplaceAll(page.substr(start, page.find('"', start) - start), EscapeHtml("&"), "&");
 }
 
 }  // namespace wendle

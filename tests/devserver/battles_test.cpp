@@ -1,0 +1,169 @@
+#include <string>
+
+#include "base/crypto.h"
+#include "base/json.h"
+#include "data/records/raid/boss_raid_base.h"
+#include "server_fixture.h"
+
+namespace wendle {
+namespace {
+
+class Battles : public ServerFixture {
+ protected:
+  Json StartStage(int stageNo, int multiplier = 1) {
+    return Post("initiate-battle",
+                {{"stageId", server.Realm().world.stages.at(stageNo - 1)->id}, {"multiplier", multiplier}});
+  }
+  Json Challenge(int gym, const std::string& ziboId) {
+    return Post("challenge-dojo", {{"gymId", server.Realm().state.gyms.at(gym)->id}, {"ziboIds", ziboId}});
+  }
+  Json RaidCall(const std::string& endpoint, const Json& raidId) {
+    return Post(endpoint, {{"requestId", NewUuid()},
+                           {"bossRaidId", raidId},
+                           {"teamSetupId", server.Account("veteran").accountWalletDefaultTeamId}});
+  }
+};
+
+TEST_F(Battles, AStageCostsEnergyAtTheStartAndPaysOnce) {
+  const devserver::Account& account = SignIn("newcomer");
+  const int shards = account.shardAmount;
+  EXPECT_THAT(StartStage(2), IsRefused("earlier stages"));
+  const Json start = StartStage(1, 5);
+  EXPECT_EQ(account.AccountStat->dailyEnergyCount, 1) << "a multiplier needs premium";
+
+  const Json end = Report("end-battle", start, 1);
+  EXPECT_EQ(Report("end-battle", start, 0), end);
+  EXPECT_EQ(end["data"]["battleSession"]["result"], 1);
+  EXPECT_EQ(end["data"]["ziboExtDataList"].Items().size(), 3U);
+  EXPECT_EQ(account.shardAmount, shards + server.Realm().world.stages[0]->shardReward);
+  EXPECT_EQ(account.AccountStat->latestStageCleared, 1);
+  EXPECT_THAT(Report("end-arena", start, 1), IsRefused("not running"));
+  EXPECT_THAT(Post("end-battle", {{"result", 1}}), IsRefused("decrypted"));
+}
+
+TEST_F(Battles, TheMultiplierIsHeldToTheEnergyLeftWhichReturnsEachDay) {
+  const devserver::Account& account = SignIn("veteran");
+  account.AccountStat->dailyEnergyCount = account.energyLimit - 3;
+  const auto play = [&](int multiplier) {
+    return Report("end-battle", StartStage(1, multiplier), 1)["data"]["battleSession"];
+  };
+  const int experience = server.Realm().world.stages[0]->totalExp;
+  EXPECT_EQ(play(-2)["expReward"], 0);
+  EXPECT_EQ(play(5)["expReward"], 3 * experience);
+  EXPECT_EQ(play(1)["hasEnergy"], 0);
+  TestClock().Advance(12 * 3600);
+  EXPECT_EQ(play(1)["hasEnergy"], 1);
+}
+
+TEST_F(Battles, AFirstClearUnlocksItsStarterButALateVictoryDoesNot) {
+  const devserver::Account& account = SignIn("newcomer");
+  account.AccountStat->latestStageCleared = 2;
+  const Json late = StartStage(3);
+  TestClock().Advance(3600);
+  EXPECT_EQ(Report("end-battle", late, 1)["data"]["battleSession"]["result"], 0);
+  EXPECT_EQ(account.accountZibos.size(), 3U);
+  for (int clear = 0; clear < 2; ++clear) Report("end-battle", StartStage(3), 1);
+  EXPECT_EQ(account.accountZibos.size(), 4U);
+}
+
+TEST_F(Battles, TheArenaTakesABadgeAndMovesPointsBothWays) {
+  const devserver::Account& account = SignIn("adventurer");
+  const int points = account.ArenaProfile->arenaPoints;
+  server.Stack("adventurer", "AuthBadge").quantity = 1;
+  const Json start = Post("initiate-arena");
+  const Json& attacker = start["data"]["offTeamPlayer"]["offTeam"]["zibo1State"];
+  EXPECT_NE(attacker["primalEffectId"], "");
+  EXPECT_EQ(attacker["metaAccountItem"]["ItemBase"]["type"], "MetaCrystal");
+  EXPECT_TRUE(start["data"]["defTeamPlayer"]["defTeam"]["zibo3State"].Has("class"));
+  EXPECT_LT(account.ArenaProfile->arenaPoints, points);
+
+  const Json end = Report("end-arena", start, 1)["data"];
+  EXPECT_EQ(end["offTeamArenaResult"]["toPoint"], points + 20);
+  EXPECT_EQ(end["defTeamArenaResult"]["toPoint"], start["data"]["defTeamPlayer"]["arenaPoints"].AsInt() - 10);
+  EXPECT_EQ(Get("get-arena-history?accountWalletId={id}&size=1")["data"][0]["type"], "ArenaAttackVictory");
+
+  EXPECT_THAT(Post("initiate-arena"), IsRefused("Not enough"));
+  server.Stack("adventurer", "AuthBadge").quantity = 1;
+  account.AccountStat->dailyArenaCount = 10;
+  EXPECT_THAT(Post("initiate-arena"), IsRefused("left today"));
+}
+
+TEST_F(Battles, ADojoChangesHandsAndIsLockedAfterAChallenge) {
+  SignIn("adventurer");
+  server.Stack("adventurer", "AuthBadge").quantity = 9;
+  EXPECT_THAT(Challenge(0, "3"), IsRefused("guarding"));
+  Report("end-challenge", Challenge(0, "1"), 0);
+  EXPECT_THAT(Challenge(0, "1"), IsRefused("yet"));
+  TestClock().Advance(11 * 60);
+  EXPECT_THAT(Challenge(0, "1"), IsRefused("again"));
+
+  const Json start = Challenge(1, "1");
+  EXPECT_EQ(Report("end-challenge", start, 1)["data"]["gym"]["ownerAccount"]["id"], Json(accountId));
+  const Json swap =
+      Post("set-dojo-master", {{"battleSessionId", start["data"]["battleSession"]["id"]}, {"ziboId", "2"}});
+  EXPECT_EQ(swap["data"]["gymObj"]["trainer"]["id"], "2");
+  EXPECT_EQ(Get("get-gym-owner-sessions?id={id}")["data"].Items().size(), 2U);
+
+  EXPECT_THAT(Get("abandon-gym?accountWalletId={id}&id=" + swap["data"]["gymObj"]["gymOwnerSessionId"].AsText()),
+              Succeeds());
+  EXPECT_NE(Get("get-gym-list")["data"][1]["ownerAccount"]["id"], Json(accountId));
+  EXPECT_EQ(Get("get-gym-owner-sessions?id={id}")["data"].Items().size(), 1U);
+}
+
+TEST_F(Battles, DojoEarningsArePaidOnceAndALostDojoIsThenForgotten) {
+  const devserver::Account& account = SignIn("veteran");
+  const int shards = account.shardAmount;
+  const Json held = Get("get-gym-owner-sessions?id={id}")["data"];
+  ASSERT_GT(held[0]["endDate"].AsInt64(), 0);
+  EXPECT_EQ(Get("collect-gym-earning?accountWalletId={id}&id=" + held[1]["id"].AsText())["data"]["shardEarned"],
+            held[1]["pendingEarning"]);
+  EXPECT_EQ(Get("collect-all-gym-earning?accountWalletId={id}")["data"]["shardEarned"], held[0]["pendingEarning"]);
+  EXPECT_EQ(Get("collect-all-gym-earning?accountWalletId={id}")["data"]["shardEarned"], 0);
+  EXPECT_EQ(account.shardAmount, shards + held[0]["pendingEarning"].AsInt() + held[1]["pendingEarning"].AsInt());
+  EXPECT_EQ(Get("get-gym-owner-sessions?id={id}")["data"].Items().size(), 1U);
+}
+
+TEST_F(Battles, ARaidIsSummonedFoughtAndClaimedOnce) {
+  const devserver::Account& account = SignIn("veteran");
+  const BossRaidBaseObj& boss = *server.Realm().world.bosses[0];
+  const int shards = account.shardAmount;
+  const auto summon = [&](const char* requestId) {
+    return Post("open-boss-raid", {{"requestId", requestId}, {"bossKey", boss.bossKey}});
+  };
+  const Json raidId = summon("first")["data"]["bossRaid"]["id"];
+  EXPECT_EQ(summon("first")["alreadyProcessed"], true);
+  EXPECT_THAT(summon("second"), IsRefused("must expire"));
+  EXPECT_EQ(account.shardAmount, shards - boss.shardCost);
+
+  const auto attack = [&](int damage) {
+    return Report("end-boss-raid-attack", RaidCall("initiate-boss-raid-attack", raidId), 0,
+                  {{"requestId", NewUuid()}, {"bossRaidId", raidId}, {"damageDealt", damage}})["data"];
+  };
+  EXPECT_EQ(attack(1000)["derivedRemainingHp"], boss.maxHp - 1000);
+  const Json last = attack(INT_MAX);
+  EXPECT_EQ(last["battleSession"]["damageDealt"], boss.maxHp - 1000);
+  EXPECT_EQ(last["claimPending"], true);
+  EXPECT_THAT(RaidCall("initiate-boss-raid-attack", raidId), IsRefused("over"));
+  EXPECT_THAT(RaidCall("claim-boss-raid-reward", raidId), IsRefused("counted"));
+
+  TestClock().Advance(60);
+  EXPECT_EQ(RaidCall("claim-boss-raid-reward", raidId)["data"]["rewardData"]["obtainedItems"].Items().size(), 2U);
+  EXPECT_THAT(RaidCall("claim-boss-raid-reward", raidId), IsRefused("no reward"));
+}
+
+TEST_F(Battles, TheRaidBoardRefillsAndAttemptsReturnEachWeek) {
+  const devserver::Account& account = SignIn("veteran");
+  const auto firstOnBoard = [&] {
+    return Get("refresh-boss-raid-board?accountWalletId={id}")["data"]["bossRaids"][0]["bossRaid"]["id"];
+  };
+  const Json early = firstOnBoard();
+  EXPECT_EQ(Get("refresh-my-boss-raids?accountWalletId={id}&view=COMPLETED")["data"]["myRaids"][0]["claimable"], true);
+  account.AccountStat->weeklyBossRaidAttempts = 21;
+  EXPECT_THAT(RaidCall("initiate-boss-raid-attack", early), IsRefused("exhausted"));
+  TestClock().Advance(5 * 86400);
+  EXPECT_THAT(RaidCall("initiate-boss-raid-attack", early), IsRefused("over"));
+  EXPECT_THAT(RaidCall("initiate-boss-raid-attack", firstOnBoard()), Succeeds());
+}
+
+}  // namespace
+}  // namespace wendle

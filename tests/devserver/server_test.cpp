@@ -1,0 +1,114 @@
+#include "devserver/endpoints/routes.h"
+#include "platform/image_codec.h"
+#include "support/base/temporary_folder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "platform/http.h"
+#include "server_fixture.h"
+
+namespace wendle {
+namespace {
+
+using Server = ServerFixture;
+
+TEST_F(Server, NoMalformedOrForeignRequestChangesAnything) {
+  SignIn("veteran");
+  Get("refresh-boss-raid-board?accountWalletId={id}");
+  const std::string before = Snapshot();
+  const std::string other = server.Account("adventurer").id;
+  const std::string bodies[] = {"",
+                                "[",
+                                "null",
+                                R"({"data":7})",
+                                std::string(100000, '['),
+                                "\xff\xfe",
+                                R"({"data":{"requestId":"r","accountWalletId":")" + other + R"("}})"};
+  for (const devserver::Route& route : devserver::AllRoutes()) {
+    if (route.path.starts_with('/')) continue;
+    const std::string endpoint(route.path);
+    SCOPED_TRACE(endpoint);
+    if (route.method == devserver::Method::Get) {
+      const auto response = GetRaw(fmt::format("{0}?id={1}&accountWalletId={1}&size=-1&from=%", endpoint, other));
+      EXPECT_FALSE(Contains(response.body, "shardAmount\":25000"));
+      continue;
+    }
+    for (const std::string& body : bodies) {
+      const Json reply = PostText(endpoint, body);
+      EXPECT_TRUE(reply["resultCode"] != Json("0") || reply["status"] == Json("expired"));
+    }
+  }
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(Server, OnlyTheRewrittenCallsSayClass) {
+  SignIn("veteran");
+  for (const char* call : {"get-gym-list", "get-zibo-list?accountWalletId={id}", "get-zibo-detail?ziboId=1",
+                           "get-zibo-brief-list?accountWalletId={id}&from=0&size=1"}) {
+    EXPECT_TRUE(Contains(GetRaw(call).body, R"("class":")")) << call;
+  }
+  for (const char* call : {"get-account-full?id={id}", "get-gym-owner-sessions?id={id}",
+                           "get-arena-history?accountWalletId={id}&size=20"}) {
+    EXPECT_FALSE(Contains(GetRaw(call).body, R"("class":)")) << call;
+  }
+  const Json trainer = Get("get-gym-list")["data"][0]["trainer"];
+  EXPECT_FALSE(trainer.Has("type"));
+  EXPECT_TRUE(trainer["parts"][0].Has("type"));
+}
+
+TEST_F(Server, PicturesComeOnlyFromTheirFolders) {
+  for (const char* name : {"Season.png", "MergeScrolls.png", "MorphScroll4.png", "landicon/Lunar.png"}) {
+    EXPECT_TRUE(ImageCodec::Decode(server.Visit(std::string("/resources/") + name).body)) << name;
+  }
+  EXPECT_EQ(server.Visit("/resources/%2e%2e/Item/Gem.png").status, 404);
+  EXPECT_EQ(server.Visit("/assets/Catalogue/database.json%00.svg").status, 404);
+}
+
+TEST_F(Server, AChangeThatCannotBeSavedIsTakenBack) {
+  const TemporaryFolder folder;
+  devserver::Server saving(server.Realm().world, TestClock(), {.dataFolder = folder / "data"});
+  const devserver::Request signIn{.target = "/game-services/get-account-by-access-token?accessToken=" +
+                                            *ReadFile(folder / "data/tokens/veteran")};
+  std::filesystem::remove_all(folder / "data");
+  ReplaceFile(folder / "data", "a file where the folder was");
+
+  ExpectError("Cannot write");
+  EXPECT_EQ(saving.Handle(signIn).status, 500);
+  EXPECT_TRUE(saving.GetRealm().state.sessions.empty());
+}
+
+TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder / "state.json", R"({"accounts":[{"id")");
+  devserver::Server fresh(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
+  EXPECT_FALSE(fresh.GetRealm().state.accounts.empty());
+  EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()),
+                                  [](const auto& file) { return ReadFile(file.path()) == R"({"accounts":[{"id")"; }));
+}
+
+TEST_F(Server, FaultsTakeTheirTurnsAndOnlySomeLetTheRequestThrough) {
+  const devserver::Account& account = SignIn("newcomer");
+  const auto bless = [&] {
+    const auto transfer = http.Send(
+        {.url = "https://any.example/game-services/receive-blessing?id=" + accountId, .headers = {{"sid", sid}}});
+    http.Update();
+    return transfer->Response();
+  };
+  server.Refuse("receive-blessing", "Not now", "5", 1);
+  server.DropReply("receive-blessing", 1);
+  EXPECT_EQ(bless().body, R"({"resultCode":"5","resultMessage":"Not now"})");
+  EXPECT_EQ(account.blessingStatus->streak, 0);
+  EXPECT_EQ(bless().outcome, HttpOutcome::ConnectionError);
+  EXPECT_EQ(account.blessingStatus->streak, 1);
+  EXPECT_THAT(Json::Parse(bless().body), IsRefused("already"));
+  EXPECT_EQ(server.Calls("receive-blessing"), 3);
+}
+
+}  // namespace
+}  // namespace wendle
