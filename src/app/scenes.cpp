@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "engine/engine.h"
+#include "login/main_menu_scene.h"
+#include "screens/demos/demo_scenes.h"
 #include "widgets/transitions/core_controller.h"
 #include "widgets/transitions/screen_loader.h"
 #include "widgets/transitions/transition_helper.h"
@@ -8,12 +10,18 @@
 namespace wendle {
 
 void AddScenes(Engine& engine) {
-  [[maybe_unused]] const auto add = [&engine](std::string_view name, void (*build)(Node & root)) {
+  const auto add = [&engine](std::string_view name, const SceneBuilder& build) {
     engine.AddScene(std::string(name), [build](Node& root) {
       root.Add<CoreController>(BuildScreenLoader);
       build(root);
     });
   };
+
+  add(Scene::MAIN_MENU, BuildMainMenuScene);
+
+  add(DemoScene::MENU, BuildDemoMenuScene);
+  add(DemoScene::PLAYGROUND, BuildPlaygroundScene);
+  add(DemoScene::MINI_GAME, BuildMiniGameScene);
 }
 
 }  // namespace wendle
