@@ -6,6 +6,7 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/random.h"
 #include "devserver/core/refusal.h"
 #include "devserver/core/settings.h"
@@ -23,6 +24,14 @@ bool Matches(std::string_view route, std::string_view path) {
   if (!route.starts_with('/'))
     return path.starts_with(Server::API_PREFIX) && path.substr(Server::API_PREFIX.size()) == route;
   return route.size() > 1 && route.ends_with('/') ? path.starts_with(route) : path == route;
+}
+
+// The client sends back whatever it was last told, so the count goes up by one with each call.
+void AddEventHeaders(const Route& route, const Request& request, Response& response) {
+  if (const auto count = ParseInt(request.Header("event-count"))) {
+    response.headers.emplace_back("last-event", route.path);
+    response.headers.emplace_back("event-count", std::to_string(SaturatingAdd(*count, 1)));
+  }
 }
 
 }  // namespace
@@ -57,6 +66,7 @@ Response Server::Handle(const Request& request) {
   try {
     Response response = Run(*route, request);
     if (folder_) folder_->Save(realm_.state);
+    AddEventHeaders(*route, request, response);
     return response;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("{} failed: {}", route->path, error.what()));

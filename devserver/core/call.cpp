@@ -15,7 +15,6 @@ namespace wendle::devserver {
 Account& Call::Caller() const {
   const auto session = FindById(realm.state.sessions, request.Header("sid"));
   RequireLiveSession(realm, session);
-  Require(!realm.settings.IsUnderMaintenance(), "The server is under maintenance.");
   Account& account = *realm.FindAccount(session->accountId);
   RollOver(realm, account);
   return account;

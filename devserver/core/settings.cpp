@@ -2,7 +2,6 @@
 
 #include "base/date_util.h"
 #include "base/numbers.h"
-#include "data/rules/setting_list.h"
 #include "data/rules/zibo_formula_helper.h"
 
 namespace wendle::devserver {
@@ -51,7 +50,5 @@ int Settings::Factor(std::string_view name) const { return ParseInt(ValueOf(form
 float Settings::BonusFactor(std::string_view switchName, std::string_view factorName) const {
   return Factor(switchName) == 1 ? ZiboFormulaHelper::ParseBonusFactor(ValueOf(formula, factorName)) : 1;
 }
-
-bool Settings::IsUnderMaintenance() const { return ValueOf(client, ClientSettingConstants::MAINTENANCE) == "1"; }
 
 }  // namespace wendle::devserver

@@ -1,4 +1,4 @@
-// The settings that the server publishes, and keeps to itself in its own rules. They last for one run.
+// The settings that the server publishes; its own rules follow the formula factors. They last for one run.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,6 @@ class Settings {
   int Factor(std::string_view name) const;
   // 1 unless the bonus is switched on.
   float BonusFactor(std::string_view switchName, std::string_view factorName) const;
-  bool IsUnderMaintenance() const;
 
   Values client;
   Values formula;

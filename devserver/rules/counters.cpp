@@ -52,6 +52,10 @@ void RollOver(const Realm& realm, Account& account) {
   StartPeriod(account, "daily");
   if (Realm::WeekOf(account.countedDay) != Realm::WeekOf(realm.Today())) StartPeriod(account, "weekly");
   RefreshBlessing(realm, *account.blessingStatus);
+  for (const auto& zibo : account.AllZibos()) {
+    zibo->gainedZxp = 0;
+    zibo->remainZxp = zibo->zxpCap;
+  }
   account.countedDay = realm.Today();
 }
 

@@ -12,7 +12,7 @@ namespace wendle::devserver {
 // Adds to the daily, weekly and season counter of a name, such as "WildHuntWon".
 void Tally(Account& account, std::string_view name, int amount = 1);
 
-// Brings the counters and the blessing up to today.
+// Brings the counters, the blessing and the day's ZXP up to today.
 void RollOver(const Realm& realm, Account& account);
 void CountLogin(const Realm& realm, Account& account);
 

@@ -23,7 +23,8 @@ a { color: inherit; text-decoration: none; outline: none; }
 .card { display: flex; flex-direction: column; align-items: center; gap: 6px; width: 200px; padding: 16px;
         border: 4px solid #221a3d; border-radius: 22px; background: #261e4d; transition: transform .1s; }
 .card img { width: 96px; height: 96px; }
-.card .code { width: 160px; height: 160px; border-radius: 8px; image-rendering: pixelated; }
+.card.code { width: 340px; }
+.card.code img { width: 300px; height: 300px; padding: 14px; border-radius: 12px; background: #fff; }
 .card b { font-size: 22px; font-weight: 900; }
 .card small { margin-bottom: auto; padding-bottom: 6px; }
 .card .button { width: 100%; }

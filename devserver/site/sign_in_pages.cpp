@@ -150,8 +150,8 @@ Response QrPage(Call& call) {
   const Account& account = NamedPlayer(call);
   const auto code = [&](std::string_view kind, std::string_view title, std::string_view detail) {
     return fmt::format(
-        R"(<div class="card"><img class="code" src="/qr/{}.png?account={}" alt=""><b>{}</b><small>{}</small></div>)",
-        kind, EscapeUri(account.username), title, detail);
+        R"(<div class="card code"><img src="/qr/{}.png?account={}" alt=""><b>{}</b><small>{}</small></div>)", kind,
+        EscapeUri(account.username), title, detail);
   };
   const std::string codes = code("handoff", "Hand-off", "Works once, within five minutes") +
                             code("service", "Account service", "Works for an hour");
