@@ -4,9 +4,7 @@
 
 #include "base/crypto.h"
 #include "base/encoding.h"
-#include "base/lists.h"
 #include "base/numbers.h"
-#include "data/records/envelopes.h"
 #include "devserver/rules/counters.h"
 #include "devserver/rules/sessions.h"
 

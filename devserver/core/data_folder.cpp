@@ -6,7 +6,6 @@
 #include "base/crypto.h"
 #include "base/encoding.h"
 #include "base/files.h"
-#include "base/json.h"
 #include "base/record_json.h"
 
 namespace wendle::devserver {

@@ -1,17 +1,7 @@
 // The account, its items and its profile icon.
 #include <string>
 
-#include "base/json.h"
-#include "base/lists.h"
-#include "base/ref.h"
-#include "data/catalogue/content_records.h"
-#include "data/records/account/account_item.h"
-#include "data/records/account/account_wallet.h"
 #include "data/records/replies/account_replies.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/refusal.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/counters.h"
 #include "devserver/rules/views.h"

@@ -3,21 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "base/json.h"
-#include "base/ref.h"
-#include "data/records/account/account_wallet.h"
-#include "data/records/battle/battle_session.h"
-#include "data/records/battle/mode_base.h"
-#include "data/records/enums/battle_enums.h"
 #include "data/records/replies/battle_replies.h"
 #include "data/records/requests/battle_requests.h"
-#include "data/records/team/team_setup.h"
 #include "data/rules/setting_list.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/realm.h"
-#include "devserver/core/refusal.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/arena.h"
 #include "devserver/rules/battles.h"

@@ -3,16 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "base/lists.h"
 #include "base/numbers.h"
-#include "base/ref.h"
-#include "data/records/account/account_wallet.h"
-#include "data/records/envelopes.h"
 #include "data/records/replies/leaderboard_replies.h"
 #include "data/rules/setting_list.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
 #include "devserver/endpoints/routes.h"
 
 namespace wendle::devserver {

@@ -7,17 +7,10 @@
 #include <utility>
 
 #include "base/files.h"
-#include "base/lists.h"
-#include "base/ref.h"
 #include "base/text.h"
 #include "data/records/replies/account_replies.h"
 #include "data/records/requests/tracking_event.h"
 #include "data/rules/setting_list.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/refusal.h"
-#include "devserver/core/settings.h"
-#include "devserver/core/world.h"
 #include "devserver/endpoints/routes.h"
 
 namespace wendle::devserver {

@@ -6,19 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/json.h"
-#include "base/lists.h"
-#include "base/ref.h"
 #include "base/text.h"
-#include "data/records/creature/zibo.h"
 #include "data/records/requests/team_requests.h"
 #include "data/rules/skill_desc_helper.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/realm.h"
-#include "devserver/core/refusal.h"
-#include "devserver/core/world.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/site/page.h"
 

@@ -2,19 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/date_util.h"
-#include "base/json.h"
-#include "base/lists.h"
-#include "base/named_enum.h"
-#include "base/ref.h"
-#include "data/records/account/account_item.h"
-#include "data/records/enums/item_enums.h"
 #include "data/records/replies/account_replies.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/realm.h"
-#include "devserver/core/refusal.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/counters.h"
 #include "devserver/rules/freebie.h"

@@ -1,12 +1,4 @@
 // The mailbox.
-#include "base/lists.h"
-#include "base/ref.h"
-#include "data/records/account/account_mail.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/realm.h"
-#include "devserver/core/refusal.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/inventory.h"
 

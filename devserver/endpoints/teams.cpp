@@ -2,18 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "base/lists.h"
-#include "base/named_enum.h"
-#include "base/ref.h"
-#include "data/records/enums/item_enums.h"
 #include "data/records/replies/team_replies.h"
 #include "data/records/requests/team_requests.h"
-#include "data/records/team/team_setup.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/refusal.h"
-#include "devserver/core/world.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/battles.h"
 #include "devserver/rules/views.h"

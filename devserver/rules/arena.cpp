@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "base/lists.h"
 #include "base/numbers.h"
-#include "base/ref.h"
-#include "data/records/account/account_wallet.h"
 #include "devserver/core/refusal.h"
 
 namespace wendle::devserver {

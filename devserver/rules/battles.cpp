@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "base/date_util.h"
-#include "base/named_enum.h"
-#include "data/catalogue/item_records.h"
-#include "data/records/enums/item_enums.h"
 #include "data/rules/setting_list.h"
 #include "devserver/core/refusal.h"
 #include "devserver/rules/counters.h"

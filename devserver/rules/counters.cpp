@@ -4,12 +4,8 @@
 
 #include <cstdint>
 
-#include "base/date_util.h"
-#include "base/json.h"
 #include "base/record_json.h"
 #include "base/text.h"
-#include "data/records/account/account_stat.h"
-#include "data/records/account/account_wallet.h"
 #include "data/records/field_lookup.h"
 
 namespace wendle::devserver {

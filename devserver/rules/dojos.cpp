@@ -5,11 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "base/date_util.h"
-#include "base/lists.h"
-#include "data/catalogue/battle_records.h"
-#include "data/records/battle/mode_base.h"
-#include "data/records/creature/zibo.h"
 #include "devserver/rules/counters.h"
 #include "devserver/rules/inventory.h"
 #include "devserver/rules/views.h"

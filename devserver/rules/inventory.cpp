@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "base/date_util.h"
-#include "base/lists.h"
-#include "base/named_enum.h"
-#include "data/records/enums/item_enums.h"
 #include "data/records/progression/json_array.h"
 #include "data/records/progression/progression.h"
 #include "devserver/rules/counters.h"

@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "base/crypto.h"
-#include "base/date_util.h"
 #include "base/encoding.h"
-#include "base/json.h"
-#include "base/lists.h"
-#include "base/named_enum.h"
 #include "base/record_json.h"
-#include "base/ref.h"
 #include "base/text.h"
-#include "data/records/dojo/gym.h"
-#include "data/records/enums/item_enums.h"
-#include "data/records/team/team_setup.h"
-#include "devserver/core/state.h"
 #include "devserver/rules/arena.h"
 #include "devserver/rules/dojos.h"
 #include "devserver/rules/inventory.h"

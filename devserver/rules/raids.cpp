@@ -5,12 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "base/date_util.h"
-#include "base/json.h"
-#include "base/lists.h"
-#include "base/named_enum.h"
 #include "base/record_json.h"
-#include "data/records/enums/item_enums.h"
 #include "devserver/rules/inventory.h"
 
 namespace wendle::devserver {

@@ -4,12 +4,8 @@
 #include <cstdint>
 
 #include "base/crypto.h"
-#include "base/date_util.h"
 #include "base/encoding.h"
-#include "base/json.h"
-#include "base/lists.h"
 #include "base/text.h"
-#include "data/records/envelopes.h"
 #include "devserver/core/refusal.h"
 
 namespace wendle::devserver {

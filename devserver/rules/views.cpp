@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "base/lists.h"
 #include "base/numbers.h"
-#include "data/catalogue/equipment_records.h"
 
 namespace wendle::devserver {
 namespace {

@@ -7,15 +7,6 @@
 #include <vector>
 
 #include "base/encoding.h"
-#include "base/json.h"
-#include "base/lists.h"
-#include "base/ref.h"
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/realm.h"
-#include "devserver/core/refusal.h"
-#include "devserver/core/state.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/population.h"
 #include "devserver/rules/sessions.h"

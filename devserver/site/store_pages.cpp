@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "devserver/core/account.h"
-#include "devserver/core/call.h"
-#include "devserver/core/http.h"
-#include "devserver/core/refusal.h"
 #include "devserver/endpoints/routes.h"
 #include "devserver/rules/counters.h"
 #include "devserver/rules/freebie.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <utility>
 
 #include "base/lists.h"
@@ -19,6 +21,15 @@ int RankOf(const Ref<Piece>& piece) {
   return piece->accountItemObj->ItemBase->rank;
 }
 
+// Reads each piece's strength once: a core's tier is parsed from its name.
+template <class Piece, class Strength>
+void SortStrongestFirst(std::vector<Ref<Piece>>& pieces, Strength strengthOf) {
+  std::map<decltype(strengthOf(pieces[0])), std::vector<Ref<Piece>>, std::greater<>> groups;
+  for (auto& piece : pieces) groups[strengthOf(piece)].push_back(std::move(piece));
+  pieces.clear();
+  for (auto& [strength, group] : groups) std::ranges::move(group, std::back_inserter(pieces));
+}
+
 template <class Core>
 std::vector<Ref<Core>> BuildCores(ItemBaseType type) {
   std::vector<Ref<Core>> cores;
@@ -28,8 +39,7 @@ std::vector<Ref<Core>> BuildCores(ItemBaseType type) {
     core->ConvertFromAccountItem(stack);
     if (core->accountItemObj) cores.push_back(std::move(core));
   }
-  const auto strength = [](const Ref<Core>& core) { return std::pair(core->GetTierInt(), core->grade); };
-  std::ranges::stable_sort(cores, std::greater(), strength);
+  SortStrongestFirst(cores, [](const Ref<Core>& core) { return std::pair(core->GetTierInt(), core->grade); });
   return cores;
 }
 
@@ -102,9 +112,7 @@ std::vector<Ref<MetaObj>> EquipmentCache::ReloadMetaList() {
   return GetMetaList();
 }
 
-void EquipmentCache::SortMetaList() {
-  std::ranges::stable_sort(Instance().fullMetaList_, std::greater(), RankOf<MetaObj>);
-}
+void EquipmentCache::SortMetaList() { SortStrongestFirst(Instance().fullMetaList_, RankOf<MetaObj>); }
 
 Ref<PrimalCoreObj> EquipmentCache::GetPrimalCoreById(const std::string& primalCoreId) {
   return FindPiece(GetPrimalCoreList(), primalCoreId);
