@@ -72,6 +72,7 @@ struct Rect {
   constexpr Vec2 Center() const { return (min + max) / 2; }
   // (0, 0) gives `min` and (1, 1) gives `max`.
   constexpr Vec2 PointAt(Vec2 fraction) const { return min + Size() * fraction; }
+  constexpr Vec2 FractionAt(Vec2 point) const { return {(point.x - min.x) / Width(), (point.y - min.y) / Height()}; }
 
   constexpr bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
   constexpr bool Contains(Vec2 point) const {

@@ -99,6 +99,23 @@ TEST_F(DrawingTest, NothingIsDrawnBeneathABackdropAndItFillsAnyWindow) {
   ExpectColors({{{-1200, 540}, RED}, {{1198, -538}, BLUE}});
 }
 
+TEST_F(DrawingTest, WhatLiesAroundAnOpaquePanelIsStillWhole) {
+  AddPicture(stage.Root(), "Backdrop", "Flag").SetFit(PictureFit::Stretch);
+  AddFill(stage.Root(), "Turned", WHITE).Sized(100, 100).Rotated(45);
+  AddFill(stage.Root(), "Panel", BLACK).Sized(1200, 601);
+  AddFill(stage.Root(), "Glass", WHITE.WithAlpha(0.5f)).Sized(1920, 200);
+  ExpectColors({{{-500, 302}, RED},
+                {{-460, 302}, BLUE},
+                {{-602, 200}, RED},
+                {{600, 200}, BLUE},
+                {{0, -302}, BLUE},
+                {{0, 200}, BLACK},
+                {{0, 0}, {0.5f, 0.5f, 0.5f}},
+                {{800, 0}, {0.5f, 0.5f, 1}}});
+  // The backdrop in four pieces, the panel and the glass.
+  EXPECT_EQ(stage.platform.renderer.Triangles(), 12);
+}
+
 TEST_F(DrawingTest, AnimationRasterisesOnlyAFewSizes) {
   Picture& flag = AddFlag(0);
   int rasterized = 0;

@@ -10,6 +10,7 @@ namespace {
 constexpr int GAP = 2;
 constexpr int SHELF_STEP = 8;
 constexpr int WHITE_SIDE = 4;
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
 
 std::size_t Area(const Texture& texture) {
   return static_cast<std::size_t>(texture.Size().width) * static_cast<std::size_t>(texture.Size().height);
@@ -17,15 +18,19 @@ std::size_t Area(const Texture& texture) {
 
 Vec2 PageUv(int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / Atlas::PAGE_SIDE; }
 
-// The outermost pixels do not count: a rasteriser may cover them only in part.
-bool IsOpaque(const Image& image) {
+// What is left when the same margin is taken off all round. A pixel more goes where smooth sampling would reach into
+// a wider soft edge.
+Rect OpaquePart(const Image& image) {
   constexpr int NEARLY_OPAQUE = 253;
-  for (int y = 1; y < image.height - 1; ++y) {
-    for (int x = 1; x < image.width - 1; ++x) {
-      if (image.At(x, y).a < NEARLY_OPAQUE) return false;
+  int margin = 0;
+  for (int y = 0; y < image.height - margin; ++y) {
+    for (int x = margin; x < image.width - margin; ++x) {
+      if (image.At(x, y).a >= NEARLY_OPAQUE) continue;
+      margin = std::max(margin, 1 + std::min({x, y, image.width - 1 - x, image.height - 1 - y}));
     }
   }
-  return image.width > 2 && image.height > 2;
+  const auto pixels = static_cast<float>(margin > 1 ? margin + 1 : margin);
+  return WHOLE.Inset({pixels / static_cast<float>(image.width), pixels / static_cast<float>(image.height)});
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ AtlasRegion Atlas::White(const Texture* preferred) {
   if (pages_.empty()) AddPage();
   const bool isPage = std::ranges::any_of(pages_, [&](const auto& page) { return page->texture.get() == preferred; });
   const Vec2 spot = PageUv(GAP + WHITE_SIDE / 2, GAP + WHITE_SIDE / 2);
-  return {.texture = isPage ? preferred : pages_.back()->texture.get(), .uv = {spot, spot}, .opaque = true};
+  return {.texture = isPage ? preferred : pages_.back()->texture.get(), .uv = {spot, spot}, .opaquePart = WHOLE};
 }
 
 std::size_t Atlas::PixelsHeld() const {
@@ -89,14 +94,13 @@ Atlas::Entry Atlas::AddShared(const Image& image) {
   Sheet& page = *pages_.back();
   page.texture->Update(spot->x, spot->y, image);
   const Rect uv{PageUv(spot->x, spot->y), PageUv(spot->x + spot->width, spot->y + spot->height)};
-  return {{.texture = page.texture.get(), .uv = uv, .size = image.Size()}, &page};
+  return {{.texture = page.texture.get(), .uv = uv, .size = image.Size(), .opaquePart = OpaquePart(image)}, &page};
 }
 
 Atlas::Entry Atlas::AddLarge(const Image& image) {
   Sheet& sheet = *large_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTextureFrom(image)));
   sheet.lastUsed = frame_;
-  return {{.texture = sheet.texture.get(), .uv = {{0, 0}, {1, 1}}, .size = image.Size(), .opaque = IsOpaque(image)},
-          &sheet};
+  return {{.texture = sheet.texture.get(), .uv = WHOLE, .size = image.Size(), .opaquePart = OpaquePart(image)}, &sheet};
 }
 
 Atlas::Sheet& Atlas::AddPage() {

@@ -28,8 +28,8 @@ struct AtlasRegion {
   const Texture* texture = nullptr;  // None for an empty image, which draws nothing.
   Rect uv;                           // `min` is the image's top left corner.
   PixelSize size;
-  Vec2 offset;  // Whatever its maker wants remembered with it, such as a glyph's bearing.
-  bool opaque = false;
+  Vec2 offset;      // Whatever its maker wants remembered with it, such as a glyph's bearing.
+  Rect opaquePart;  // In fractions of the image. Empty when its middle shows through.
 };
 
 // Its memory is bounded: between frames it drops the oldest images, which are made again when next wanted.

@@ -20,7 +20,8 @@ void CanvasRenderer::Draw(const Node& canvas, PixelSize window) {
   DrawNode(canvas, {.toPixels = Affine::From(screen.Center(), 0, {canvasScale_, -canvasScale_}), .clip = screen});
 
   renderer_.BeginFrame(BACKGROUND);
-  drawCalls_ = list_.Submit(renderer_);
+  list_.Submit(batcher_);
+  drawCalls_ = batcher_.Finish();
   imagesRasterized_ = static_cast<int>(atlas_.AddedCount() - addedBefore);
 }
 

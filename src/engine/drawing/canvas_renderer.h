@@ -9,7 +9,7 @@ namespace wendle {
 
 class CanvasRenderer {
  public:
-  explicit CanvasRenderer(Renderer& renderer) : renderer_(renderer), atlas_(renderer) {}
+  explicit CanvasRenderer(Renderer& renderer) : renderer_(renderer), atlas_(renderer), batcher_(renderer) {}
 
   // Begins the renderer's frame, but does not end it.
   void Draw(const Node& canvas, PixelSize window);
@@ -24,6 +24,7 @@ class CanvasRenderer {
   Renderer& renderer_;
   Atlas atlas_;
   DrawList list_;
+  Batcher batcher_;
   float canvasScale_ = 1;
   int drawCalls_ = 0;
   int imagesRasterized_ = 0;

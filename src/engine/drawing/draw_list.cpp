@@ -1,106 +1,107 @@
 #include "engine/drawing/draw_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace wendle {
 namespace {
 
-// A triangle gains at most one corner from each side of the clip; the rest is for rounding errors.
-struct Polygon {
-  static constexpr std::size_t MAX_CORNERS = 10;
+constexpr float LARGE_SHARE_OF_SCREEN = 0.08f;
+// Cutting a rectangle up pays only when it saves at least this many pixels.
+constexpr float SMALLEST_SAVING = 2000;
 
-  void Add(const Vertex& corner) {
-    if (count < MAX_CORNERS) corners[count++] = corner;
-  }
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
-  std::array<Vertex, MAX_CORNERS> corners;
-  std::size_t count = 0;
-};
-
-Vertex Between(const Vertex& from, const Vertex& to, float t) {
-  return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.u, to.u, t), Lerp(from.v, to.v, t), from.color};
+// The pixels that it covers wholly, so that no rounding can open a seam around it.
+Rect WholePixels(const Rect& rect) {
+  return {{std::ceil(rect.min.x), std::ceil(rect.min.y)}, {std::floor(rect.max.x), std::floor(rect.max.y)}};
 }
 
-// Keeps the part in which the coordinate lies on that side (1 or -1) of the limit.
-Polygon CutOff(const Polygon& polygon, float Vertex::*coordinate, float limit, float side) {
-  Polygon kept;
-  for (std::size_t i = 0; i < polygon.count; ++i) {
-    const Vertex& from = polygon.corners[i];
-    const Vertex& to = polygon.corners[(i + 1) % polygon.count];
-    const float fromDepth = (from.*coordinate - limit) * side;
-    const float toDepth = (to.*coordinate - limit) * side;
-    if (fromDepth >= 0) kept.Add(from);
-    if ((fromDepth >= 0) != (toDepth >= 0)) kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
-  }
-  return kept;
+// Some of the four may be empty.
+std::array<Rect, 4> Around(const Rect& hole, const Rect& whole) {
+  return {{{whole.min, {whole.max.x, hole.min.y}},
+           {{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+           {{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}},
+           {{whole.min.x, hole.max.y}, whole.max}}};
 }
 
 }  // namespace
 
 void DrawList::Begin(const Rect& screen) {
-  screen_ = screen;
-  Clear();
-}
-
-void DrawList::Clear() {
+  largeArea_ = Area(screen) * LARGE_SHARE_OF_SCREEN;
+  shapes_.clear();
+  covers_.clear();
   vertices_.clear();
   indices_.clear();
-  batches_.clear();
+  meshStart_ = 0;
 }
 
-void DrawList::Use(const Texture* texture, BlendMode blend) {
-  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) return;
-  batches_.push_back({texture, blend, vertices_.size(), indices_.size()});
+bool DrawList::IsLarge(const Rect& rect) const { return Area(rect) >= largeArea_; }
+
+void DrawList::AddRect(const Paint& paint, const Rect& rect, const Rect& uv) {
+  // A hair's breadth more, for a rectangle that fills the window but for a rounding error.
+  if (paint.blend == BlendMode::Opaque) covers_.push_back({WholePixels(rect.Inset(-0.01f)), shapes_.size()});
+  shapes_.push_back({.paint = paint, .bounds = rect, .uv = uv});
 }
 
-void DrawList::AddRect(const Rect& rect, const Rect& uv, Rgba color) {
-  const std::uint32_t first = NextIndex();
-  vertices_.insert(vertices_.end(), {{rect.min.x, rect.min.y, uv.min.x, uv.min.y, color},
-                                     {rect.max.x, rect.min.y, uv.max.x, uv.min.y, color},
-                                     {rect.max.x, rect.max.y, uv.max.x, uv.max.y, color},
-                                     {rect.min.x, rect.max.y, uv.min.x, uv.max.y, color}});
-  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+void DrawList::EndMesh(const Paint& paint, std::span<const std::uint32_t> indices, const Rect& clip) {
+  const Range vertices{meshStart_, vertices_.size() - meshStart_};
+  meshStart_ = vertices_.size();
+  if (vertices.count == 0) return;
+
+  const Vec2 last{vertices_.back().x, vertices_.back().y};
+  Rect bounds{last, last};
+  for (const Vertex& vertex : std::span(vertices_).last(vertices.count))
+    bounds = bounds.Including({vertex.x, vertex.y});
+  if (!bounds.Overlaps(clip)) return;
+  shapes_.push_back({.paint = paint,
+                     .bounds = bounds.Intersection(clip),
+                     .vertices = vertices,
+                     .indices = {indices_.size(), indices.size()},
+                     .clipped = !clip.Contains(bounds)});
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
-void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
-  const std::uint32_t first = NextIndex();
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (const std::uint32_t index : indices) indices_.push_back(first + index);
-}
-
-void DrawList::AddClippedMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                              const Rect& clip) {
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    Polygon polygon{{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, 3};
-    polygon = CutOff(polygon, &Vertex::x, clip.min.x, 1);
-    polygon = CutOff(polygon, &Vertex::x, clip.max.x, -1);
-    polygon = CutOff(polygon, &Vertex::y, clip.min.y, 1);
-    polygon = CutOff(polygon, &Vertex::y, clip.max.y, -1);
-    AddFan(std::span(polygon.corners).first(polygon.count));
+void DrawList::Submit(Batcher& batcher) const {
+  std::span<const Cover> later = covers_;
+  for (std::size_t i = 0; i < shapes_.size(); ++i) {
+    if (!later.empty() && later.front().shapeIndex == i) later = later.subspan(1);
+    const Shape& shape = shapes_[i];
+    if (shape.vertices.count > 0) {
+      SubmitMesh(batcher, shape, later);
+    } else {
+      SubmitUncovered(batcher, shape, shape.bounds, later);
+    }
   }
 }
 
-void DrawList::AddFan(std::span<const Vertex> corners) {
-  const std::uint32_t first = NextIndex();
-  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-  for (std::uint32_t i = 2; i < corners.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+void DrawList::SubmitUncovered(Batcher& batcher, const Shape& shape, const Rect& piece, std::span<const Cover> covers) {
+  for (; !covers.empty(); covers = covers.subspan(1)) {
+    const Rect hole = covers.front().rect.Intersection(piece);
+    if (hole == piece) return;
+    if (hole.IsEmpty() || Area(hole) < SMALLEST_SAVING) continue;
+    for (const Rect& rest : Around(hole, piece)) {
+      if (!rest.IsEmpty()) SubmitUncovered(batcher, shape, rest, covers.subspan(1));
+    }
+    return;
+  }
+  const auto uvAt = [&shape](Vec2 pixel) { return shape.uv.PointAt(shape.bounds.FractionAt(pixel)); };
+  batcher.Use(shape.paint.texture, shape.paint.blend);
+  batcher.AddRect(piece, piece == shape.bounds ? shape.uv : Rect{uvAt(piece.min), uvAt(piece.max)}, shape.paint.color);
 }
 
-int DrawList::Submit(Renderer& renderer) const {
-  int calls = 0;
-  for (std::size_t i = 0; i < batches_.size(); ++i) {
-    const Batch& batch = batches_[i];
-    const bool isLast = i + 1 == batches_.size();
-    const std::size_t vertexEnd = isLast ? vertices_.size() : batches_[i + 1].firstVertex;
-    const std::size_t indexEnd = isLast ? indices_.size() : batches_[i + 1].firstIndex;
-    if (indexEnd == batch.firstIndex) continue;
-    renderer.Draw({.texture = batch.texture,
-                   .vertices = std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
-                   .indices = std::span(indices_).first(indexEnd).subspan(batch.firstIndex),
-                   .blend = batch.blend});
-    ++calls;
+void DrawList::SubmitMesh(Batcher& batcher, const Shape& shape, std::span<const Cover> covers) const {
+  if (std::ranges::any_of(covers, [&shape](const Cover& cover) { return cover.rect.Contains(shape.bounds); })) return;
+  const auto vertices = std::span(vertices_).subspan(shape.vertices.first, shape.vertices.count);
+  const auto indices = std::span(indices_).subspan(shape.indices.first, shape.indices.count);
+  batcher.Use(shape.paint.texture, shape.paint.blend);
+  if (shape.clipped) {
+    batcher.AddClippedMesh(vertices, indices, shape.bounds);
+  } else {
+    batcher.AddMesh(vertices, indices);
   }
-  return calls;
 }
 
 }  // namespace wendle

@@ -1,53 +1,64 @@
-// Collects a frame's triangles, in window pixels, into as few batches as their order allows.
+// What a frame shows, in window pixels and from back to front.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "platform/renderer.h"
+#include "engine/drawing/batcher.h"
 
 namespace wendle {
 
-// It clips the geometry itself, so that a mask never costs a draw call. It keeps its memory from frame to frame.
+// Without a graphics card a frame costs as much as the pixels it fills, so whatever lies beneath a large opaque
+// rectangle, such as a backdrop or the middle of a panel, is left out. The list keeps its memory from frame to frame.
 class DrawList {
  public:
-  void Begin(const Rect& screen);
-  // Forgets what was added, because something opaque is about to cover it all.
-  void Clear();
-  const Rect& Screen() const { return screen_; }
-
-  // Holds for what is added next.
-  void Use(const Texture* texture, BlendMode blend);
-  const Texture* CurrentTexture() const { return batches_.empty() ? nullptr : batches_.back().texture; }
-
-  void AddRect(const Rect& rect, const Rect& uv, Rgba color);
-  // The triangles of a mesh that lies wholly inside the clip.
-  void AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-  void AddClippedMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Rect& clip);
-  // Room for a caller to put vertices together in.
-  std::vector<Vertex>& Scratch() { return scratch_; }
-
-  // Answers the number of draw calls.
-  int Submit(Renderer& renderer) const;
-
- private:
-  struct Batch {
-    const Texture* texture;
-    BlendMode blend;
-    std::size_t firstVertex;
-    std::size_t firstIndex;
+  struct Paint {
+    const Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Normal;
+    Rgba color;
   };
 
-  std::uint32_t NextIndex() const { return static_cast<std::uint32_t>(vertices_.size() - batches_.back().firstVertex); }
-  void AddFan(std::span<const Vertex> corners);
+  void Begin(const Rect& screen);
+  // Whether a cheaper way to fill that rectangle is worth a draw call of its own.
+  bool IsLarge(const Rect& rect) const;
+  const Texture* LastTexture() const { return shapes_.empty() ? nullptr : shapes_.back().paint.texture; }
 
-  Rect screen_;
+  // One that is drawn with `BlendMode::Opaque` hides what came before.
+  void AddRect(const Paint& paint, const Rect& rect, const Rect& uv);
+  // A mesh is its vertices, one by one, and then the triangles between them.
+  void AddVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
+  void EndMesh(const Paint& paint, std::span<const std::uint32_t> indices, const Rect& clip);
+
+  void Submit(Batcher& batcher) const;
+
+ private:
+  struct Range {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  struct Shape {
+    Paint paint;
+    Rect bounds;  // Within the clip.
+    Rect uv;
+    Range vertices;  // None for a rectangle.
+    Range indices;
+    bool clipped = false;
+  };
+  struct Cover {
+    Rect rect;
+    std::size_t shapeIndex;
+  };
+
+  static void SubmitUncovered(Batcher& batcher, const Shape& shape, const Rect& piece, std::span<const Cover> covers);
+  void SubmitMesh(Batcher& batcher, const Shape& shape, std::span<const Cover> covers) const;
+
+  float largeArea_ = 0;
+  std::vector<Shape> shapes_;
+  std::vector<Cover> covers_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
-  std::vector<Batch> batches_;
-  std::vector<Vertex> scratch_;
+  std::size_t meshStart_ = 0;
 };
 
 }  // namespace wendle

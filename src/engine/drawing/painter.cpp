@@ -12,8 +12,8 @@ namespace {
 // A node that is scaled up by no more than this keeps the image of its plain size.
 constexpr float SCALE_ALLOWANCE = 1.12f;
 constexpr float SMALLEST_SCALE_STEP = 0.125f;
-// From this share of the screen on, cheaper blending is worth a draw call of its own.
-constexpr float LARGE_SHARE = 0.25f;
+// In fractions of an image.
+constexpr float ROUNDING_ALLOWANCE = 1e-4f;
 constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
 Rgba ToRgba(Color color) {
@@ -21,7 +21,9 @@ Rgba ToRgba(Color color) {
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+bool IsOpaqueIn(const AtlasRegion& image, const Rect& part) {
+  return image.opaquePart.Inset(-ROUNDING_ALLOWANCE).Contains(part);
+}
 
 }  // namespace
 
@@ -44,7 +46,7 @@ Vec2 Painter::Snap(Vec2 point) const {
                       (std::floor(pixel.y + 0.5f) - pixel.y) / toPixels.yAxis.y};
 }
 
-AtlasRegion Painter::White() { return atlas_.White(list_.CurrentTexture()); }
+AtlasRegion Painter::White() { return atlas_.White(list_.LastTexture()); }
 
 void Painter::Quad(const AtlasRegion& image, const Rect& rect, Color color, const Rect& part, BlendMode blend) {
   if (!image.texture || rect.IsEmpty()) return;
@@ -62,19 +64,18 @@ void Painter::Quad(const AtlasRegion& image, const Rect& rect, Color color, cons
   const Vec2 first = toPixels * Vec2{rect.min.x, rect.max.y};
   const Vec2 last = toPixels * Vec2{rect.max.x, rect.min.y};
   const Rect shown = Rect{first, first}.Including(last).Intersection(state_.clip);
-  const Rgba rgba = ToRgba(color * state_.tint);
-  if (shown.IsEmpty() || rgba.a == 0) return;
+  DrawList::Paint paint{image.texture, blend, ToRgba(color * state_.tint)};
+  if (shown.IsEmpty() || paint.color.a == 0) return;
 
-  const Texture* texture = image.texture;
-  if (Area(shown) >= Area(list_.Screen()) * LARGE_SHARE) {
-    if (image.uv.min == image.uv.max) texture = nullptr;
-    if (image.opaque && rgba.a == 255 && blend == BlendMode::Normal) blend = BlendMode::Opaque;
-    if (blend == BlendMode::Opaque && shown.Contains(list_.Screen().Inset(0.5f))) list_.Clear();
+  const Rect whole{first, last};
+  const Rect shownPart{part.PointAt(whole.FractionAt(shown.min)), part.PointAt(whole.FractionAt(shown.max))};
+  if (list_.IsLarge(shown)) {
+    const bool isPlain = image.uv.min == image.uv.max;
+    if (isPlain) paint.texture = nullptr;
+    const bool isOpaque = blend == BlendMode::Normal && paint.color.a == 255 && IsOpaqueIn(image, shownPart);
+    if (isOpaque) paint.blend = BlendMode::Opaque;
   }
-  const Vec2 perPixel{1 / (last.x - first.x), 1 / (last.y - first.y)};
-  const auto uvAt = [&](Vec2 pixel) { return image.uv.PointAt(part.PointAt((pixel - first) * perPixel)); };
-  list_.Use(texture, blend);
-  list_.AddRect(shown, {uvAt(shown.min), uvAt(shown.max)}, rgba);
+  list_.AddRect(paint, shown, {image.uv.PointAt(shownPart.min), image.uv.PointAt(shownPart.max)});
 }
 
 void Painter::Triangles(const AtlasRegion& image, std::span<const MeshVertex> vertices,
@@ -83,24 +84,12 @@ void Painter::Triangles(const AtlasRegion& image, std::span<const MeshVertex> ve
   const auto isOutside = [&](std::uint32_t index) { return index >= vertices.size(); };
   if (!image.texture || rgba.a == 0 || indices.size() < 3 || std::ranges::any_of(indices, isOutside)) return;
 
-  std::vector<Vertex>& placed = list_.Scratch();
-  placed.clear();
-  const Vec2 start = state_.toPixels * vertices.front().position;
-  Rect bounds{start, start};
   for (const MeshVertex& vertex : vertices) {
     const Vec2 pixel = state_.toPixels * vertex.position;
     const Vec2 uv = image.uv.PointAt(vertex.uv);
-    placed.push_back({pixel.x, pixel.y, uv.x, uv.y, rgba});
-    bounds = bounds.Including(pixel);
+    list_.AddVertex({pixel.x, pixel.y, uv.x, uv.y, rgba});
   }
-  if (!bounds.Overlaps(state_.clip)) return;
-
-  list_.Use(image.texture, blend);
-  if (state_.clip.Contains(bounds)) {
-    list_.AddMesh(placed, indices.first(indices.size() / 3 * 3));
-  } else {
-    list_.AddClippedMesh(placed, indices, state_.clip);
-  }
+  list_.EndMesh({image.texture, blend, rgba}, indices.first(indices.size() / 3 * 3), state_.clip);
 }
 
 }  // namespace wendle

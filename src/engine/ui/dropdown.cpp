@@ -54,8 +54,9 @@ void Dropdown::BuildList(Node& overlayRoot) {
   overlay_ = overlayRoot.AddChild("Dropdown");
   AddButton(*overlay_, "Button_CloseDropdown", HANDLER(*this, Close));
 
-  const Rect rect = ListRect();
-  ScrollView& list = AddScrollView(*overlay_, "Options").Anchor(Align::Center, rect.Center(), rect.Size());
+  ScrollView& list = AddScrollView(*overlay_, "Options");
+  list_ = list.GetNode();
+  PlaceList();
   look_.dressList(list);
   list.Viewport().Stretch(look_.padding);
   list.Content().AsColumn();
@@ -67,14 +68,15 @@ void Dropdown::BuildList(Node& overlayRoot) {
 }
 
 // Below the control, or above it where the screen ends too soon.
-Rect Dropdown::ListRect() const {
+void Dropdown::PlaceList() {
+  if (!list_) return;
   const Rect control = GetNode().WorldRect();
   const Rect screen = Engine::Canvas().LocalRect();
   const int rows = std::min(static_cast<int>(options_.size()), look_.maxRows);
   const float height = static_cast<float>(rows) * look_.rowHeight + 2 * look_.padding;
   const bool fitsBelow = control.min.y - height >= screen.min.y;
   const float top = fitsBelow ? control.min.y : std::min(control.max.y + height, screen.max.y);
-  return {{control.min.x, top - height}, {control.max.x, top}};
+  list_->Sized(control.Width(), height).At({control.Center().x, top - height / 2});
 }
 
 void Dropdown::Choose(int index) {

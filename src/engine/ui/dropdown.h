@@ -38,9 +38,10 @@ class Dropdown final : public Widget<Dropdown, Control> {
 
  private:
   void OnClick(const Pointer&) override;
+  void OnLateUpdate() override { PlaceList(); }
   void OnDisabled() override;
   void BuildList(Node& overlayRoot);
-  Rect ListRect() const;
+  void PlaceList();
   void Choose(int index);
   void Close();
 
@@ -49,6 +50,7 @@ class Dropdown final : public Widget<Dropdown, Control> {
   std::vector<std::string> options_;
   int value_ = 0;
   Handle<Node> overlay_;
+  Handle<Node> list_;
 };
 
 }  // namespace wendle

@@ -152,8 +152,8 @@ void Picture::DrawWhole(Painter& painter) const {
   if (fit_ == PictureFit::Contain) {
     const Vec2 topLeft{whole.min.x, whole.max.y};
     shown = whole = Rect::Around(whole.Center() + painter.Snap(topLeft) - topLeft, whole.Size());
-  } else if (fit_ == PictureFit::Cover) {
-    // The outermost pixels may be covered only in part, so they stay outside.
+  } else if (fit_ == PictureFit::Cover && image.opaquePart != Painter::WHOLE_IMAGE) {
+    // The rasteriser may have covered the outermost pixels only in part, so they stay outside.
     whole = whole.Inset(-1 / painter.RasterScale());
   }
   shown = FilledPart(shown);
