@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "platform/driver_leaks.h"
 #include "platform/resource_store.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/base/temporary_folder.h"
 #include "support/base/test_environment.h"
-#include "support/platform/driver_leaks.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {

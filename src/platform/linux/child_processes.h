@@ -25,9 +25,9 @@ class ChildProcesses {
   // Asks a child to end, unless it has already.
   void Stop(pid_t child);
 
- private:
   void CollectEnded();
 
+ private:
   std::vector<pid_t> children_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "platform/curl/curl_http_client.h"
+#include "platform/driver_leaks.h"
 #include "platform/freetype/system_fonts.h"
 #include "platform/image_codec.h"
 #include "platform/linux/desktop_address_opener.h"
@@ -53,7 +54,9 @@ bool LinuxPlatform::HandOverDeepLink(const std::vector<std::string>& arguments) 
   return SocketDeepLinks::HandOver(UserFolders::Runtime(), SocketDeepLinks::FindLink(arguments));
 }
 
-LinuxPlatform::LinuxPlatform(Settings settings) : adapters_(std::make_unique<Adapters>(std::move(settings))) {
+LinuxPlatform::LinuxPlatform(Settings settings) {
+  const IgnoreDriverLeaks ignoreDriverLeaks;
+  adapters_ = std::make_unique<Adapters>(std::move(settings));
   const std::string svg = adapters_->resources.Read(ResourceKind::Picture, ICON).value_or("");
   if (auto icon = ImageCodec::RasterizeSvg(svg, ICON_SIZE)) adapters_->window.SetIcon(std::move(*icon));
 }

@@ -31,6 +31,7 @@ void ProcessBrowser::Close() {
 }
 
 std::optional<BrowserEvent> ProcessBrowser::PollEvent() {
+  children_.CollectEnded();
   if (!running_) return std::nullopt;
   while (const auto message = running_->channel.Receive()) {
     if (message->verb == BrowserMessage::READY) {

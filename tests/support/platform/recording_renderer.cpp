@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "base/files.h"
+#include "platform/driver_leaks.h"
 #include "platform/image_codec.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
-#include "support/platform/driver_leaks.h"
 
 namespace wendle {
 
