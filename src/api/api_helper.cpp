@@ -49,6 +49,8 @@ std::string APIHelper::GetBaseResourceUrl() { return ConfiguredOrLocal(Settings(
 
 std::string APIHelper::GetTrackingUrl() { return ConfiguredOrLocal(Settings().trackingUrl, "/track"); }
 
+std::string APIHelper::GetCreatureQueryUrl() { return ConfiguredOrLocal(Settings().creatureQueryUrl, "/graphql"); }
+
 std::string APIHelper::GetSiteUrl() {
   return IsUsingLocalhostEndpoint() ? Settings().localSiteUrl : Settings().siteUrl;
 }

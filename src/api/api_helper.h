@@ -59,6 +59,7 @@ class APIHelper : public Service<APIHelper>,
   static std::string GetBaseGameServicesUrl();
   static std::string GetBaseResourceUrl();
   static std::string GetTrackingUrl();
+  static std::string GetCreatureQueryUrl();
   static std::string GetSiteUrl();
 
   // One try. The callback receives the resource path under which the picture can now be drawn, or "" when it failed.

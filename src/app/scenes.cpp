@@ -11,6 +11,7 @@ namespace wendle {
 
 void AddScenes(Engine& engine) {
   const auto add = [&engine](std::string_view name, const SceneBuilder& build) {
+  const auto add = [&engine](std::string_view name, void (*build)(Node & root)) {
     engine.AddScene(std::string(name), [build](Node& root) {
       root.Add<CoreController>(BuildScreenLoader);
       build(root);

@@ -88,7 +88,7 @@ void ZiboMixerPlayground::OnMixButtonClicked() {
   PlayClick();
   if (allZiboToggle->IsOn() || isFetchingGenes_ || !builder_) return;
   const std::string& id = ziboIdInputField->Text();
-  const auto query = MakeCreatureQuery(APIHelper::Settings().creatureQueryUrl, id);
+  const auto query = MakeCreatureQuery(APIHelper::GetCreatureQueryUrl(), id);
   status->SetText(query ? "Fetching..." : "Enter a Zibo id.");
   if (query) StartRoutine(FetchGenes(id, *query));
 }
