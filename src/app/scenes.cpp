@@ -11,7 +11,6 @@ namespace wendle {
 
 void AddScenes(Engine& engine) {
   const auto add = [&engine](std::string_view name, const SceneBuilder& build) {
-  const auto add = [&engine](std::string_view name, void (*build)(Node & root)) {
     engine.AddScene(std::string(name), [build](Node& root) {
       root.Add<CoreController>(BuildScreenLoader);
       build(root);
