@@ -125,6 +125,12 @@ def around(drawing, count, start=0):
     return "".join(place(drawing, turn=start + 360 * i / count) for i in range(count))
 
 
+def self_contained(drawing):
+    """The drawing with the gradients and the stroke style that it relies on."""
+    gradients = "".join(map(_define, sorted(set(re.findall(r"url\(#([^)]+)\)", drawing)))))
+    return f'<defs>\n{gradients}</defs>\n<g stroke-linejoin="round" stroke-linecap="round">\n{drawing}</g>\n'
+
+
 @dataclass(frozen=True)
 class Picture:
     width: int
@@ -132,11 +138,9 @@ class Picture:
     drawing: str
 
     def markup(self):
-        gradients = "".join(map(_define, sorted(set(re.findall(r"url\(#([^)]+)\)", self.drawing)))))
         return (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}">\n'
-            f"<defs>\n{gradients}</defs>\n"
-            f'<g stroke-linejoin="round" stroke-linecap="round">\n{self.drawing}</g>\n</svg>\n'
+            f"{self_contained(self.drawing)}</svg>\n"
         )
 
 

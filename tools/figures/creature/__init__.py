@@ -1,0 +1,1 @@
+"""The creatures that players own: a body and six parts, mixed by the game from their genes."""

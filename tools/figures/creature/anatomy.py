@@ -1,0 +1,46 @@
+"""Where a creature's limbs, parts and accessories sit, and which is drawn over which."""
+
+from face import eyes_piece, mouth_piece
+from frame import feet, framed, trunk
+from rigging.skeleton import Piece
+from svg import flip, place
+
+EAR_TILT = 30
+ACCESSORY_BONES = [
+    Piece("@body-air", (116, -176), parent="root"),
+    Piece("@body-cheek", (-33, -109), parent="body-face"),
+    Piece("@body-ground", (112, 0), parent="root"),
+    Piece("@body-hip", (-64, -42)),
+    Piece("@body-neck", (0, -88)),
+]
+
+
+def hind_parts(parts, grown):
+    """The parts that grow from behind the body."""
+    ear = place(parts.ear(grown), turn=EAR_TILT)
+    return [
+        Piece("back", (-62, -116), parts.back(grown)),
+        Piece("tail", (-66, -38), parts.tail(grown)),
+        Piece("ear-far", (43, -161), ear),
+        Piece("ear-near", (-43, -161), flip(ear)),
+        Piece("horn", (3, -177), parts.horn(grown)),
+    ]
+
+
+def face_parts(parts, grown):
+    return [eyes_piece((13, -132), parts.eyes(grown)), mouth_piece((15, -109), parts.mouth(grown))]
+
+
+def creature(body, hind=(), face=(), marks=()):
+    return framed(
+        [
+            *hind,
+            Piece("body-arm-far", (66, -80), place(body.arm, turn=-52)),
+            trunk(body.torso),
+            *marks,
+            *feet(body.foot, near=(-30, -10), far=(36, -10)),
+            Piece("body-arm-near", (-47, -76), place(body.arm, turn=-8)),
+            *face,
+            *ACCESSORY_BONES,
+        ]
+    )

@@ -1,0 +1,1 @@
+"""Turns drawings and poses into the atlases, skeletons and animations that the game reads."""
