@@ -82,7 +82,7 @@ class RealBrowser : public SignInTest {
 
 TEST_F(RealBrowser, PressingEnterOnThePageSignsInTheFirstPlayer) {
   Browse([] {
-    RunCommand("xdotool search --onlyvisible --name 'Sign in to Wendle' windowfocus key Return sleep 0.2 || true");
+    RunCommand("xdotool search --onlyvisible --name 'Sign in to Wendle' windowfocus key Return sleep 0.2 2>&1 || true");
   });
   ExpectLobbyAs("newcomer");
 }

@@ -19,7 +19,7 @@ void BuildQrScanner(Node& backdrop, LoginController& login) {
   AddIcon(well, "Placeholder", "Icons/Camera", 180);
   Node& view = well.AddChild("View").Stretch(14);
   view.Add<ClipMask>();
-  scanner.cameraPreview = &AddPicture(view, "CameraPreview").SetFit(PictureFit::Cover);
+  scanner.cameraPreview = &AddPicture(view, "CameraPreview");
   AddPlate(well, "Sight", Plate::SelectionGold).Anchor(Align::Center, {}, {440, 440});
 
   scanner.statusText = &AddParagraph(popup.body, "Text_Status");

@@ -55,7 +55,7 @@ void BuildServerDownPanel(Node& backdrop, LoginController& login, ResolveDNSCont
 void BuildNeedUpdatePanel(Node& backdrop, LoginController& login) {
   const NoticePopup popup = AddNoticePopup(backdrop,
                                            {"NeedUpdatePanel", "Update Needed", "Icons/Upgrade",
-                                            "A newer version of Wendle is out. Update to keep playing."},
+                                            "A newer version of Wendle is out.<br>Update to keep playing."},
                                            HANDLER(login, CloseNeedUpdatePanel));
   if (const std::string& store = APIHelper::Settings().storeUrl; !store.empty()) {
     AddTextButton(popup.buttons, "Button_Update", "Update", Tone::Confirm,
