@@ -96,12 +96,25 @@ void FirstDrawOfAFigure(benchmark::State& state) {
   }
 }
 
+void FirstDrawOf30Figures(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    auto crowd = std::make_unique<Crowd>(30, 220);
+    state.ResumeTiming();
+    crowd->stage.engine.Frame(0);
+    state.PauseTiming();
+    crowd.reset();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(LoadLibrary)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildFigure, plain, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildFigure, mystic, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pose60Figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOf30Figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstDrawOfAFigure)->Arg(200)->Arg(420)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstDrawOf30Figures)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wendle

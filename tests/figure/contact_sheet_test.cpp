@@ -51,10 +51,6 @@ Ref<Zibo> CreatureWith(const Look& look) {
 
 class ContactSheet : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!stage.platform.resources.Has(ResourceKind::Text, "zibo-2d-v3-stuff/zibo-2d-v3-stuff-genes")) GTEST_SKIP();
-  }
-
   void TearDown() override {
     for (const auto& line : TestEnvironment::Instance().lines) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
   }

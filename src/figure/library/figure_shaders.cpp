@@ -41,6 +41,14 @@ Rgba Swatch(const RigMaterial& material, int row, int column) {
   return swap->Whole().At(column, row < swap->Whole().height ? row : 0);
 }
 
+// Most parts take only their outline from the palette, so all palettes with one line colour share their pictures.
+int FirstRowWithLineOf(const RigMaterial& material, int row) {
+  const Rgba line = Swatch(material, row, LINE_COLUMN);
+  int first = 0;
+  while (Swatch(material, first, LINE_COLUMN) != line) ++first;
+  return first;
+}
+
 // The layer's red channel adds one colour to the image and its green channel another.
 void AddLayer(Image& image, const Image& layer, Rgba byRed, Rgba byGreen) {
   if (layer.Size() != image.Size()) return;
@@ -60,11 +68,12 @@ void AddLayer(Image& image, const Image& layer, Rgba byRed, Rgba byGreen) {
 class PaletteShader final : public RigShader {
  public:
   Coloring Choose(const RigMaterial& material, const RigRegion& region, Color slotColor) const override {
-    const bool takesPalette = Draws(material, LINE_TEXTURE, region) || Draws(material, SPLAT0_TEXTURE, region) ||
-                              Draws(material, SPLAT1_TEXTURE, region);
-    const Palette palette{ReadByte(material, COLOR_VARIANT, slotColor.r),
-                          ReadByte(material, COLOR_SHIFT, slotColor.g) != 0};
-    return {takesPalette ? palette.Variant() : 0, Color{}.WithAlpha(slotColor.a)};
+    const Color tint = Color{}.WithAlpha(slotColor.a);
+    const int row = ReadByte(material, COLOR_VARIANT, slotColor.r);
+    if (Draws(material, SPLAT0_TEXTURE, region) || Draws(material, SPLAT1_TEXTURE, region)) {
+      return {Palette{row, ReadByte(material, COLOR_SHIFT, slotColor.g) != 0}.Variant(), tint};
+    }
+    return {Draws(material, LINE_TEXTURE, region) ? Palette{FirstRowWithLineOf(material, row)}.Variant() : 0, tint};
   }
 
   Image Bake(const RigMaterial& material, const RigRegion& region, std::uint32_t variant,

@@ -13,7 +13,8 @@ namespace {
 constexpr int MAX_ID_LENGTH = 12;
 
 Toggle& AddLabelledSwitch(Node& parent, const std::string& name, std::string_view caption) {
-  Node& row = AddRow(parent, name, {.spacing = Measure::SMALL_GAP}).Height(Measure::CONTROL_HEIGHT);
+  Node& row = AddRow(parent, name, {.spacing = Measure::SMALL_GAP, .padding = {0, 0, Measure::SMALL_GAP, 0}})
+                  .Height(Measure::CONTROL_HEIGHT);
   Toggle& toggle = AddSwitch(row, "Toggle_" + name);
   AddLabel(row, "Text", caption, Type::NUMBER).SetAlign(Align::Left);
   return toggle;
@@ -45,8 +46,8 @@ void BuildToolbar(Node& parent, ZiboMixerPlayground& playground) {
 }
 
 void BuildSkinPanel(Node& parent, ZiboMixerPlayground& playground) {
-  Node& panel = AddPlate(parent, "SkinPanel", Plate::Window).Anchor(Align::Left, {0, -66}, {500, 900});
-  playground.customSkinLayer = &panel.AsColumn({.spacing = Measure::SMALL_GAP, .padding = 40});
+  Node& panel = AddPlate(parent, "SkinPanel", Plate::Window).Anchor(Align::Left, {0, -66}, {540, 900});
+  playground.customSkinLayer = &panel.AsColumn({.spacing = Measure::SMALL_GAP, .padding = {56, 40}});
   playground.skinName = &AddLabel(panel, "Text_Skin", "", Type::HEADING).Height(56);
   playground.customSkinSlider = &AddSlider(panel, "Slider_Skin").WholeNumbers();
   playground.customSkinSlider->SetRange(0, ZiboMixerPlayground::SKIN_NAMES.size() - 1);
