@@ -80,7 +80,7 @@ void FrameOf30Figures(benchmark::State& state) {
   state.counters["batches"] = crowd.stage.platform.renderer.Batches();
 }
 
-// With nothing cached: every region is rasterised and coloured.
+// Its body and parts are not in the atlas yet, so they are rasterised and coloured.
 void FirstDrawOfAFigure(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();

@@ -14,7 +14,8 @@ constexpr const char* SAMPLES = R"({"version": 1,
   "accessoryAnims": {"body-air": {"kite": {"attachment": [{"name": "kite_00"}]}}},
   "items": {
   "b": {"ik": [{"name": "body-ik"}], "events": {"step": {}}, "keyAnimations": {"wave": "big"},
-        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 1}, {"name": "@body-air", "parent": "body"}],
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 1},
+                  {"name": "@body-air", "parent": "body"}],
         "slots": [{"name": "shadow"}, {"name": "body"}, {"name": "body-air"}],
         "skins": [{"name": "default", "attachments": {"body-air": {"kite_00": {"width": 5}}, "horn": {"stub": {}}}}]},
   "t": {"ik": [{"name": "body-ik"}], "events": {"step": {}, "swish": {}}, "keyAnimations": {"wave": "small"},
@@ -32,10 +33,12 @@ constexpr const char* ANIMATIONS = R"({"version": 1, "items": {
   "header": [{"name": "action/idle/random-04", "defaultKey": "missing"}, {"name": "wave", "defaultKey": "plain"},
              {"name": "action/mix/unwanted"}],
   "animations": {
-    "plain": {"bones": {"body": {"rotate": [{"angle": 1}]}, "tail": {"rotate": [{"angle": 1}]}, "horn": {"rotate": [{"angle": 1}]}}},
+    "plain": {"bones": {"body": {"rotate": [{"angle": 1}]}, "tail": {"rotate": [{"angle": 1}]},
+                        "horn": {"rotate": [{"angle": 1}]}}},
     "small": {"bones": {"body": {"rotate": [{"angle": 2}]}, "tail": {"rotate": [{"angle": 2, "curve": 0.25}]}}},
     "big": {"bones": {"body": {"rotate": [{"angle": 3}]}},
-            "drawOrder": [{"time": 1, "offsets": [{"slot": "shadow", "offset": 9}, {"slot": "horn", "offset": -1}]}, {}]}}}})";
+            "drawOrder": [{"time": 1, "offsets": [{"slot": "shadow", "offset": 9}, {"slot": "horn", "offset": -1}]},
+                          {}]}}}})";
 
 template <typename Entry>
 std::vector<std::string> NamesOf(const std::vector<Entry>& entries) {

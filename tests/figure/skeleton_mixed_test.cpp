@@ -57,7 +57,8 @@ TEST_F(SkeletonMixedTest, LengthsAreScaledAndSlotColoursCarryThePalette) {
 
 TEST_F(SkeletonMixedTest, KeysKeepTheirCurvesAndMovedSlotsTakeTheNextFreePlace) {
   SetAnimation(R"({"bones": {"root": {
-      "translate": [{"x": 6, "curve": 0.25, "c3": 0.75}, {"time": 1, "curve": "stepped"}, {"time": 2}], "scale": [{"x": 3}]}},
+      "translate": [{"x": 6, "curve": 0.25, "c3": 0.75}, {"time": 1, "curve": "stepped"}, {"time": 2}],
+      "scale": [{"x": 3}]}},
     "drawOrder": [{"time": 3, "offsets": [{"slot": "a", "offset": 2}, {"slot": "b", "offset": 1}]}]})");
   const Rig rig = Read();
   const Motion& motion = rig.motions.at(0);

@@ -87,7 +87,8 @@ std::string Samples() {
 
 constexpr const char* ANIMATIONS = R"({"version": 1, "items": {
   "header": [{"name": "action/idle/normal", "defaultKey": "quick"}, {"name": "action/run", "defaultKey": "quick"},
-             {"name": "action/idle/random-01", "defaultKey": "hop"}, {"name": "attack/ranged/cast-low", "defaultKey": "hop"},
+             {"name": "action/idle/random-01", "defaultKey": "hop"},
+             {"name": "attack/ranged/cast-low", "defaultKey": "hop"},
              {"name": "action/mix/normal-ear-animation", "defaultKey": "long"},
              {"name": "action/mix/tail-animation", "defaultKey": "long"}],
   "animations": {"quick": {"bones": {"body": {"rotate": [{"time": 0.3}]}}},

@@ -9,10 +9,13 @@ namespace wendle {
 namespace {
 
 // Its one region is green on the left, and on the right runs from red at the top to blue at the bottom.
-constexpr const char* PAGE = R"svg(<svg width="900" height="900">
-<defs><linearGradient id="fade" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
-<g id="flag" transform="translate(500 700)"><rect width="50" height="100" fill="#0f0"/><rect x="50" width="50" height="100" fill="url(#fade)"/></g>
-</svg>)svg";
+constexpr const char* PAGE =
+    "<svg width='900' height='900'>\n"
+    "<defs><linearGradient id='fade' x1='0%' y1='0%' x2='0%' y2='100%'>"
+    "<stop offset='0' stop-color='#f00'/><stop offset='1' stop-color='#00f'/></linearGradient></defs>\n"
+    "<g id=\"flag\" transform='translate(500 700)'><rect width='50' height='100' fill='#0f0'/>"
+    "<rect x='50' width='50' height='100' fill='url(#fade)'/></g>\n"
+    "</svg>";
 
 std::shared_ptr<RigAtlas> AtlasOf(std::string_view text) {
   auto page = std::make_shared<RigMaterial>();
