@@ -13,9 +13,7 @@ THROAT = "#7a2247"
 TONGUE = "#ff7f96"
 BLUSH = "#ff5f86"
 
-_SHUT = line("M-12 1Q0 11 12 1", INK, 5)
-_HAPPY = line("M-12 5Q0-13 12 5", INK, 5)
-_HURT = line("M10-9L-9 0L10 9", INK, 5)
+_LIDS = {"shut": "M-12 1Q0 11 12 1", "happy": "M-12 5Q0-13 12 5", "hurt": "M10-9L-9 0L10 9"}
 
 
 class Eyes(NamedTuple):
@@ -25,6 +23,7 @@ class Eyes(NamedTuple):
     under: str = ""
     over: str = ""
     spread: float = EYE_SPREAD
+    lids: str = INK
 
     def showing(self, eyes):
         return self.under + eyes + self.over
@@ -87,8 +86,7 @@ _WINCE = inked("M-12 10C-12-5 12-5 12 10Q0 6-12 10Z", THROAT, 4)
 
 
 def eyes_piece(at, eyes):
-    lids = {"shut": _SHUT, "happy": _HAPPY, "hurt": _HURT}
-    variants = {name: eyes.showing(mirrored(lid, eyes.spread)) for name, lid in lids.items()}
+    variants = {name: eyes.showing(mirrored(line(lid, eyes.lids, 5), eyes.spread)) for name, lid in _LIDS.items()}
     return Piece("eyes", at, eyes.showing(eyes.open), variants, "body-face")
 
 

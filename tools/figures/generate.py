@@ -10,9 +10,11 @@ sys.dont_write_bytecode = True
 sys.path.append(str(ROOT / "tools" / "art"))
 
 import accessories
+import stills
 from creature import library
+from monsters import roster
 
-SETS = (library, accessories)
+SETS = (library, accessories, roster, stills)
 
 
 def main():

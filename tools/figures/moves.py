@@ -1,5 +1,7 @@
 """What figures do. A move that plays once begins and ends at rest."""
 
+import math
+
 from rigging.motion import QUICKENING, SLOWING, STEADY, Pose, repeated
 
 BREATH = [
@@ -165,3 +167,53 @@ def _roll(distance, height, effect):
 
 ROLLING_CHARGE = _roll(70, 30, "swipe")
 ROLLING_THROW = _roll(0, 60, "aura")
+
+_WOBBLE = [
+    Pose(0),
+    Pose(0.45, stretch=-0.08, lean=3, sway=14, look=(2, 0)),
+    Pose(1, stretch=0.07, lean=-3, sway=-14, look=(-2, 0)),
+    Pose(1.5),
+]
+WOBBLE = repeated(_WOBBLE, 4)
+
+DRIFT = repeated([Pose(0), Pose(1.1, lift=13, lean=3, tail=14, ears=12, near_arm=-14, far_arm=16, sway=-5), Pose(2.2)], 3)
+
+
+def _wingbeat(beat, beats):
+    height = 6 * (1 - math.cos(math.tau * beat / beats))
+    return Pose(0.15 * beat, STEADY, lift=height, tail=height, ears=16 * (beat % 2), wings=-26 * (beat % 2))
+
+
+FLUTTER = repeated([_wingbeat(beat, 12) for beat in range(13)], 3)
+
+POUNCE = [
+    Pose(0),
+    Pose(0.2, SLOWING, step=-12, lean=-8, stretch=-0.26, ears=14, tail=20, eyes="shut"),
+    Pose(0.38, QUICKENING, step=30, lift=58, lean=10, stretch=0.18, near_arm=-110, far_arm=70, sway=-22, mouth="open"),
+    Pose(0.5, SLOWING, step=62, lean=6, stretch=-0.28, sway=20, tail=22, mouth="open", effect="swipe"),
+    Pose(0.66, step=40, lift=12, stretch=0.06, sway=-8),
+    Pose(0.85),
+]
+
+ROAR = [
+    Pose(0),
+    Pose(0.25, stretch=-0.12, lean=5, ears=14, wings=-14, eyes="shut", effect="aura", flare=0.6),
+    Pose(0.5, lift=10, lean=-14, stretch=0.09, near_arm=-70, far_arm=60, wings=20, tail=16, mouth="open", effect="aura"),
+    *(
+        Pose(0.58 + 0.07 * beat, step=shake, lift=10, lean=-13, stretch=0.09, near_arm=-70, far_arm=60, sway=2 * shake,
+             wings=16, mouth="open", effect="aura", flare=1.15)
+        for beat, shake in enumerate((4, -4, 4, -4))
+    ),
+    Pose(0.95, SLOWING, step=18, lean=8, stretch=-0.14, sway=14, mouth="open", flare=1.15),
+    Pose(1.25),
+]
+
+_TICK = [
+    Pose(0),
+    Pose(0.14, lean=-4, sway=24, near_arm=22, far_arm=-14),
+    Pose(0.55, lean=-4, sway=18, near_arm=22, far_arm=-14),
+    Pose(0.7, lean=4, sway=-24, near_arm=-18, far_arm=22),
+    Pose(1.1, lean=4, sway=-18, near_arm=-18, far_arm=22),
+    Pose(1.24),
+]
+TICK = repeated(_TICK, 5)

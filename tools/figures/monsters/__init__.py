@@ -1,0 +1,1 @@
+"""The monsters and bosses, each a figure of its own."""

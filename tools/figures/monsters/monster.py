@@ -1,0 +1,27 @@
+"""What a monster is made of. Its pieces are drawn where they stand in the figure, and then given their pivots."""
+
+from typing import NamedTuple
+
+import moves
+from face import blush, eyes_piece, mouth_piece
+from rigging.skeleton import Piece
+from svg import place
+
+
+class Monster(NamedTuple):
+    pieces: list
+    idle: list = moves.IDLE
+    attack: list = moves.LUNGE
+    skill: list = moves.CAST
+    victory: list = moves.BACK_FLIP
+    slowness: float = 1  # Heavy ones take longer over every move.
+
+
+def hinged(name, pivot, drawing):
+    return Piece(name, pivot, place(drawing, -pivot[0], -pivot[1]))
+
+
+def face(x, y, eyes, mouth, drop=21):
+    """Eyes about (x, y), with rosy cheeks and a mouth `drop` below them."""
+    cheeks = place(blush(eyes.spread + 15), 0, drop - 1)
+    return [eyes_piece((x, y), eyes._replace(under=cheeks + eyes.under)), mouth_piece((x + 2, y + drop), mouth)]
