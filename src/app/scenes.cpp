@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/lobby_scene.h"
 #include "engine/engine.h"
 #include "login/main_menu_scene.h"
 #include "screens/demos/demo_scenes.h"
@@ -18,6 +19,7 @@ void AddScenes(Engine& engine) {
   };
 
   add(Scene::MAIN_MENU, BuildMainMenuScene);
+  add(Scene::LOBBY, BuildLobbyScene);
 
   add(DemoScene::MENU, BuildDemoMenuScene);
   add(DemoScene::PLAYGROUND, BuildPlaygroundScene);

@@ -24,11 +24,14 @@ class AccountSync : private HubFacet {
   // For a reply that has arrived already.
   void SetAccountWalletFullDataAndSyncLobby();
   void SetAccountWalletFullDataAndSyncLobbySilently();
-  // The part that those share: cache, team and every area. False, with nothing changed, for an unusable reply.
+  // Applies the reply and refreshes every area. False, with nothing changed, for an unusable reply.
   bool TrySyncLobbyWithReply();
 
   void RefreshAccountAndReloadLobby() { RefreshAccountAndSyncLobby(); }
   void SetAccountWalletFullDataAndReloadLobby() { SetAccountWalletFullDataAndSyncLobby(); }
+
+ private:
+  void SyncOrLeave();
 };
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include "lobby/hub_facet.h"
 
 namespace wendle {
@@ -13,8 +14,9 @@ class SessionWatch : private HubFacet {
   int sessionCheckMinutes = 1;
 
   static bool HasSessionCredentials();
-  // Of the API client's last session check.
+  // Both tell of the API client's last session check.
   static bool WasSessionActive();
+  static std::string DescribeSessionCheck();
   static int ApplicationVersion();
 
   void ScheduleSessionCheckAfter(std::int64_t unixMs);

@@ -28,7 +28,7 @@ class WebStore : private HubFacet {
   void NoteFocusForFreebie(bool focused);
 
  private:
-  enum class FreebieVisit { None, Opened, Away, Returning };
+  enum class FreebieVisit { None, Opened, Away };
 
   void CheckEligibility(const std::string& sid, const Callback& done);
   void BeginFreebieReturn();

@@ -16,6 +16,7 @@ inline constexpr std::string_view SOUND_EFFECTS = "SFX";
 inline constexpr std::string_view STARTER_ZIBOS = "STARTERZIBO";
 inline constexpr std::string_view HIDE_TIPS = "HIDE_TIPS";
 inline constexpr std::string_view FAST_MODE = "FASTMODE";
+inline constexpr std::string_view SHAKE = "SHAKE";
 }  // namespace SettingKey
 
 class BGMController final : public Component {

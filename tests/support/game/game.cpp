@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "api/api_helper.h"
+#include "base/date_util.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/transitions/transition_helper.h"
@@ -15,6 +16,8 @@ void Game::Start(std::string_view scene) {
 }
 
 void Game::SignIn(std::string_view username) {
+  // Otherwise a player who holds a dojo is greeted by its earnings.
+  ZiboSessionHelper::SetLastCollectTimestamp(DateUtil::GetCurrentUnixTimestamp());
   Authenticate(username);
   Start(Scene::LOBBY);
   RunUntilScene(Scene::LOBBY);

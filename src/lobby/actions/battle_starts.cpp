@@ -1,0 +1,143 @@
+#include "lobby/actions/battle_starts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/date_util.h"
+#include "base/format.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "lobby/requests/server_action.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/transition_helper.h"
+
+namespace wendle {
+namespace {
+
+constexpr std::string_view WILD_BATTLE_KEY = "lobby.wild-battle";
+constexpr std::string_view ARENA_BATTLE_KEY = "lobby.arena-battle";
+constexpr std::string_view DOJO_CHALLENGE_KEY = "lobby.dojo-challenge";
+
+void HandOverWildHunt(const InitiateBattleResponseData& start) {
+  ZiboSessionHelper::SetAutoRetry(0);
+  ZiboSessionHelper::SetWildHunt();
+  ZiboSessionHelper::SetBattleSession(start.battleSession);
+}
+
+void HandOverArena(const InitiateArenaResponseData& start) {
+  ZiboSessionHelper::SetArena();
+  ZiboSessionHelper::SetBattleSession(start.battleSession);
+  ZiboSessionHelper::SetOffArenaProfile(start.offTeamPlayer);
+  ZiboSessionHelper::SetDefArenaProfile(start.defTeamPlayer);
+  ZiboSessionHelper::SetModes(start.modes);
+}
+
+void HandOverDojo(const ChallengeDojoResponseData& start) {
+  ZiboSessionHelper::SetDojo();
+  ZiboSessionHelper::SetBattleSession(start.battleSession);
+  ZiboDatabaseHelper::FetchDatabase(std::vector{start.gym});
+  ZiboSessionHelper::SetTrainingGym(start.gym);
+  ZiboSessionHelper::SetDojoOffTeam(start.offTeam);
+  ZiboSessionHelper::SetModes(start.modes);
+}
+
+// The key stays open after a success, so nothing can start a second battle while the scene changes.
+template <class Request, class Start>
+void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<InlineBusyTarget> busyTarget,
+                   void (*call)(const Request&, const Callback&), Request request,
+                   Ref<DataReply<Start>> BattleCalls::*replyField, void (*handOver)(const Start&)) {
+  ServerAction(lobby, &lobby, key, replyField)
+      .Busy(busyTarget)
+      .Blocking()
+      .Call(call, std::move(request))
+      .RequireData()
+      .Then([handOver](const auto& reply) { handOver(*reply.data); })
+      .Then([&lobby] { lobby.LoadBattle(); })
+      .KeepKeyOpen()
+      .Run();
+}
+
+}  // namespace
+
+void BattleStarts::AttemptInitiateBattle(Handle<InlineBusyTarget> busyTarget) {
+  pendingWildBattleBusyTarget_ = busyTarget;
+  const Callback start{&lobby_, [this] { InitiateBattle(); }};
+  const int multiplier = GetMultiplier();
+
+  if (ZiboSessionHelper::GetAvailableEnergy() <= 0) {
+    lobby_.confirmationController->GetConfirmation("Proceed with no Rewards?", start);
+  } else if (multiplier > 1) {
+    lobby_.confirmationController->GetConfirmation(Format("Battle with Multiplier x{0}?", multiplier), start);
+  } else {
+    start();
+  }
+}
+
+void BattleStarts::InitiateBattle() {
+  const InitiateBattleRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
+                                       .stageId = ZiboSessionHelper::GetZiboStage()->id,
+                                       .multiplier = GetMultiplier()}};
+  StartOnServer(lobby_, WILD_BATTLE_KEY, std::exchange(pendingWildBattleBusyTarget_, nullptr),
+                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, HandOverWildHunt);
+}
+
+int BattleStarts::GetMultiplier() {
+  const bool premium = ZiboSessionHelper::GetAccountStat()->autoBattlePremiumEnabled >= 1;
+  const int wanted = premium ? ZiboSessionHelper::GetAutoRetry() : 1;
+  return wanted < 1 ? 1 : std::min(wanted, ZiboSessionHelper::GetAvailableEnergy());
+}
+
+void BattleStarts::InitiateArena(Handle<InlineBusyTarget> busyTarget) {
+  const InitiateArenaRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId()}};
+  StartOnServer(lobby_, ARENA_BATTLE_KEY, busyTarget, APIHelper::InitiateArena, request,
+                &APIHelper::initiateArenaResponse, HandOverArena);
+}
+
+void BattleStarts::InitiateChallengeDojo() { ChallengeDojo("", nullptr); }
+
+void BattleStarts::InitiateChallengeDojoSolo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget) {
+  // A second pick must not change the creature that the running request names.
+  if (lobby_.IsRequestActive(DOJO_CHALLENGE_KEY)) return;
+  ZiboSessionHelper::SetSoloZiboId(ziboId);
+  ChallengeDojo(ziboId, busyTarget);
+}
+
+void BattleStarts::ChallengeDojo(const std::string& soloZiboId, Handle<InlineBusyTarget> busyTarget) {
+  const ChallengeDojoRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
+                                      .gymId = ZiboSessionHelper::GetTrainingGym()->id,
+                                      .ziboIds = soloZiboId}};
+  StartOnServer(lobby_, DOJO_CHALLENGE_KEY, busyTarget, APIHelper::ChallengeDojo, request,
+                &APIHelper::challengeDojoResponse, HandOverDojo);
+}
+
+void BattleStarts::InitiateSparDojo() {
+  bool pickerOpened = false;
+  lobby_.hooks.tryOpenSparPicker(pickerOpened);
+  if (!pickerOpened) StartSparDojoBattle();
+}
+
+void BattleStarts::InitiateSparDojoSolo(const std::string& ziboId) {
+  PlayClick();
+  ZiboSessionHelper::SetSoloZiboId(ziboId);
+  StartSparDojoBattle();
+}
+
+void BattleStarts::StartSparDojoBattle() {
+  // The battle takes this date as its deadline.
+  const Ref<GymObj> gym = ZiboSessionHelper::GetTrainingGym();
+  gym->nextChallengeDate =
+      DateUtil::AddMinutesToUnixTimestamp(DateUtil::GetCurrentUnixTimestamp(), gym->gymBaseObj->challengeLock);
+  ZiboSessionHelper::SetSparDojo();
+  ZiboSessionHelper::SetBattleSession(nullptr);
+  LoadBattle();
+}
+
+void BattleStarts::InitiateSparArena() {
+  ZiboSessionHelper::SetSparArena();
+  ZiboSessionHelper::SetBattleSession(nullptr);
+  LoadBattle();
+}
+
+void BattleStarts::LoadBattle() { lobby_.LeaveFor(Scene::BATTLE); }
+
+}  // namespace wendle

@@ -1,0 +1,78 @@
+#include "lobby/actions/daily_blessing.h"
+
+#include "base/date_util.h"
+#include "base/format.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "lobby/requests/server_action.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/popups/obtained_controller.h"
+
+namespace wendle {
+namespace {
+
+constexpr std::string_view CLAIM_KEY = "blessing.claim";
+constexpr float UNAVAILABLE_ALPHA = 0.8f;
+
+}  // namespace
+
+void DailyBlessing::InitiateReceiveBlessing() {
+  ServerAction(lobby_, &lobby_, CLAIM_KEY, &APIHelper::receiveBlessingResponse)
+      .WithoutClick()
+      .Busy(LobbyBusyButtonUtility::Prepare(blessingButtonRoot, "...", blessingButtonText))
+      .Call(APIHelper::ReceiveBlessing, ZiboSessionHelper::GetAccountWalletId())
+      .CloseKey()
+      .Then([](const auto& reply) { LobbyMutationHelper::ApplyBlessingClaim(reply.data); })
+      .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)
+      .Then([this](const auto& reply) { DisplayBlessingObtained(reply.data); })
+      .OnFailure([this] { RefreshReceiveBlessingButton(); })
+      .Run();
+}
+
+void DailyBlessing::RefreshReceiveBlessingButton() {
+  if (lobby_.IsRequestActive(CLAIM_KEY)) return;
+  const IsmereBlessingStatusObj status = ZiboSessionHelper::GetAccountWallet()->blessingStatus.OrEmpty();
+  const TimeSpan untilNext = DateUtil::TimeUntil(status.nextBlessingDate);
+
+  if (status.blessingAvailable || (status.currentlyActivated && untilNext < TimeSpan::zero())) {
+    DrawPrayButton(true, "PRAY");
+  } else if (status.currentlyActivated) {
+    DrawPrayButton(false, DateUtil::GetDurationShort(untilNext));
+    blessingCooldown_ = true;
+  } else {
+    DrawPrayButton(false, "Not Active");
+  }
+  blessingCountText->SetText(FormatNumber(status.streak));
+}
+
+void DailyBlessing::SetBlessingBusy(bool busy) {
+  if (!busy) RefreshReceiveBlessingButton();
+}
+
+void DailyBlessing::DisplayBlessingObtained(const Ref<ReceiveBlessingResponseData>& responseData) {
+  if (!responseData) return;
+  ObtainedController& popup = *lobby_.obtainedController;
+  popup.ResetObtainedList();
+  if (const int shards = responseData->shardAudit.OrEmpty().quantity; shards > 0) popup.SetShardObtained(shards);
+  for (const AccountItemAuditObj& audit : responseData->accountItemAuditList) {
+    const auto item = ZiboDatabaseHelper::GetItemBaseById(audit.AccountItem.OrEmpty().accountItemItemBaseId);
+    if (item && audit.quantity > 0) popup.SetItemsObtained(item, audit.quantity);
+  }
+  popup.DisplayObtainedPanel();
+}
+
+void DailyBlessing::TickBlessingCountdown() {
+  if (blessingCooldown_) RefreshReceiveBlessingButton();
+}
+
+void DailyBlessing::DrawPrayButton(bool available, std::string_view text) {
+  blessingButtonGroup->alpha = available ? 1 : UNAVAILABLE_ALPHA;
+  blessingButtonGroup->interactable = available;
+  blessingImage->SetPath(available ? blessingEnabledSprite : blessingDisabledSprite);
+  blessingButtonText->SetText(text);
+}
+
+}  // namespace wendle

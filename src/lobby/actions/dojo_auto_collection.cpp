@@ -1,0 +1,54 @@
+#include "lobby/actions/dojo_auto_collection.h"
+
+#include "base/date_util.h"
+#include "lobby/requests/server_action.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/popups/obtained_controller.h"
+
+namespace wendle {
+namespace {
+
+void RefreshDojoScreens(ZiboLobbyController& lobby) {
+  lobby.screens[Screen::DojoMode].Refresh();
+  lobby.screens.IsOpen(Screen::DojoManage) ? lobby.screens[Screen::DojoManage].Rebuild()
+                                           : lobby.MarkDirty(LobbyUiScope::Dojo);
+}
+
+void ShowEarning(ObtainedController& popup, const CollectGymEarningResponseData& earning) {
+  // A player who holds no dojo is not greeted with an empty reward.
+  if (earning.shardEarned <= 0 && earning.dojoPointEarned <= 0 && earning.honorCoreEarned <= 0) return;
+  popup.ResetObtainedList();
+  if (earning.shardEarned > 0) popup.SetShardObtained(earning.shardEarned);
+  if (earning.dojoPointEarned > 0) popup.SetDojoPointObtained(earning.dojoPointEarned);
+  if (earning.honorCoreEarned > 0) popup.SetHonorCoreObtained(earning.honorCoreEarned);
+  popup.SetTitle("Dojo Earning Collected");
+  popup.DisplayObtainedPanel();
+}
+
+void ApplyEarning(const CollectGymEarningResponse& reply) {
+  LobbyMutationHelper::ApplyDojoEarning(reply.data->shardEarned, reply.data->dojoPointEarned,
+                                        reply.data->honorCoreEarned);
+  LobbyMutationHelper::ApplyCollectAllDojoEarning(ZiboSessionHelper::GetLastCollectTimestamp());
+}
+
+}  // namespace
+
+void TryAutoCollectDojoEarnings(ZiboLobbyController& lobby) {
+  if (!ZiboSessionHelper::IsTimeToCollect() || lobby.IsRequestActive(COLLECT_ALL_DOJOS_KEY)) return;
+  ZiboSessionHelper::SetLastCollectTimestamp(DateUtil::GetCurrentUnixTimestamp());
+
+  ServerAction(lobby, &lobby, COLLECT_ALL_DOJOS_KEY, &APIHelper::collectAllGymEarningResponse)
+      .WithoutClick()
+      .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
+      .RequireData()
+      .CloseKey()
+      .Then(ApplyEarning)
+      .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season)
+      .Then([&lobby] { RefreshDojoScreens(lobby); })
+      .Then([&lobby](const auto& reply) { ShowEarning(*lobby.obtainedController, *reply.data); })
+      .ShowFailure(false)
+      .Run();
+}
+
+}  // namespace wendle

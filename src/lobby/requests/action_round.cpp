@@ -1,0 +1,127 @@
+#include "lobby/requests/action_round.h"
+
+#include <memory>
+#include <utility>
+
+#include "api/api_helper.h"
+#include "base/lists.h"
+#include "engine/guarded.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/theme/theme.h"
+
+namespace wendle {
+namespace {
+
+constexpr auto UNKNOWN_FAILURE = "Something went wrong.";
+
+// Lives as long as the question or the call that it waits for. Those callbacks belong to the hub and not to the plan's
+// owner, so that the key is closed whatever becomes of the screen.
+class Round : public std::enable_shared_from_this<Round> {
+ public:
+  Round(ZiboLobbyController& lobby, ActionPlan plan) : lobby_(lobby), plan_(std::move(plan)) {}
+
+  void Begin() {
+    if (plan_.clicks) PlayClick();
+    plan_.question ? lobby_.confirmationController->GetConfirmation(*plan_.question, Later(&Round::Send)) : Send();
+  }
+
+ private:
+  using Stage = void (Round::*)();
+
+  void Send() {
+    if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
+    keyOpen_ = true;
+    plan_.call(Later(&Round::Receive));
+  }
+
+  void Receive() {
+    reply_ = plan_.readReply();
+    if (!reply_ || !Contains(plan_.acceptedCodes, reply_->resultCode)) return Fail(FailureMessage(reply_));
+    if (plan_.isComplete && !plan_.isComplete(*reply_)) return Fail(UNKNOWN_FAILURE);
+    BeginStep();
+  }
+
+  void BeginStep() {
+    if (!plan_.owner) return CloseKey(true);
+    if (step_ == plan_.steps.size()) {
+      if (!plan_.keepsKeyOpen) CloseKey(true);
+      return;
+    }
+    const ActionPlan::Step& step = plan_.steps[step_];
+    step.call ? step.call(Later(&Round::FinishStep)) : FinishStep();
+  }
+
+  void FinishStep() {
+    const ActionPlan::Step& step = plan_.steps[step_++];
+    if (step.run && plan_.owner) step.run(*reply_);
+    if (step.closesKey) CloseKey(true);
+    BeginStep();
+  }
+
+  void Fail(const std::string& message) {
+    CloseKey(false);
+    std::exchange(plan_.onFailure, {})();
+    if (plan_.showsFailure) lobby_.DisplayErrorPanel(message);
+  }
+
+  // Only once: by a second time, the key may belong to the next round.
+  void CloseKey(bool success) {
+    if (std::exchange(keyOpen_, false)) lobby_.EndRequest(plan_.key, success);
+  }
+
+  Callback Later(Stage stage) {
+    return {&lobby_, [self = shared_from_this(), stage] { self->RunGuarded(stage); }};
+  }
+
+  void RunGuarded(Stage stage) {
+    try {
+      (this->*stage)();
+    } catch (...) {
+      LogCaughtException(plan_.key, nullptr);
+      Fail(UNKNOWN_FAILURE);
+    }
+  }
+
+  ZiboLobbyController& lobby_;
+  ActionPlan plan_;
+  Ref<const Reply> reply_;
+  std::size_t step_ = 0;
+  bool keyOpen_ = false;
+};
+
+Ref<AccountItemObjList> ReloadedItems() {
+  const auto& wrapper = APIHelper::Instance().getAccountItemsResponseWrapper.OrEmpty();
+  return wrapper.IsSuccess() ? wrapper.response.OrEmpty().data.OrEmpty().listAccountItems : nullptr;
+}
+
+}  // namespace
+
+void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan) {
+  std::make_shared<Round>(lobby, std::move(plan))->Begin();
+}
+
+std::string FailureMessage(const Ref<const Reply>& reply) {
+  return reply && !reply->resultMessage.empty() ? reply->resultMessage : UNKNOWN_FAILURE;
+}
+
+ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise) {
+  const auto apply = [&lobby, otherwise](const Reply& firstReply) {
+    AccountSync::HasFullAccountReply() ? lobby.SetAccountWalletFullDataAndSyncLobbySilently() : otherwise(firstReply);
+  };
+  return {.call = AccountSync::RequestFullAccount, .run = apply};
+}
+
+ActionPlan::Step ItemReloadStep(std::function<void(const Reply&)> otherwise) {
+  const auto request = [](const Callback& done) {
+    APIHelper::GetAccountItems(ZiboSessionHelper::GetAccountWalletId(), done);
+  };
+  const auto apply = [otherwise](const Reply& firstReply) {
+    const Ref<AccountItemObjList> reloaded = ReloadedItems();
+    reloaded ? ZiboSessionHelper::SetAccountItemsList(reloaded->items) : otherwise(firstReply);
+  };
+  return {.call = request, .run = apply};
+}
+
+}  // namespace wendle

@@ -1,0 +1,181 @@
+#include "lobby/screens/lobby_refresh.h"
+
+#include <array>
+
+#include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr int SEASON_INFO_STAGE = 10;
+
+// The team comes first because the header shows it.
+constexpr std::array REFRESH_ORDER{Scope::Team,        Scope::Header,  Scope::Profile, Scope::DailyLogin, Scope::Quests,
+                                   Scope::Season,      Scope::Mailbox, Scope::Items,   Scope::Shop,       Scope::Forge,
+                                   Scope::Marketplace, Scope::Dojo,    Scope::Explore};
+
+}  // namespace
+
+void LobbyRefresh::SyncLobbyUI() {
+  using enum Screen;
+  if (!lobby_.IsAccountLoaded()) return;
+  ScreenDirectory& screens = lobby_.screens;
+
+  RefreshHeader();
+  screens[Profile].Rebuild();
+  screens[DojoMode].Refresh();
+  screens[Lab].Refresh();
+  if (!RebuildIfOpen(Transfusion, false)) screens[Transfusion].Refresh();
+  screens.Rebuild({Temple, Shop, DailyLogin, Quests});
+  screens[GemQuests].RefreshBadge();
+  screens.Rebuild({Inventory, MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, MarketSell});
+  screens[MarketSell].Refresh();
+  screens[ArenaMode].Refresh();
+  screens[Armory].Rebuild();
+  screens[StageMap].Refresh();
+  screens[SeasonRewards].Rebuild();
+  screens[Explore].RefreshBadge();
+  screens.Rebuild({News, Mailbox});
+  RefreshIfOpen(TeamEditor);
+}
+
+void LobbyRefresh::RefreshUi(LobbyUiScope scope, bool forceHidden) {
+  for (const Scope area : REFRESH_ORDER) {
+    if (Overlap(scope, area)) RefreshArea(area, forceHidden) ? ClearDirty(area) : MarkDirty(area);
+  }
+}
+
+void LobbyRefresh::RefreshIfDirty(LobbyUiScope scope) {
+  if (HasDirtyScope(scope)) RefreshUi(scope, true);
+}
+
+void LobbyRefresh::RefreshForgeUi() {
+  using enum Screen;
+  lobby_.screens.Rebuild({MetaForge, PrimalForge, SpiritForge, ScrollForge, Lab, Morph, Temple, Transfusion});
+}
+
+bool LobbyRefresh::IsAnyForgePanelVisible() const {
+  using enum Screen;
+  return lobby_.screens.IsAnyOpen(
+      {MetaForge, PrimalForge, SpiritForge, ScrollForge, Lab, Morph, Temple, Transfusion, PrimalEnchant});
+}
+
+void LobbyRefresh::RefreshSeasonInfo() {
+  LobbyScreen& widget = lobby_.screens[Screen::SeasonInfo];
+  LobbyEntries::LatestStageCleared() >= SEASON_INFO_STAGE ? widget.Refresh() : widget.Hide();
+}
+
+void LobbyRefresh::RefreshZiboData() { lobby_.hooks.refreshZiboCards(); }
+
+void LobbyRefresh::LoadStageSelection() { lobby_.screens[Screen::StageMap].Rebuild(); }
+
+void LobbyRefresh::HideOpenPanelsForGuidance() {
+  using enum Screen;
+  // clang-format off
+  lobby_.screens.Hide({GemQuests, DailyLogin, Quests, SeasonRewards, Mailbox,
+                       TeamEditor, Profile, Details, PartTraining,
+                       DojoMode, DojoSelection, DojoChallenge, DojoManage, Shop, Inventory,
+                       MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, Temple, Transfusion,
+                       MarketBuy, MarketSell, ForgeChoice, Lab, ArenaMode, Armory, Explore, News, BossRaid});
+  // clang-format on
+  lobby_.HideChoicePopups();
+}
+
+bool LobbyRefresh::RefreshArea(LobbyUiScope area, bool forced) {
+  switch (area) {
+    case Scope::Team: RefreshTeam(); return true;
+    case Scope::Header: RefreshHeader(); return true;
+    case Scope::Profile: return RebuildIfOpen(Screen::Profile, forced);
+    case Scope::DailyLogin: return RebuildOrRecount(Screen::DailyLogin, forced);
+    case Scope::Quests: return RefreshQuests(forced);
+    case Scope::Season: RefreshSeasonInfo(); return RebuildOrRecount(Screen::SeasonRewards, forced);
+    case Scope::Mailbox: lobby_.RefreshMailboxButtonAndAlarm(); return RebuildIfOpen(Screen::Mailbox, forced);
+    case Scope::Items: return RebuildIfOpen(Screen::Inventory, forced);
+    case Scope::Shop: return RebuildIfOpen(Screen::Shop, forced);
+    case Scope::Forge: return RefreshForges(forced);
+    case Scope::Marketplace: return RefreshMarketplace(forced);
+    case Scope::Dojo: return RefreshDojo(forced);
+    case Scope::Explore: return RefreshExplore(forced);
+    case Scope::None:
+    case Scope::All: break;
+  }
+  return true;
+}
+
+bool LobbyRefresh::RebuildIfOpen(Screen screen, bool forced) {
+  const bool due = forced || lobby_.screens.IsOpen(screen);
+  if (due) lobby_.screens[screen].Rebuild();
+  return due;
+}
+
+bool LobbyRefresh::RebuildOrRecount(Screen screen, bool forced) {
+  const bool rebuilt = RebuildIfOpen(screen, forced);
+  if (!rebuilt) lobby_.screens[screen].RefreshBadge();
+  return rebuilt;
+}
+
+bool LobbyRefresh::RefreshQuests(bool forced) {
+  const bool rebuilt = RebuildOrRecount(Screen::Quests, forced);
+  lobby_.screens[Screen::GemQuests].RefreshBadge();
+  return rebuilt;
+}
+
+bool LobbyRefresh::RefreshForges(bool forced) {
+  const bool due = forced || IsAnyForgePanelVisible();
+  if (due) RefreshForgeUi();
+  return due;
+}
+
+bool LobbyRefresh::RefreshMarketplace(bool forced) {
+  const bool buying = lobby_.screens.IsOpen(Screen::MarketBuy);
+  const bool rebuiltSelling = RebuildIfOpen(Screen::MarketSell, forced);
+  if (forced || buying) lobby_.hooks.refreshMarketBuy(buying);
+  return rebuiltSelling || buying;
+}
+
+bool LobbyRefresh::RefreshDojo(bool forced) {
+  using enum Screen;
+  lobby_.screens[DojoMode].Refresh();
+  if (!forced && !lobby_.screens.IsAnyOpen({DojoManage, DojoSelection, DojoChallenge, DojoMode})) return false;
+  lobby_.screens[DojoManage].Rebuild();
+  RefreshIfOpen(DojoSelection);
+  RefreshIfOpen(DojoChallenge);
+  return true;
+}
+
+bool LobbyRefresh::RefreshExplore(bool forced) {
+  const bool due = forced || lobby_.screens.IsOpen(Screen::Explore);
+  LobbyScreen& explore = lobby_.screens[Screen::Explore];
+  due ? explore.Refresh() : explore.RefreshBadge();
+  return due;
+}
+
+void LobbyRefresh::RefreshTeam() {
+  lobby_.LoadDefaultTeam();
+  lobby_.RefreshTeamPreview();
+  lobby_.screens[Screen::StageMap].Refresh();
+  lobby_.hooks.refreshAutoRetry(ZiboSessionHelper::GetAutoRetry());
+  lobby_.screens[Screen::ArenaMode].Refresh();
+  RefreshIfOpen(Screen::TeamEditor);
+  RebuildIfOpen(Screen::Armory, false);
+}
+
+void LobbyRefresh::RefreshHeader() {
+  if (!ZiboSessionHelper::GetAccountWallet()) return;
+  lobby_.RefreshPlayer();
+  lobby_.RefreshTeamPreview();
+  lobby_.RefreshCurrencies();
+  lobby_.RefreshReceiveBlessingButton();
+  lobby_.RefreshNewsButtonAndAlarm();
+  lobby_.RefreshMailboxButtonAndAlarm();
+  lobby_.RefreshBoostStatus();
+}
+
+void LobbyRefresh::RefreshIfOpen(Screen screen) {
+  if (lobby_.screens.IsOpen(screen)) lobby_.screens[screen].Refresh();
+}
+
+}  // namespace wendle
