@@ -14,10 +14,7 @@ class SignInTest : public GameTest {
   // Three tries of a refused call, and a little more.
   static constexpr float ALL_TRIES_SECONDS = 8;
 
-  SignInTest() {
-    game.frameSeconds = 0.05f;
-    if (!Engine::HasScene(Scene::LOBBY)) game.engine.AddScene(std::string(Scene::LOBBY), [](Node&) {});
-  }
+  SignInTest() { game.frameSeconds = 0.05f; }
 
   void Start() {
     game.Start(Scene::MAIN_MENU);
@@ -58,7 +55,7 @@ class SignInTest : public GameTest {
   }
 
   void ExpectLobbyAs(std::string_view username) {
-    ASSERT_TRUE(game.RunUntil([] { return Engine::SceneName() == Scene::LOBBY; }));
+    ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
     EXPECT_EQ(ZiboSessionHelper::GetAccountWalletId(), game.server.Account(username).id);
     EXPECT_EQ(platform.protectedStorage.Get("accessToken"), game.server.AccountToken(username));
     EXPECT_EQ(CountLogged(game.server.AccountToken(username)) + CountLogged(game.server.LauncherToken(username)), 0);

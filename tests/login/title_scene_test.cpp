@@ -76,8 +76,9 @@ TEST_F(TitleScene, TheLaunchersButtonTriesAgainAndLoadsTheLobbyOnce) {
   game.server.Delay("get-account-by-access-token", 1);
   PressAndSettle("Button_UseVelderHub");
   PressAndSettle("Button_UseVelderHub");
-  ExpectLobbyAs("veteran");
+  game.RunUntil([] { return Engine::SceneName() == Scene::LOBBY; });
   EXPECT_FALSE(TransitionHelper::IsLoading());
+  ExpectLobbyAs("veteran");
 }
 
 TEST_F(TitleScene, TheCancelButtonComesAfterFiveSeconds) {
