@@ -7,7 +7,7 @@ from palette import BLUE, GOLD, ICE, INK, RED, SLATE, SNOW, STEEL, SUN, VIOLET, 
 from plain import figure_files
 from rigging.motion import Pose, animation
 from rigging.skeleton import ROOT, Piece
-from shapes import FINE, bead, crease, fan, gleam, lobe, puff, scattered
+from shapes import FINE, bead, crease, fan, gleam, gloss, lobe, plump, puff, scattered
 from svg import fill, glow, inked, line, place, tube
 
 FLOAT = [Pose(0, lean=-5), Pose(1.3, lift=10, step=3, lean=5), Pose(2.6, lean=-5)]
@@ -24,7 +24,8 @@ def _firefly():
 
 
 def _balloon():
-    return line("M0 0C-8 26 4 50-16 88", INK, 2.5) + place(things.balloon(), 0, -22, 0.7)
+    knot = inked("M0 2L5 11H-5Z", RED, 3)
+    return line("M0 8C-8 30 4 62-18 92", INK, 2.5) + knot + plump(ellipse(0, -22, 22, 26), RED, gloss(-8, -33, 7, 4), FINE)
 
 
 def _cloud():

@@ -47,14 +47,12 @@ def mirrored(drawing, spread=EYE_SPREAD):
     return place(flip(drawing), -spread) + place(drawing, spread)
 
 
-def glints(rx, ry):
-    return light(circle(0.28 * rx, -0.4 * ry, 0.4 * rx) + circle(-0.38 * rx, 0.36 * ry, 0.17 * rx), 1)
-
-
-def eye(iris, rx=13, ry=16):
-    """A dark, glossy eye with colour pooling at the bottom."""
-    colour = fill(ellipse(0, 0.2 * ry, 0.76 * rx, 0.62 * ry), iris)
-    return fill(ellipse(0, 0, rx, ry), INK) + colour + fill(ellipse(0, -0.16 * ry, 0.72 * rx, 0.58 * ry), INK) + glints(rx, ry)
+def eye(iris, rx=13, ry=16, glint=None):
+    """A dark, glossy eye with colour pooling at the bottom. `glint` is the outline of its main highlight."""
+    colour = fill(ellipse(0, 0.14 * ry, 0.78 * rx, 0.7 * ry), iris)
+    pupil = fill(ellipse(0.04 * rx, -0.1 * ry, 0.8 * rx, 0.64 * ry), INK)
+    glints = (glint or circle(0.26 * rx, -0.34 * ry, 0.36 * rx)) + circle(-0.36 * rx, 0.24 * ry, 0.15 * rx)
+    return fill(ellipse(0, 0, rx, ry), INK) + colour + pupil + light(glints, 1)
 
 
 def ringed_eye(paint, radius, pupil):
@@ -63,8 +61,8 @@ def ringed_eye(paint, radius, pupil):
     return inked(circle(0, 0, radius), paint, 4) + fill(ellipse(2, 0, *pupil), INK) + glint
 
 
-def blush(spread=42):
-    return both(fill(ellipse(0, 0, 10, 6.5), BLUSH, 0.45), spread)
+def blush(spread, size=10):
+    return both(fill(ellipse(0, 0, size, 0.65 * size), BLUSH, 0.45), spread)
 
 
 def smile(half=11, depth=10):

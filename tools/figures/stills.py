@@ -3,13 +3,13 @@
 from creature.anatomy import EAR_TILT
 from creature.colours import CLASS_PALETTES
 from creature.parts import PARTS
-from geometry import circle, ellipse, rect, wedge
+from geometry import circle, ellipse, wedge
 from monsters.roster import BOSSES, MONSTERS
 from palette import FOREST, GOLD, ORANGE, TEAL, deepen
 from rigging.bounds import fitted
 from rigging.paints import MAIN, coloured
 from rigging.skeleton import at_rest
-from svg import ICON_SIZE, around, centred, fill, flip, glow, inked, line, place, radial
+from svg import ICON_SIZE, around, centred, fill, glow, inked, line, place, radial
 
 PORTRAIT_SIZE = 256
 BOSS_ART_SIZE = 640
@@ -18,12 +18,12 @@ BOSS_TONES = {"Bramblehorn": FOREST, "Tidemaw": TEAL, "Emberwing": ORANGE}
 
 def _part_drawings(parts):
     """Eyes and mouths lie on a patch of face."""
-    eyes, mouth, ear = parts.eyes(False), parts.mouth(False), place(parts.ear(False), turn=EAR_TILT / 2)
+    eyes, mouth = parts.eyes(False), parts.mouth(False)
     return {
-        "Eyes": inked(rect(-60, -38, 120, 76, 36), MAIN, 5) + eyes.showing(eyes.open),
-        "Ears": place(flip(ear), -26) + place(ear, 26),
+        "Eyes": inked(ellipse(0, 0, 60, 48), MAIN, 5.5) + eyes.showing(eyes.open),
+        "Ears": place(parts.ear(False), turn=EAR_TILT / 2),
         "Back": parts.back(False),
-        "Mouth": inked(ellipse(2, 4, 38, 31), MAIN, 3.5) + mouth.closed + mouth.over,
+        "Mouth": inked(ellipse(2, 5, 33, 27), MAIN, 3.5) + mouth.closed + mouth.over,
         "Horn": parts.horn(False),
         "Tail": parts.tail(False),
     }
@@ -35,7 +35,7 @@ def _portrait(drawing, size):
 
 def _boss_art(figure, tone):
     reach = BOSS_ART_SIZE / 2
-    rays = around(fill(wedge(reach, -7, 7), tone.light, 0.16), 12)
+    rays = around(fill(wedge(reach, -7, 7), (tone.light + "00", tone.light + "80")), 12)
     return centred(BOSS_ART_SIZE, BOSS_ART_SIZE, glow(0, 0, reach, tone.light) + rays + fitted(figure, 1.72 * reach))
 
 

@@ -1,16 +1,16 @@
 """Where a creature's limbs, parts and accessories sit, and which is drawn over which."""
 
-from face import eyes_piece, mouth_piece
+from face import blush, eyes_piece, mouth_piece
 from frame import feet, framed, trunk
 from rigging.skeleton import Piece
 from svg import flip, place
 
 EAR_TILT = 30
 ACCESSORY_BONES = [
-    Piece("@body-air", (116, -176), parent="root"),
+    Piece("@body-air", (118, -166), parent="root"),
     Piece("@body-cheek", (-33, -109), parent="body-face"),
     Piece("@body-ground", (112, 0), parent="root"),
-    Piece("@body-hip", (-64, -42)),
+    Piece("@body-hip", (-68, -46)),
     Piece("@body-neck", (0, -88)),
 ]
 
@@ -35,11 +35,12 @@ def creature(body, hind=(), face=(), marks=()):
     return framed(
         [
             *hind,
-            Piece("body-arm-far", (66, -80), place(body.arm, turn=-52)),
+            Piece("body-arm-far", (68, -83), place(body.arm, scale=1.1, turn=-48)),
             trunk(body.torso),
+            Piece("body-blush", (12, -110), blush(42), parent="body-face"),
             *marks,
             *feet(body.foot, near=(-30, -10), far=(36, -10)),
-            Piece("body-arm-near", (-47, -76), place(body.arm, turn=-8)),
+            Piece("body-arm-near", (-51, -78), place(body.arm, scale=1.1, turn=-6)),
             *face,
             *ACCESSORY_BONES,
         ]

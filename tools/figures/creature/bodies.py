@@ -2,13 +2,11 @@
 
 from typing import NamedTuple
 
-from face import blush
 from geometry import circle, ellipse, rect, spikes, twinkle
-from motifs.nature import snowflake
-from palette import CREAM, FOREST, GOLD, ICE, INK, NIGHT, ORANGE, PINK, RED, SLATE, SNOW, STEEL, SUN, TEAL, WHITE
+from palette import CREAM, GOLD, GREEN, ICE, INK, NIGHT, ORANGE, PINK, RED, SLATE, SNOW, STEEL, SUN, TEAL, WHITE
 from rigging.paints import ACCENT, MAIN
-from shapes import FINE, HAIR, bead, blossom, crease, crystal, discs, fan, gleam, gloss, leaf, plump, ruffled, scattered
-from svg import fill, inked, light, line, merged, place, shade, tube
+from shapes import FINE, HAIR, bead, blossom, crease, crystal, discs, fan, gleam, gloss, leaf, petal, plump, ruffled, scattered
+from svg import around, fill, inked, light, line, merged, place, shade, tube
 
 _CROWN = "M-68-126C-66-162-42-184 0-184C42-184 66-162 68-126"
 _HIPS = "C80-22 52-10 0-10C-52-10-80-22-80-56"
@@ -18,12 +16,13 @@ _ROUND = "M0-184C52-184 81-146 81-94C81-40 56-10 0-10C-56-10-81-40-81-94C-81-146
 _BELLY = ellipse(14, -50, 44, 33)
 
 
-def _limb(outline, paint=MAIN, details=""):
-    """An arm has no outline at its shoulder, so that it grows out of the body."""
-    return fill(outline, paint) + details + line(outline, INK, 5)
+def _limb(outline, details=""):
+    """An arm fades out at its shoulder, so that it grows out of the body."""
+    return fill(outline, (MAIN.light + "00", MAIN.light, MAIN.light, MAIN.dark, MAIN.dark)) + details + line(outline, INK, 5)
 
 
-PAW = _limb("M-11-2C-15 14-9 33 3 33C15 33 15 14 11 0")
+_PAW = "M-11-2C-15 14-9 33 3 33C15 33 15 14 11 0"
+PAW = _limb(_PAW)
 _WING = _limb("M-13-3C-20 14-14 32-6 40Q-1 37-1 32Q4 37 8 35Q10 31 8 26Q13 28 15 25Q16 10 12-1")
 _FLIPPER = _limb("M-11-2C-18 14-14 32-4 41C12 34 17 16 11 0", details=crease("M-5 18L-5 30M4 16L2 28", 0.22))
 _PISTON = tube("M0 0V20", SLATE.light, 9, 4) + bead(0, 0, 9, STEEL) + inked("M-11 36C-17 14 17 14 11 36L4 30H-4Z", ACCENT, 4)
@@ -44,7 +43,7 @@ class Body(NamedTuple):
 
 
 def torso(outline, markings, over=""):
-    return plump(outline, MAIN, markings + gloss(-26, -163, 17, 8) + place(blush(), 12, -110)) + over
+    return plump(outline, MAIN, markings + gloss(-26, -163, 17, 8)) + over
 
 
 def _beast():
@@ -68,15 +67,17 @@ def _bird():
 
 def _plant():
     bulb = "M0-186C34-184 60-166 68-130C72-110 86-92 85-62C84-26 52-10 0-10C-52-10-84-26-85-62C-86-92-72-110-68-130C-60-166-34-184 0-186Z"
-    sepals = scattered(leaf(46, 36, FOREST), (-36, -14, 1, -58), (44, -14, 1, 56), (-14, -11, 0.85, -26), (24, -11, 0.85, 24))
+    sepals = scattered(leaf(40, 26, GREEN), (-46, -13, 0.9, -34), (56, -13, 1, 44))
+    sprout = place(fill(petal(24, 20), MAIN.dark) , 14, -48, turn=48) + place(fill(petal(20, 17), MAIN.dark), 14, -48, turn=-48)
+    sprout += line("M14-48V-34", MAIN.dark, 4)
     freckles = shade(discs((-48, -140, 3.5), (-55, -128, 2.5), (-44, -129, 2)), 0.18)
-    return Body(torso(bulb, light(_BELLY, 0.45) + freckles, sepals))
+    return Body(torso(bulb, light(_BELLY, 0.5) + sprout + freckles, sepals))
 
 
 def _aquatic():
     drop = "M0-185C44-185 70-156 74-116C78-90 84-78 82-56C79-22 50-10 0-10C-50-10-79-22-82-56C-84-78-78-90-74-116C-70-156-44-185 0-185Z"
     underside = "M-52-22C-44-70-8-84 20-84C50-84 72-70 78-48C72-20 46-11 0-11Q-34-11-52-22Z"
-    scales = scattered(gleam("M-6 0Q0 8 6 0", 0.55), (-56, -140), (-44, -146), (-48, -134), (-64, -54), (-60, -42))
+    scales = scattered(gleam("M-6 0Q0 8 6 0", 0.55), (-60, -116), (-56, -102), (-66, -92), (-60, -36))
     return Body(torso(drop, light(underside, 0.62) + scales), _FLIPPER, _WEBBED)
 
 
@@ -89,9 +90,9 @@ def _reptile():
 
 
 def _mech():
-    shell = "M-28-182H28Q70-182 72-138L77-46Q78-11 42-11H-42Q-78-11-77-46L-72-138Q-70-182-28-182Z"
+    shell = "M-16-181H16C50-181 70-164 72-130L77-46Q78-11 42-11H-42Q-78-11-77-46L-72-130C-70-164-50-181-16-181Z"
     hatch = inked(rect(-16, -72, 66, 44, 10), NIGHT, 4) + line("M-7-50H3L8-61L17-39L23-50H41", TEAL.light, HAIR)
-    rivets = shade(discs((-60, -98, 3), (-60, -144, 3), (-62, -34, 3), (63, -72, 3), (63, -34, 3)), 0.4)
+    rivets = shade(discs((-60, -98, 3), (-56, -146, 3), (-62, -34, 3), (63, -72, 3), (63, -34, 3)), 0.4)
     return Body(torso(shell, crease("M-74-88Q0-78 74-88", 0.5) + hatch + rivets), _PISTON, _TREAD)
 
 
@@ -123,9 +124,9 @@ def _mystic():
 def _frosty():
     cap = "M-64-148C-58-176-34-189 0-189C34-189 58-176 64-150Q56-146 52-156Q44-150 36-162Q22-154 12-164Q0-154-12-163"
     cap += "Q-22-150-32-158Q-36-138-44-140Q-50-142-50-150Q-58-140-64-148Z"
-    flake = place(snowflake(), 14, -50, 0.48)
-    icicles = place(fan(crystal(30, 14, ICE), -60, -25), -66, -28) + place(fan(crystal(26, 13, ICE), 55, 20), 68, -28)
-    mitten = PAW + inked("M-12 17C-12 40 16 40 14 16Z", ACCENT, 4) + tube("M-11 15L12 14", WHITE, 4, 2.5)
+    flake = place(around(line("M0 0V-22M-6-18L0-12L6-18", ACCENT.dark, 3.5), 6), 14, -51)
+    icicles = place(fan(crystal(40, 20, ICE), -55, -18), -62, -18) + place(fan(crystal(34, 18, ICE), 55, 18), 66, -18)
+    mitten = _limb(_PAW, details=fill("M-12 16C-10 38 16 38 13 15Z", ACCENT) + line("M-10 15L11 14", WHITE, 5))
     return Body(torso(PEAR, light(_BELLY, 0.7) + flake, inked(cap, SNOW, FINE) + icicles), mitten, _BOOT)
 
 
@@ -134,7 +135,7 @@ def _summer():
     stripes = gleam("M-56-45L-52-22M-28-42L-26-16M2-41V-14M32-42L30-16M58-46L54-24", 0.75, 7)
     garland = ((-68, -88), (-47, -79), (69, -88), (50, -79), (-24, -74), (26, -74), (1, -72))
     lei = "".join(blossom(x, y, 12, (PINK, CREAM, RED)[i // 2 % 3], SUN) for i, (x, y) in enumerate(garland))
-    sandal = FOOT + line("M-2-9L6 6L20-6", RED.dark, 4)
+    sandal = fill(_SOLE, MAIN) + line("M-20 6H25M0-8L7 5L17-5", RED.dark, 4) + line(_SOLE, INK, 5.5)
     return Body(torso(PEAR, light(_BELLY, 0.35), inked(trunks, ACCENT, 5) + stripes + lei), foot=sandal)
 
 

@@ -33,7 +33,7 @@ SKIN_PALETTES = {
     "normal": CLASS_PALETTES["beast"][1],
     "frosty": _palette("f2fcff a3d8f7 9fd0ff 5a86ee"),
     "summer": _palette("ffd9a0 f5a05c 7ff0e0 22b0b8"),
-    "nightmare": _palette("9480c4 504085 ff7a9c cf2a62"),
+    "nightmare": _palette("ab94d9 5f4b9c ff7a9c cf2a62"),
 }
 ANY = -1
 

@@ -4,10 +4,10 @@ import moves
 from face import THROAT, TONGUE, Eyes, Mouth, both, eyes_piece, fang, mirrored, mouth_piece
 from frame import feet, framed, trunk
 from geometry import circle, ellipse
-from monsters.monster import Monster
+from monsters.monster import Monster, legs
 from palette import CREAM, GOLD, GREEN, ICE, INK, LIME, NIGHT, ORANGE, PAPER, PINK, RED, SUN, TEAL, WOOD, Tone, deepen
 from rigging.skeleton import Piece
-from shapes import FINE, HAIR, bead, blaze, blossom, crease, discs, gloss, leaf, plump, scattered, thorn
+from shapes import FINE, HAIR, bead, blossom, crease, crystal, discs, gloss, leaf, plump, scattered, thorn
 from svg import fill, flip, glow, inked, light, line, pair, place, shade, tube
 
 
@@ -30,7 +30,7 @@ def _antler():
 
 def bramblehorn():
     hide, moss = Tone("#b9825a", "#6e4436"), Tone("#9fdc5c", "#35894a")
-    leg = inked("M-19-40H19L15 10H-15Z", deepen(hide, 0.1), 5.5) + inked("M-16-4H16L18 10H3L0 4L-3 10H-18Z", NIGHT, 4)
+    leg = inked("M-22-56H22L15 10H-15Z", deepen(hide, 0.1), 5.5) + inked("M-16-4H16L18 10H3L0 4L-3 10H-18Z", NIGHT, 4)
     mantle = "M-122-92C-126-150-76-180-24-178Q20-178 40-150L10-84Q-4-70-16-86Q-28-66-44-84Q-58-68-72-86Q-88-70-98-88Q-112-76-122-92Z"
     tufts = scattered(crease("M-8 0q4-8 8 0q4-8 8 0", 0.25), (-88, -116), (-56, -138), (-46, -106))
     toadstool = inked("M-4 2V-12H4V2Z", CREAM, HAIR) + inked("M-14-10C-14-30 14-30 14-10Z", RED, 3.5) + light(discs((-5, -17, 2.5), (5, -19, 2)), 0.9)
@@ -44,13 +44,12 @@ def bramblehorn():
     ear = inked("M-4 10C4-18 26-22 42-18C38 4 20 16-4 10Z", hide, 5) + fill("M8 4Q16-10 32-11Q26 3 8 4Z", "#e8998c")
     pieces = [
         Piece("tail", (-116, -84), tube("M4 0Q-14 2-14-16", WOOD.dark, 5, 3.5) + place(leaf(26, 20, GREEN), -14, -14, turn=-12)),
-        Piece("body-foot-far", (0, -13), scattered(leg, (-48, 0), (62, 0)), parent="body-centre"),
-        Piece("body-foot-near", (0, -10), scattered(leg, (-84, 0), (14, 0)), parent="body-centre"),
+        *legs(leg, near=(-84, 14), far=(-48, 62)),
         Piece("ear-far", (94, -140), ear),
         trunk(barrel + growth + place(flip(_antler()), 28, -164) + place(_antler(), 70, -164) + head + forelock),
         Piece("ear-near", (4, -140), flip(ear)),
         eyes_piece((54, -116), _glare(LIME, 28, 1.1)),
-        mouth_piece((58, -74), Mouth(line("M-20 20Q0 14 20 20", INK, FINE), bellow, over=tusks + snout)),
+        mouth_piece((58, -74), Mouth(line("M-14 21Q0 16 14 21", INK, 4), bellow, over=tusks + snout)),
     ]
     return _boss(pieces)
 
@@ -91,7 +90,7 @@ def emberwing():
     wing = inked("M0 10C0-30 22-62 60-70Q54-52 70-38Q52-34 56-14Q40-18 34 4Q18-4 0 10Z", ORANGE, 5) + crease("M12-16Q36-40 66-38M12-16Q34-24 53-15", 0.35)
     wing += tube("M0 6C2-30 22-62 60-70", scales.dark, 5, 3.5)
     spines = scattered(inked(thorn(20, 17), GOLD, 4), (-22, -8, 1, 8), (-38, -16, 0.8, 46))
-    tail = place(blaze(50, ORANGE, SUN), -54, -42, turn=-4) + spines + plump("M14-22C-10-4-40 0-50-46C-74-10-48 34 14 28Z", scales, width=5.5)
+    tail = place(scattered(crystal(40, 22, ORANGE), (0, 0, 0.75, -52), (0, 0, 0.75, 40), (0, 0, 1, -6)), -52, -34) + spines + plump("M14-22C-10-4-40 0-50-46C-74-10-48 34 14 28Z", scales, width=5.5)
     furnace = glow(14, -62, 70, SUN.light, 0.8) + inked(ellipse(14, -62, 52, 46), (CREAM.light, SUN.light, ORANGE.light), 4)
     plates = line("M-30-82Q14-70 58-82M-36-60Q14-46 64-60M-26-38Q14-26 54-38", ORANGE.dark, HAIR)
     barrel = plump("M0-150C54-150 88-104 88-60C88-22 52-10 0-10C-52-10-84-22-84-60C-84-104-54-150 0-150Z", scales, furnace + plates + shade(discs((-62, -52, 6), (-54, -34, 4)), 0.18))
@@ -103,8 +102,8 @@ def emberwing():
     smirk = fang(-22, 2, 12, 10) + fang(26, 5, 11, 10) + line("M-38-6Q-4 12 44 2", INK, 5)
     roar = inked("M-36-6Q-4 6 44 0C36 34-24 38-36-6Z", THROAT, FINE) + fill(ellipse(4, 17, 17, 6), ORANGE) + fang(-20, -1, 12, 10) + fang(28, 2, 11, 10)
     pieces = [
-        Piece("ear-far", (62, -104), place(wing, scale=0.95, turn=14)),
-        Piece("ear-near", (-56, -112), flip(place(wing, scale=1.1))),
+        Piece("back", (-30, -128), flip(place(wing, scale=1.15, turn=-26))),
+        Piece("ear-near", (-60, -104), flip(place(wing, scale=1.1, turn=4))),
         Piece("tail", (-74, -44), tail),
         Piece("horn", (16, -202), place(horn, 30, 2, turn=14) + place(flip(horn), -30, 2, turn=-14) + inked(thorn(26, 20), GOLD, 4)),
         Piece("body-arm-far", (76, -84), place(arm, turn=-50)),
@@ -112,6 +111,6 @@ def emberwing():
         *feet(foot, (-40, -10), (44, -10)),
         Piece("body-arm-near", (-54, -92), place(arm, turn=-12)),
         eyes_piece((24, -172), _glare(SUN, 26, 1.1)),
-        mouth_piece((46, -134), Mouth(smirk, roar)),
+        mouth_piece((46, -134), Mouth(smirk, roar, line("M-34 6L-20-2L-6 6L8-2L22 6L38 0", INK, 5))),
     ]
     return _boss(pieces)

@@ -12,18 +12,18 @@ from svg import fill, flip, glow, inked, light, line, place, tube
 
 
 def bumblet():
-    stripes = fill("M-24-162Q-50-100-24-38L-44-46Q-68-100-44-154ZM-62-140Q-80-100-62-60Q-82-78-82-100Q-82-122-62-140Z", NIGHT.dark)
+    stripes = fill("M-8-164Q-36-100-8-36L-28-39Q-54-100-28-161ZM-47-153Q-70-100-47-47L-64-60Q-82-100-64-140Z", NIGHT.dark)
     wing = inked(lobe(56, 34), ICE, FINE) + line("M0-10V-40M0-26L8-36", ICE.dark, 2.5)
     feeler = line("M0 4Q-2-20 12-30", INK, 5) + bead(14, -32, 8, ORANGE)
     brows = mirrored(line("M-9-17L8-23", INK, 4), 23)
     pieces = [
         Piece("back", (-22, -154), place(wing, scale=0.85, turn=-58) + place(wing, turn=-16)),
-        Piece("tail", (-78, -92), place(inked(thorn(36, 24, 6), CREAM, FINE), turn=-102)),
+        Piece("tail", (-78, -92), place(inked(thorn(30, 24, 6), CREAM, FINE), turn=-102)),
         Piece("ear-far", (48, -146), place(feeler, turn=14)),
         Piece("ear-near", (18, -160), place(feeler, turn=-14)),
         *feet(scattered(tube("M0-10Q2 4-4 10", NIGHT.light, 5, 3), (-10, 0), (10, 0)), (-20, -36), (28, -38)),
         trunk(plump(ellipse(0, -100, 82, 65), Tone("#ffec80", "#f7ae2a"), stripes + gloss(6, -150, 16, 6, -4))),
-        *face(28, -106, Eyes(both(eye(BRONZE, 12, 15), 23), brows, spread=23), Mouth(fang(6, 4, 7) + smile())),
+        *face(30, -106, Eyes(both(eye(BRONZE, 12, 15), 23), brows, spread=23), Mouth(fang(6, 4, 7) + smile()), cheeks=36),
     ]
     return Monster(framed(pieces, 100, 62), moves.FLUTTER)
 
@@ -65,7 +65,7 @@ def gloomoth():
         Piece("ear-near", (-22, -112), flip(lower + upper)),
         Piece("horn", (3, -168), place(feeler, 14) + place(flip(feeler), -14)),
         trunk(abdomen + ruff + plump(ellipse(3, -136, 47, 39), Tone("#6fc7c4", "#357f94"))),
-        *face(8, -138, Eyes(both(lamp, 19), spread=19), Mouth(fang(-4, 3, 6, 6) + fang(4, 3, 6, 6) + smile(9, 6), grin(9, 13)), 19),
+        *face(8, -138, Eyes(both(lamp, 19), spread=19), Mouth(fang(-4, 3, 6, 6) + fang(4, 3, 6, 6) + smile(9, 6), grin(9, 13)), 19, 26),
     ]
     return Monster(framed(pieces, 112, 62), moves.FLUTTER)
 
@@ -81,8 +81,8 @@ def wispling():
         Piece("tail", (-60, -70), place(blaze(34, STAR, SNOW), -40, -34, turn=-10) + place(blaze(22, ICE, SNOW), -24, -84)),
         Piece("horn", (4, -182), place(halo, turn=-8)),
         Piece("body-arm-far", (64, -100), place(hand, turn=-70)),
-        trunk(glow(0, -108, 104, STAR.light, 0.5) + plump(sheet, mist, dust + gloss(-22, -164, 15, 7))),
+        trunk(glow(0, -108, 104, STAR.light, 0.5) + inked(sheet, mist) + dust + gloss(-22, -164, 15, 7)),
         Piece("body-arm-near", (-26, -92), place(hand, turn=-34)),
-        *face(16, -134, Eyes(both(eye(STAR, 11.5, 16), 23), spread=23), Mouth(grin(7, 12), grin(12, 20))),
+        *face(16, -134, Eyes(both(eye(STAR, 11.5, 16), 23), spread=23), Mouth(grin(7, 12), grin(12, 20)), cheeks=36),
     ]
     return Monster(framed(pieces, 108, 54), moves.DRIFT)

@@ -5,6 +5,7 @@ from typing import NamedTuple
 import moves
 from face import blush, eyes_piece, mouth_piece
 from rigging.skeleton import Piece
+from shapes import scattered
 from svg import place
 
 
@@ -21,7 +22,15 @@ def hinged(name, pivot, drawing):
     return Piece(name, pivot, place(drawing, -pivot[0], -pivot[1]))
 
 
-def face(x, y, eyes, mouth, drop=21):
-    """Eyes about (x, y), with rosy cheeks and a mouth `drop` below them."""
-    cheeks = place(blush(eyes.spread + 15), 0, drop - 1)
-    return [eyes_piece((x, y), eyes._replace(under=cheeks + eyes.under)), mouth_piece((x + 2, y + drop), mouth)]
+def face(x, y, eyes, mouth, drop=21, cheeks=41):
+    """Eyes about (x, y) and a mouth `drop` below them, between rosy cheeks that lie `cheeks` to either side."""
+    rosy = place(blush(cheeks, cheeks / 4.2), 0, drop - 1)
+    return [eyes_piece((x, y), eyes._replace(under=rosy + eyes.under)), mouth_piece((x + 2, y + drop), mouth)]
+
+
+def legs(leg, near, far):
+    """Four legs: `near` and `far` say where the two of each side stand."""
+    return [
+        Piece("body-foot-far", (0, -13), scattered(leg, *((x, 0) for x in far))),
+        Piece("body-foot-near", (0, -10), scattered(leg, *((x, 0) for x in near))),
+    ]

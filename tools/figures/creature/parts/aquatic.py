@@ -4,7 +4,7 @@ from face import THROAT, Eyes, Mouth, both, eye
 from geometry import circle, ellipse, spikes
 from palette import BLUE, CREAM, GOLD, ICE, INK, ORANGE, PAPER, PINK, RED, SNOW, TEAL, WHITE
 from rigging.paints import ACCENT
-from shapes import FINE, bead, crease, discs, gleam, plump, scattered, spiral, thorn
+from shapes import FINE, HAIR, bead, crease, discs, gleam, plump, scattered, spiral, thorn
 from svg import fill, inked, light, line, place, tube
 
 
@@ -13,7 +13,7 @@ def _bubble(x, y, radius):
 
 
 def eyes(grown):
-    ball = inked(circle(0, 0, 16), WHITE, 3.5) + place(eye(TEAL if grown else BLUE, 11.5, 12.5), 2, 0)
+    ball = inked(circle(0, 0, 16), WHITE, 3.5) + place(eye(TEAL if grown else BLUE, 13.5, 14), 2.5, -1)
     bubbles = _bubble(-49, -14, 5) + (_bubble(-44, -28, 7) + _bubble(44, -24, 5) if grown else "")
     return Eyes(both(ball), both(fill(circle(0, -3, 20), ACCENT, 0.8)) if grown else "", bubbles)
 
@@ -36,12 +36,12 @@ def back(grown):
 
 
 def mouth(grown):
-    def lips(rx, ry):
-        return inked(ellipse(2, 4, rx + 5, ry + 5), RED if grown else PINK, 3.5) + inked(ellipse(2, 4, rx, ry), THROAT, 2)
-
-    bubbles = _bubble(24, 9, 5) + (_bubble(36, 16, 8) if grown else "")
-    prickles = both(line("M-3-2L-7-5M-3 4L-8 5M2 8L0 12", INK, 2, 0.5), 22) if grown else ""
-    return Mouth(lips(4, 3), lips(7, 9), lips(7, 1.5), prickles + bubbles)
+    tone = RED if grown else ACCENT
+    lips = inked("M-12-2Q-4-8 2-3Q8-8 16-2C14 16-10 16-12-2Z", tone, HAIR)
+    pout = lips + line("M-15-3Q2 9 19-3", INK, HAIR)
+    gasp = inked(ellipse(2, 6, 12, 14), tone, 3.5) + inked(ellipse(2, 6, 6.5, 8.5), THROAT, 2)
+    bubbles = _bubble(24, 11, 5) + (_bubble(36, 19, 8) if grown else "")
+    return Mouth(pout, gasp, over=bubbles)
 
 
 def horn(grown):

@@ -26,7 +26,7 @@ def ear(grown):
 
 
 def back(grown):
-    coat = "M14-40Q-10-56-34-46L-24-37Q-44-36-54-20L-39-17Q-54-6-54 12L-40 6Q-44 24-34 38L-24 26L-8 44L14 20Z"
+    coat = "M4-40Q-10-56-34-46L-24-37Q-44-36-54-20L-39-17Q-54-6-54 12L-40 6Q-44 24-34 38L-24 26L-8 44Q30 10 4-40Z"
     fur = inked(coat, CREAM, 5) + crease("M-14-30Q-24-28-30-22M-20-6Q-28 0-30 8", 0.2)
     return (place(inked(coat, ACCENT, 4), 0, -4, 1.38) if grown else "") + fur
 

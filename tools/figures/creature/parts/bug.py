@@ -2,8 +2,8 @@
 
 from face import Eyes, Mouth, both, eye, grin, mirrored, smile
 from geometry import circle, ellipse, regular
-from palette import BRONZE, CREAM, GOLD, GREEN, ICE, INK, RED, STAR, SUN, VIOLET
-from rigging.paints import ACCENT
+from palette import BRONZE, CREAM, GOLD, GREEN, ICE, INK, RED, STAR, SUN, TEAL
+from rigging.paints import ACCENT, MAIN
 from shapes import FINE, bead, discs, fan, gleam, gloss, plume, plump, thorn
 from svg import fill, inked, light, line, pair, place, tube
 
@@ -17,13 +17,13 @@ def eyes(grown):
 
 def ear(grown):
     if not grown:
-        return tube("M0 4C-8-20-6-38 8-46", VIOLET.dark, 3, 3) + bead(12, -48, 11, ACCENT)
+        return tube("M0 4C-8-20-6-38 8-46", MAIN.dark, 3.5, 3) + bead(12, -48, 11, ACCENT)
     barbs = "".join(place(fan(plume(length, 11, ACCENT), -55, 60), 0, y) for y, length in ((-18, 26), (-31, 23), (-43, 18)))
     return barbs + line("M0 4V-56", INK, 5) + bead(0, -62, 9, SUN)
 
 
 def back(grown):
-    spots = fill(discs((-35, -10, 7), (-16, -26, 6), (-22, 12, 7.5), (-41, 12, 3.5)), INK)
+    spots = fill(discs((-35, -10, 7), (-16, -26, 6), (-22, 12, 7.5), (-41, 12, 3.5), (14, -18, 7), (10, 16, 8)), INK)
     shell = plump(ellipse(-8, -2, 44, 42), RED, spots + gloss(-31, -27, 8, 3.5, -45), 5.5)
     wing = inked("M0 0C-22-24-22-66-2-72C20-66 18-24 0 0Z", ICE, 4) + line("M0-20V-60M0-38L-9-50M0-44L8-54", ICE.dark, 2.5)
     return (place(fan(wing, -72, -36), -8, -8) if grown else "") + shell
@@ -39,7 +39,7 @@ def horn(grown):
     if not grown:
         prong = "M-11 4Q-5-16-7-28Q-22-36-18-56Q-10-42 1-42Q12-42 20-56Q24-36 9-28Q7-16 13 4Z"
         return inked(prong, BRONZE, 5) + gleam("M-1-12V-30")
-    claw = inked("M2 4C4-10 16-18 17-30L7-33L16-41L8-47L14-51Q12-60 4-68C38-60 40-20 18 4Z", VIOLET, FINE)
+    claw = inked("M2 4C4-10 16-18 17-30L7-33L16-41L8-47L14-51Q12-60 4-68C38-60 40-20 18 4Z", TEAL, FINE)
     return pair(claw + gleam("M23-48Q27-38 24-27", 0.45)) + inked(thorn(30, 16), GOLD, FINE)
 
 

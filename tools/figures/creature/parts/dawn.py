@@ -2,15 +2,15 @@
 
 from face import Eyes, Mouth, both, eye, grin, mirrored
 from geometry import arc, ellipse, spikes, twinkle
-from palette import BLUE, CREAM, GOLD, ICE, INK, ORANGE, PINK, RAINBOW, SNOW, STAR, SUN
+from palette import BLUE, CREAM, GOLD, ICE, INK, ORANGE, PINK, RAINBOW, SNOW, STAR, SUN, WHITE
 from shapes import FINE, crease, fan, gleam, plume, puff, sparkle, thorn
-from svg import glow, inked, light, line, pair, place, tube
+from svg import fill, glow, inked, light, line, pair, place, tube
 
 
 def eyes(grown):
-    starry = eye(PINK if grown else STAR, 13, 15.5) + light(twinkle(3.5, -6, 9), 1)
+    starry = eye(PINK if grown else STAR, 13.5, 16.5, glint=twinkle(2, -4, 8.5))
     lashes = mirrored(line("M9-11L17-16M12-5L20-7", INK, 3.2))
-    stardust = mirrored(sparkle(17, 15, 6, SUN)) + sparkle(0, -24, 8, SUN) if grown else ""
+    stardust = both(fill(twinkle(0, -25, 4), WHITE), 14) + sparkle(0, -27, 10, SUN) if grown else ""
     return Eyes(lashes + both(starry), over=stardust)
 
 
@@ -21,7 +21,7 @@ def ear(grown):
 
 
 def back(grown):
-    cape = "M10-26C-18-26-34-8-62-4Q-54 8-60 22Q-46 22-42 38Q-28 32-18 48L10 36Z"
+    cape = "M10-30C-14-30-30-2-66-14C-66 4-60 14-52 14C-52 28-44 34-36 30C-32 46-20 48-12 42Q14 30 10-30Z"
     cloth = inked(cape, (SUN.light, ORANGE.light, PINK.dark), 5) + crease("M-12-8Q-28 8-48 14M-10 8Q-18 22-32 28", 0.2)
     sun = fan(inked(thorn(48, 22), GOLD, 4), -88, -58, -28, 2) + inked(ellipse(0, 0, 28, 28), SUN, FINE)
     return place(sun, -20, -20) + place(cloth, scale=1.12) if grown else cloth

@@ -2,7 +2,7 @@
 
 from face import Eyes, Mouth, both, fang, grin, mirrored
 from geometry import circle, ellipse, twinkle
-from palette import CREAM, ICE, INK, MUTED, NIGHT, PINK, RED, SUN, TEAL, VIOLET
+from palette import CREAM, ICE, INK, MUTED, PINK, RED, STAR, SUN, TEAL, VIOLET
 from rigging.paints import ACCENT
 from shapes import FINE, bead, blaze, crease, discs, gleam, puff, sparkle, spiral, thorn
 from svg import fill, glow, inked, light, line, place, shade
@@ -29,7 +29,7 @@ def back(grown):
     stars = light(twinkle(-30, 6, 6) + twinkle(-19, -12, 3.5) + twinkle(-22, 24, 3.5), 0.9)
     collar = inked("M10-12L-34-50Q-10-54 14-40Z", RED, FINE)
     wing = inked("M0-10C-16-44-44-62-76-58Q-64-44-74-26Q-58-24-62-2Q-46-6-40 14Z", ACCENT, 5) + crease("M-14-26L-72-27M-14-22L-60-3")
-    return (wing if grown else collar) + inked(cloak, VIOLET if grown else NIGHT, 5) + stars
+    return (wing if grown else collar) + inked(cloak, (STAR.dark, VIOLET.dark) if grown else VIOLET, 5) + stars
 
 
 def mouth(grown):

@@ -10,18 +10,18 @@ from svg import around, fill, inked, line, merged, place, tube
 
 
 def eyes(grown):
-    strap = tube("M-76-3L-44 0M-6 0H6", SLATE.dark, 7, 3)
+    strap = tube("M-74 0H-44M-6 0H6", SLATE.dark, 7, 3)
     cogs = both(around(inked(rect(-4, -26, 8, 8), GOLD, 2.5), 8, 22)) if grown else ""
     lenses = both(inked(circle(0, 0, 21), GOLD if grown else BRONZE, 3.5) + inked(circle(0, 0, 15), TEAL if grown else ICE, 2.5))
     return Eyes(both(place(eye(BLUE, 9.5, 11), 1)), strap + cogs + lenses)
 
 
 def ear(grown):
-    socket = inked(rect(-16, -20, 32, 26, 7), ACCENT, FINE) + gleam("M-8-14H4")
+    socket = inked(rect(-15, -26, 30, 32, 7), ACCENT, FINE) + gleam("M-7-20H4")
     if not grown:
-        return line("M0-18V-28L-7-33L7-39L0-44V-48", INK, 4.5) + bead(0, -53, 8, RED) + socket
-    coils = "".join(inked(rect(-half, y, 2 * half, 8, 4), STEEL, 3.5) for half, y in ((15, -32), (12, -43), (9, -53)))
-    return line("M0-18V-58", INK, 6) + coils + bead(0, -63, 9, TEAL) + socket
+        return line("M0-24V-32L-7-36L7-42L0-47V-50", INK, 4.5) + bead(0, -56, 8, RED) + socket
+    coils = "".join(inked(rect(-half, y, 2 * half, 8, 4), STEEL, 3.5) for half, y in ((15, -37), (12, -47), (9, -56)))
+    return line("M0-18V-58", INK, 6) + coils + bead(0, -66, 9, TEAL) + socket
 
 
 def _key(tone):
@@ -38,13 +38,12 @@ def back(grown):
 
 
 def mouth(grown):
-    half, enamel = (21, GOLD) if grown else (16, WHITE)
-
-    def jaw(y):
-        return inked(rect(-half, y, 2 * half, 7, 2), enamel, 3) + line(f"M-8 {y}v7M0 {y}v7M8 {y}v7", INK, 2)
-
-    hinges = both(bead(0, 6, 4.5, STEEL), half + 4) if grown else ""
-    return Mouth(jaw(-1) + jaw(6), inked(rect(-half, 0, 2 * half, 20), THROAT, 3) + jaw(-2) + jaw(17), over=hinges)
+    half, enamel = (20, GOLD) if grown else (16, WHITE)
+    upper = inked(rect(-half, -1, 2 * half, 7, 2), enamel, 3) + line("M-7-1v7M7-1v7", INK, 2)
+    lower = inked(f"M{-half} 0Q0 22 {half} 0Z", enamel, 3) + line("M-7 0v9M7 0v9", INK, 2)
+    gape = inked(rect(1 - half, 0, 2 * half - 2, 18), THROAT, 3)
+    hinges = both(bead(0, 3, 4.5, STEEL), half + 4) if grown else ""
+    return Mouth(place(lower, 0, 5) + upper, gape + upper + place(lower, 0, 17), over=hinges)
 
 
 def horn(grown):

@@ -1,21 +1,21 @@
 """Dewdrop, Clover, Pumpkin Pack, Nibbler, Bamboo Shoot and Carrot."""
 
-from face import Eyes, Mouth, both, eye, mirrored
+from face import Eyes, Mouth, both, eye, grin, mirrored
 from geometry import ellipse
-from palette import CREAM, FOREST, GREEN, ICE, INK, LIME, ORANGE, PINK, SUN, TEAL, WOOD
+from palette import CREAM, FOREST, GREEN, INK, LIME, ORANGE, PINK, SUN, TEAL, WOOD
 from rigging.paints import ACCENT
 from shapes import FINE, blossom, crease, fan, gleam, leaf, petal, scattered, spiral
 from svg import around, inked, line, place, tube
 
 
 def eyes(grown):
-    dew = place(inked("M0-9C9 2 5 7 0 7C-5 7-9 2 0-9Z", ICE, 2.5), -46, 6)
-    lashes = mirrored(place(fan(inked(petal(24, 11), ACCENT, 2.5), 28, 58, 88), 2, -3)) if grown else ""
-    return Eyes(lashes + both(eye(TEAL if grown else GREEN, 12, 16)), over=dew)
+    dewy = eye(TEAL if grown else GREEN, 13, 16.5, glint="M3-13C11-3 8 1 3 1C-2 1-5-3 3-13Z")
+    petals = fan(inked(petal(26, 12), ACCENT, 2.5), 24, 56, 88) if grown else place(inked(petal(24, 11), FOREST, 2.5), turn=52)
+    return Eyes(mirrored(place(petals, 2, -3)) + both(dewy))
 
 
 def ear(grown):
-    leaflet = inked("M0 0C-22-12-14-30 0-21C14-30 22-12 0 0Z", GREEN if grown else FOREST, 4) + gleam("M0-6V-15", 0.5, 2.5)
+    leaflet = inked("M0 0C-22-12-14-30 0-21C14-30 22-12 0 0Z", LIME if grown else GREEN, 4) + gleam("M0-6V-15", 0.5, 2.5)
     clover = around(leaflet, 4, 45) + blossom(0, 0, 8, CREAM, SUN) if grown else fan(leaflet, -105, 105, 0)
     return tube("M0 4Q-3-14 2-30", FOREST.light, 4, 3.5) + place(clover, 2, -38 if grown else -32, 1.12 if grown else 1)
 
@@ -31,9 +31,9 @@ def back(grown):
 
 
 def mouth(grown):
-    tip = blossom(33, 6, 10, PINK, SUN) if grown else place(leaf(22, 15, GREEN), 20, 6, turn=84)
-    sprig = tube("M8 4L26 7", FOREST.light, 2, 2) + (place(leaf(17, 12, GREEN), 17, 6, turn=160) if grown else "") + tip
-    return Mouth(line("M-13 0Q-7 9-1 2Q5 9 11 1", INK, 4), over=sprig)
+    tip = blossom(32, 16, 11, PINK, SUN) if grown else place(leaf(25, 20, LIME), 18, 10, turn=122)
+    sprig = line("M10 2L26 13", INK, 3.5) + tip
+    return Mouth(grin(11, 11), over=sprig)
 
 
 def horn(grown):
@@ -50,4 +50,4 @@ def tail(grown):
     angles = (-56, 56, -28, 28, 0) if grown else (-36, 36, 0)
     top = place(fan(leaf(28, 16, GREEN), *angles), 0, -44)
     flowers = blossom(-13, -47, 8, CREAM, SUN) + blossom(12, -48, 7, ACCENT, SUN) if grown else ""
-    return place(top + root + flowers, -2, 10, 1.12 if grown else 1, -68)
+    return place(top + root + flowers, -6, 8, 1.12 if grown else 1, -68)

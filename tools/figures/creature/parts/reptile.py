@@ -22,7 +22,7 @@ def ear(grown):
 
 def back(grown):
     plate = inked(regular(6, 11), STEEL, 2.5)
-    plates = scattered(plate, (-33, -6), (-19, -25, 0.95), (-26, 17, 0.9), (-11, -4))
+    plates = scattered(plate, (-33, -6), (-19, -25, 0.95), (-26, 17, 0.9), (-11, -4), (4, -24, 0.95), (12, -2), (-2, 18))
     shell = plump(ellipse(-6, 0, 45, 44), FOREST, plates, 5.5)
     spikes = scattered(crystal(30, 19, TEAL), (-20, -36, 1, -22), (-39, -20, 1.15, -56), (-46, 4, 1, -92), (-38, 26, 0.8, -124))
     return (spikes if grown else "") + shell
