@@ -19,13 +19,18 @@ _COLLAR = "M-74-1Q12 26 74-1"
 
 def _firefly():
     wings = place(fan(inked(lobe(24, 13), ICE, 3), -40, 0), 0, -5)
-    head = inked(circle(10, -1, 10), VIOLET, 3.5) + fill(circle(13, -3, 3), SNOW.light) + line("M12-11Q14-19 20-19", INK, 2.5)
+    head = inked(circle(10, -1, 10), VIOLET, 3.5) + fill(circle(13, -3, 3), SNOW.light)
+    head += line("M12-11Q14-19 20-19", INK, 2.5)
     return glow(-7, 4, 36, SUN.light) + wings + bead(-7, 4, 12, SUN) + head
 
 
 def _balloon():
     knot = inked("M0 2L5 11H-5Z", RED, 3)
-    return line("M0 8C-8 30 4 62-18 92", INK, 2.5) + knot + plump(ellipse(0, -22, 22, 26), RED, gloss(-8, -33, 7, 4), FINE)
+    return (
+        line("M0 8C-8 30 4 62-18 92", INK, 2.5)
+        + knot
+        + plump(ellipse(0, -22, 22, 26), RED, gloss(-8, -33, 7, 4), FINE)
+    )
 
 
 def _cloud():
@@ -40,7 +45,8 @@ def _war_paint():
 
 def _scarf():
     band = inked("M-76-9Q12 16 76-9Q82 0 77 9Q12 36-77 9Q-82 0-76-9Z", RED, FINE) + crease("M-60 5Q-20 15 20 13", 0.22)
-    end = inked("M-10 0L-14 42H12L9 0Z", RED, FINE) + gleam("M-10 27H8M-10 34H9", 0.9) + inked(ellipse(0, 2, 12, 10), RED, 4)
+    end = inked("M-10 0L-14 42H12L9 0Z", RED, FINE) + gleam("M-10 27H8M-10 34H9", 0.9)
+    end += inked(ellipse(0, 2, 12, 10), RED, 4)
     return _worn(band, (44, 12), end, SWING)
 
 

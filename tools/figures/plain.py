@@ -6,7 +6,8 @@ from rigging.skeleton import skeleton
 
 def figure_files(folder, name, pieces, animations):
     atlas, stem = Atlas(name), f"{folder}/{name}/{name}"
-    yield f"{stem}_SkeletonData.json", {"atlas": stem, "skeleton": skeleton(pieces, atlas, name), "animations": animations}
+    data = {"atlas": stem, "skeleton": skeleton(pieces, atlas, name), "animations": animations}
+    yield f"{stem}_SkeletonData.json", data
     yield f"{stem}_Material.json", {"shader": "Skeleton/Interface"}
     yield f"{stem}.txt", atlas.text()
     yield f"{stem}.svg", atlas.page()

@@ -40,7 +40,8 @@ def spiral(radius, turns, x=0, y=0):
 
 def ruffled(count, rx, ry, x=0, y=0):
     """An ellipse with a scalloped edge."""
-    points = [(x + rx * across, y + ry * down) for across, down in (polar(1, 360 * i / count) for i in range(count + 1))]
+    directions = (polar(1, 360 * i / count) for i in range(count + 1))
+    points = [(x + rx * across, y + ry * down) for across, down in directions]
     radius = 1.9 * (rx + ry) / count
     return path("M", *points[0], *(path("A", radius, radius, "0 0 1", *point) for point in points[1:]), "Z")
 

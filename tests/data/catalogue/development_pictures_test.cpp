@@ -60,6 +60,15 @@ TEST(DevelopmentPictures, OfCreaturesAndMonsters) {
     ExpectPicture(Db::GetPartGemSprite(ziboClass));
     if (ziboClass != ZiboClass::None) ExpectPicture(Db::GetZiboBase(ziboClass)->classSprite);
   }
+  for (const auto& part : Db::GetOriginalPartBaseList()) ExpectPicture(part->image);
+  for (const auto& monster : Db::GetMonsterList()) {
+    ExpectPicture("Monsters/" + monster->image);
+    EXPECT_TRUE(Db::GetChimera(monster->image)) << monster->image;
+  }
+  for (const auto& boss : Db::GetBossRaidBaseList()) {
+    ExpectPicture("BossArts/" + boss->bossKey);
+    ExpectPicture("BossIcons/" + boss->bossKey);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 from functools import partial
 
+import idles
 import moves
 from creature import colours
 from creature.anatomy import creature, face_parts, hind_parts
@@ -18,14 +19,14 @@ NAME = "zibo-2d-v3-stuff"
 PART_TYPES = ("eyes", "mouth", "ears", "horn", "back", "tail")
 MYSTIC = "body-mystic-normal"
 MOVES = {
-    "action/idle/random-01": moves.LOOK_AROUND,
-    "action/idle/random-02": moves.HOP,
-    "action/idle/random-03": moves.WAVE,
-    "action/idle/random-04": moves.YAWN,
-    "action/mix/normal-ear-animation": moves.EAR_TWITCHES,
+    "action/idle/random-01": idles.LOOK_AROUND,
+    "action/idle/random-02": idles.HOP,
+    "action/idle/random-03": idles.WAVE,
+    "action/idle/random-04": idles.YAWN,
+    "action/mix/normal-ear-animation": idles.EAR_TWITCHES,
     "action/move-forward": moves.LEAP,
     "action/run": moves.RUN,
-    "activity/sleep": moves.SLEEP,
+    "activity/sleep": idles.SLEEP,
     "activity/victory-pose-back-flip": moves.BACK_FLIP,
     "attack/melee/tail-roll": moves.ROLLING_CHARGE,
     "attack/ranged/cast-fly": moves.CAST,
@@ -89,7 +90,7 @@ def _samples(atlas):
 
 def _animations():
     pieces, _ = _with_parts("beast", False)
-    animations = {"action/idle/normal": animation(moves.IDLE, pieces, moves.IDLE_BLINKS)}
+    animations = {"action/idle/normal": animation(idles.BREATHE, pieces, idles.BLINKS)}
     animations |= {name: animation(poses, pieces) for name, poses in MOVES.items()}
     header = [{"name": name, "defaultKey": name} for name in animations]
     return {"version": 1, "items": {"header": header, "animations": animations}}

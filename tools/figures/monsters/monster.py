@@ -2,16 +2,20 @@
 
 from typing import NamedTuple
 
+import idles
 import moves
-from face import blush, eyes_piece, mouth_piece
+from face import Eyes, blush, both, eyes_piece, mirrored, mouth_piece
+from frame import framed
+from geometry import circle, ellipse
+from palette import CREAM, INK
 from rigging.skeleton import Piece
 from shapes import scattered
-from svg import place
+from svg import fill, inked, light, line, place
 
 
 class Monster(NamedTuple):
     pieces: list
-    idle: list = moves.IDLE
+    idle: list = idles.BREATHE
     attack: list = moves.LUNGE
     skill: list = moves.CAST
     victory: list = moves.BACK_FLIP
@@ -34,3 +38,15 @@ def legs(leg, near, far):
         Piece("body-foot-far", (0, -13), scattered(leg, *((x, 0) for x in far))),
         Piece("body-foot-near", (0, -10), scattered(leg, *((x, 0) for x in near))),
     ]
+
+
+def glare(tone, spread, scale=1):
+    white = place(inked("M-13-3L14-11C19 18-13 20-13-3Z", (CREAM.light, tone.dark), 3.5), scale=scale)
+    pupil = place(fill(ellipse(1.5, 2, 4.2, 7.5), INK) + light(circle(4, -1, 2.2), 1), scale=scale)
+    brow = place(line("M-16-3L17-14", INK, 6), scale=scale)
+    return Eyes(mirrored(white, spread) + both(pupil, spread) + mirrored(brow, spread), spread=spread)
+
+
+def boss(pieces, idle=idles.BREATHE):
+    """A boss fills the whole of a figure's box, and is too heavy to flip."""
+    return Monster(framed(pieces, 104, 118), idle, skill=moves.ROAR, victory=idles.HOP, slowness=1.25)

@@ -1,24 +1,23 @@
 """Every monster by the name that the catalogue knows it by, and the files that the game loads one from."""
 
+import idles
 import moves
-from monsters import bosses, fliers, walkers
+from monsters import (
+    bramblehorn, bumblet, capsnooze, cinderpup, emberwing, flitterpuff, gloomoth, mossling, pebblit, puddlop, tidemaw,
+    tinkertot, wispling,
+)
 from plain import figure_files
 from rigging.motion import animation, paced
 
-BOSSES = {"Bramblehorn": bosses.bramblehorn(), "Tidemaw": bosses.tidemaw(), "Emberwing": bosses.emberwing()}
-MONSTERS = {
-    "Puddlop": walkers.puddlop(),
-    "Mossling": walkers.mossling(),
-    "Capsnooze": walkers.capsnooze(),
-    "Cinderpup": walkers.cinderpup(),
-    "Pebblit": walkers.pebblit(),
-    "Tinkertot": walkers.tinkertot(),
-    "Bumblet": fliers.bumblet(),
-    "Flitterpuff": fliers.flitterpuff(),
-    "Gloomoth": fliers.gloomoth(),
-    "Wispling": fliers.wispling(),
-    **BOSSES,
-}
+
+def _by_name(*modules):
+    return {module.__name__.removeprefix("monsters.").title(): module.monster() for module in modules}
+
+
+BOSSES = _by_name(bramblehorn, emberwing, tidemaw)
+_WALKERS = _by_name(capsnooze, cinderpup, mossling, pebblit, puddlop, tinkertot)
+_FLIERS = _by_name(bumblet, flitterpuff, gloomoth, wispling)
+MONSTERS = _WALKERS | _FLIERS | BOSSES
 _ANIMATION_NAMES = {
     "defaultAnimation": "idle",
     "gainAnimation": "gain",
@@ -35,7 +34,7 @@ def _animations(monster):
         return animation(paced(poses, monster.slowness), monster.pieces, blinks)
 
     return {
-        "idle": animate(monster.idle, moves.IDLE_BLINKS),
+        "idle": animate(monster.idle, idles.BLINKS),
         "gain": animate(moves.GAIN),
         "evade": animate(moves.EVADE),
         "hit": animate(moves.RECOIL),

@@ -19,7 +19,8 @@ def eyes(grown):
 def ear(grown):
     if not grown:
         tuft = fill("M-11-6L-9-21L-3-15L1-27L5-15L11-20L11-6Z", CREAM)
-        return inked("M-22 6C-28-22-14-44 2-52C18-42 28-20 22 6Z", MAIN, 5.5) + fill("M-13 0Q-15-26 2-39Q16-24 13 0Z", ACCENT) + tuft
+        lining = fill("M-13 0Q-15-26 2-39Q16-24 13 0Z", ACCENT)
+        return inked("M-22 6C-28-22-14-44 2-52C18-42 28-20 22 6Z", MAIN, 5.5) + lining + tuft
     outline = "M-23 6C-30-24-16-48-4-56L-6-70L3-62L10-74L11-56Q24-44 25-30L33-28L26-18L32-12L22 6Z"
     tuft = fill("M-12-6L-12-25L-4-18L1-34L6-18L14-24L12-6Z", CREAM)
     return inked(outline, MAIN, 5.5) + fill("M-14 0Q-17-30 3-47Q18-28 14 0Z", ACCENT) + tuft
@@ -42,7 +43,10 @@ def mouth(grown):
 def horn(grown):
     if not grown:
         return tube("M0 4C-2-16 0-32 8-48M0-20Q-12-24-16-37M3-32Q14-31 20-37", PAPER.light, 9, FINE)
-    branches = "M0 4V-16M0-14C-16-22-22-38-17-62M0-14C16-22 22-38 17-62M-17-34L-32-46M17-34L32-46M-18-42L-6-52M18-42L6-52"
+    branches = (
+        "M0 4V-16M0-14C-16-22-22-38-17-62M0-14C16-22 22-38 17-62"
+        "M-17-34L-32-46M17-34L32-46M-18-42L-6-52M18-42L6-52"
+    )
     return tube(branches, GOLD.light, 8, FINE) + bead(0, -17, 7, RED)
 
 

@@ -4,7 +4,7 @@ from face import THROAT, TONGUE, Eyes, Mouth, both, mirrored, ringed_eye
 from geometry import circle, ellipse
 from palette import BLUE, CREAM, GOLD, INK, ORANGE, RED, SNOW, SUN, TEAL
 from rigging.paints import ACCENT, MAIN
-from shapes import bead, crease, gleam, plume, ruffled, scattered
+from shapes import FINE, bead, crease, gleam, plume, ruffled, scattered
 from svg import fill, inked, light, place
 
 
@@ -22,9 +22,10 @@ def ear(grown):
 
 def back(grown):
     wing = "M6 6C-4-34-34-48-62-50Q-66-34-50-26L-62-24Q-60-8-42-7L-51-1Q-44 12-28 9L-32 16Q-10 26 6 6Z"
-    coverts = fill("M4 4C-2-18-16-30-32-33Q-36-22-26-18Q-32-8-20-4Q-22 8 4 4Z", MAIN) + crease("M-50-26L-36-22M-42-7L-30-6")
+    coverts = fill("M4 4C-2-18-16-30-32-33Q-36-22-26-18Q-32-8-20-4Q-22 8 4 4Z", MAIN)
+    coverts += crease("M-50-26L-36-22M-42-7L-30-6")
     small = inked(wing, SNOW, 5) + coverts
-    flights = scattered(plume(76, 22, ACCENT), *((0, 4, size, turn) for size, turn in ((0.85, -104), (1, -80), (1.15, -57), (1.15, -36))))
+    flights = scattered(plume(76, 22, ACCENT), (0, 4, 0.85, -104), (0, 4, 1, -80), (0, 4, 1.15, -57), (0, 4, 1.15, -36))
     return (flights if grown else "") + small
 
 
@@ -42,11 +43,12 @@ def horn(grown):
     feather = "M-5 4C14-14 12-40-14-56C18-58 36-20 9 4Z"
     tones = (RED, ORANGE, SUN, CREAM) if grown else (ORANGE, GOLD, SUN)
     size = 1.22 if grown else 1
-    crest = (place(inked(feather, tone, 4.5 / size), 0, 0, size * (0.8 + 0.07 * i), -50 + 21 * i) for i, tone in enumerate(tones))
-    return "".join(crest)
+    feathers = (inked(feather, tone, FINE / size) for tone in tones)
+    return "".join(place(each, scale=size * (0.8 + 0.07 * i), turn=21 * i - 50) for i, each in enumerate(feathers))
 
 
 def tail(grown):
-    fork = inked("M6-8Q-26-10-64-38Q-54-12-32 2Q-52 8-66 22Q-24 26 6 12Z", ACCENT, 5) + crease("M-12 0L-42-18M-14 9L-42 16")
+    fork = inked("M6-8Q-26-10-64-38Q-54-12-32 2Q-52 8-66 22Q-24 26 6 12Z", ACCENT, 5)
+    fork += crease("M-12 0L-42-18M-14 9L-42 16")
     eyespot = plume(74, 25, TEAL) + bead(0, -61, 7, BLUE) + fill(circle(0, -60, 2.5), INK)
     return (scattered(eyespot, (0, 4, 0.95, -46), (0, 4, 1.05, -86)) if grown else "") + fork

@@ -18,14 +18,17 @@ def eyes(grown):
 def ear(grown):
     if not grown:
         return tube("M0 4C-8-20-6-38 8-46", MAIN.dark, 3.5, 3) + bead(12, -48, 11, ACCENT)
-    barbs = "".join(place(fan(plume(length, 11, ACCENT), -55, 60), 0, y) for y, length in ((-18, 26), (-31, 23), (-43, 18)))
+    barbs = "".join(
+        place(fan(plume(length, 11, ACCENT), -55, 60), 0, y) for y, length in ((-18, 26), (-31, 23), (-43, 18))
+    )
     return barbs + line("M0 4V-56", INK, 5) + bead(0, -62, 9, SUN)
 
 
 def back(grown):
     spots = fill(discs((-35, -10, 7), (-16, -26, 6), (-22, 12, 7.5), (-41, 12, 3.5), (14, -18, 7), (10, 16, 8)), INK)
     shell = plump(ellipse(-8, -2, 44, 42), RED, spots + gloss(-31, -27, 8, 3.5, -45), 5.5)
-    wing = inked("M0 0C-22-24-22-66-2-72C20-66 18-24 0 0Z", ICE, 4) + line("M0-20V-60M0-38L-9-50M0-44L8-54", ICE.dark, 2.5)
+    wing = inked("M0 0C-22-24-22-66-2-72C20-66 18-24 0 0Z", ICE, 4)
+    wing += line("M0-20V-60M0-38L-9-50M0-44L8-54", ICE.dark, 2.5)
     return (place(fan(wing, -72, -36), -8, -8) if grown else "") + shell
 
 

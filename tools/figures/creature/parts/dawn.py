@@ -15,8 +15,11 @@ def eyes(grown):
 
 
 def ear(grown):
-    cloud = puff(SNOW, (-8, -14, 14), (4, -27, 15), (19, -14, 13), (8, -4, 14)) + crease("M0-16q4-8 11-3q2 6-4 7", 0.2, 2.5)
-    bands = "".join(line(arc(radius, -70, 110, 8, -28), RAINBOW[index], 5.5) for radius, index in ((30, 0), (25, 2), (20, 4)))
+    cloud = puff(SNOW, (-8, -14, 14), (4, -27, 15), (19, -14, 13), (8, -4, 14))
+    cloud += crease("M0-16q4-8 11-3q2 6-4 7", 0.2, 2.5)
+    bands = "".join(
+        line(arc(radius, -70, 110, 8, -28), RAINBOW[index], 5.5) for radius, index in ((30, 0), (25, 2), (20, 4))
+    )
     return (line(arc(25, -70, 110, 8, -28), INK, 23) + bands if grown else "") + cloud
 
 
@@ -35,7 +38,8 @@ def mouth(grown):
 
 
 def horn(grown):
-    halo = glow(0, -32, 42, SUN.light, 0.55) + tube(ellipse(0, -32, 27, 9), SUN.light, 6, 3.5) + gleam("M-14-25Q0-22 12-24", 0.9, 2)
+    halo = glow(0, -32, 42, SUN.light, 0.55) + tube(ellipse(0, -32, 27, 9), SUN.light, 6, 3.5)
+    halo += gleam("M-14-25Q0-22 12-24", 0.9, 2)
     if not grown:
         return place(halo, turn=-6)
     wings = pair(place(fan(plume(22, 10, SNOW), 80, 45), 28, -34))
@@ -44,6 +48,9 @@ def horn(grown):
 
 def tail(grown):
     trail = "M6 12C-24 26-56 12-60-18L-34-24C-30-6-14-4 6-8Z"
-    streak = inked(trail, (PINK.light, STAR.light, BLUE.light) if grown else ICE, FINE) + gleam("M-14 8Q-36 8-44-8", 0.8)
-    star = place(inked(spikes(5, 23, 12.5), SUN, FINE) + light(spikes(5, 11, 6), 0.7), -47, -24, 1.25 if grown else 1, -14)
+    streak = inked(trail, (PINK.light, STAR.light, BLUE.light) if grown else ICE, FINE)
+    streak += gleam("M-14 8Q-36 8-44-8", 0.8)
+    star = place(
+        inked(spikes(5, 23, 12.5), SUN, FINE) + light(spikes(5, 11, 6), 0.7), -47, -24, 1.25 if grown else 1, -14
+    )
     return streak + star + (sparkle(-72, 12, 9, ICE) + sparkle(-40, 28, 7, SUN) if grown else "")

@@ -28,7 +28,8 @@ def back(grown):
     cloak = "M10-34C-20-36-42-10-60 32L-44 26L-40 46L-26 34L-16 54L10 36Z"
     stars = light(twinkle(-30, 6, 6) + twinkle(-19, -12, 3.5) + twinkle(-22, 24, 3.5), 0.9)
     collar = inked("M10-12L-34-50Q-10-54 14-40Z", RED, FINE)
-    wing = inked("M0-10C-16-44-44-62-76-58Q-64-44-74-26Q-58-24-62-2Q-46-6-40 14Z", ACCENT, 5) + crease("M-14-26L-72-27M-14-22L-60-3")
+    wing = inked("M0-10C-16-44-44-62-76-58Q-64-44-74-26Q-58-24-62-2Q-46-6-40 14Z", ACCENT, 5)
+    wing += crease("M-14-26L-72-27M-14-22L-60-3")
     return (wing if grown else collar) + inked(cloak, (STAR.dark, VIOLET.dark) if grown else VIOLET, 5) + stars
 
 
@@ -36,11 +37,14 @@ def mouth(grown):
     length = 14 if grown else 9
     fangs = fang(-8, 3, length, 7) + fang(9, 2, length, 7)
     tongue = inked("M-4 5C-5 18 6 18 5 5Z", RED, 2.5) if grown else ""
-    return Mouth(tongue + fangs + line("M-15 0Q0 9 16-3", INK, 4), grin(15, 22) + fang(-8, 0, length, 7) + fang(8, 0, length, 7))
+    return Mouth(
+        tongue + fangs + line("M-15 0Q0 9 16-3", INK, 4), grin(15, 22) + fang(-8, 0, length, 7) + fang(8, 0, length, 7)
+    )
 
 
 def horn(grown):
-    moon = inked("M-6-54A25 25 0 1 0 25-24A19 19 0 0 1-6-54Z", SUN, FINE) + shade(discs((-14, -26, 3), (-3, -14, 2.4)), 0.15)
+    moon = inked("M-6-54A25 25 0 1 0 25-24A19 19 0 0 1-6-54Z", SUN, FINE)
+    moon += shade(discs((-14, -26, 3), (-3, -14, 2.4)), 0.15)
     if not grown:
         return place(moon, 0, 0, turn=-8)
     return glow(4, -40, 38, ICE.light, 0.5) + place(moon, 0, 1, 1.25, -12) + sparkle(9, -47, 13, ICE)

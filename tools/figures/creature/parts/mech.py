@@ -12,7 +12,9 @@ from svg import around, fill, inked, line, merged, place, tube
 def eyes(grown):
     strap = tube("M-74 0H-44M-6 0H6", SLATE.dark, 7, 3)
     cogs = both(around(inked(rect(-4, -26, 8, 8), GOLD, 2.5), 8, 22)) if grown else ""
-    lenses = both(inked(circle(0, 0, 21), GOLD if grown else BRONZE, 3.5) + inked(circle(0, 0, 15), TEAL if grown else ICE, 2.5))
+    lenses = both(
+        inked(circle(0, 0, 21), GOLD if grown else BRONZE, 3.5) + inked(circle(0, 0, 15), TEAL if grown else ICE, 2.5)
+    )
     return Eyes(both(place(eye(BLUE, 9.5, 11), 1)), strap + cogs + lenses)
 
 
@@ -33,7 +35,8 @@ def back(grown):
     mount = inked(rect(-17, -16, 22, 32, 5), SLATE, FINE)
     if not grown:
         return place(_key(GOLD) + mount, turn=18)
-    cog = around(inked(rect(-6, -38, 12, 12, 2), BRONZE, 4), 10) + inked(circle(0, 0, 30), BRONZE, FINE) + crease(circle(0, 0, 21))
+    cog = around(inked(rect(-6, -38, 12, 12, 2), BRONZE, 4), 10) + inked(circle(0, 0, 30), BRONZE, FINE)
+    cog += crease(circle(0, 0, 21))
     return place(cog, -4, -2) + place(_key(GOLD), -6, -2, 1.2, 20) + bead(-57, -21, 6, RED)
 
 
@@ -49,7 +52,8 @@ def mouth(grown):
 def horn(grown):
     cone = "M-16-14L0-58L16-14Z"
     drill = inked(cone, GOLD if grown else STEEL, FINE) + line("M-14-18L11-27M-10-30L7-38M-6-41L4-47", INK, 2.5)
-    chuck = inked(rect(-20, -17, 40, 22, 5), SLATE, FINE) + fill(discs((-10, -11, 2), (0, -11, 2), (10, -11, 2)), CREAM.light)
+    chuck = inked(rect(-20, -17, 40, 22, 5), SLATE, FINE)
+    chuck += fill(discs((-10, -11, 2), (0, -11, 2), (10, -11, 2)), CREAM.light)
     if not grown:
         return drill + chuck
     return place(drill + chuck, scale=1.24) + sparkle(20, -58, 9, ICE) + sparkle(-19, -46, 7, ICE)

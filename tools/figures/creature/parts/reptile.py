@@ -9,22 +9,31 @@ from svg import fill, inked, light, line, place, shade
 
 
 def eyes(grown):
-    ridge = mirrored(scattered(inked(thorn(11, 9), ACCENT, 2.5), (-5, -16, 1, -10), (5, -16, 1.2, 20), (13, -10, 1, 52)))
+    ridge = mirrored(
+        scattered(inked(thorn(11, 9), ACCENT, 2.5), (-5, -16, 1, -10), (5, -16, 1.2, 20), (13, -10, 1, 52))
+    )
     return Eyes(both(ringed_eye(ORANGE if grown else SUN, 15, (4.5, 11))), ridge if grown else "")
 
 
 def ear(grown):
     web = "M-16 8L-14-26A15 15 0 0 1 10-32A15 15 0 0 1 30-14A15 15 0 0 1 34 12L16 26Z"
-    frill = inked(web, ACCENT, FINE) + crease("M0 4L10-32M2 6L30-14M4 10L34 12") + fill(discs((-2, -27, 3.5), (19, -20, 3.5), (29, 0, 3.5)), MAIN.dark)
-    spines = scattered(inked(thorn(26, 12), CREAM, 4), (-13, -28, 1, -14), (11, -34, 1, 16), (32, -16, 1, 54), (37, 12, 0.9, 92))
+    frill = inked(web, ACCENT, FINE) + crease("M0 4L10-32M2 6L30-14M4 10L34 12")
+    frill += fill(discs((-2, -27, 3.5), (19, -20, 3.5), (29, 0, 3.5)), MAIN.dark)
+    spines = scattered(
+        inked(thorn(26, 12), CREAM, 4), (-13, -28, 1, -14), (11, -34, 1, 16), (32, -16, 1, 54), (37, 12, 0.9, 92)
+    )
     return spines + place(frill, scale=1.15) if grown else frill
 
 
 def back(grown):
     plate = inked(regular(6, 11), STEEL, 2.5)
-    plates = scattered(plate, (-33, -6), (-19, -25, 0.95), (-26, 17, 0.9), (-11, -4), (4, -24, 0.95), (12, -2), (-2, 18))
+    plates = scattered(
+        plate, (-33, -6), (-19, -25, 0.95), (-26, 17, 0.9), (-11, -4), (4, -24, 0.95), (12, -2), (-2, 18)
+    )
     shell = plump(ellipse(-6, 0, 45, 44), FOREST, plates, 5.5)
-    spikes = scattered(crystal(30, 19, TEAL), (-20, -36, 1, -22), (-39, -20, 1.15, -56), (-46, 4, 1, -92), (-38, 26, 0.8, -124))
+    spikes = scattered(
+        crystal(30, 19, TEAL), (-20, -36, 1, -22), (-39, -20, 1.15, -56), (-46, 4, 1, -92), (-38, 26, 0.8, -124)
+    )
     return (spikes if grown else "") + shell
 
 
@@ -32,8 +41,11 @@ def mouth(grown):
     nostrils = fill(discs((-3, -8, 1.8), (6, -8, 1.8)), INK)
     if not grown:
         teeth = fang(-10, 3, 8) + fang(11, 3, 8)
-        return Mouth(teeth + line("M-21-2Q0 11 22-2", INK, FINE), grin(19, 21) + fang(-10, 0) + fang(10, 0), over=nostrils)
-    jaws = inked("M-23-3Q0 4 24-3C20 20-19 20-23-3Z", CREAM.light, 4) + line("M-19 3L-12 10L-6 3L0 11L6 3L12 10L20 3", INK, 2.5)
+        return Mouth(
+            teeth + line("M-21-2Q0 11 22-2", INK, FINE), grin(19, 21) + fang(-10, 0) + fang(10, 0), over=nostrils
+        )
+    jaws = inked("M-23-3Q0 4 24-3C20 20-19 20-23-3Z", CREAM.light, 4)
+    jaws += line("M-19 3L-12 10L-6 3L0 11L6 3L12 10L20 3", INK, 2.5)
     return Mouth(jaws, grin(22, 24) + fang(-13, 0) + fang(0, 1) + fang(13, 0), over=nostrils)
 
 
