@@ -59,7 +59,7 @@ void LobbyTest::SetFocus(bool focused) {
   game.Step();
 }
 
-void LobbyTest::ExpectError(std::string_view message) {
+void LobbyTest::DismissError(std::string_view message) {
   ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
   game.Settle();
   EXPECT_THAT(game.TextOf("ErrorPanel/Error_Message"), testing::HasSubstr(message));

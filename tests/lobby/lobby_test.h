@@ -53,7 +53,10 @@ class LobbyTest : public GameTest {
   void SignInWithFakes(std::string_view username);
   void SetStageCleared(int stage);
   void SetFocus(bool focused);
-  void ExpectError(std::string_view message);
+  bool Reaches(std::string_view scene) {
+    return game.RunUntil([scene] { return Engine::SceneName() == scene; });
+  }
+  void DismissError(std::string_view message);
 
   Calls calls;
   RecordingBoard<ValorLeaderboardNodeObj> valorBoard;

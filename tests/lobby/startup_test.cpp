@@ -1,0 +1,137 @@
+
+#include "lobby_test.h"
+
+namespace wendle {
+namespace {
+
+using Startup = LobbyTest;
+
+struct Obstacle {
+  const char* name;
+  void (*arrange)(TestServer& server);
+};
+
+class BlockedStartup : public LobbyTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(BlockedStartup, LeadsBackToTheSignInWithNothingBuilt) {
+  game.frameSeconds = 0.1f;
+  GetParam().arrange(game.server);
+  StartWithFakes("newcomer");
+
+  EXPECT_TRUE(Reaches(Scene::MAIN_MENU));
+  EXPECT_THAT(calls, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BlockedStartup,
+    testing::Values(Obstacle{"Outdated", [](TestServer& server) { server.SetSetting("MIN_VERSION", "9000"); }},
+                    Obstacle{"Maintenance", [](TestServer& server) { server.DeclareMaintenance("Back soon"); }},
+                    Obstacle{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
+                    Obstacle{"NoAccount",
+                             [](TestServer& server) { server.Answer("get-account-full", 200, R"({"data":{}})"); }},
+                    Obstacle{"TooFewCreatures",
+                             [](TestServer& server) {
+                               server.Answer("get-account-full", 200,
+                                             R"({"data":{"getAccountWallet":{"id":"a","AccountStat":{}}}})");
+                             }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Startup, NeedsASignedInPlayer) {
+  game.Start(Scene::LOBBY);
+  EXPECT_TRUE(Reaches(Scene::MAIN_MENU));
+}
+
+TEST_F(Startup, FailedSettingsSayWhyAndOfferAWayBack) {
+  game.Authenticate("newcomer");
+  game.server.Disconnect("list-settings");
+  game.Start(Scene::LOBBY);
+  game.RunUntilShown("ErrorPanel");
+  game.Settle();
+  game.Screenshot("lobby-no-settings");
+
+  DismissError("ConnectionError");
+  EXPECT_TRUE(Reaches(Scene::MAIN_MENU));
+}
+
+TEST_F(Startup, DownloadsTheCatalogueAgainOnlyForAReload) {
+  game.SignIn("newcomer");
+  game.Start(Scene::LOBBY);
+  game.RunUntilScene(Scene::LOBBY);
+  EXPECT_EQ(game.server.Calls("get-all"), 1);
+
+  game.Press("Button_Settings");
+  game.Settle();
+  game.Press("Button_Reload");
+  EXPECT_TRUE(game.RunUntil([&] { return game.server.Calls("get-all") == 2; }));
+}
+
+TEST_F(Startup, GivesAnIconToAnAccountWithoutOne) {
+  game.server.Account("newcomer").profileIconId = "";
+  game.SignIn("newcomer");
+
+  EXPECT_NE(ZiboSessionHelper::GetProfileIconId(), "");
+  EXPECT_EQ(game.server.Account("newcomer").profileIconId, ZiboSessionHelper::GetProfileIconId());
+  EXPECT_FALSE(Lobby().HasPendingBlockingRequests());
+}
+
+TEST_F(Startup, CollectsDojoEarningsOnceInAWhile) {
+  const int shards = game.server.Account("adventurer").shardAmount;
+  StartWithFakes("adventurer");
+  game.RunUntilScene(Scene::LOBBY);
+
+  EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  EXPECT_GT(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards);
+  EXPECT_EQ(game.TextOf("Shards"), std::to_string(game.server.Account("adventurer").shardAmount));
+  game.Screenshot("lobby-dojo-earning");
+
+  game.Start(Scene::LOBBY);
+  game.RunUntilScene(Scene::LOBBY);
+  EXPECT_EQ(game.server.Calls("collect-all-gym-earning"), 1);
+}
+
+TEST_F(Startup, ReopensARaidOnceTheLoadingScreenIsGone) {
+  StartWithFakes("newcomer");
+  ZiboSessionHelper::QueueBossRaidLobbyReturn("r1");
+  game.RunUntil([] { return Lobby().IsAccountLoaded(); });
+  EXPECT_THAT(calls, testing::Not(testing::Contains("raid r1")));
+
+  game.RunUntilScene(Scene::LOBBY);
+  game.Step(2);
+  EXPECT_THAT(calls, testing::Contains("raid r1"));
+  EXPECT_FALSE(game.IsShown("ObtainedPopup")) << "a player without a dojo has earned nothing";
+}
+
+using SessionCheck = LobbyTest;
+
+TEST_F(SessionCheck, WaitsForFocusAndForOpenRequests) {
+  game.SignIn("newcomer");
+  const auto newChecks = [&, before = game.server.Calls("auth/session-check")] {
+    game.Settle();
+    return game.server.Calls("auth/session-check") - before;
+  };
+
+  SetFocus(false);
+  TestClock().Advance(61);
+  EXPECT_EQ(newChecks(), 0);
+
+  ASSERT_TRUE(Lobby().TryBeginInlineRequest("test.change", nullptr));
+  SetFocus(true);
+  EXPECT_EQ(newChecks(), 0);
+
+  Lobby().EndInlineRequest("test.change");
+  EXPECT_EQ(newChecks(), 1);
+  EXPECT_FALSE(Lobby().IsLeaving());
+}
+
+TEST_F(SessionCheck, LeavesAfterOneFailure) {
+  game.SignIn("newcomer");
+  const int before = game.server.Calls("auth/session-check");
+  game.server.Disconnect("auth/session-check");
+  TestClock().Advance(61);
+
+  EXPECT_TRUE(Reaches(Scene::MAIN_MENU));
+  EXPECT_EQ(game.server.Calls("auth/session-check"), before + 1);
+}
+
+}  // namespace
+}  // namespace wendle
