@@ -58,7 +58,7 @@ WAVE = [
     Pose(0),
     *(
         Pose(0.25 + 0.17 * beat, lean=-6, far_arm=arm, tail=arm / 4 - 8, sway=arm / 12 - 6, eyes="happy", mouth="open")
-        for beat, arm in enumerate((85, 35, 85, 35, 85, 35))
+        for beat, arm in enumerate((68, 20, 68, 20, 68, 20))
     ),
     Pose(1.45),
 ]
@@ -66,8 +66,8 @@ WAVE = [
 YAWN = [
     Pose(0),
     Pose(0.25, stretch=-0.04, eyes="shut"),
-    Pose(0.8, stretch=0.11, lean=-6, look=(0, -7), near_arm=-125, far_arm=75, ears=20, eyes="shut", mouth="open"),
-    Pose(1.2, stretch=0.12, lean=-7, look=(0, -8), near_arm=-135, far_arm=85, ears=24, eyes="shut", mouth="open"),
+    Pose(0.8, stretch=0.11, lean=-6, look=(0, -7), near_arm=-125, far_arm=55, ears=20, eyes="shut", mouth="open"),
+    Pose(1.2, stretch=0.12, lean=-7, look=(0, -8), near_arm=-135, far_arm=65, ears=24, eyes="shut", mouth="open"),
     Pose(1.5, stretch=-0.07, lean=2, look=(0, 3), ears=6, eyes="shut"),
     Pose(1.9),
 ]

@@ -10,7 +10,7 @@ RUN = [
     Pose(0.52, lean=8, stretch=-0.06, sway=-4, tail=12),
 ]
 
-_CHEERING = Pose(0, near_arm=-130, far_arm=80, eyes="happy", mouth="open")
+_CHEERING = Pose(0, near_arm=-130, far_arm=60, eyes="happy", mouth="open")
 BACK_FLIP = [
     Pose(0),
     Pose(0.2, QUICKENING, stretch=-0.22, lean=7, near_arm=-30, far_arm=-30, ears=14, eyes="shut"),
@@ -62,9 +62,9 @@ CAST = [
     Pose(0),
     Pose(0.18, SLOWING, stretch=-0.2, near_arm=40, far_arm=-30, ears=18, eyes="shut", effect="aura", flare=0.5),
     Pose(
-        0.46, lift=48, lean=-12, stretch=0.1, near_arm=-140, far_arm=85, wings=20, tail=-16, eyes="shut", effect="aura"
+        0.46, lift=48, lean=-12, stretch=0.1, near_arm=-140, far_arm=65, wings=20, tail=-16, eyes="shut", effect="aura"
     ),
-    Pose(0.56, QUICKENING, step=-6, lift=52, lean=-17, near_arm=-150, far_arm=90, wings=-6, effect="aura", flare=1.08),
+    Pose(0.56, QUICKENING, step=-6, lift=52, lean=-17, near_arm=-150, far_arm=70, wings=-6, effect="aura", flare=1.08),
     Pose(0.66, QUICKENING, step=26, lift=36, lean=19, stretch=0.06, near_arm=90, far_arm=20, sway=-22, wings=18,
          mouth="open", effect="swipe"),
     Pose(0.84, step=12, lean=5, stretch=-0.15, sway=12, ears=14, tail=16, mouth="open"),
@@ -96,7 +96,7 @@ ROLLING_THROW = _roll(0, 60, "aura")
 POUNCE = [
     Pose(0),
     Pose(0.2, SLOWING, step=-12, lean=-8, stretch=-0.26, ears=14, tail=20, eyes="shut"),
-    Pose(0.38, QUICKENING, step=30, lift=58, lean=10, stretch=0.18, near_arm=-110, far_arm=70, sway=-22, mouth="open"),
+    Pose(0.38, QUICKENING, step=30, lift=58, lean=10, stretch=0.18, near_arm=-110, far_arm=50, sway=-22, mouth="open"),
     Pose(0.5, SLOWING, step=62, lean=6, stretch=-0.28, sway=20, tail=22, mouth="open", effect="swipe"),
     Pose(0.66, step=40, lift=12, stretch=0.06, sway=-8),
     Pose(0.85),

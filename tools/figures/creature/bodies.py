@@ -20,7 +20,7 @@ _BELLY = ellipse(14, -50, 44, 33)
 
 def _limb(outline, details=""):
     """An arm fades out at its shoulder, so that it grows out of the body."""
-    fading = (MAIN.light + "00", MAIN.light, MAIN.light, MAIN.dark, MAIN.dark)
+    fading = (MAIN.dark + "00", *[MAIN.dark] * 3)
     return fill(outline, fading) + details + line(outline, INK, 5)
 
 

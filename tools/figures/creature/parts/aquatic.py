@@ -1,10 +1,10 @@
 """Bubble Blink, Little Gills, Hermit House, Pufferpout, Coral Branch and Goldfish Fan."""
 
-from face import THROAT, Eyes, Mouth, both, eye
+from face import THROAT, Eyes, Mouth, both, eye, grin, mirrored
 from geometry import circle, ellipse, spikes
 from palette import BLUE, CREAM, GOLD, ICE, INK, ORANGE, PAPER, PINK, RED, SNOW, TEAL, WHITE
 from rigging.paints import ACCENT
-from shapes import FINE, HAIR, bead, crease, discs, gleam, plump, scattered, spiral, thorn
+from shapes import FINE, bead, crease, discs, gleam, plump, scattered, spiral, thorn
 from svg import fill, inked, light, line, place, tube
 
 
@@ -39,12 +39,11 @@ def back(grown):
 
 
 def mouth(grown):
-    tone = RED if grown else ACCENT
-    lips = inked("M-12-2Q-4-8 2-3Q8-8 16-2C14 16-10 16-12-2Z", tone, HAIR)
-    pout = lips + line("M-15-3Q2 9 19-3", INK, HAIR)
-    gasp = inked(ellipse(2, 6, 12, 14), tone, 3.5) + inked(ellipse(2, 6, 6.5, 8.5), THROAT, 2)
-    bubbles = _bubble(24, 11, 5) + (_bubble(36, 19, 8) if grown else "")
-    return Mouth(pout, gasp, over=bubbles)
+    cheeks = mirrored(line("M3-5Q-3 2 3 9", INK, 3.2), 15)
+    prickles = mirrored(scattered(fill(thorn(7, 6), WHITE), (0, 8, 1, 150), (9, 9, 1, 170)), 22) if grown else ""
+    gasp = inked(ellipse(0, 6, 12, 14), ACCENT, 3.5) + inked(ellipse(0, 6, 6.5, 8.5), THROAT, 2)
+    bubbles = _bubble(30, 15, 5) + (_bubble(42, 22, 8) if grown else "")
+    return Mouth(prickles + cheeks + grin(8, 11), gasp, over=bubbles)
 
 
 def horn(grown):
