@@ -2,6 +2,7 @@
 #include "base/date_util.h"
 #include "engine/nodes/node.h"
 #include "lobby_test.h"
+#include "widgets/theme/panels.h"
 
 namespace wendle {
 namespace {
@@ -79,6 +80,25 @@ TEST_F(Home, HasRoomForEveryButtonInEveryWindow) {
   game.Screenshot("lobby-full-tall", {1024, 768});
 }
 
+TEST_F(Home, WithoutADefaultTeamThreeCreaturesStandIn) {
+  game.server.Account("adventurer").accountWalletDefaultTeamId = "";
+  SignInWithFakes("adventurer");
+
+  EXPECT_EQ(game.FindAll("TeamSlot").size(), 3u);
+  EXPECT_EQ(ZiboSessionHelper::GetPreferenceZiboIds().size(), 3u);
+  EXPECT_TRUE(game.IsShown("TeamError"));
+  game.Screenshot("lobby-team-error");
+}
+
+TEST_F(Home, AWindowCoversTheButtonsButNotTheHeader) {
+  game.SignIn("veteran");
+  AddWindow(*Lobby().windowLayer, "TestPanel", "Window", {}).root.SetActive(true);
+  game.Settle();
+
+  EXPECT_FALSE(game.CanPress("Button_Pray"));
+  EXPECT_TRUE(game.CanPress("Button_Settings"));
+}
+
 TEST_F(Home, AChoicePopupOpensTheChosenScreen) {
   SignInWithFakes("veteran");
   calls.clear();
@@ -90,6 +110,12 @@ TEST_F(Home, AChoicePopupOpensTheChosenScreen) {
 
   EXPECT_THAT(calls, testing::Contains("Lab.Show"));
   EXPECT_FALSE(game.IsShown("LabChoicePopup"));
+
+  game.Press("Button_Leaderboard");
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("ButtonHunterBoard"));
+  EXPECT_EQ(game.IsShown("ButtonArenaBoard"), Lobby().arenaLeaderboardController != nullptr);
+  game.Screenshot("lobby-board-choice");
 }
 
 }  // namespace

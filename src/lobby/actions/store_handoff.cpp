@@ -25,7 +25,7 @@ void LogHandoff(std::string_view text, const Values&... values) {
   Log::Info("[web-handoff:game] " + Format(text, values...));
 }
 
-// One trip to the store. It is copied into each callback.
+// One trip to the store, of which each callback holds a copy.
 struct Handoff {
   ZiboLobbyController& lobby;
   StoreErrand errand;
