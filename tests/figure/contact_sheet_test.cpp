@@ -171,6 +171,7 @@ TEST_F(ContactSheet, Animations) {
 }
 
 TEST_F(ContactSheet, Monsters) {
+  ASSERT_FALSE(Monsters().empty());
   BeginSheet(5, 3);
   for (const auto& monster : Monsters()) {
     auto& figure = AddCell(monster->monsterId);
