@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/lobby_scene.h"
+#include "battle/scene/battle_scene.h"
 #include "engine/engine.h"
 #include "login/main_menu_scene.h"
 #include "screens/demos/demo_scenes.h"
@@ -20,6 +21,7 @@ void AddScenes(Engine& engine) {
 
   add(Scene::MAIN_MENU, BuildMainMenuScene);
   add(Scene::LOBBY, BuildLobbyScene);
+  add(Scene::BATTLE, BuildBattleScene);
 
   add(DemoScene::MENU, BuildDemoMenuScene);
   add(DemoScene::PLAYGROUND, BuildPlaygroundScene);

@@ -13,18 +13,6 @@
 #include "widgets/theme/theme.h"
 
 namespace wendle {
-namespace {
-
-bool IsOutdated() {
-  return ParseInt(Platform::Instance().application.version).value_or(0) < ZiboSessionHelper::GetClientMinVersion();
-}
-
-bool IsUnderMaintenance() {
-  return ZiboSessionHelper::GetMaintenanceFlag() == 1 &&
-         Platform::Instance().preferences.GetInt("BYPASS_MAINTENANCE") != 1;
-}
-
-}  // namespace
 
 bool LoginController::PassesSettingsGate() {
   const auto reply = APIHelper::Instance().listSettingsResponse;
@@ -33,9 +21,9 @@ bool LoginController::PassesSettingsGate() {
 
   if (!answered) {
     DisplayServerDownPanel();
-  } else if (IsOutdated()) {
+  } else if (ZiboSessionHelper::IsClientOutdated()) {
     DisplayNeedUpdatePanel();
-  } else if (IsUnderMaintenance()) {
+  } else if (ZiboSessionHelper::IsUnderMaintenance()) {
     DisplayMaintenancePanel(ZiboSessionHelper::GetMaintenanceMessage());
   } else {
     return true;

@@ -21,11 +21,6 @@ constexpr float BASE_DOWNLOAD_START_PROGRESS = 0.12f;
 constexpr float BASE_DOWNLOAD_END_PROGRESS = 0.72f;
 constexpr float ACCOUNT_SYNC_PROGRESS = 0.86f;
 
-bool IsUnderMaintenance() {
-  return ZiboSessionHelper::GetMaintenanceFlag() == 1 &&
-         ZiboSessionHelper::GetPreferences().GetInt("BYPASS_MAINTENANCE") != 1;
-}
-
 void NoteCatalogueLoaded() { ZiboSessionHelper::SetBaseLoadedVersion(ZiboSessionHelper::GetClientBaseVersion()); }
 
 }  // namespace
@@ -41,8 +36,7 @@ void LobbyStartup::CheckSettings() {
   ZiboSessionHelper::SetClientSettings(reply->data.OrEmpty().listClientSettings);
 
   // The sign-in scene explains both.
-  const bool outdated = SessionWatch::ApplicationVersion() < ZiboSessionHelper::GetClientMinVersion();
-  if (outdated || IsUnderMaintenance()) return BackToLogin();
+  if (ZiboSessionHelper::IsClientOutdated() || ZiboSessionHelper::IsUnderMaintenance()) return BackToLogin();
 
   ZiboSessionHelper::GetBaseLoadedVersion() < ZiboSessionHelper::GetClientBaseVersion() ? LoadCatalogue()
                                                                                         : LoadAccount();

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "lobby/requests/server_action.h"
+#include "session/modes/battle_hand_over.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/transition_helper.h"
@@ -18,27 +19,10 @@ constexpr std::string_view WILD_BATTLE_KEY = "lobby.wild-battle";
 constexpr std::string_view ARENA_BATTLE_KEY = "lobby.arena-battle";
 constexpr std::string_view DOJO_CHALLENGE_KEY = "lobby.dojo-challenge";
 
-void HandOverWildHunt(const InitiateBattleResponseData& start) {
+// The count that the stage map showed has been spent as the multiplier.
+void HandOverFirstWildHunt(const InitiateBattleResponseData& start) {
   ZiboSessionHelper::SetAutoRetry(0);
-  ZiboSessionHelper::SetWildHunt();
-  ZiboSessionHelper::SetBattleSession(start.battleSession);
-}
-
-void HandOverArena(const InitiateArenaResponseData& start) {
-  ZiboSessionHelper::SetArena();
-  ZiboSessionHelper::SetBattleSession(start.battleSession);
-  ZiboSessionHelper::SetOffArenaProfile(start.offTeamPlayer);
-  ZiboSessionHelper::SetDefArenaProfile(start.defTeamPlayer);
-  ZiboSessionHelper::SetModes(start.modes);
-}
-
-void HandOverDojo(const ChallengeDojoResponseData& start) {
-  ZiboSessionHelper::SetDojo();
-  ZiboSessionHelper::SetBattleSession(start.battleSession);
-  ZiboDatabaseHelper::FetchDatabase(std::vector{start.gym});
-  ZiboSessionHelper::SetTrainingGym(start.gym);
-  ZiboSessionHelper::SetDojoOffTeam(start.offTeam);
-  ZiboSessionHelper::SetModes(start.modes);
+  HandOverWildHunt(start);
 }
 
 // The key stays open after a success, so nothing can start a second battle while the scene changes.
@@ -78,7 +62,7 @@ void BattleStarts::InitiateBattle() {
                                        .stageId = ZiboSessionHelper::GetZiboStage()->id,
                                        .multiplier = GetMultiplier()}};
   StartOnServer(lobby_, WILD_BATTLE_KEY, std::exchange(pendingWildBattleBusyTarget_, nullptr),
-                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, HandOverWildHunt);
+                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, HandOverFirstWildHunt);
 }
 
 int BattleStarts::GetMultiplier() {

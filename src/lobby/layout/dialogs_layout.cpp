@@ -2,6 +2,7 @@
 #include "engine/motion/animator.h"
 #include "lobby/layout/sections.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -23,18 +24,12 @@ void AddMessage(Node& parent, ZiboLobbyController& lobby) {
 }
 
 void AddError(Node& parent, ZiboLobbyController& lobby) {
-  const PanelFrame popup = AddPopup(parent, "ErrorPanel", "Oops!");
+  const ErrorPopup popup = AddErrorPopup(parent, HANDLER(lobby, HideErrorPanel));
   lobby.errorPanel = &popup.root;
-
-  // A fixed height keeps the buttons on screen, however much the server has to say.
-  Node& row = AddPlate(popup.body, "Reason", Plate::Well).Height(200).AsRow({.spacing = 20, .padding = {28, 16}});
-  AddIcon(row, "Icon", "Icons/Warning", 112);
-  lobby.errorText = &AddParagraph(row, "Error_Message").Flex();
-
-  Node& buttons = AddButtonRow(popup.body);
+  lobby.errorText = &popup.message;
   lobby.enlistButton =
-      &AddTextButton(buttons, "Button_Enlist", "Enlist", Tone::Main, HANDLER(lobby, OpenEnlistZibo)).GetNode();
-  AddTextButton(buttons, "Button_Ok", "OK", Tone::Other, HANDLER(lobby, HideErrorPanel));
+      &AddTextButton(popup.buttons, "Button_Enlist", "Enlist", Tone::Main, HANDLER(lobby, OpenEnlistZibo)).GetNode();
+  lobby.enlistButton->SetSiblingIndex(0);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 namespace wendle {
 namespace {
 
-constexpr auto UNKNOWN_FAILURE = "Something went wrong.";
-
 // Lives as long as the question or the call that it waits for. Those callbacks belong to the hub and not to the plan's
 // owner, so that the key is closed whatever becomes of the screen.
 class Round : public std::enable_shared_from_this<Round> {
@@ -100,10 +98,6 @@ Ref<AccountItemObjList> ReloadedItems() {
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan) {
   std::make_shared<Round>(lobby, std::move(plan))->Begin();
-}
-
-std::string FailureMessage(const Ref<const Reply>& reply) {
-  return reply && !reply->resultMessage.empty() ? reply->resultMessage : UNKNOWN_FAILURE;
 }
 
 ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise) {

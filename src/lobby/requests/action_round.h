@@ -8,6 +8,7 @@
 #include "base/callback.h"
 #include "data/records/envelopes.h"
 #include "lobby/requests/lobby_request_feedback_controller.h"
+#include "widgets/popups/error_popup.h"
 
 namespace wendle {
 
@@ -42,9 +43,6 @@ struct ActionPlan {
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);
-
-// The server's own words, or "Something went wrong." when there are none.
-std::string FailureMessage(const Ref<const Reply>& reply);
 
 // The follow-up requests that many actions share. A reload that fails runs `otherwise` in place of applying its reply.
 ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise);

@@ -40,6 +40,7 @@ class LobbyRequestFeedbackController final : public Component {
   void CancelRequestsOwnedBy(const Tracked* owner);
 
   bool IsRequestActive(std::string_view requestKey) const { return requestStates_.contains(requestKey); }
+  bool HasPendingRequests() const { return !requestStates_.empty(); }
   bool HasPendingRequests(LobbyRequestVisualMode visualMode) const;
   bool HasBlockingRequests() const;
 

@@ -9,29 +9,15 @@
 namespace wendle {
 namespace {
 
-struct Choice {
-  std::string_view key;
-  std::string_view caption;
-  std::string_view icon;
-  bool byDefault = true;
-};
-
-ZiboSettingButtonController& AddChoice(Node& grid, ZiboSettingController& settings, const Choice& choice) {
-  Node& row = AddPlate(grid, "Choice", Plate::Row).AsRow({.spacing = 18, .padding = {22, 0}});
-  AddIcon(row, "Icon", choice.icon, 64);
-  AddLabel(row, "Text", choice.caption, Type::BODY).SetAlign(Align::Left).Flex();
-  auto& toggle = AddSettingToggle(row, "Toggle_" + std::string(choice.key), choice.key, choice.byDefault);
-  settings.settingButtonControllers.push_back(&toggle);
-  return toggle;
-}
-
 void AddChoices(Node& parent, ZiboSettingController& settings, TipsController& tips) {
   const SceneAudio audio = AddSceneAudio(settings.GetNode());
   auto& starters = settings.GetNode().Add<StarterZiboController>();
   starters.syncLobby = {settings.lobby, [lobby = settings.lobby] { lobby->SyncLobbyUI(); }};
 
   Node& grid = AddGrid(parent, "Choices", {.cell = {508, 104}, .spacing = {20, 20}, .columns = 2});
-  const auto add = [&](const Choice& choice) -> auto& { return AddChoice(grid, settings, choice); };
+  const auto add = [&](const SettingChoice& choice) -> auto& {
+    return *settings.settingButtonControllers.emplace_back(&AddSettingRow(grid, choice));
+  };
   add({SettingKey::MUSIC, "Music", "Icons/Music"}).afterToggleEvent.Add(&audio.music, &BGMController::Reload);
   add({SettingKey::SOUND_EFFECTS, "Sound effects", "Icons/Sound"})
       .afterToggleEvent.Add(&audio.effects, &SFXController::Reload);

@@ -1,7 +1,11 @@
 #include "session/account/client_settings.h"
 
 #include "base/date_util.h"
+#include "base/numbers.h"
 #include "data/catalogue/zibo_database_helper.h"
+#include "platform/application.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
 
 namespace wendle {
 
@@ -20,6 +24,14 @@ int ClientSettings::GetMaintenanceFlag() { return GetIntOr(ClientSettingConstant
 
 std::string ClientSettings::GetMaintenanceMessage() {
   return Instance().clientSettings_.GetStringValue(ClientSettingConstants::MAINTENANCE_MSG).value_or("");
+}
+
+bool ClientSettings::IsClientOutdated() {
+  return ParseInt(Platform::Instance().application.version).value_or(0) < GetClientMinVersion();
+}
+
+bool ClientSettings::IsUnderMaintenance() {
+  return GetMaintenanceFlag() == 1 && Platform::Instance().preferences.GetInt("BYPASS_MAINTENANCE") != 1;
 }
 
 std::int64_t ClientSettings::GetEventStart() {

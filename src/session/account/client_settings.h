@@ -23,6 +23,10 @@ class ClientSettings : public Service<ClientSettings> {
   static int GetClientBaseVersion();
   static int GetMaintenanceFlag();
   static std::string GetMaintenanceMessage();
+  // The two gates that a player must pass. The preference "BYPASS_MAINTENANCE" opens the second for developers.
+  static bool IsClientOutdated();
+  static bool IsUnderMaintenance();
+
   static std::int64_t GetEventStart();
   static std::int64_t GetEventEnd();
   static bool ShouldDisplayEvent();

@@ -44,4 +44,11 @@ ZiboSettingButtonController& AddSettingToggle(Node& parent, std::string name, st
   return toggle;
 }
 
+ZiboSettingButtonController& AddSettingRow(Node& parent, const SettingChoice& choice) {
+  Node& row = AddPlate(parent, "Choice", Plate::Row).Height(104).AsRow({.spacing = 18, .padding = {22, 0}});
+  AddIcon(row, "Icon", choice.icon, 64);
+  AddLabel(row, "Text", choice.caption, Type::BODY).SetAlign(Align::Left).Flex();
+  return AddSettingToggle(row, "Toggle_" + std::string(choice.key), choice.key, choice.byDefault);
+}
+
 }  // namespace wendle

@@ -34,4 +34,14 @@ class ZiboSettingButtonController final : public Widget<ZiboSettingButtonControl
 ZiboSettingButtonController& AddSettingToggle(Node& parent, std::string name, std::string_view key,
                                               bool defaultToTrue = true);
 
+struct SettingChoice {
+  std::string_view key;
+  std::string_view caption;
+  std::string_view icon;
+  bool byDefault = true;
+};
+
+// A row with an icon, a caption and the toggle "Toggle_<key>".
+ZiboSettingButtonController& AddSettingRow(Node& parent, const SettingChoice& choice);
+
 }  // namespace wendle

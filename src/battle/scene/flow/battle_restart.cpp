@@ -1,0 +1,101 @@
+#include "battle/scene/flow/battle_restart.h"
+
+#include "api/api_helper.h"
+#include "base/log.h"
+#include "battle/scene/flow/zibo_battle_controller.h"
+#include "battle/scene/hud/zibo_battle_ui_controller.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "session/modes/battle_hand_over.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/error_popup.h"
+#include "widgets/theme/theme.h"
+
+namespace wendle {
+
+void BattleRestart::RetryArenaBattle() {
+  if (stopAPI_) return;
+  PlayClick();
+  PassSettingsGate(&BattleRestart::InitiateArenaCall);
+}
+
+void BattleRestart::BackToLobby() {
+  PlayClick();
+  controller_.LoadLobby();
+}
+
+void BattleRestart::AskUnlessRewarded(const Callback& proceed) {
+  PlayClick();
+  if (ZiboSessionHelper::GetAvailableEnergy() > 0) return proceed();
+  controller_.Hud().confirmationController->GetConfirmation("Proceed with no Rewards?", proceed);
+}
+
+void BattleRestart::PassSettingsGate(Step postCallback) {
+  StopCountdown();
+  if (std::exchange(stopAPI_, true)) return;
+  controller_.Hud().DisplayConnectingPanel();
+  APIHelper::ListSettings({this, [=, this] { CheckListSettingsAndCallback(postCallback); }});
+}
+
+void BattleRestart::CheckListSettingsAndCallback(Step postCallback) {
+  const auto reply = APIHelper::Instance().listSettingsResponse;
+  if (!reply || !reply->IsSuccess()) return Refuse(FailureMessage(reply));
+  ZiboSessionHelper::SetClientSettings(reply->data.OrEmpty().listClientSettings);
+
+  // The sign-in scene explains both.
+  if (ZiboSessionHelper::IsClientOutdated() || ZiboSessionHelper::IsUnderMaintenance())
+    return controller_.BackToLogin();
+  (this->*postCallback)();
+}
+
+void BattleRestart::InitiateBattleCall() {
+  const int count = ZiboSessionHelper::GetAutoRetry();
+  InitiateStage(count <= 0 ? 1 : std::min(count, ZiboSessionHelper::GetAvailableEnergy()));
+}
+
+void BattleRestart::InitiateBattleNextStageCall() {
+  const int stageNo = ZiboSessionHelper::GetZiboStage()->stageNo;
+  const auto next =
+      stageNo < ZiboDatabaseHelper::GetMaxStageLevel() ? ZiboDatabaseHelper::GetZiboStage(stageNo + 1) : nullptr;
+  if (!next) return controller_.LoadLobby();
+  ZiboSessionHelper::SetZiboStage(next);
+  ConsumeAutoRetry();
+  InitiateStage(1);
+}
+
+void BattleRestart::InitiateStage(int multiplier) {
+  const InitiateBattleRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
+                                       .stageId = ZiboSessionHelper::GetZiboStage()->id,
+                                       .multiplier = multiplier}};
+  APIHelper::InitiateBattle(request, {this, &BattleRestart::CheckAndLoadBattle});
+}
+
+void BattleRestart::CheckAndLoadBattle() {
+  const auto reply = APIHelper::Instance().initiateBattleResponse;
+  if (!reply || !reply->IsSuccess() || !reply->data) {
+    Log::Error("BackToLogin");
+    return controller_.BackToLogin();
+  }
+  HandOverWildHunt(*reply->data);
+  controller_.LoadBattle();
+}
+
+void BattleRestart::InitiateArenaCall() {
+  APIHelper::InitiateArena({{.accountWalletId = ZiboSessionHelper::GetAccountWalletId()}},
+                           {this, &BattleRestart::CheckAndLoadArenaBattle});
+}
+
+void BattleRestart::CheckAndLoadArenaBattle() {
+  const auto reply = APIHelper::Instance().initiateArenaResponse;
+  if (!reply || !reply->IsSuccess() || !reply->data) return Refuse(FailureMessage(reply));
+  HandOverArena(*reply->data);
+  controller_.LoadBattle();
+}
+
+void BattleRestart::Refuse(const std::string& message) {
+  stopAPI_ = false;
+  controller_.Hud().HideConnectingPanel();
+  controller_.Hud().DisplayErrorMessage(message);
+}
+
+}  // namespace wendle

@@ -1,0 +1,61 @@
+// Starts another battle without a visit to the lobby: by a button of the result, or when the auto-retry countdown ends.
+#pragma once
+
+#include "base/callback.h"
+#include "battle/scene/results/auto_retry_control.h"
+#include "engine/nodes/component.h"
+
+namespace wendle {
+
+class ZiboBattleController;
+
+class BattleRestart final : public Component {
+ public:
+  // In seconds of real time.
+  static constexpr float RETRY_DURATION = 5;
+
+  explicit BattleRestart(ZiboBattleController& controller) : controller_(controller) {}
+
+  static AutoRetryState GetAutoRetryState();
+  void AddAutoRetry();
+  void MinusAutoRetry();
+  void ToggleAutoRetry();
+  // Starts the countdown over; with a count of 0 it stops.
+  void ActivateAutoRetry();
+  void StopCountdown() { isWaitAutoRetry_ = false; }
+
+  void AttemptRetryBattle() { AskUnlessRewarded({this, &BattleRestart::RetryBattle}); }
+  void AttemptNextBattle() { AskUnlessRewarded({this, &BattleRestart::NextBattle}); }
+  void RetryBattle() { PassSettingsGate(&BattleRestart::InitiateBattleCall); }
+  void NextBattle() { PassSettingsGate(&BattleRestart::InitiateBattleNextStageCall); }
+  void RetryArenaBattle();
+  void BackToLobby();
+
+  // Without energy a battle pays nothing, so the player is asked first.
+  void AskUnlessRewarded(const Callback& proceed);
+
+ private:
+  using Step = void (BattleRestart::*)();
+
+  void OnUpdate() override;
+  void RefreshAutoRetry(int count);
+  static void ConsumeAutoRetry();
+
+  void PassSettingsGate(Step postCallback);
+  void CheckListSettingsAndCallback(Step postCallback);
+  void InitiateBattleCall();
+  void InitiateBattleNextStageCall();
+  void InitiateStage(int multiplier);
+  void CheckAndLoadBattle();
+  void InitiateArenaCall();
+  void CheckAndLoadArenaBattle();
+  void Refuse(const std::string& message);
+
+  ZiboBattleController& controller_;
+  bool isWaitAutoRetry_ = false;
+  float autoRetryTimer_ = 0;
+  // A start is under way.
+  bool stopAPI_ = false;
+};
+
+}  // namespace wendle

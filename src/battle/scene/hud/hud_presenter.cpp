@@ -1,0 +1,69 @@
+// What the HUD shows and plays when the rules tell it what has happened.
+#include "base/format.h"
+#include "base/numbers.h"
+#include "battle/rules/battle.h"
+#include "battle/scene/gem_looks.h"
+#include "battle/scene/hud/zibo_battle_ui_controller.h"
+#include "engine/motion/floating_text.h"
+#include "engine/sound.h"
+#include "widgets/theme/kit.h"
+
+namespace wendle {
+
+void ZiboBattleUIController::InitializeTurnDisplay(const std::vector<ZiboState*>& turnSequence) {
+  turnStrip->InitializeTurnDisplay(turnSequence);
+}
+
+void ZiboBattleUIController::SetCurrentTurnIndicator(int turnSequenceIndex) {
+  turnStrip->SetCurrentTurnIndicator(turnSequenceIndex);
+}
+
+void ZiboBattleUIController::SetZiboTurnIndicator(const ZiboState& currentZibo) {
+  for (SideViews& views : sides) {
+    views.field.MarkTurn(currentZibo);
+    for (CreatureCard& card : views.cards) card.MarkTurn(currentZibo);
+  }
+}
+
+void ZiboBattleUIController::SyncDamageModifier() {
+  damageModifierText->SetText(FormatNumber(RoundToInt(battle_->battleState.damageModifier * 100)) + "%");
+}
+
+void ZiboBattleUIController::InitializeBossDamageCounter() {
+  bossDamageCounterRoot->SetActive(battle_->battleState.battleType == BattleType::BossRaid);
+  SyncBossDamageCounter();
+}
+
+void ZiboBattleUIController::RefreshCombo() {
+  const BattleState& state = battle_->battleState;
+  if (state.currentPlayer != &state.player1) return;
+  if (comboText_) comboText_->Destroy();
+  comboText_ =
+      SpawnFloatingText(*effects, turnText->GetNode().WorldPosition(), "COMBO " + FormatNumber(state.comboCounter),
+                        {.text = Type::Outlined(62, Palette::GOLD), .seconds = 1.3f, .drift = {0, 10}});
+}
+
+void ZiboBattleUIController::DisplayAction(std::string_view text, const PlayerState& side) {
+  ViewsOf(side).field.DisplayAction(text);
+}
+
+void ZiboBattleUIController::DisplaySideText(std::string_view text, const PlayerState& side, SideTextStyle style) {
+  ViewsOf(side).field.DisplaySideText(text, style);
+}
+
+void ZiboBattleUIController::DisplayResourceText(std::string_view text, const PlayerState& side, int color) {
+  SpawnFloatingText(*effects, ViewsOf(side).panel.WorldPositionOfStock(color) + Vec2{0, -52}, text,
+                    {.text = Type::Outlined(44, GEM_LOOKS.at(color).color), .seconds = 0.9f, .drift = {0, -26}});
+}
+
+void ZiboBattleUIController::ShowEffect(const ZiboState& slot, SlotEffect effect) {
+  ViewsOf(*slot.playerState).field.ShowEffect(slot, effect);
+}
+
+void ZiboBattleUIController::Animate(const ZiboState& creature, CreatureAnimation animation) {
+  ViewsOf(*creature.playerState).field.Animate(creature, animation);
+}
+
+void ZiboBattleUIController::PlaySound(std::string_view name) { wendle::PlaySound(name); }
+
+}  // namespace wendle

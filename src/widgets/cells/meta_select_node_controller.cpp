@@ -1,0 +1,47 @@
+#include "widgets/cells/meta_select_node_controller.h"
+
+#include "base/format.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/records/equipment/meta_crystal.h"
+#include "data/rules/equipment_desc_helpers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "session/favourites/equipment_favourites.h"
+#include "session/resource_helper.h"
+#include "widgets/theme/surfaces.h"
+
+namespace wendle {
+
+void MetaSelectNodeController::SetMeta(CellPicker picker, const Ref<MetaObj>& crystal, int index) {
+  ResetNode(std::move(picker), index);
+  image->GetNode().DestroyChildren();
+  if (!crystal || !crystal->metaBaseObj) return;
+
+  const MetaBaseObj& base = *crystal->metaBaseObj;
+  const AccountItemObj& item = crystal->accountItemObj.OrEmpty();
+  if (item.ItemBase) {
+    rankFrame->SetPath(ZiboDatabaseHelper::GetItemRankSprite(item.ItemBase->rank));
+    detailText->SetText(ZiboDatabaseHelper::GetItemRankName(item.ItemBase->rank));
+  }
+  image->SetPath(ResourceHelper::LoadMetaSprite(base.name));
+  AddIcon(*image, "Affinity", ResourceHelper::LoadGemSprite(base.affinity), 38).Anchor(Align::BottomRight, {8, -8});
+  nameText->SetText(base.name);
+  SetFavouriteIconActive(MetaCrystalFavouriteHelper::IsFavourite(item.id));
+
+  AddTraits(*crystal, crystal->traits, "");
+  AddTraits(*crystal, crystal->specials, "Icons/StarOn");
+}
+
+void MetaSelectNodeController::AddTraits(const MetaObj& crystal, const std::vector<MetaTraitObj>& traits,
+                                         std::string_view icon) {
+  for (const MetaTraitObj& trait : traits) {
+    const auto type = TryParseEnum<MetaTraitType>(trait.type);
+    if (!type) continue;
+    const auto range = crystal.metaBaseObj->FindMetaTraitBase(*type);
+    AddEffect(icon, MetaDescHelper::GetMetaTraitName(*type),
+              Format(MetaDescHelper::GetMetaTraitDesc(*type), trait.factor, range.OrEmpty().minFactor,
+                     range.OrEmpty().maxFactor));
+  }
+}
+
+}  // namespace wendle
