@@ -43,6 +43,19 @@ TEST_F(BattleStart, ADoubleTapStartsOneBattle) {
   EXPECT_TRUE(ZiboSessionHelper::IsWildHunt() && ZiboSessionHelper::GetBattleSession());
 }
 
+TEST_F(BattleStart, NeedsAStageAndHandsOverTheOneThatWasSent) {
+  ZiboSessionHelper::SetZiboStage(nullptr);
+  Lobby().AttemptInitiateBattle(nullptr);
+  Lobby().InitiateBattle();
+  EXPECT_FALSE(Lobby().HasPendingBlockingRequests());
+
+  ZiboSessionHelper::SetZiboStage(ZiboDatabaseHelper::GetZiboStage(1));
+  Lobby().AttemptInitiateBattle(nullptr);
+  ZiboSessionHelper::SetZiboStage(ZiboDatabaseHelper::GetZiboStage(2));
+  ASSERT_TRUE(Reaches(Scene::BATTLE));
+  EXPECT_EQ(ZiboSessionHelper::GetZiboStage()->stageNo, 1);
+}
+
 TEST_F(BattleStart, AsksAboutAnUnusualMultiplierAndSendsIt) {
   struct Case {
     int premium;

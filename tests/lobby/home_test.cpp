@@ -73,6 +73,7 @@ TEST_F(Home, HasRoomForEveryButtonInEveryWindow) {
   Lobby().SetProgressionQuestEntryState(true, 3);
   Fake(Screen::Mailbox).pending = Fake(Screen::News).pending = 2;
   Lobby().RefreshUi(LobbyUiScope::Header);
+  game.Step();
 
   EXPECT_EQ(game.TextOf("Button_Mail/Badge"), "2");
   game.Screenshot("lobby-full");

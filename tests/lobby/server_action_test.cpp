@@ -83,6 +83,14 @@ TEST_F(Action, ClosesItsKeyWhenAStepThrows) {
   EXPECT_FALSE(Lobby().IsRequestActive(KEY));
 }
 
+TEST_F(Action, ClosesItsKeyWhenTheCallThrows) {
+  ExpectError("broken call");
+  Blessing().Call([](const Callback&) { throw std::runtime_error("broken call"); }).Run();
+  DismissError("Something went wrong.");
+
+  EXPECT_FALSE(Lobby().IsRequestActive(KEY));
+}
+
 TEST_F(Action, ClosesItsKeyWhenItsOwnerAndButtonAreGone) {
   Node& row = game.Root().AddChild("Row");
   Blessing(&row).Busy(row).Then(Note("patch")).Run();

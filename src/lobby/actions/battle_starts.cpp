@@ -1,6 +1,7 @@
 #include "lobby/actions/battle_starts.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "base/date_util.h"
@@ -19,17 +20,19 @@ constexpr std::string_view WILD_BATTLE_KEY = "lobby.wild-battle";
 constexpr std::string_view ARENA_BATTLE_KEY = "lobby.arena-battle";
 constexpr std::string_view DOJO_CHALLENGE_KEY = "lobby.dojo-challenge";
 
-// The count that the stage map showed has been spent as the multiplier.
-void HandOverFirstWildHunt(const InitiateBattleResponseData& start) {
+void HandOverFirstWildHunt(const Ref<const ZiboStage>& stage, const InitiateBattleResponseData& start) {
+  // The player may have chosen another stage, or none, while the request was on its way.
+  ZiboSessionHelper::SetZiboStage(stage);
+  // The count that the stage map showed has been spent as the multiplier.
   ZiboSessionHelper::SetAutoRetry(0);
   HandOverWildHunt(start);
 }
 
 // The key stays open after a success, so nothing can start a second battle while the scene changes.
-template <class Request, class Start>
+template <class Request, class Start, class HandOver>
 void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<InlineBusyTarget> busyTarget,
                    void (*call)(const Request&, const Callback&), Request request,
-                   Ref<DataReply<Start>> BattleCalls::*replyField, void (*handOver)(const Start&)) {
+                   Ref<DataReply<Start>> BattleCalls::*replyField, HandOver handOver) {
   ServerAction(lobby, &lobby, key, replyField)
       .Busy(busyTarget)
       .Blocking()
@@ -44,6 +47,7 @@ void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<Inli
 }  // namespace
 
 void BattleStarts::AttemptInitiateBattle(Handle<InlineBusyTarget> busyTarget) {
+  if (!ZiboSessionHelper::GetZiboStage()) return;
   pendingWildBattleBusyTarget_ = busyTarget;
   const Callback start{&lobby_, [this] { InitiateBattle(); }};
   const int multiplier = GetMultiplier();
@@ -58,11 +62,14 @@ void BattleStarts::AttemptInitiateBattle(Handle<InlineBusyTarget> busyTarget) {
 }
 
 void BattleStarts::InitiateBattle() {
+  const Ref<const ZiboStage> stage = ZiboSessionHelper::GetZiboStage();
+  if (!stage) return;
   const InitiateBattleRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
-                                       .stageId = ZiboSessionHelper::GetZiboStage()->id,
+                                       .stageId = stage->id,
                                        .multiplier = GetMultiplier()}};
   StartOnServer(lobby_, WILD_BATTLE_KEY, std::exchange(pendingWildBattleBusyTarget_, nullptr),
-                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, HandOverFirstWildHunt);
+                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse,
+                std::bind_front(HandOverFirstWildHunt, stage));
 }
 
 int BattleStarts::GetMultiplier() {

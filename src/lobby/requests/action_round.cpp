@@ -22,7 +22,8 @@ class Round : public std::enable_shared_from_this<Round> {
 
   void Begin() {
     if (plan_.clicks) PlayClick();
-    plan_.question ? lobby_.confirmationController->GetConfirmation(*plan_.question, Later(&Round::Send)) : Send();
+    const Callback send = Later(&Round::Send);
+    plan_.question ? lobby_.confirmationController->GetConfirmation(*plan_.question, send) : send();
   }
 
  private:
