@@ -81,11 +81,8 @@ void LobbyMutationHelper::ApplyMailCollected(const Ref<AccountMailObj>& accountM
 }
 
 void LobbyMutationHelper::ApplyClaimableMailsCollected(const std::vector<Ref<AccountMailObj>>& accountMails) {
-  const std::int64_t now = DateUtil::GetCurrentUnixTimestamp();
   for (const auto& mail : accountMails) {
-    if (mail && mail->active == 1 && now < mail->expiryDate && mail->collected == 0) {
-      Cache::MarkAccountMailCollected(mail->id);
-    }
+    if (mail && mail->IsClaimable()) Cache::MarkAccountMailCollected(mail->id);
   }
 }
 

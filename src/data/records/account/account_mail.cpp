@@ -2,6 +2,8 @@
 
 #include "data/records/record_access.h"
 
+#include "base/date_util.h"
+
 namespace wendle {
 
 std::string AccountMailRewardItemObj::GetDisplayName() const {
@@ -9,6 +11,8 @@ std::string AccountMailRewardItemObj::GetDisplayName() const {
 }
 
 int AccountMailRewardItemObj::GetQuantity() const { return quantity > 0 ? quantity : rewardItemQuantity; }
+
+bool AccountMailObj::IsShown() const { return active == 1 && DateUtil::GetCurrentUnixTimestamp() < expiryDate; }
 
 std::vector<AccountMailRewardItemObj> AccountMailObj::GetRewardItems() const {
   if (!rewardItems.empty() || rewardItemName.empty() || rewardItemQuantity <= 0) return rewardItems;

@@ -45,6 +45,9 @@ struct AccountMailObj {
   RECORD_FIELDS(id, accountWalletID, timestamp, expiryDate, sender, subject, body, rewardShard, rewardGem,
                 rewardItemName, rewardItemQuantity, rewardItems, active, collected)
 
+  // Live and not yet expired.
+  bool IsShown() const;
+  bool IsClaimable() const { return IsShown() && collected == 0; }
   // `rewardItems`, or else the single item of `rewardItemName`.
   std::vector<AccountMailRewardItemObj> GetRewardItems() const;
 };

@@ -1,0 +1,32 @@
+// A frame of the scrolling stage map should cost about the same however long the road is: compare stage 500 with 10.
+#include <benchmark/benchmark.h>
+
+#include "engine/ui/scroll_view.h"
+#include "support/base/test_environment.h"
+#include "support/game/game.h"
+
+namespace wendle {
+namespace {
+
+void ScrollStageMap(benchmark::State& state) {
+  constexpr float STEP = 40;
+  const TestEnvironment environment;
+  Game game;
+  game.server.Account("veteran").AccountStat->latestStageCleared = static_cast<int>(state.range(0));
+  game.SignIn("veteran");
+  game.Press("Button_WildHunt");
+  game.Settle();
+
+  ScrollView& road = game.Find<ScrollView>("Road");
+  float step = -STEP;
+  for (auto _ : state) {
+    const float offset = road.Offset().x + step;
+    if (offset < 0 || offset > road.MaxOffset().x) step = -step;
+    road.SetOffset({road.Offset().x + step, 0});
+    game.engine.Frame(Stage::FRAME_SECONDS);
+  }
+}
+BENCHMARK(ScrollStageMap)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wendle

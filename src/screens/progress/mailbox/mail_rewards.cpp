@@ -1,0 +1,66 @@
+#include "screens/progress/mailbox/mail_rewards.h"
+
+#include <functional>
+#include <vector>
+
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/records/account/account_item.h"
+#include "widgets/popups/obtained_controller.h"
+
+namespace wendle {
+namespace {
+
+constexpr int POPUP_ENTRIES = 3;
+
+// Fills the popup's next slot.
+using Entry = std::function<void(ObtainedController& popup)>;
+
+Entry ItemEntry(const Ref<const ItemBaseObj>& item, int quantity) {
+  if (item->type == EnumName(ItemBaseType::PrimalCore)) return [=](auto& popup) { popup.SetEquipObtained(item, ""); };
+  return [=](auto& popup) { popup.SetItemsObtained(item, quantity); };
+}
+
+std::vector<Entry> EntriesOf(const GenericItemResponseData& reward) {
+  const int shards = reward.shardObtained;
+  const int gems = reward.gemObtained;
+
+  std::vector<Entry> entries;
+  if (shards > 0) entries.push_back([=](auto& popup) { popup.SetShardObtained(shards); });
+  if (gems > 0) entries.push_back([=](auto& popup) { popup.SetGemObtained(gems); });
+  for (const Ref<AccountItemObj>& obtained : reward.obtainedItems) {
+    const auto item = obtained ? ZiboDatabaseHelper::GetItemBaseById(obtained->GetItemBaseId()) : nullptr;
+    if (item) entries.push_back(ItemEntry(item, obtained->quantity));
+  }
+  return entries;
+}
+
+// Hunter points alone are not worth a popup.
+bool HoldsAnything(const GenericItemResponseData& reward) {
+  return reward.shardObtained > 0 || reward.gemObtained > 0 || reward.energyObtained > 0 ||
+         reward.seasonPointsObtained > 0 || reward.valorObtained > 0 || reward.exploreObtained > 0 ||
+         reward.zxpObtained > 0 || reward.dojoPointsObtained > 0 || !reward.obtainedItems.empty() ||
+         !reward.profileIconsObtained.empty();
+}
+
+}  // namespace
+
+void DisplayMailReward(ObtainedController& popup, const Ref<GenericItemResponseData>& reward) {
+  if (!reward) return;
+  const std::vector<Entry> entries = EntriesOf(*reward);
+  const int total = static_cast<int>(entries.size());
+  // The line that counts the rest takes the place of an entry.
+  const int shown = total > POPUP_ENTRIES ? POPUP_ENTRIES - 1 : total;
+
+  popup.ResetObtainedList();
+  for (int index = 0; index < shown; ++index) entries[index](popup);
+  if (shown < total) popup.SetAdditionalObtained(total - shown);
+  popup.DisplayObtainedPanel();
+}
+
+void DisplayAllMailRewards(ObtainedController& popup, const Ref<GenericItemResponseData>& reward) {
+  if (!reward || !HoldsAnything(*reward)) return;
+  popup.SetObtainedList(reward);
+  popup.DisplayObtainedPanel();
+}
+
+}  // namespace wendle

@@ -1,0 +1,16 @@
+// Shows in the reward popup what collected mail has paid. Without a reward, the popup stays closed.
+#pragma once
+
+#include "base/ref.h"
+
+namespace wendle {
+
+class ObtainedController;
+struct GenericItemResponseData;
+
+// Of one message: up to three entries side by side. An item that the catalogue does not know is left out.
+void DisplayMailReward(ObtainedController& popup, const Ref<GenericItemResponseData>& reward);
+// Of all messages: the scrolling list.
+void DisplayAllMailRewards(ObtainedController& popup, const Ref<GenericItemResponseData>& reward);
+
+}  // namespace wendle
