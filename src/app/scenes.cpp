@@ -2,6 +2,7 @@
 
 #include "app/lobby_scene.h"
 #include "battle/scene/battle_scene.h"
+#include "battle/scene/competition/competition_scenes.h"
 #include "engine/engine.h"
 #include "login/main_menu_scene.h"
 #include "screens/demos/demo_scenes.h"
@@ -22,6 +23,10 @@ void AddScenes(Engine& engine) {
   add(Scene::MAIN_MENU, BuildMainMenuScene);
   add(Scene::LOBBY, BuildLobbyScene);
   add(Scene::BATTLE, BuildBattleScene);
+
+  add(Scene::AUTO_PVP_LOADER, BuildAutoPVPLoaderScene);
+  add(Scene::COMPETITION_SIMULATION, BuildCompetitionSimulationScene);
+  add(Scene::PVP_BATTLE, BuildPVPBattleScene);
 
   add(DemoScene::MENU, BuildDemoMenuScene);
   add(DemoScene::PLAYGROUND, BuildPlaygroundScene);

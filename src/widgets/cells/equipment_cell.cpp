@@ -31,11 +31,17 @@ void EquipmentCell::ResetNode(CellPicker picker, int index) {
 void EquipmentCell::SetGrade(int grade) { gradeText->SetText(grade > 0 ? "+" + FormatNumber(grade) : "0"); }
 
 void EquipmentCell::AddEffect(std::string_view icon, std::string_view name, std::string_view value) {
+  constexpr std::size_t LONGEST_SHORT_VALUE = 16;
   if (effectRows->ChildCount() == EFFECT_ROWS) return;
-  Node& row = AddPlate(*effectRows, "Effect", Plate::Row).Height(42).AsRow({.spacing = 8, .padding = {12, 0}});
+  const bool isLong = value.size() > LONGEST_SHORT_VALUE;
+  Node& row =
+      AddPlate(*effectRows, "Effect", Plate::Row).Height(isLong ? 68 : 42).AsRow({.spacing = 8, .padding = {12, 4}});
   if (!icon.empty()) AddIcon(row, "Icon", icon, 34);
-  AddLabel(row, "Text_Name", name, Type::Plain(22)).SetAlign(Align::Left).Flex();
-  AddLabel(row, "Text_Value", value, Type::Outlined(22, Palette::GREEN));
+
+  // A long value goes beneath the name.
+  Node& texts = (isLong ? AddColumn(row, "Texts") : AddRow(row, "Texts", {.spacing = 8})).Flex();
+  AddLabel(texts, "Text_Name", name, Type::Plain(22)).SetAlign(Align::Left).Flex();
+  AddLabel(texts, "Text_Value", value, Type::Outlined(22, Palette::GREEN)).SetAlign(Align::Left);
 }
 
 void BuildEquipmentCell(EquipmentCell& cell) {

@@ -88,7 +88,7 @@ void CreatureCard::AddPrimalEffects(Node& card) {
 void CreatureCard::AddSkillButton(Node& card, Handler castSkill) {
   skillCastButton_ =
       &AddTextButton(card, "Button_Skill", "READY", Tone::Main, std::move(castSkill)).IgnoreLayout().Hidden();
-  skillCastButton_->Anchor(Align::Bottom, {0, 48}, {SIZE.x - 8, 88}).PivotAt(Align::Center);
+  skillCastButton_->Anchor(Align::Bottom, {0, 54}, {SIZE.x - 8, 100}).PivotAt(Align::Center);
   CaptionOf(*skillCastButton_).SetStyle(Type::Outlined(32)).Stretch({12, 0, 12, 12});
   skillCastButton_->GetNode().Add<Animator>().Define("Glow", AnimationClip::Pulse(0.7f, 1.07f)).PlayWhenEnabled("Glow");
 }

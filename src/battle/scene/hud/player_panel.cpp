@@ -16,6 +16,7 @@ PlayerPanel::PlayerPanel(Node& parent, Side side) {
   name_->Anchor(corner, at(112, 0), {WIDTH - 112, 48});
   const std::string_view fill = side == Side::Left ? "UI/BarFillGreen" : "UI/BarFillRed";
   healthSlider_ = &AddBar(panel, "Health", fill, 50).Anchor(corner, at(84, -50), {WIDTH - 84, 50});
+  healthSlider_->Fill().SetFillFrom(side == Side::Left ? Edge::Left : Edge::Right);
   healthAmount_ = &AddLabel(*healthSlider_, "Text_Health", "", Type::NUMBER).Stretch({24, 0});
 
   Node& ring = panel.AddChild("Profile").Anchor(corner, {}, {104, 104});
@@ -24,7 +25,7 @@ PlayerPanel::PlayerPanel(Node& parent, Side side) {
 
   shieldPanel_ = &AddIcon(panel, "Shield", "Stats/Shield", 92).Hidden().GetNode();
   shieldPanel_->Anchor(Mirrored(side, Align::TopRight), at(22, -28));
-  shieldText_ = &AddLabel(*shieldPanel_, "Text_Shield", "", Type::Outlined(28));
+  shieldText_ = &AddLabel(*shieldPanel_, "Text_Shield", "", Type::Outlined(28)).Stretch({8, 0});
 
   Node& stocks = AddRow(panel, "Resources", {.spacing = 22, .padding = {10, 0, 0, 0}}).Dock(Edge::Bottom, 70);
   for (int color = 0; color < GemColor::RESOURCE_COUNT; ++color) {

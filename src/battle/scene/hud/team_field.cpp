@@ -2,7 +2,6 @@
 
 #include "battle/scene/flash.h"
 #include "engine/motion/animator.h"
-#include "engine/motion/floating_text.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/fade_group.h"
 #include "figure/zibo_mixer_controller.h"
@@ -22,8 +21,8 @@ constexpr float SOLO_HEIGHT = 290;
 constexpr float BOSS_HEIGHT = 205;
 constexpr float BOSS_RAID_CHIMERA_SCALE = 2;
 
-constexpr Vec2 ACTION_TEXT_PLACE{0, 360};
-constexpr Vec2 OUTCOME_TEXT_PLACE{0, 190};
+constexpr Vec2 ACTION_TEXT_PLACE = CENTRE + Vec2{0, 330};
+constexpr Vec2 OUTCOME_TEXT_PLACE = CENTRE + Vec2{0, 110};
 
 FlashStyle FlashOf(SlotEffect effect) {
   switch (effect) {
@@ -56,7 +55,9 @@ TextStyle TextOf(SideTextStyle style) {
 TeamField::TeamField(Node& parent, Node& effects, Side side)
     : root_(parent.AddChild("TeamField").Anchor(Align::Center, Mirrored(side, CENTRE), {0, 0})),
       effects_(effects),
-      side_(side) {}
+      side_(side),
+      actions_(effects, Mirrored(side, ACTION_TEXT_PLACE), /*lineCount=*/3),
+      outcomes_(effects, Mirrored(side, OUTCOME_TEXT_PLACE), /*lineCount=*/3) {}
 
 void TeamField::ShowCreatures(const PlayerState& player, Formation formation) {
   for (const int slot : DRAW_ORDER) {
@@ -104,15 +105,13 @@ void TeamField::ShowEffect(const ZiboState& slot, SlotEffect effect) {
 }
 
 void TeamField::DisplayAction(std::string_view text) {
-  const Vec2 place = root_.ToWorld(ACTION_TEXT_PLACE + actions_.NextOffset(44));
-  SpawnFloatingText(effects_, place, text, {.text = Type::Outlined(38), .seconds = 1, .drift = {0, 40}});
+  actions_.Add(text, {.text = Type::Outlined(38), .seconds = 1, .drift = {0, 24}});
 }
 
 void TeamField::DisplaySideText(std::string_view text, SideTextStyle style) {
   const bool hurts = style == SideTextStyle::Damage || style == SideTextStyle::Critical;
   const float shake = hurts && ZiboSessionHelper::GetShakeMode() ? 12 : 0;
-  const Vec2 place = root_.ToWorld(OUTCOME_TEXT_PLACE + outcomes_.NextOffset(66));
-  SpawnFloatingText(effects_, place, text, {.text = TextOf(style), .seconds = 1.2f, .drift = {0, 80}, .shake = shake});
+  outcomes_.Add(text, {.text = TextOf(style), .seconds = 1.2f, .drift = {0, 50}, .shake = shake});
 }
 
 void TeamField::Celebrate() {
@@ -126,13 +125,6 @@ void TeamField::Celebrate() {
 void TeamField::Faint() {
   auto& fade = root_.Add<FadeGroup>();
   fade.StartRoutine(FadeTo(fade, 0, 0.9f, Ease::InCubic));
-}
-
-Vec2 TeamField::TextColumn::NextOffset(float lineHeight) {
-  constexpr double CROWDED_SECONDS = 0.45;
-  constexpr int LINES = 4;
-  line = Time::Now() - std::exchange(lastAt, Time::Now()) < CROWDED_SECONDS ? (line + 1) % LINES : 0;
-  return {0, -lineHeight * static_cast<float>(line)};
 }
 
 }  // namespace wendle

@@ -6,7 +6,7 @@
 
 #include "battle/rules/battle_presenter.h"
 #include "battle/scene/hud/side.h"
-#include "engine/drawing/text_style.h"
+#include "battle/scene/hud/text_column.h"
 #include "engine/nodes/node.h"
 
 namespace wendle {
@@ -36,14 +36,6 @@ class TeamField {
     Node* root = nullptr;
     Node* turnIndicator = nullptr;
     ZiboMixerController* figure = nullptr;
-  };
-
-  // Texts that come in quick succession line up beneath each other.
-  struct TextColumn {
-    double lastAt = -1;
-    int line = 0;
-
-    Vec2 NextOffset(float lineHeight);
   };
 
   Place AddPlace(const ZiboState& creature, Vec2 feet, float height);

@@ -39,7 +39,7 @@ ResultPage::ResultPage(Node& parent, std::string name, float width) {
 
   Node& crest =
       popup.frame.AddChild("Crest").IgnoreLayout().Anchor(Align::Top, {0, CREST_HEIGHT}, {680, CREST_HEIGHT + 66});
-  rays_ = &AddRays(crest, "Rays", 520).At({0, 20}).GetNode();
+  rays_ = &AddRays(crest, "Rays", 420).At({0, 56}).GetNode();
   emblem_ = &AddPicture(crest, "Emblem").Anchor(Align::Top, {}, {290, 190});
   title_ = &AddRibbon(crest, "");
   title_->GetNode().Parent()->Anchor(Align::Bottom);

@@ -1,0 +1,69 @@
+#include "game_health.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "support/base/test_environment.h"
+#include "widgets/transitions/transition_helper.h"
+
+namespace wendle {
+namespace {
+
+std::vector<std::string> Secrets(Game& game) {
+  std::vector<std::string> secrets{game.server.ResultKey()};
+  for (const auto& account : game.server.Realm().state.accounts) {
+    secrets.insert(secrets.end(), {account->accountToken, account->launcherToken});
+  }
+  for (const HttpRequest& request : game.platform.http.requests) {
+    for (const auto& [name, value] : request.headers) {
+      if (name == "sid" && std::ranges::count(secrets, value) == 0) secrets.push_back(value);
+    }
+  }
+  // A server that was told to talk nonsense may have handed out a "secret" that any line contains.
+  std::erase_if(secrets, [](const std::string& secret) { return secret.size() < 16; });
+  return secrets;
+}
+
+bool IsAtHome(Game& game) {
+  const auto* lobby = Engine::Find<ZiboLobbyController>();
+  return lobby && !TransitionHelper::IsLoading() && game.CanPress("Button_Settings") &&
+         game.platform.http.Pending() == 0;
+}
+
+// In the order of preference: answer what is asked, close what is open, leave the battle, sign in.
+void TakeStepHomewards(Game& game) {
+  FakeBrowser& browser = game.platform.browser;
+  if (browser.IsOpen()) browser.StartLoading(game.server.LinkOn(browser.page, "adventurer"));
+  for (const char* button : {"Button_Yes", "Button_Ok", "Button_Lobby", "Button_Close", "Button_GiveUp",
+                             "Button_CancelLogin", "Button_Continue", "Button_UseVelderHub", "Button_Login"}) {
+    if (game.CanPress(button)) return game.Press(button);
+  }
+}
+
+}  // namespace
+
+void ExpectCleanLog(Game& game) {
+  const std::vector<std::string> secrets = Secrets(game);
+  for (const auto& line : std::exchange(TestEnvironment::Instance().lines, {})) {
+    EXPECT_FALSE(line.text.starts_with("Exception in ")) << line.text;
+    for (const std::string& secret : secrets) EXPECT_FALSE(Contains(line.text, secret)) << line.text;
+  }
+}
+
+void ExpectWayBackToLobby(Game& game) {
+  constexpr int PATIENCE_STEPS = 200;
+  game.server.Heal();
+  for (int step = 0; step < PATIENCE_STEPS && !IsAtHome(game); ++step) {
+    TakeStepHomewards(game);
+    game.Advance(1);
+  }
+  ASSERT_TRUE(IsAtHome(game)) << "Stuck in " << Engine::SceneName() << " at: " << Join(game.ShownTexts(), " | ");
+
+  const LobbyRequestFeedbackController& gate = *Engine::Find<ZiboLobbyController>()->requestFeedback;
+  game.RunUntil([&gate] { return !gate.HasPendingRequests(); });
+}
+
+}  // namespace wendle

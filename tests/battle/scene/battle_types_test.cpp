@@ -1,0 +1,166 @@
+#include "base/text.h"
+#include "battle/scene/flow/battle_ending.h"
+#include "battle/scene/raid_damage.h"
+#include "battle/scene/setup/battle_setups.h"
+#include "battle_scene_test.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/records/raid/boss_raid.h"
+
+namespace wendle {
+namespace {
+
+struct Road {
+  BattleType type;
+  const char* endpoint;  // Empty for a spar, which reports nothing.
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << EnumName(road.type); }
+
+class EachBattleType : public BattleSceneTest, public testing::WithParamInterface<Road> {
+ protected:
+  std::string Name(std::string_view moment) const {
+    return "battle-" + ToLower(EnumName(GetParam().type)) + std::string(moment);
+  }
+
+  void ExpectOneReport(int result) {
+    const auto [type, endpoint] = GetParam();
+    if (!*endpoint) return;
+    EXPECT_EQ(game.server.Calls(endpoint), 1);
+    EXPECT_EQ(game.server.LastData(endpoint)["result"].AsInt(-1), result);
+    EXPECT_EQ(game.server.LastBattleRecord(endpoint).IsObject(), type != BattleType::WildHunt);
+  }
+};
+
+TEST_P(EachBattleType, IsPlayedWonAndLeftForTheLobby) {
+  StartAs("veteran", GetParam().type, 200);
+  for (int move = 0; move < 2 && !driver.GetBattle().IsEnded(); ++move) {
+    driver.Drag(driver.BestMove());
+    game.RunUntil([this] { return driver.GetBattle().input1.IsActive() || driver.GetBattle().IsEnded(); }, 120);
+  }
+  game.Screenshot(Name(""));
+
+  Finish(true);
+  game.Screenshot(Name("-won"));
+  ExpectOneReport(1);
+  game.Press("Button_Lobby");
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
+}
+
+TEST_P(EachBattleType, IsLost) {
+  StartAs("veteran", GetParam().type);
+  Finish(false);
+  game.Screenshot(Name("-lost"));
+  ExpectOneReport(0);
+}
+
+TEST_P(EachBattleType, IsGivenUpOnceHoweverOftenThePlayerPresses) {
+  StartAs("veteran", GetParam().type);
+  game.server.HoldReplies();
+  PressAndSettle("Button_Menu");
+  game.Press("Button_GiveUp");
+  game.Find<BattleEnding>("Battle").EndAndLoadLobby();
+  game.server.Release();
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  ExpectOneReport(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachBattleType,
+                         testing::Values(Road{BattleType::WildHunt, "end-battle"},
+                                         Road{BattleType::BossRaid, "end-boss-raid-attack"},
+                                         Road{BattleType::Arena, "end-arena"},
+                                         Road{BattleType::ChallengeDojo, "end-challenge"},
+                                         Road{BattleType::SparDojo, ""}, Road{BattleType::SparArena, ""}),
+                         testing::PrintToStringParamName());
+
+using Setups = BattleSceneTest;
+
+TEST_F(Setups, ADojoCapsCopiesAndLeavesTheCachedCreatureAlone) {
+  StartAs("veteran", BattleType::SparDojo);
+  const GymBaseObj& limits = *ZiboSessionHelper::GetTrainingGym()->gymBaseObj;
+  const Ref<Zibo> cached = ZiboSessionHelper::GetZiboById(ZiboSessionHelper::GetSoloZiboId());
+  const ZiboState& fighter = State().player1.zibos[0];
+  ASSERT_GT(cached->level, limits.maxBaseLevel);
+  EXPECT_EQ(fighter.zibo->id, cached->id);
+  EXPECT_EQ(fighter.zibo->level, limits.maxBaseLevel);
+  EXPECT_LE(fighter.zibo->spiritGrade, limits.maxSpiritGrade);
+  EXPECT_LE(fighter.zibo->GetPrimalCoreObj()->grade, limits.maxPrimalGrade);
+  EXPECT_FALSE(State().player1.zibos[1].hasZibo);
+}
+
+TEST_F(Setups, AnArenaSparRaisesWeakCreatures) {
+  StartAs("adventurer", BattleType::SparArena);
+  EXPECT_LT(ZiboSessionHelper::GetDefaultTeamZibos()[0]->level, 20);
+  EXPECT_EQ(State().player1.zibos[0].zibo->level, 20);
+  EXPECT_EQ(State().player2.zibos[2].zibo->level, 20);
+}
+
+TEST_F(Setups, AFailedStartUpLeadsToTheLobbyOrTheSignIn) {
+  game.SignIn("adventurer");
+  game.server.Disconnect("get-account-full", 3);
+  ExpectError("Unable to refresh the battle wallet: ConnectionError.");
+  AllowErrors("get-account");
+  driver.Launch(BattleType::WildHunt);
+  game.RunUntil([] { return Engine::SceneName() == Scene::BATTLE; });
+  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+
+  ZiboSessionHelper::SetArena();
+  game.Start(Scene::BATTLE);
+  EXPECT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+}
+
+using Raid = BattleSceneTest;
+
+TEST_F(Raid, TheReportSurvivesLostRepliesAndCountsOnce) {
+  StartAs("veteran", BattleType::BossRaid);
+  const int healthBefore = ZiboSessionHelper::GetBossRaidContext()->GetRemainingHp();
+  State().player2.currentHealth = State().bossRaidStartingHealth - 12'345;
+  game.Step();
+  EXPECT_EQ(game.TextOf("BossDamage"), "12,345");
+
+  // Two whole calls, of three tries each.
+  game.server.DropReply("end-boss-raid-attack", 6);
+  AllowErrors("");
+  Finish(false);
+  EXPECT_TRUE(game.ShowsText("DEFEATED") && game.ShowsText("12,345 DAMAGE"));
+  EXPECT_EQ(ZiboSessionHelper::GetBossRaidContext()->GetRemainingHp(), healthBefore - 12'345);
+}
+
+TEST_F(Raid, AReportThatNeverArrivesLeadsToTheSignIn) {
+  StartAs("veteran", BattleType::BossRaid);
+  game.server.Refuse("end-boss-raid-attack", "Closed");
+  driver.Decide(false);
+  EXPECT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+  EXPECT_EQ(game.server.Calls("end-boss-raid-attack"), 3);
+}
+
+TEST_F(Raid, NoDamageIsReportedBeforeTheBossHasItsHealth) {
+  StartAs("veteran", BattleType::BossRaid);
+  const Battle fresh(BuildPVESetup());
+  EXPECT_EQ(GetCurrentBossRaidDamage(fresh.battleState, ZiboSessionHelper::GetBossRaidContext()), 0);
+}
+
+using Deadline = BattleSceneTest;
+
+TEST_F(Deadline, EndsAStageWithoutAReport) {
+  StartAs("adventurer", BattleType::WildHunt);
+  TestClock().Set(ZiboSessionHelper::GetBattleSession()->expiryDate - 247'900);
+  game.Step();
+  EXPECT_EQ(game.TextOf("Text_Timer"), "04:07");
+
+  TestClock().Advance(247);
+  game.Settle();
+  game.Screenshot("battle-expired");
+  EXPECT_EQ(game.server.Calls("end-battle"), 0);
+  game.Press("ExpiredPopup/Button_Lobby");
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
+}
+
+TEST_F(Deadline, ReportsARaidsDamageFirst) {
+  StartAs("veteran", BattleType::BossRaid);
+  TestClock().Set(ZiboSessionHelper::GetBattleSession()->expiryDate);
+  EXPECT_TRUE(game.RunUntilShown("ExpiredPopup"));
+  EXPECT_EQ(game.server.Calls("end-boss-raid-attack"), 1);
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "battle/scene/hud/mana_core_indicator.h"
+#include "battle_scene_test.h"
+#include "data/catalogue/equipment_records.h"
+#include "engine/ui/button.h"
+
+namespace wendle {
+namespace {
+
+class Playing : public BattleSceneTest {
+ protected:
+  GemSwap RefusedMove() const {
+    for (const Cell cell : CellSet::Block({0, 0}, {4, 5})) {
+      if (const GemSwap swap{cell, {cell.x + 1, cell.y}}; !State().board.CanSwap(swap)) return swap;
+    }
+    throw std::logic_error("Every swap is allowed");
+  }
+
+  void Tap(Cell cell) { game.PressAt(driver.PlaceOf(cell)); }
+  bool IsOurTurn() const { return driver.GetBattle().input1.IsActive(); }
+  auto TimesPlayed(const char* sound) const { return std::ranges::count(game.platform.audio.played, sound); }
+};
+
+TEST_F(Playing, ANewcomerWinsTheFirstStageByHand) {
+  game.platform.preferences.SetInt("HIDE_TIPS", 0);
+  StartAs("newcomer", BattleType::WildHunt);
+  game.Screenshot("battle-tip");
+  PressAndSettle("TipPopup/Button_Ok");
+  EXPECT_FALSE(game.CanPress("Button_Auto") || game.CanPress("Button_Fast"));
+
+  while (game.RunUntil([this] { return IsOurTurn() || driver.GetBattle().IsEnded(); }, 120) && IsOurTurn()) {
+    game.Step();
+    game.CanPress("Button_Skill") ? game.Press("Button_Skill") : driver.Drag(driver.BestMove());
+  }
+  ASSERT_TRUE(game.RunUntilShown("VictoryPopup"));
+  game.Settle();
+  game.Screenshot("battle-first-victory");
+  EXPECT_EQ(game.TextOf("ShardReward"), FormatNumber(ZiboSessionHelper::GetBattleSession()->shardReward));
+  EXPECT_EQ(TimesPlayed("Victory"), 1);
+  EXPECT_FALSE(game.IsShown("Button_Retry") || game.IsShown("Button_Next"));
+  EXPECT_EQ(game.server.Account("newcomer").AccountStat->latestStageCleared, 1);
+}
+
+TEST_F(Playing, TwoTapsSwapOnlyWhatMakesARun) {
+  StartAs("adventurer", BattleType::WildHunt, 12);
+  const GemSwap refused = RefusedMove();
+  Tap(refused.from);
+  game.PressAt({-900, 0});
+  EXPECT_TRUE(game.IsShown("Board/Selection"));
+  Tap(refused.to);
+  EXPECT_FALSE(game.IsShown("Board/Selection"));
+  EXPECT_EQ(TimesPlayed("SwapRefused"), 1);
+  EXPECT_TRUE(IsOurTurn());
+
+  const GemSwap move = driver.BestMove();
+  Tap(move.from);
+  Tap(move.to);
+  EXPECT_FALSE(IsOurTurn());
+  ASSERT_TRUE(game.RunUntilShown("Board/Flash"));
+  game.Step(2);
+  game.Screenshot("battle-burst");
+
+  driver.AwaitTurn();
+  game.Settle();
+  const auto gems = game.FindAll("Gems/Gem");
+  EXPECT_EQ(gems.size(), 36u);
+  for (const GemState& gem : State().board.Gems()) {
+    const auto isThere = [&](const Node* node) {
+      return (node->WorldPosition() - driver.PlaceOf(gem.GetCell())).Length() < 1;
+    };
+    EXPECT_EQ(std::ranges::count_if(gems, isThere), 1);
+  }
+}
+
+TEST_F(Playing, TwoQuickPressesCastOneSkill) {
+  StartAs("veteran", BattleType::WildHunt, 500);
+  EXPECT_FALSE(game.IsShown("Button_Skill"));
+  State().player1.resources = {900, 900, 900};
+  State().player1.RefreshSkillReady();
+  game.Step();
+  game.Screenshot("battle-skill-ready");
+  game.Screenshot("battle-wide", {2400, 1080});
+  game.Screenshot("battle-tall", {1024, 768});
+
+  const ZiboState& caster = *State().currentZibo;
+  Button& button = game.Find<Button>("Button_Skill");
+  button.Click();
+  button.Click();
+  game.Advance(0.6f);
+  game.Screenshot("battle-cast");
+  EXPECT_EQ(caster.skillCastCount, 1);
+}
+
+TEST_F(Playing, TheCreaturePopupKeepsItsTabAndTheBoardWaits) {
+  StartAs("veteran", BattleType::Arena);
+  Tap({0, 0});
+  PressAndSettle("Player1/Button_Card");
+  EXPECT_EQ(game.TextOf("Stats/Health/Text_Value"), FormatNumber(State().player1.zibos[0].finalHealth));
+  EXPECT_FALSE(game.IsShown("Board/Selection"));
+  for (const std::string tab : {"Active", "Passive", "Trigger", "Crystal", "Rune"}) {
+    game.Press("Tab_" + tab);
+    game.Screenshot("battle-creature-" + tab);
+  }
+  PressAndSettle("CreaturePopup/Button_Close");
+  PressAndSettle("Player2/Button_Card");
+  EXPECT_FALSE(game.IsShown("Skills"));
+  PressAndSettle("CreaturePopup/Button_Close");
+
+  PressAndSettle("Button_Mode");
+  EXPECT_TRUE(game.ShowsText(State().gameModes.at(0).desc));
+  game.Screenshot("battle-modes");
+  PressAndSettle("GameModePopup/Button_Close");
+  PressAndSettle("Button_Menu");
+  game.Screenshot("battle-menu");
+}
+
+TEST_F(Playing, MoreModesAndTurnsThanRowsAreLeftOut) {
+  game.SignIn("veteran");
+  game.server.Rewrite("initiate-arena", [](Json& reply) {
+    Json& data = *reply.Find("data");
+    data.Find("modes")->Items().resize(9, Json(data["modes"][0]));
+    data.Find("defTeamPlayer")->Find("defTeam")->Find("zibo1State")->Set("turns", 14);
+  });
+  driver.Launch(BattleType::Arena);
+  game.RunUntilScene(Scene::BATTLE);
+  EXPECT_EQ(game.FindAll("Button_Mode").size(), 3u);
+  EXPECT_EQ(game.FindAll("TurnStrip/Turn").size(), 12u);
+}
+
+TEST_F(Playing, AutoBattleAndFastModePlayToTheEnd) {
+  StartAs("veteran", BattleType::WildHunt, 100);
+  game.Press("Button_Fast");
+  game.Press("Button_Auto");
+  EXPECT_EQ(Time::Scale(), 3);
+  ASSERT_TRUE(game.RunUntilShown("VictoryPopup", 120));
+  game.Settle();
+  game.Press("Button_Lobby");
+  game.RunUntilScene(Scene::LOBBY);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(ZiboSessionHelper::GetAutoBattle() && ZiboSessionHelper::GetFastMode());
+}
+
+TEST(ManaCoreBadge, CountsDistinctThresholdsAndNamesItsEffects) {
+  const auto effect = [](const char* type, int threshold, float factor) -> Ref<const ManaCoreEffectBaseObj> {
+    return MakeRef<ManaCoreEffectBaseObj>(
+        ManaCoreEffectBaseObj{.effectType = type, .threshold = threshold, .factor = factor});
+  };
+  const ManaCoreEffects effects{effect("GainStar", 0, 2), effect("Heal", 5, 0.1f), effect("Damage", 5, 0.2f),
+                                effect("Shield", 10, 0.3f)};
+  EXPECT_EQ(GetNextManaCoreEffect(effects, 7), effects[3]);
+  EXPECT_FALSE(GetNextManaCoreEffect(effects, 10));
+  EXPECT_EQ(GetManaCoreTierIndex(effects, 7), 1);
+  EXPECT_EQ(GetDisplayedManaCoreEffectType(effects, {}), ManaCoreEffectType::Damage);
+  EXPECT_EQ(FormatManaCoreEffects({effects[2], effects[1]}), "DMG +20%  HEAL +10%");
+  EXPECT_EQ(FormatManaCoreEffects({}), "NO BUFF");
+}
+
+}  // namespace
+}  // namespace wendle
