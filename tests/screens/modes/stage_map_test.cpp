@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -198,6 +199,17 @@ TEST_F(StageMap, BearsOddStagesAndNoStage) {
   ZiboSessionHelper::SetZiboStage(nullptr);
   PressAndSettle("Button_Battle");
   EXPECT_EQ(game.server.Calls("initiate-battle"), 0);
+}
+
+TEST_F(StageMap, TheBattleButtonWaitsForAValidTeam) {
+  const Ref<TeamSetupObj> team = game.server.Account("adventurer").DefaultTeam();
+  team->ziboIds = Split(team->ziboIds, ',').front();
+  Open(12);
+  EXPECT_FALSE(game.CanPress("Button_Battle"));
+
+  ZiboSessionHelper::GetDefaultTeam()->isValid = true;
+  Choose(12);
+  EXPECT_TRUE(game.CanPress("Button_Battle"));
 }
 
 TEST_F(StageMap, ASlowStartFightsTheStageThatWasSentOnce) {

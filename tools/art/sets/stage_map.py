@@ -1,6 +1,6 @@
 """The stones and the road of the stage map."""
 
-from geometry import ellipse, rect
+from geometry import circle, ellipse, rect
 from motifs import signs
 from palette import BLUE, GOLD, INK, PAPER, RED, SLATE, TEXT, WHITE, deepen
 from svg import Picture, centred, fill, inked, line, place, shade, shine
@@ -30,6 +30,19 @@ def road():
     )
 
 
+def trail():
+    """Rounds off the road's right end, and goes on as stepping stones that fade away."""
+    stones = [(0, 20, 1), (62, 15, 0.9), (116, 12, 0.7), (164, 9, 0.5), (204, 7, 0.3)]
+    return Picture(
+        224,
+        56,
+        "".join(
+            fill(circle(x, 28, radius + 6), INK, 0.55 * opacity) + fill(circle(x, 27, radius), PAPER, opacity)
+            for x, radius, opacity in stones
+        ),
+    )
+
+
 def pictures():
     ring = ellipse(0, 0, 82, 78)
     return {
@@ -40,4 +53,5 @@ def pictures():
         "Map/NodeFocus": centred(192, 192, line(ring, TEXT, 22, 0.3) + line(ring, TEXT, 9)),
         "Map/Pointer": centred(80, 80, inked("M-28-26H28L0 30Z", GOLD, 7)),
         "Map/Road": road(),
+        "Map/Trail": trail(),
     }

@@ -33,6 +33,11 @@ Node& AddPath(Node& slot, std::string name, int stageNo, int side) {
       .Rotated(std::atan(way.y / way.x) * 180 / std::numbers::pi_v<float>);
 }
 
+Node& AddTrail(Node& path) {
+  constexpr float LENGTH = 224;
+  return AddPicture(path, "Trail", "Map/Trail").Anchor(Align::Right, {LENGTH - 1, 0}, {LENGTH, ROAD_WIDTH});
+}
+
 Node& AddFocus(Node& stage) {
   Node& focus = stage.AddChild("Focus").Hidden();
   AddIcon(focus, "Ring", "Map/NodeFocus", 192);
@@ -53,7 +58,7 @@ void AddTitleBar(Node& safeArea, ZiboStageSelectController& map) {
 
 // It runs from edge to edge across the backdrop's meadow.
 void AddRoad(Node& panel, ZiboStageSelectController& map) {
-  constexpr float MEADOW = 0.47f;
+  constexpr float MEADOW = 0.46f;
   map.scrollView = &AddScrollView(panel, "Road", Axes::Horizontal).Span({0, MEADOW}, {1, MEADOW}, {0, -240});
   map.stageMapContentRoot = &map.scrollView->Content().AsRow();
 }
@@ -66,6 +71,7 @@ ZiboStageNodeController& BuildStageNode(Node& parent, int stageNo) {
   auto& stage = slot.Add<ZiboStageNodeController>();
   stage.leftPath = &AddPath(slot, "LeftPath", stageNo, -1);
   stage.rightPath = &AddPath(slot, "RightPath", stageNo, 1);
+  stage.trail = &AddTrail(*stage.rightPath);
 
   Node& place = slot.AddChild("Place").Anchor(Align::Center, PlaceOf(stageNo), {STAGE_SIZE, STAGE_SIZE});
   stage.activeStageFocus = &AddFocus(place);
@@ -80,7 +86,7 @@ ZiboStageNodeController& BuildStageNode(Node& parent, int stageNo) {
 }
 
 ZiboStageGroupNodeController& BuildStageGroupNode(Node& parent) {
-  Button& tab = AddTab(parent, "Tab", "").Sized(112, 72);
+  Button& tab = AddTab(parent, "Tab", "").Sized(100, 72);
   auto& group = tab.GetNode().Add<ZiboStageGroupNodeController>();
   group.tab = &tab.Bind(HANDLER(group, SelectStageGroup));
   group.activeStageText = &CaptionOf(tab);

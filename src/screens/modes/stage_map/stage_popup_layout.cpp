@@ -67,7 +67,8 @@ void AddActions(Node& row, ZiboStageSelectController& map) {
   map.autoRetry = &BuildAutoRetry(column);
 
   Button& battle =
-      AddTextButton(column, "Button_Battle", "BATTLE", Tone::Main, HANDLER(map, InitiateBattle), "Icons/WildHunt");
+      AddTextButton(column, "Button_Battle", "BATTLE", Tone::Main, HANDLER(map, InitiateBattle), "Icons/Spar");
+  battle.GetNode().FindChild("Icon")->Anchor(Align::Left, {26, 6}, {80, 80});
   CaptionOf(battle.Sized(SIDE_WIDTH - 30, 124)).SetStyle(Type::TITLE);
   map.battleButtonCanvasGroup = &battle.GetNode().Add<FadeGroup>();
   map.battleButtonCanvasGroup->alpha = UNREADY_ALPHA;
@@ -87,6 +88,7 @@ AutoRetryController& BuildAutoRetry(Node& column) {
       &AddIconButton(row, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(control, MinusAutoRetry), 76).GetNode();
   Button& toggle = AddTextButton(row, "Button_Auto", "", Tone::Quiet, HANDLER(control, ToggleAutoRetry), "Icons/Auto");
   control.autoText = &CaptionOf(toggle.Sized(224, 82));
+  AddLabel(toggle, "Caption", "AUTO", Type::CAPTION).Dock(Edge::Top, 30, {0, -18, 0, 0});
   control.autoRetryAddButton =
       &AddIconButton(row, "Button_Add", "Icons/Plus", Tone::Quiet, HANDLER(control, AddAutoRetry), 76).GetNode();
   return control;

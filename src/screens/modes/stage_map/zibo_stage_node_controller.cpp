@@ -23,6 +23,7 @@ void ZiboStageNodeController::SetStage(ZiboStageSelectController& panel, Ref<con
   activeStageText->SetText(FormatNumber(stage->stageNo));
   activeStageRoot->SetActive(!locked);
   lockedStageRoot->SetActive(locked);
+  trail->SetActive(locked);
   SetRoadVisible(true);
   RefreshFavouriteIcon();
 }

@@ -13,11 +13,13 @@ struct ZiboStage;
 
 class ZiboStageNodeController final : public Component {
  public:
-  // The button. A locked stage has none.
+  // The button, which a locked stage hides.
   Node* activeStageRoot = nullptr;
   Node* lockedStageRoot = nullptr;
   Node* leftPath = nullptr;
   Node* rightPath = nullptr;
+  // Where the road peters out, after the locked stage.
+  Node* trail = nullptr;
   Picture* activeStageImage = nullptr;
   Label* activeStageText = nullptr;
   Node* activeStageFocus = nullptr;
