@@ -36,8 +36,11 @@ bool IsAtHome(Game& game) {
 // In the order of preference: answer what is asked, close what is open, leave the battle, sign in.
 void TakeStepHomewards(Game& game) {
   FakeBrowser& browser = game.platform.browser;
-  if (browser.IsOpen()) browser.StartLoading(game.server.LinkOn(browser.page, "adventurer"));
-  for (const char* button : {"Button_Yes", "Button_Ok", "Button_Lobby", "Button_Close", "Button_GiveUp",
+  if (browser.IsOpen()) {
+    browser.StartLoading(game.server.LinkOn(browser.page, "adventurer"));
+    game.Advance(2);
+  }
+  for (const char* button : {"Button_Yes", "Button_Ok", "Button_Lobby", "Button_GiveUp", "Button_Close", "Button_Menu",
                              "Button_CancelLogin", "Button_Continue", "Button_UseVelderHub", "Button_Login"}) {
     if (game.CanPress(button)) return game.Press(button);
   }

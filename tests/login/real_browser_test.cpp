@@ -1,7 +1,5 @@
 // The real browser program on a virtual display, showing the development server's real page over a real socket.
-#include <unistd.h>
 
-#include <array>
 #include <mutex>
 
 #include "base/files.h"
@@ -9,36 +7,12 @@
 #include "platform/linux/process_browser.h"
 #include "sign_in_test.h"
 #include "support/platform/real_system.h"
+#include "support/platform/virtual_display.h"
 
 namespace wendle {
 namespace {
 
 constexpr int PATIENCE_SECONDS = 120;
-
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) throw std::runtime_error("Cannot make a pipe.");
-    const Descriptor answer(ends[0]);
-    server_ = Start(Descriptor(ends[1]));
-    for (char digit = 0; read(answer.Number(), &digit, 1) == 1 && digit != '\n';) name_ += digit;
-  }
-  ~VirtualDisplay() { children_.Stop(server_); }
-
-  const char* Name() const { return name_.c_str(); }
-
- private:
-  pid_t Start(const Descriptor& output) {
-    return children_
-        .Start({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}, &output)
-        .value();
-  }
-
-  ChildProcesses children_;
-  pid_t server_ = 0;
-  std::string name_ = ":";
-};
 
 class RealBrowser : public SignInTest {
  protected:
@@ -72,8 +46,6 @@ class RealBrowser : public SignInTest {
   }
 
   VirtualDisplay display;
-  ScopedVariable useDisplay{"DISPLAY", display.Name()};
-  ScopedVariable notTheDesktop{"GDK_BACKEND", "x11"};
   std::mutex serverInUse;
   std::string extraScript;
   std::optional<devserver::Listener> site{std::in_place, 0};

@@ -75,6 +75,7 @@ class Stage {
   // The window has that size for this picture only.
   void Screenshot(const std::string& name, PixelSize windowSize);
   Image Capture();
+  Vec2 ToPixels(Vec2 position) const;
 
   FakePlatform platform;
   Engine engine{platform.service};
@@ -83,7 +84,6 @@ class Stage {
 
  private:
   void PushPointer(PointerPhase phase, Vec2 position);
-  Vec2 ToPixels(Vec2 position) const;
 };
 
 }  // namespace wendle

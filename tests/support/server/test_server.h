@@ -47,6 +47,7 @@ class TestServer {
   // What the client has sent, whatever became of it.
   int Calls(std::string_view endpoint) const { return static_cast<int>(Requests(endpoint).size()); }
   std::vector<devserver::Request> Requests(std::string_view endpoint) const;
+  void ForgetRequests() { requests_.clear(); }
   // The `data` of the last body, decrypted where it is a battle report, and the battle record inside such a report.
   Json LastData(std::string_view endpoint);
   Json LastBattleRecord(std::string_view endpoint);

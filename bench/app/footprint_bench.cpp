@@ -1,0 +1,131 @@
+// How quick and how light the real game is, seen from outside, beside a bare window on the same display.
+//
+// Targets: the sign-in scene within 1.5 times the bare window's time and with at most 30 MB more; a veteran's lobby and
+// a battle with at most 100 MB more, at 60 frames a second; less than 2% growth over 200 battles.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "support/base/test_environment.h"
+#include "support/game/battle_driver.h"
+#include "support/game/real_programs.h"
+#include "widgets/transitions/transition_helper.h"
+
+namespace wendle {
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+// It crosses the creatures of the lobby and of a battle, which never stand still.
+constexpr int WATCHED_ROW = 420;
+
+double ResidentMegabytes(pid_t program) {
+  const auto pages = ParseInt(Split(ReadFile(Format("/proc/{0}/statm", program)).value(), ' ').at(1));
+  return static_cast<double>(pages.value()) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+bool ShowsSomething(const VirtualDisplay& display) { return (display.Row(WATCHED_ROW)[640] & 0xffffff) != 0; }
+
+struct FirstSight {
+  double milliseconds = 0;
+  double megabytes = 0;
+};
+
+// The quickest of a few starts, since the first one also fills the system's caches.
+FirstSight MeasureStart(RealPrograms& programs, const std::function<pid_t()>& start) {
+  FirstSight best{1e9};
+  for (int run = 0; run < 5; ++run) {
+    WaitUntil([&] { return !ShowsSomething(programs.display); });
+    const auto begun = Stopwatch::now();
+    const pid_t program = start();
+    while (!ShowsSomething(programs.display) && Stopwatch::now() < begun + 30s) std::this_thread::sleep_for(1ms);
+    best.milliseconds =
+        std::min(best.milliseconds, std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count());
+    std::this_thread::sleep_for(1s);
+    best.megabytes = ResidentMegabytes(program);
+    programs.Quit(program);
+  }
+  return best;
+}
+
+double FramesPerSecond(const VirtualDisplay& display) {
+  constexpr auto WATCH = 4s;
+  const auto row = display.Row(WATCHED_ROW);
+  std::vector<std::uint32_t> last(row.begin(), row.end());
+  int frames = 0;
+  for (const auto end = Stopwatch::now() + WATCH; Stopwatch::now() < end; std::this_thread::sleep_for(1ms)) {
+    if (std::ranges::equal(row, last)) continue;
+    ++frames;
+    std::this_thread::sleep_for(3ms);  // For the rest of the frame to arrive.
+    last.assign(row.begin(), row.end());
+  }
+  return frames / std::chrono::duration<double>(WATCH).count();
+}
+
+void Footprint(benchmark::State& state) {
+  const TestEnvironment environment;
+  RealPrograms programs;
+  for (auto _ : state) {
+    const FirstSight bare = MeasureStart(programs, [&] { return programs.Start("bare-window"); });
+    const FirstSight signIn = MeasureStart(programs, [&] { return programs.StartGame(); });
+    state.counters["bareMs"] = bare.milliseconds;
+    state.counters["bareMB"] = bare.megabytes;
+    state.counters["signInTimeRatio"] = signIn.milliseconds / bare.milliseconds;
+    state.counters["signInMoreMB"] = signIn.megabytes - bare.megabytes;
+
+    const pid_t game = programs.StartGame("veteran");
+    WaitUntil([&] { return programs.WasCalled("get-account-full"); });
+    std::this_thread::sleep_for(5s);
+    state.counters["lobbyFps"] = FramesPerSecond(programs.display);
+    state.counters["lobbyMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+
+    programs.ClickUntilCalled({"Button_WildHunt", "Button_Battle"}, "initiate-battle");
+    std::this_thread::sleep_for(5s);
+    state.counters["battleFps"] = FramesPerSecond(programs.display);
+    state.counters["battleMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+  }
+}
+BENCHMARK(Footprint)->Iterations(1)->Unit(benchmark::kSecond);
+
+void TwoHundredBattles(benchmark::State& state) {
+  TestEnvironment environment;
+  Game game;
+  BattleDriver driver(game);
+  game.frameSeconds = 0.1f;
+  game.SignIn("veteran");
+
+  const auto heapAfter = [&](int trips) {
+    for (int trip = 0; trip < trips; ++trip) {
+      driver.Start(BattleType::WildHunt, 20);
+      game.engine.Frame(game.frameSeconds);
+      driver.Decide(/*playerWins=*/true);
+      game.RunUntil([&] { return game.TryPress("Button_Lobby"); });
+      game.RunUntilScene(Scene::LOBBY);
+      game.engine.Frame(game.frameSeconds);
+      // What the stand-ins record is not the game's.
+      game.server.ForgetRequests();
+      game.platform.http.requests.clear();
+      game.platform.audio.played.clear();
+      environment.lines.clear();
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  for (auto _ : state) {
+    const double before = heapAfter(10);
+    state.counters["heapMB"] = before / 1e6;
+    state.counters["growthPercent"] = (heapAfter(200) / before - 1) * 100;
+  }
+}
+BENCHMARK(TwoHundredBattles)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace wendle

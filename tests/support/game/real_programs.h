@@ -1,0 +1,50 @@
+// The programs as they are shipped, on a virtual display and talking over real sockets, with a home folder of their
+// own.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "support/platform/virtual_display.h"
+
+namespace wendle {
+
+class RealPrograms {
+ public:
+  static constexpr PixelSize WINDOW_SIZE{1280, 720};
+
+  // Starts the display and the development server.
+  RealPrograms();
+  ~RealPrograms();
+
+  // Without a name the game stays on its sign-in scene.
+  pid_t StartGame(std::string_view username = {});
+  // One of the build's programs. It is stopped with the others.
+  pid_t Start(const std::string& program, const std::vector<std::string>& arguments = {});
+  // Asks it to end, and answers whether it did so cleanly.
+  bool Quit(pid_t program);
+
+  // A real window cannot be asked where its buttons are. The same screens, rehearsed in process, can.
+  void Click(const std::string& button);
+  // Clicks the buttons in turn, over and over, until the server has answered that endpoint.
+  bool ClickUntilCalled(const std::vector<std::string>& buttons, std::string_view endpoint);
+  bool WasCalled(std::string_view endpoint) const;
+  // What the programs have written to their error streams.
+  std::string Log() const;
+
+  VirtualDisplay display{WINDOW_SIZE};
+
+ private:
+  std::vector<std::string> Command(const std::string& program, const std::vector<std::string>& arguments) const;
+
+  TemporaryFolder home_;
+  std::map<std::string, Vec2> places_;
+  std::vector<std::string> environment_;
+  ChildProcesses children_;
+  std::vector<pid_t> running_;
+};
+
+}  // namespace wendle
