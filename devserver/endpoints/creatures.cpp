@@ -96,7 +96,7 @@ Response QueryCreature(Call& call) {
   const Json found = Json::Object({{"id", zibo->id},
                                    {"genes", zibo->newGenes},
                                    {"newGenes", zibo->newGenes},
-                                   {"hasMysticSuit", false},
+                                   {"hasMysticSuit", true},
                                    {"equipment", equipment}});
   return JsonResponse(Json::Object({{"data", Json::Object({{"zibo", found}})}}));
 }

@@ -78,8 +78,9 @@ void ZiboMixerController::NormalizeAccessoryRendering() {
 
 std::string ZiboMixerController::GetMixerTargetLabel() const {
   if (mixerType == MixerType::Zibo && zibo) return "Zibo " + zibo->id;
-  if (mixerType == MixerType::Chimera && chimera)
+  if (mixerType == MixerType::Chimera && chimera) {
     return IsWhiteSpace(chimera->monsterId) ? "Chimera" : chimera->monsterId;
+  }
   return GetNode().Name();
 }
 

@@ -99,5 +99,25 @@ TEST_F(Builder, ThePaletteColoursEachLayerAndAShiftSwapsItsPairs) {
   EXPECT_EQ(plain.tint, (Color{1, 1, 1, 0.5}));
 }
 
+TEST_F(Builder, AHighDefinitionAtlasServesWorldFiguresAndALinearMaterialCarriesThePalette) {
+  Mixer::Init();
+  const Zibo2dBuilder& loaded = *Mixer::Builder();
+  const SharedMaterial graphic = loaded.ziboMixerMaterials.GetSampleGraphicMaterial(ZiboFormType::Normal);
+  const auto page = graphic->textures.At(RigMaterial::MAIN_TEXTURE);
+  const SplatAtlasStuff atlas{"", page->Name() + ".png\ndot 0 0 8 8", {{"[" + page->Name() + "]_MainTex", page}}};
+  ZiboMixerMaterials materials;
+  materials.InstallStuff(ZiboFormType::Normal, atlas, &atlas, loaded.GenesStuff(), loaded.MixerStuff(),
+                         {{"default", graphic}, {"graphic-linear", graphic}});
+  Zibo2dBuilder builder(materials);
+  builder.isGraphicLinear = true;
+
+  const auto world = builder.BuildFigureFromGene("1", TinyLibrary::Genes(), {}, 1, false);
+  const auto interface = builder.BuildFigureFromGene("2", TinyLibrary::Genes(), {}, 1, true);
+  EXPECT_EQ(world.skeletonDataAsset->atlas, materials.GetFullSplatAtlasAsset(ZiboFormType::Normal));
+  EXPECT_NE(world.skeletonDataAsset->atlas, interface.skeletonDataAsset->atlas);
+  EXPECT_EQ(world.sharedGraphicMaterial, interface.sharedGraphicMaterial);
+  EXPECT_EQ(world.sharedGraphicMaterial->floats.At("_ColorVariant"), 1);
+}
+
 }  // namespace
 }  // namespace wendle

@@ -18,6 +18,8 @@ namespace wendle {
 namespace {
 
 constexpr int CLASS_COUNT = 9;
+constexpr int MYSTIC_SKIN = 1;
+constexpr int PART_SKIN_COUNT = 14;
 constexpr PixelSize SHEET_SIZE{1920, 1080};
 
 struct Look {
@@ -26,7 +28,7 @@ struct Look {
   int stage = 0;
   int shade = 0;
   int bodySkin = 0;
-  bool mystic = false;
+  int partSkin = 0;
   std::vector<std::string> accessories;
 };
 
@@ -38,9 +40,9 @@ Ref<Zibo> CreatureWith(const Look& look) {
                          .bodySkin = look.bodySkin,
                          .primaryColors = {look.shade}};
   for (int place = 1; const ZiboPartType type : ZIBO_PART_TYPES) {
-    body.parts[type] = {.stage = look.stage, .groups = {{{ClassAt(look.kind + look.mixing * place++)}}}};
+    body.parts[type] = {
+        .stage = look.stage, .skin = look.partSkin, .groups = {{{ClassAt(look.kind + look.mixing * place++)}}}};
   }
-  body.parts[ZiboPartType::horn].skin = look.mystic ? 1 : 0;
 
   auto zibo = MakeRef<Zibo>();
   zibo->id = std::string("1234567890").substr(look.kind % 5, 1 + (look.kind + 5) % 6);
@@ -124,7 +126,9 @@ TEST_F(ContactSheet, Mixed) {
 TEST_F(ContactSheet, BodiesAndMysticMarks) {
   BeginSheet(6, 3);
   for (int kind = 0; kind < 12; ++kind) {
-    AddCell("mystic").Scaled(kind < CLASS_COUNT ? 1 : -1, 1).Show(CreatureWith({.kind = kind, .mystic = true}));
+    AddCell("mystic")
+        .Scaled(kind < CLASS_COUNT ? 1 : -1, 1)
+        .Show(CreatureWith({.kind = kind, .partSkin = MYSTIC_SKIN}));
   }
   for (int kind = 0; kind < 6; ++kind) {
     AddCell(fmt::format("skin {}", 1 + kind / 2)).Show(CreatureWith({.kind = kind, .bodySkin = 1 + kind / 2}));
@@ -132,15 +136,22 @@ TEST_F(ContactSheet, BodiesAndMysticMarks) {
   Save("bodies");
 }
 
+TEST_F(ContactSheet, PartSkins) {
+  BeginSheet(5, 3);
+  for (int skin = 0; skin < PART_SKIN_COUNT; ++skin) {
+    AddCell(fmt::format("part skin {}", skin)).Show(CreatureWith({.kind = skin, .stage = skin % 2, .partSkin = skin}));
+  }
+  Save("part-skins");
+}
+
 TEST_F(ContactSheet, Dressed) {
-  BeginSheet(6, 3);
-  for (int kind = 0; const char* ending : {"1a", "1b", "1c"}) {
-    std::vector<std::string> all;
-    for (const std::string slot : {"air", "cheek", "ground", "hip", "neck"}) {
-      all.push_back(slot + ending);
-      AddCell(all.back()).Show(CreatureWith({.kind = kind++, .accessories = {all.back()}}));
+  BeginSheet(4, 2);
+  for (int kind = 0; const char letter : std::string_view("abcdefgh")) {
+    std::vector<std::string> aliases;
+    for (const char* slot : {"air", "cheek", "ground", "hip", "neck"}) {
+      aliases.push_back(fmt::format("{}1{}", slot, letter));
     }
-    AddCell("all").Show(CreatureWith({.kind = kind++, .accessories = all}));
+    AddCell(fmt::format("1{}", letter)).Scaled(0.9F).Show(CreatureWith({.kind = kind++, .accessories = aliases}));
   }
   Save("dressed");
 }
@@ -173,14 +184,7 @@ TEST_F(ContactSheet, Animations) {
 TEST_F(ContactSheet, Monsters) {
   ASSERT_FALSE(Monsters().empty());
   BeginSheet(5, 3);
-  for (const auto& monster : Monsters()) {
-    auto& figure = AddCell(monster->monsterId);
-    figure.Show(monster);
-    for (const std::string& name : {monster->gainAnimation, monster->evadeAnimation, monster->receiveDamageAnimation,
-                                    monster->victoryAnimation, monster->attackAnimation, monster->skillAnimation}) {
-      EXPECT_TRUE(figure.skeletonGraphic->GetRig()->FindMotion(name)) << monster->monsterId << " lacks " << name;
-    }
-  }
+  for (const auto& monster : Monsters()) AddCell(monster->monsterId).Show(monster);
   Save("monsters");
 
   BeginSheet(12, 7);
@@ -189,6 +193,15 @@ TEST_F(ContactSheet, Monsters) {
     AddStrip(monster, monster->receiveDamageAnimation, 2);
   }
   Save("monster-animations");
+
+  BeginSheet(12, 7);
+  for (const auto& monster : Monsters()) {
+    AddStrip(monster, monster->skillAnimation, 2);
+    AddStrip(monster, monster->victoryAnimation, 2);
+    AddStrip(monster, monster->gainAnimation, 1);
+    AddStrip(monster, monster->evadeAnimation, 1);
+  }
+  Save("monster-animations-2");
 }
 
 TEST_F(ContactSheet, AnyGenesGiveAFigure) {

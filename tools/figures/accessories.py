@@ -1,9 +1,9 @@
-"""What a creature can wear: three things for each of five places, each with a small loop of its own."""
+"""What a creature can wear: eight things for each of five places, each with a small loop of its own."""
 
 from face import both, smile
 from geometry import circle, ellipse
 from motifs import gear, gems, nature, things
-from palette import BLUE, GOLD, ICE, INK, RED, SLATE, SNOW, STEEL, SUN, VIOLET, WOOD
+from palette import BLUE, CREAM, GOLD, GREEN, ICE, INK, NIGHT, PINK, RED, SLATE, SNOW, STEEL, SUN, TEAL, VIOLET, WOOD
 from plain import figure_files
 from rigging.motion import Pose, animation
 from rigging.skeleton import ROOT, Piece
@@ -77,30 +77,55 @@ def _on_collar(cord, width, charm):
     return _worn(tube(_COLLAR, cord, width, 2.5), (14, 12), charm, SWING)
 
 
-def _accessories():
+def _floating(motif):
+    return _loose(place(motif, scale=0.5), FLOAT)
+
+
+def _on_cheek(motif, scale=0.3):
+    return _loose(place(motif, scale=scale, turn=-14), PULSE)
+
+
+def _hanging(cord, motif):
+    return _on_collar(cord, 4, place(motif, 0, 16, 0.38))
+
+
+def _air():
+    drawn = (_loose(drawing, FLOAT) for drawing in (_firefly(), _balloon(), _cloud()))
+    return [*drawn, *map(_floating, (nature.butterfly(), nature.ghost(), nature.fish(), nature.bat(), gems.sun()))]
+
+
+def _cheek():
+    stickers = (nature.flower(), gems.moon(), nature.drop(), gems.bolt(), nature.leaf())
+    heart, star = _on_cheek(nature.heart(RED), 0.27), _on_cheek(gems.star(GOLD))
+    return [heart, star, _loose(_war_paint(), PULSE), *map(_on_cheek, stickers)]
+
+
+def _ground():
+    lantern = glow(0, 0, 75, SUN.light, 0.7) + things.lantern()
+    treasures = (things.gift(), things.chest(), things.candle(), gems.cluster(), things.trophy())
+    return map(_standing, (nature.mushroom(), things.basket(), lantern, *treasures))
+
+
+def _hip():
+    bags = (things.pouch(WOOD, gems.coin()), things.flask(BLUE), things.backpack())
+    return map(_at_hip, (*bags, things.book(), things.compass(), gear.bomb(), things.scroll(), gear.shield()))
+
+
+def _neck():
     locket = inked(circle(0, 16, 15), STEEL, 4) + fill(circle(0, 16, 10.5), SLATE.dark) + place(gems.moon(), 0, 16, 0.2)
-    return {
-        "air": (_loose(_firefly(), FLOAT), _loose(_balloon(), FLOAT), _loose(_cloud(), FLOAT)),
-        "cheek": (
-            _loose(place(nature.heart(RED), scale=0.27, turn=-14), PULSE),
-            _loose(place(gems.star(GOLD), scale=0.3, turn=-14), PULSE),
-            _loose(_war_paint(), PULSE),
-        ),
-        "ground": (
-            _standing(nature.mushroom()),
-            _standing(things.basket()),
-            _standing(glow(0, 0, 75, SUN.light, 0.7) + things.lantern()),
-        ),
-        "hip": (_at_hip(things.pouch(WOOD, gems.coin())), _at_hip(things.flask(BLUE)), _at_hip(things.backpack())),
-        "neck": (
-            _scarf(),
-            _on_collar(RED.dark, 7, place(gear.bell(), 0, 16, 0.38)),
-            _on_collar(STEEL.light, 2.5, locket),
-        ),
-    }
+    return [
+        _scarf(),
+        _on_collar(RED.dark, 7, place(gear.bell(), 0, 16, 0.38)),
+        _on_collar(STEEL.light, 2.5, locket),
+        _hanging(GREEN.dark, nature.flower(CREAM)),
+        _hanging(GOLD.light, gems.diamond(TEAL)),
+        _hanging(WOOD.dark, nature.feather()),
+        _hanging(NIGHT.light, gems.star(SUN)),
+        _hanging(PINK.light, nature.heart(PINK)),
+    ]
 
 
 def files():
-    for slot, choices in _accessories().items():
-        for letter, (pieces, animations) in zip("abc", choices):
+    for slot, choices in {"air": _air, "cheek": _cheek, "ground": _ground, "hip": _hip, "neck": _neck}.items():
+        for letter, (pieces, animations) in zip("abcdefgh", choices(), strict=True):
             yield from figure_files(f"accessory/{slot}", f"{slot}1{letter}", pieces, animations)

@@ -52,8 +52,9 @@ RigBone ReadBone(const SampleBoneData& bone, const Rig& rig) {
 
 RigReach ReadIk(const SampleIkData& ik, const Rig& rig) {
   RigReach reach{.name = ik.name, .order = ik.order.value_or(0)};
-  for (const std::string& bone : ik.bones)
+  for (const std::string& bone : ik.bones) {
     reach.bones.push_back(Require(rig.FindBone(bone), "IK bone not found: ", bone));
+  }
   reach.target = Require(rig.FindBone(ik.target), "IK target bone not found: ", ik.target);
   return reach;
 }
@@ -67,8 +68,8 @@ RigSkin ReadSkin(const SampleSkinData& sample, const Rig& rig, const std::string
     for (const auto& [name, map] : attachments) {
       try {
         auto attachment = RigReading::ReadAttachment(map, name, rig);
-        if (attachment)
-          skin.slots[Require(slot, "Slot not found: ", slotName)].push_back({name, *std::move(attachment)});
+        if (!attachment) continue;
+        skin.slots[Require(slot, "Slot not found: ", slotName)].push_back({name, *std::move(attachment)});
       } catch (const std::exception& error) {
         if (!logError) continue;
         Log::Warning(fmt::format("Error reading attachment: {}, path: {}, skin: {}, slot: {}, skeleton: {} ({})", name,
@@ -131,8 +132,9 @@ Rig SkeletonMixed::ReadSkeletonData(const MixedSkeletonData* jData, bool logErro
 RigSlot SkeletonMixed::ReadSlot(const MixedSlotData& slot, const Rig& rig) const {
   const int bone = Require(rig.FindBone(slot.bone), "Slot bone not found: ", slot.bone);
   Color color = slot.color.empty() ? Color{} : RigReading::ToColor(slot.color);
-  if (slotColors_ == SlotColors::Palette)
+  if (slotColors_ == SlotColors::Palette) {
     color = {slot.colorVariant / BYTE_MAX, slot.colorShift / BYTE_MAX, 1, color.a};
+  }
   return {slot.name, bone, color, slot.attachment, ReadMode(BLEND_MODES, slot.blendMode)};
 }
 

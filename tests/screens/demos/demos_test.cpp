@@ -1,10 +1,23 @@
+#include <set>
+
+#include "engine/skeleton/rig_atlas.h"
 #include "engine/skeleton/world_rig_view.h"
+#include "engine/ui/slider.h"
 #include "screens/demos/demo_scenes.h"
 #include "screens/demos/playground/creature_query.h"
+#include "screens/demos/playground/zibo_mixer_playground.h"
 #include "support/game/game_test.h"
 
 namespace wendle {
 namespace {
+
+std::set<std::string> PicturesOf(const Rig& rig) {
+  std::set<std::string> pictures;
+  for (const auto& slot : rig.skins.front().slots) {
+    for (const auto& entry : slot) pictures.insert(std::get<PictureQuad>(entry.attachment).region->name);
+  }
+  return pictures;
+}
 
 class Demos : public GameTest {
  protected:
@@ -28,8 +41,8 @@ TEST_F(Demos, ThePlaygroundShowsItsCombosInAnyAnimationAndAccessorySet) {
   game.Step();
   game.Screenshot("demo-playground");
   EXPECT_TRUE(game.IsShown("DemoZibo/Neck-neck1a"));
-  game.PressKey(Key::Digit2);
-  EXPECT_TRUE(game.IsShown("DemoZibo/Neck-neck1b"));
+  game.PressKey(Key::Digit8);
+  EXPECT_TRUE(game.IsShown("DemoZibo/Neck-neck1h"));
   game.PressKey(Key::Digit0);
   EXPECT_EQ(game.Find("DemoZibo/accessory").ChildCount(), 0);
 
@@ -70,6 +83,28 @@ TEST_F(Demos, ThePlaygroundFetchesOneCreatureAtATime) {
   game.Settle();
   EXPECT_EQ(CountLogged("[999999999] genes not found!!!"), 1);
   EXPECT_FALSE(game.IsShown("DemoZibo"));
+  game.Press("Toggle_All");
+  EXPECT_TRUE(game.IsShown("World/DemoZibo"));
+}
+
+TEST_F(Demos, EverySkinOfTheSliderLooksDifferentAndWithoutTheFallbackPartsGoMissing) {
+  game.Start(DemoScene::PLAYGROUND);
+  game.Press("Toggle_ById");
+  game.Type("Input_Id", game.server.Account("veteran").AllZibos().front()->id);
+  const auto mix = [&]() -> const Rig& {
+    game.Press("Button_Mix");
+    game.Settle();
+    return *game.Find<RigView>("Interface/DemoZibo").GetRig();
+  };
+
+  std::set<std::set<std::string>> looks;
+  for (std::size_t skin = 0; skin < ZiboMixerPlayground::SKIN_NAMES.size(); ++skin) {
+    game.Find<Slider>("Slider_Skin").SetValue(static_cast<float>(skin));
+    EXPECT_TRUE(looks.insert(PicturesOf(mix())).second) << ZiboMixerPlayground::SKIN_NAMES[skin];
+  }
+  EXPECT_TRUE(mix().FindSlot("tail"));
+  game.Press("Toggle_Fallback");
+  EXPECT_FALSE(mix().FindSlot("tail"));
 }
 
 TEST(CreatureQuery, TakesOnlyDigitsForAnId) {

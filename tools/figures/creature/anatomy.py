@@ -6,6 +6,8 @@ from rigging.skeleton import Piece
 from svg import flip, place
 
 EAR_TILT = 30
+BACK_AT = (-62, -116)
+HORN_AT = (3, -177)
 ACCESSORY_BONES = [
     Piece("@body-air", (118, -166), parent="root"),
     Piece("@body-cheek", (-33, -109), parent="body-face"),
@@ -15,15 +17,28 @@ ACCESSORY_BONES = [
 ]
 
 
+def back_piece(drawing):
+    return Piece("back", BACK_AT, drawing)
+
+
+def horn_piece(drawing):
+    return Piece("horn", HORN_AT, drawing)
+
+
+def hat_piece(drawing):
+    """It belongs to the horn, but is drawn over the body."""
+    return Piece("horn-hat", HORN_AT, drawing)
+
+
 def hind_parts(parts, grown):
     """The parts that grow from behind the body."""
     ear = place(parts.ear(grown), turn=EAR_TILT)
     return [
-        Piece("back", (-62, -116), parts.back(grown)),
+        back_piece(parts.back(grown)),
         Piece("tail", (-66, -38), parts.tail(grown)),
         Piece("ear-far", (43, -161), ear),
         Piece("ear-near", (-43, -161), flip(ear)),
-        Piece("horn", (3, -177), parts.horn(grown)),
+        horn_piece(parts.horn(grown)),
     ]
 
 

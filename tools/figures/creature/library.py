@@ -5,9 +5,10 @@ from functools import partial
 import idles
 import moves
 from creature import colours
-from creature.anatomy import creature, face_parts, hind_parts
+from creature.anatomy import back_piece, creature, face_parts, hat_piece, hind_parts, horn_piece
 from creature.bodies import CLASS_BODIES, MYSTIC_BODY, SKIN_BODIES
 from creature.colours import ANY
+from creature.costumes import COSTUMES, MYSTIC_SPARKLES
 from creature.marks import mystic_marks
 from creature.parts import PARTS
 from rigging.atlas import Atlas
@@ -44,10 +45,24 @@ def _parts_name(kind, grown):
     return f"{kind}-lv2" if grown else kind
 
 
-def _with_parts(kind, grown):
-    """A whole creature, and those of its pieces that are parts."""
-    hind, face = hind_parts(PARTS[kind], grown), face_parts(PARTS[kind], grown)
-    return creature(SKIN_BODIES["normal"], hind, face), hind + face
+def _class_parts(kind, grown):
+    return hind_parts(PARTS[kind], grown), face_parts(PARTS[kind], grown)
+
+
+def _with_parts(hind, face):
+    return creature(SKIN_BODIES["normal"], hind, face)
+
+
+def _part_skins(kind, part, grown):
+    """The part's samples by skin, with no name for a skin that leaves it out."""
+    own = _parts_name(kind, grown)
+    costumes = [f"costume-{name}" for name in COSTUMES]
+    return {"horn": [own, f"{own}-mystic", *costumes], "back": [own, "", *costumes]}.get(part, [own])
+
+
+def _part_row(kind, part):
+    lists = {"skins": _part_skins(kind, part, False), "skinsLv2": _part_skins(kind, part, True)}
+    return {"class": kind, "partType": part, "partValue": 0} | lists
 
 
 def _body_row(name, skin=0, value=ANY, mystic=ANY):
@@ -60,11 +75,7 @@ def _genes():
         *(_body_row(f"body-{kind}", value=value) for value, kind in enumerate(CLASS_BODIES)),
         *(_body_row(f"body-{name}", skin) for skin, name in enumerate(SKIN_BODIES)),
     ]
-    parts = [
-        {"class": kind, "partType": part, "partValue": 0, "skins": [kind], "skinsLv2": [_parts_name(kind, True)]}
-        for kind in PARTS
-        for part in PART_TYPES
-    ]
+    parts = [_part_row(kind, part) for kind in PARTS for part in PART_TYPES]
     return {"version": 3, "items": {"colors": list(colours.gene_rows()), "bodies": bodies, "parts": parts}}
 
 
@@ -74,22 +85,33 @@ def _body_samples(atlas):
     yield MYSTIC, skeleton(creature(MYSTIC_BODY, marks=mystic_marks()), atlas, "mystic")
 
 
-def _part_samples(atlas):
-    """A sample holds all six parts of a class. It lists the body's slots too, to place its own among them."""
-    for kind in PARTS:
+def _part_sets():
+    """The pieces behind the body and those over it, by sample. A class's sample holds all six of its parts."""
+    for kind, parts in PARTS.items():
         for grown in (False, True):
-            name, (whole, parts) = _parts_name(kind, grown), _with_parts(kind, grown)
-            yield name, {"bones": bones(whole), "slots": slots(whole), "skins": skins(parts, atlas, name)}
+            name = _parts_name(kind, grown)
+            yield name, *_class_parts(kind, grown)
+            yield f"{name}-mystic", [horn_piece(parts.horn(grown))], [hat_piece(MYSTIC_SPARKLES)]
+    for name, costume in COSTUMES.items():
+        yield f"costume-{name}", [back_piece(costume.back)], [hat_piece(costume.hat)]
+
+
+def _part_samples(atlas):
+    """A sample lists the body's slots too, to place its own among them."""
+    for name, hind, face in _part_sets():
+        whole = _with_parts(hind, face)
+        yield name, {"bones": bones(whole), "slots": slots(whole), "skins": skins(hind + face, atlas, name)}
 
 
 def _samples(atlas):
     items = {name: {"name": name} | sample | _NO_IK for name, sample in (*_body_samples(atlas), *_part_samples(atlas))}
-    order = [piece.name for piece in _with_parts("beast", False)[1]]
+    hind, face = _class_parts("beast", False)
+    order = [piece.name for piece in hind + face]
     return {"version": 1, "items": items, "sortingRules": {later: [first] for first, later in zip(order, order[1:])}}
 
 
 def _animations():
-    pieces, _ = _with_parts("beast", False)
+    pieces = _with_parts(*_class_parts("beast", False))
     animations = {"action/idle/normal": animation(idles.BREATHE, pieces, idles.BLINKS)}
     animations |= {name: animation(poses, pieces) for name, poses in MOVES.items()}
     header = [{"name": name, "defaultKey": name} for name in animations]

@@ -16,20 +16,27 @@ constexpr Vec2 BOUNDARY_SIZE{20, 3};
 constexpr float FLOOR = -2.4F;
 constexpr float CEILING = 3.2F;
 
+// What does not stretch of the two pictures.
+constexpr Insets PILLAR_CAPITALS{0, 60};
+constexpr Insets TURF{0, 50};
+
 Node& AddSolid(Node& parent, std::string name, Vec2 centre, Vec2 size) {
   Node& node = parent.AddChild(std::move(name)).Anchor(Align::Center, WorldToCanvas(centre), WorldToCanvas(size));
   node.Add<Solid>();
   return node;
 }
 
-void Paint(Node& solid, std::string_view picture) { AddPicture(solid, "Picture", picture).SetSlice(30, 1 / ZOOM); }
+void AddPillar(Node& obstacle, std::string name, float y) {
+  Node& solid = AddSolid(obstacle, std::move(name), {0, y}, PILLAR_SIZE);
+  AddPicture(solid, "Picture", "Demos/Pillar").SetSlice(PILLAR_CAPITALS, 1 / ZOOM);
+}
 
 Node& BuildObstacle(Node& parent) {
   Node& obstacle = AddWorldNode(parent, "Obstacle");
   obstacle.Add<Obstacle>();
   const float offset = (GAP + PILLAR_SIZE.y) / 2;
-  Paint(AddSolid(obstacle, "Upper", {0, offset}, PILLAR_SIZE), "UI/ButtonMain");
-  Paint(AddSolid(obstacle, "Lower", {0, -offset}, PILLAR_SIZE), "UI/ButtonMain");
+  AddPillar(obstacle, "Upper", offset);
+  AddPillar(obstacle, "Lower", -offset);
   return obstacle;
 }
 
@@ -43,7 +50,8 @@ void BuildMiniGameScene(Node& root) {
   spawner.obstacle = BuildObstacle;
   spawner.height = 0.9F;
   spawner.SetEnabled(false);
-  Paint(AddSolid(world, "Ground", {0, FLOOR - BOUNDARY_SIZE.y / 2}, BOUNDARY_SIZE), "UI/ButtonConfirm");
+  Node& ground = AddSolid(world, "Ground", {0, FLOOR - BOUNDARY_SIZE.y / 2}, BOUNDARY_SIZE);
+  AddPicture(ground, "Picture", "Demos/Ground").SetSlice(TURF, 1 / ZOOM);
   AddSolid(world, "Ceiling", {0, CEILING + BOUNDARY_SIZE.y / 2}, BOUNDARY_SIZE);
 
   Node& player = world.AddChild("Bird").Anchor(Align::Center, WorldToCanvas({-2, 0}), WorldToCanvas({0.5F, 0.6F}));
@@ -52,7 +60,7 @@ void BuildMiniGameScene(Node& root) {
 
   Node& safeArea = AddSafeArea(root);
   AddDemoBackButton(safeArea).Anchor(Align::TopLeft, {0, -32});
-  auto& hint = AddLabel(safeArea, "Text_Hint", "Tap or press Space to fly", Type::TITLE);
+  auto& hint = AddLabel(safeArea, "Text_Hint", "Tap or press Space to fly, A to roll", Type::TITLE);
   hint.Anchor(Align::Center, {0, 260}, {1200, 80});
   bird.tookOff.Add(&spawner, [&] {
     spawner.SetEnabled(true);

@@ -52,15 +52,19 @@ void BuildSkinPanel(Node& parent, ZiboMixerPlayground& playground) {
   playground.customSkinSlider = &AddSlider(panel, "Slider_Skin").WholeNumbers();
   playground.customSkinSlider->SetRange(0, ZiboMixerPlayground::SKIN_NAMES.size() - 1);
   playground.customSkinSlider->changed.Add(&playground, [&](float) { playground.RefreshSkinControls(); });
-  playground.fallbackDefaultToggle = &AddLabelledSwitch(panel, "Fallback", "Fall back to normal").SetOn(true);
-  playground.customLVToggle = &AddLabelledSwitch(panel, "CustomLevel", "Choose level 2 parts");
-  playground.customLVToggle->changed.Add(&playground, [&](bool) { playground.RefreshSkinControls(); });
+  const auto addOption = [&](Node& column, const std::string& name, std::string_view caption) {
+    Toggle& toggle = AddLabelledSwitch(column, name, caption);
+    toggle.changed.Add(&playground, [&playground](bool) { playground.RefreshSkinControls(); });
+    return &toggle;
+  };
+  playground.fallbackDefaultToggle = &addOption(panel, "Fallback", "Fall back to normal")->SetOn(true);
+  playground.customLVToggle = addOption(panel, "CustomLevel", "Choose level 2 parts");
 
   Node& parts = AddColumn(panel, "Parts", {.spacing = Measure::SMALL_GAP, .padding = {48, 0}});
   for (std::size_t index = 0; index < ZIBO_PART_TYPES.size(); ++index) {
     const std::string word = EnumName(ZIBO_PART_TYPES[index]);
     const std::string caption = ToUpper(word.substr(0, 1)) + word.substr(1);
-    playground.customPartToggles[index] = &AddLabelledSwitch(parts, caption, caption);
+    playground.customPartToggles[index] = addOption(parts, caption, caption);
   }
   playground.status = &AddLabel(panel, "Text_Status", "", Type::NOTE).Flex();
 }
@@ -71,12 +75,15 @@ void BuildPlaygroundScene(Node& root) {
   auto& playground = root.Add<ZiboMixerPlayground>();
   playground.ziboCombosAsset = fmt::format("{}/demo-combos", Mixer::StuffName);
   AddBackdrop(root, DEMO_BACKDROP).SetColor(Palette::MUTED);
-  playground.worldRoot = &AddWorldNode(root, "World", {0.5F, -0.1F});
+  playground.worldRoot = &AddWorldNode(root, "World", {0.5F, 0});
   // The fetched figure is small and hangs far below its parent: this enlarges it and stands it beside the panel.
   playground.rootTF = &root.AddChild("Interface").Anchor(Align::Center, {260, 1180}, {0, 0}).Scaled(6);
   Node& safeArea = AddSafeArea(root);
   BuildToolbar(safeArea, playground);
   BuildSkinPanel(safeArea, playground);
+  playground.accessoryHint =
+      &AddLabel(safeArea, "Text_Keys", "Keys 1 to 8 change the accessories; 0 takes them off", Type::Outlined(26))
+           .Dock(Edge::Bottom, 40);
 }
 
 }  // namespace wendle

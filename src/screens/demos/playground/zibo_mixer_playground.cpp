@@ -74,14 +74,18 @@ void ZiboMixerPlayground::ShowAllCreatures(bool showAll) {
   allZiboToggle->SetOn(showAll);
   customIdToggle->SetOn(!showAll);
   bodyDropDown->SetActive(showAll);
+  accessoryHint->SetActive(showAll);
   ziboIdInputField->SetActive(!showAll);
   mixBtn->SetActive(!showAll);
   customSkinLayer->SetActive(!showAll);
+  // A fetch has cleared the combos away.
+  if (showAll && worldRoot->ChildCount() == 0) OnZiboTagChanged();
 }
 
 void ZiboMixerPlayground::RefreshSkinControls() {
   skinName->SetText(std::string("Skin: ").append(SKIN_NAMES.at(RoundToInt(customSkinSlider->Value()))));
   for (Toggle* toggle : customPartToggles) toggle->SetInteractable(customLVToggle->IsOn());
+  status->SetText("Press Mix to apply.");
 }
 
 void ZiboMixerPlayground::OnMixButtonClicked() {

@@ -21,7 +21,7 @@ class WorldRigView;
 
 class ZiboMixerPlayground : public Component {
  public:
-  // By skin number. A part has art for the first few only: the others show the fallback, or nothing.
+  // By skin number. A skin changes some parts only: the others show the fallback, or nothing.
   static constexpr std::array<std::string_view, 14> SKIN_NAMES = {"Normal",  "Mystic", "Frosty", "Summer",  "Nightmare",
                                                                   "Spring",  "Autumn", "Winter", "Festive", "Royal",
                                                                   "Crystal", "Golden", "Shadow", "Starlit"};
@@ -48,6 +48,7 @@ class ZiboMixerPlayground : public Component {
   Toggle* customLVToggle = nullptr;
   std::array<Toggle*, ZIBO_PART_TYPES.size()> customPartToggles{};
   Label* status = nullptr;
+  Label* accessoryHint = nullptr;
   Node* rootTF = nullptr;     // The parent of interface figures.
   Node* worldRoot = nullptr;  // The parent of world figures.
   std::string ziboCombosAsset;
