@@ -30,7 +30,7 @@ std::vector<std::string> Secrets(Game& game) {
 bool IsAtHome(Game& game) {
   const auto* lobby = Engine::Find<ZiboLobbyController>();
   return lobby && !TransitionHelper::IsLoading() && game.CanPress("Button_Settings") &&
-         game.platform.http.Pending() == 0;
+         game.platform.http.Pending() == 0 && !lobby->requestFeedback->HasPendingRequests();
 }
 
 // In the order of preference: answer what is asked, close what is open, leave the battle, sign in.
@@ -64,9 +64,6 @@ void ExpectWayBackToLobby(Game& game) {
     game.Advance(1);
   }
   ASSERT_TRUE(IsAtHome(game)) << "Stuck in " << Engine::SceneName() << " at: " << Join(game.ShownTexts(), " | ");
-
-  const LobbyRequestFeedbackController& gate = *Engine::Find<ZiboLobbyController>()->requestFeedback;
-  game.RunUntil([&gate] { return !gate.HasPendingRequests(); });
 }
 
 }  // namespace wendle

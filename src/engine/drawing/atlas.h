@@ -35,8 +35,8 @@ struct AtlasRegion {
 // Its memory is bounded: between frames it drops the oldest images, which are made again when next wanted.
 class Atlas {
  public:
-  static constexpr int PAGE_SIDE = 4096;
-  static constexpr std::size_t MAX_PAGES = 2;
+  static constexpr int PAGE_SIDE = 2048;
+  static constexpr std::size_t MAX_PAGES = 6;
   // A larger image gets a texture to itself.
   static constexpr int MAX_SHARED_SIDE = 768;
   static constexpr std::size_t MAX_LARGE_PIXELS = 24'000'000;

@@ -47,7 +47,7 @@ class SdlTexture final : public Texture {
         premultiplies_(premultiplies) {
     if (!texture_) Fail("Cannot create a texture");
     SDL_SetTextureScaleMode(Native(), SDL_ScaleModeLinear);
-    Upload(0, 0, Image(size.width, size.height));
+    Clear();
   }
 
   PixelSize Size() const override { return size_; }
@@ -68,6 +68,13 @@ class SdlTexture final : public Texture {
   SDL_Texture* Native() const { return texture_.get(); }
 
  private:
+  // In strips, so that a large texture needs no second copy of itself.
+  void Clear() {
+    constexpr int STRIP_HEIGHT = 32;
+    const Image strip(size_.width, std::min(STRIP_HEIGHT, size_.height));
+    for (int y = 0; y < size_.height; y += strip.height) Upload(0, std::min(y, size_.height - strip.height), strip);
+  }
+
   void Upload(int x, int y, const Image& image) {
     const SDL_Rect area{x, y, image.width, image.height};
     SDL_UpdateTexture(Native(), &area, image.pixels.data(), image.BytesPerRow());

@@ -19,9 +19,11 @@ void MetaSelectNodeController::SetMeta(CellPicker picker, const Ref<MetaObj>& cr
 
   const MetaBaseObj& base = *crystal->metaBaseObj;
   const AccountItemObj& item = crystal->accountItemObj.OrEmpty();
-  if (item.ItemBase) {
-    rankFrame->SetPath(ZiboDatabaseHelper::GetItemRankSprite(item.ItemBase->rank));
-    detailText->SetText(ZiboDatabaseHelper::GetItemRankName(item.ItemBase->rank));
+  // A rank that the catalogue does not know has neither a frame nor a name.
+  const int rank = item.ItemBase.OrEmpty().rank;
+  if (const std::string frame = ZiboDatabaseHelper::GetItemRankSprite(rank); !frame.empty()) {
+    rankFrame->SetPath(frame);
+    detailText->SetText(ZiboDatabaseHelper::GetItemRankName(rank));
   }
   image->SetPath(ResourceHelper::LoadMetaSprite(base.name));
   AddIcon(*image, "Affinity", ResourceHelper::LoadGemSprite(base.affinity), 38).Anchor(Align::BottomRight, {8, -8});

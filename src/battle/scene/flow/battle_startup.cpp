@@ -106,7 +106,7 @@ void ZiboBattleController::CompleteLoading(const BattleSetup& setup) {
 
 void ZiboBattleController::LoadingFinish(Battle& battle) {
   // Wild monsters play as wild things do; everyone else plays to win.
-  if (ZiboSessionHelper::IsWildHunt()) battle.input2.computer.aiType = AIType::Normal;
+  if (ZiboSessionHelper::IsWildHunt()) battle.input2.computer.aiType = AIType::Easy;
   battleLimitDateTime_ = DeadlineOf(ZiboSessionHelper::GetBattleType());
   RefreshTimer();
   InitializeAutoBattle();
