@@ -26,7 +26,7 @@ Account& Call::Caller(std::string_view claimedAccountId) const {
 
 size_t Call::Count(std::string_view queryName) const {
   const int count = ParseInt(request.Query(queryName)).value_or(-1);
-  Require(count >= 0, "The request is malformed.");
+  Require(count >= 0, MALFORMED);
   return count;
 }
 
@@ -44,14 +44,23 @@ std::string Call::DecryptedBody() const {
 
 Json Call::ParseBody(std::string_view text) {
   auto body = Json::TryParse(text);
-  Require(body && body->IsObject(), "The request is malformed.");
+  Require(body && body->IsObject(), MALFORMED);
   return std::move(*body);
 }
 
-Json Call::DataOf(std::string_view text) {
+Json Call::DataOf(std::string_view text, std::string_view required) {
   Json data = ParseBody(text)["data"];
-  Require(data.IsObject(), "The request is malformed.");
+  Require(data.IsObject() && (required.empty() || !data[required].IsNull()), MALFORMED);
   return data;
+}
+
+// A record passes over a value of the wrong type, and then does not write it back. Nested records may be incomplete.
+void Call::RequireUnderstood(const Json& sent, const Json& read) {
+  if (sent.IsNull()) return;
+  Require(sent.IsObject() == read.IsObject() && sent.IsArray() == read.IsArray(), MALFORMED);
+  Require(sent.IsObject() || sent.IsArray() ? sent.Items().size() == read.Items().size() : sent == read, MALFORMED);
+  for (const auto& [name, value] : read.Members()) RequireUnderstood(sent[name], value);
+  for (size_t i = 0; i < read.Items().size(); ++i) RequireUnderstood(sent.Items()[i], read.Items()[i]);
 }
 
 Json WithClassKeys(Json json) {

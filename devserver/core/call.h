@@ -27,18 +27,19 @@ class Call {
   // A number of the query; refused unless it is whole and not negative.
   size_t Count(std::string_view queryName) const;
 
-  // Each refuses a body that is not a JSON object of that form.
+  // Each refuses a body that is not a JSON object, or in which a field has another type than the record's. An absent
+  // field keeps its default; where that would wipe something, the handler names it as `required`.
   template <class T>
   T Body() const {
-    return FromJson<T>(ParseBody(request.body));
+    return Read<T>(ParseBody(request.body));
   }
   template <class T>
-  T Data() const {
-    return FromJson<T>(DataOf(request.body));
+  T Data(std::string_view required = {}) const {
+    return Read<T>(DataOf(request.body, required));
   }
   template <class T>
   T DecryptedData() const {
-    return FromJson<T>(DataOf(DecryptedBody()));
+    return Read<T>(DataOf(DecryptedBody(), "result"));
   }
 
   // The text of an encrypted body; none when it was not made with this key.
@@ -48,8 +49,16 @@ class Call {
   const Request& request;
 
  private:
+  template <class T>
+  static T Read(const Json& sent) {
+    T record = FromJson<T>(sent);
+    RequireUnderstood(sent, ToJson(record));
+    return record;
+  }
+
+  static void RequireUnderstood(const Json& sent, const Json& read);
   static Json ParseBody(std::string_view text);
-  static Json DataOf(std::string_view text);
+  static Json DataOf(std::string_view text, std::string_view required);
   std::string DecryptedBody() const;
 };
 

@@ -1,7 +1,12 @@
 #include "devserver/core/data_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "base/crypto.h"
 #include "base/encoding.h"
@@ -13,9 +18,20 @@ namespace {
 
 constexpr auto STATE_FILE = "/state.json";
 constexpr auto KEY_FILE = "/result-key";
+constexpr auto LOCK_FILE = "/server.lock";
 constexpr size_t KEY_BYTES = 32;
 
 }  // namespace
+
+DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
+  if (!std::filesystem::exists(path_ + LOCK_FILE)) Write(LOCK_FILE, "");
+  lock_ = open((path_ + LOCK_FILE).c_str(), O_RDONLY | O_CLOEXEC);
+  if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+  close(lock_);
+  throw std::runtime_error("Cannot lock " + path_ + ": is another server using it?");
+}
+
+DataFolder::~DataFolder() { close(lock_); }
 
 std::string DataFolder::LoadResultKey() const {
   const auto stored = Base64Decode(ReadFile(path_ + KEY_FILE).value_or(""));

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "devserver/core/state.h"
 
@@ -13,7 +12,11 @@ namespace wendle::devserver {
 // Every operation throws when it cannot write.
 class DataFolder {
  public:
-  explicit DataFolder(std::string path) : path_(std::move(path)) {}
+  // Makes the folder and holds it against a second server, which would overwrite what this one saves.
+  explicit DataFolder(std::string path);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
 
   // Made on first use.
   std::string LoadResultKey() const;
@@ -29,6 +32,7 @@ class DataFolder {
 
   std::string path_;
   std::string saved_;
+  int lock_ = -1;
 };
 
 }  // namespace wendle::devserver

@@ -14,6 +14,8 @@ namespace wendle::devserver {
 inline constexpr const char* NOTHING_FOUND = "2";
 inline constexpr const char* NO_WALLET = "3";
 
+inline constexpr const char* MALFORMED = "The request is malformed.";
+
 struct Refusal : std::runtime_error {
   explicit Refusal(const std::string& message, std::string resultCode = ResultCode::FAILURE)
       : std::runtime_error(message), code(std::move(resultCode)) {}

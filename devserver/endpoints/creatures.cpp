@@ -10,7 +10,6 @@
 #include "data/records/requests/team_requests.h"
 #include "data/rules/skill_desc_helper.h"
 #include "devserver/endpoints/routes.h"
-#include "devserver/site/page.h"
 
 namespace wendle::devserver {
 namespace {
@@ -69,7 +68,7 @@ Response GetZiboBriefList(Call& call) {
 // Starters are always at hand and take no place on the list.
 Response UpdateEnlistZibos(Call& call) {
   const World& world = call.realm.world;
-  const auto request = call.Data<UpdateEnlistZiboRequestData>();
+  const auto request = call.Data<UpdateEnlistZiboRequestData>("ziboIds");
   Account& account = call.Caller(request.accountWalletId);
   Require(std::ssize(request.ziboIds) <= account.enlistLimit, "You cannot enlist that many Zibos.");
   for (const std::string& id : request.ziboIds) Required(account.FindZibo(id), "You can only enlist your own Zibos.");

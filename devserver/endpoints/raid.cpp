@@ -28,7 +28,7 @@ void RequireUnlocked(const Account& account) {
 template <class RequestData>
 Response Once(Call& call, const RequestData& request, Json (*change)(Realm&, Account&, const RequestData&)) {
   Account& account = call.Caller(request.accountWalletId);
-  Require(!request.requestId.empty(), "The request is malformed.");
+  Require(!request.requestId.empty(), MALFORMED);
   auto& replies = account.raidReplies;
   const auto earlier = std::ranges::find(replies, request.requestId, &RememberedReply::requestId);
   if (earlier != replies.end()) return Success(Json::Object({{"alreadyProcessed", true}, {"data", earlier->data}}));

@@ -79,7 +79,7 @@ Response Saved(const World& world, Account& account, const TeamSetupObj& team) {
 }
 
 Response CreateTeam(Call& call) {
-  const auto request = call.Data<CreateTeamRequestData>();
+  const auto request = call.Data<CreateTeamRequestData>("ziboIds");
   Account& account = call.Caller(request.accountWalletId);
   Require(std::ssize(account.accountTeams) < account.teamLimit, "You cannot keep any more teams.");
   const auto team = MakeRef<TeamSetupObj>(WithSlots(call.realm.world, account, {}, request));
@@ -90,7 +90,7 @@ Response CreateTeam(Call& call) {
 }
 
 Response UpdateTeam(Call& call) {
-  const auto request = call.Data<UpdateTeamRequestData>();
+  const auto request = call.Data<UpdateTeamRequestData>("ziboIds");
   Account& account = call.Caller(request.accountWalletId);
   TeamSetupObj& team = *TeamOf(account, request.teamSetupId);
   team = WithSlots(call.realm.world, account, team, request);
@@ -121,7 +121,7 @@ Response ReorderTeam(Call& call) {
 }
 
 Response SetTeamName(Call& call) {
-  const auto request = call.Data<SetTeamNameRequestData>();
+  const auto request = call.Data<SetTeamNameRequestData>("teamName");
   const auto team = TeamOf(call.Caller(request.accountWalletId), request.teamSetupId);
   Require(request.teamName.size() <= MAX_NAME_BYTES, "That name is too long.");
   team->teamName = request.teamName;

@@ -70,7 +70,7 @@ Response InitiateTraining(Call& call) {
   const int levelCap = std::min(realm.settings.Factor(FormulaFactorConstants::MAX_SKILL_LEVEL),
                                 ZiboFormulaHelper::GetMaxSkillLevelForSpiritGrade(zibo.spiritGrade));
   Require(part.level < levelCap, "That part cannot be trained any further.");
-  Require(request.shardAmount >= 0 && gems >= 0 && (request.shardAmount > 0 || gems > 0), "The request is malformed.");
+  Require(request.shardAmount >= 0 && gems >= 0 && (request.shardAmount > 0 || gems > 0), MALFORMED);
   Require(request.shardAmount <= account.shardAmount, "Not enough Shards.");
   Require(gems <= account.gemAmount, "Not enough Rainbow Gems.");
   const int spend =

@@ -53,7 +53,7 @@ Holding& Occupy(Realm& realm, GymObj& gym, const Account& account, const TeamSet
         !realm.FindAccount(previous->accountId)->isRival && HoursSinceCollection(realm, *previous) > 0;
     if (!leavesEarnings) std::erase(holdings, previous);
   }
-  SetTrainer(gym, SlotView(realm.world, account, team, slot), TeamSlots::Split(team.skills).at(slot));
+  SetTrainer(gym, SlotView(realm.world, account, team, slot)->Clone(), TeamSlots::Split(team.skills).at(slot));
   gym.gymOwnerSessionId = realm.NewId("holding");
   gym.lastOccupiedDate = realm.Now();
   return *holdings.emplace_back(MakeRef<Holding>(Holding{.id = gym.gymOwnerSessionId,

@@ -21,13 +21,19 @@ bool NamesThisMachine(const std::string& hostHeader) {
   return host == LOOPBACK || EqualsIgnoreCase(host, "localhost");
 }
 
+Response Answer(const Listener::Handler& handler, const Request& request) {
+  // The library does not hold a range to the length of the body, and would send whatever lies behind it in memory.
+  if (!request.Header("Range").empty()) return Response::Text(Status::RANGE_NOT_SATISFIABLE, "");
+  if (!NamesThisMachine(request.Header("Host"))) return Response::Text(Status::FORBIDDEN, "Unknown host.");
+  return handler(request);
+}
+
 void Serve(const Listener::Handler& handler, const httplib::Request& incoming, httplib::Response& outgoing) {
   const Request request{.method = incoming.method == "POST" ? Method::Post : Method::Get,
                         .target = incoming.target,
                         .headers = {incoming.headers.begin(), incoming.headers.end()},
                         .body = incoming.body};
-  const Response response =
-      NamesThisMachine(request.Header("Host")) ? handler(request) : Response::Text(Status::FORBIDDEN, "Unknown host.");
+  const Response response = Answer(handler, request);
   outgoing.status = response.status;
   outgoing.headers.insert(response.headers.begin(), response.headers.end());
   // Sent through a provider of known length, a body is not compressed, which on the loopback only costs time.

@@ -59,7 +59,7 @@ TEST_F(Lobby, TeamsStayNumberedAndHoldOnlyWhatIsOwned) {
     EXPECT_THAT(Post("update-team", {{"teamSetupId", created["id"]}, slots}), HasCode("1")) << slots.key;
   }
   account.teamLimit = 3;
-  EXPECT_THAT(Post("create-team"), IsRefused("any more"));
+  EXPECT_THAT(Post("create-team", {{"ziboIds", "1"}}), IsRefused("any more"));
 
   const Json swapped =
       Post("reorder-team", {{"teamSetupId", created["id"]}, {"swapTeamSetupId", "adventurer-team-1"}})["data"];

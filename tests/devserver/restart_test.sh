@@ -44,9 +44,14 @@ reward=$(post end-battle "$report" -H "iv: $iv" | after '"shardReward":')
 ((reward > 0)) || fail "the victory paid nothing"
 
 ! "$program" --data "$work/other" --port "${url##*:}" --site-port 0 2>/dev/null || fail "two servers shared a port"
+! timeout 60 "$program" --data "$work/data" --port 0 --site-port 0 2>"$work/second" || fail "a second server ran"
+grep -q 'another server' "$work/second" || fail "two servers shared the data folder"
+! call check-heartbeat -H 'Range: bytes=0-999999' >/dev/null 2>&1 || fail "a range beyond the reply was served"
+call check-heartbeat >/dev/null || fail "a range beyond the reply ended the server"
 ! call check-heartbeat -H 'Host: elsewhere.example' 2>/dev/null || fail "a foreign host name was served"
 
 kill -KILL "$server"
+wait "$server" 2>/dev/null || true
 start
 reply=$(call "get-account-full?id=$account")
 (($(after '"shardAmount":' <<<"$reply") == shards + reward)) || fail "the reward was lost"

@@ -47,6 +47,24 @@ TEST_F(Server, NoMalformedOrForeignRequestChangesAnything) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
+TEST_F(Server, AMissingOrMistypedFieldIsNotTakenForAnEmptyOne) {
+  const std::string team = SignIn("veteran").accountWalletDefaultTeamId;
+  const Json battle = Post("initiate-battle", {{"stageId", server.Realm().world.stages[0]->id}});
+  const std::string before = Snapshot();
+  const Json replies[] = {
+      Post("update-enlist-zibos"),
+      Post("update-enlist-zibos", {{"ziboIds", "1"}}),
+      Post("create-team"),
+      Post("update-team", {{"teamSetupId", team}}),
+      Post("update-team", {{"teamSetupId", team}, {"ziboIds", 7}}),
+      Post("set-team-name", {{"teamSetupId", team}, {"teamName", Json::Array()}}),
+      Post("initiate-battle", {{"stageId", server.Realm().world.stages[0]->id}, {"multiplier", "many"}}),
+      Report("end-battle", battle, 1, {{"battleData", 7}}),
+  };
+  EXPECT_THAT(replies, testing::Each(IsRefused("malformed")));
+  EXPECT_TRUE(Snapshot() == before);
+}
+
 TEST_F(Server, OnlyTheRewrittenCallsSayClass) {
   SignIn("veteran");
   for (const char* call : {"get-gym-list", "get-zibo-list?accountWalletId={id}", "get-zibo-detail?ziboId=1",
