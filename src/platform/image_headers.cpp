@@ -28,6 +28,12 @@ bool StartsJpegFrame(int marker) {
          marker != ARITHMETIC_TABLE;
 }
 
+// The decoder skips no length after these, so a walk that did could be led to another frame than the one it decodes.
+bool HasNoLength(int marker) {
+  constexpr int LAST_RESERVED = 0xBF, FIRST_RESTART = 0xD0, START_OF_SCAN = 0xDA;
+  return marker <= LAST_RESERVED || (marker >= FIRST_RESTART && marker < START_OF_SCAN);
+}
+
 std::string_view Attribute(std::string_view tag, const std::string& name) {
   const std::string opening = name + "=";
   for (auto at = tag.find(opening, 1); at != std::string_view::npos; at = tag.find(opening, at + 1)) {
@@ -70,13 +76,17 @@ std::optional<PixelSize> PngSize(std::string_view bytes) {
 
 std::optional<PixelSize> JpegSize(std::string_view bytes) {
   constexpr std::size_t MARKER_BYTES = 2, HEIGHT_OFFSET = 5, WIDTH_OFFSET = 7;
+  constexpr int FILL = 0xFF;
   if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
   std::size_t segment = MARKER_BYTES;
   while (segment < bytes.size() && bytes[segment] == '\xFF') {
-    if (StartsJpegFrame(BigEndian(bytes, segment + 1, 1))) {
+    const int marker = BigEndian(bytes, segment + 1, 1);
+    if (HasNoLength(marker)) break;
+    if (StartsJpegFrame(marker)) {
       return PixelSize{BigEndian(bytes, segment + WIDTH_OFFSET, 2), BigEndian(bytes, segment + HEIGHT_OFFSET, 2)};
     }
-    segment += MARKER_BYTES + static_cast<std::size_t>(BigEndian(bytes, segment + MARKER_BYTES, 2));
+    segment +=
+        marker == FILL ? 1 : MARKER_BYTES + static_cast<std::size_t>(BigEndian(bytes, segment + MARKER_BYTES, 2));
   }
   return std::nullopt;
 }

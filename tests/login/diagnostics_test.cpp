@@ -50,13 +50,14 @@ class Diagnosis : public testing::Test {
     stage.Advance(0.5f);
   }
 
-  std::string Report(TlsProbeResult handshake) {
+  // Without a handshake the probe never ends.
+  std::string Report(std::optional<TlsProbeResult> handshake) {
     stage.Press("Button_Version");
     stage.Press("Button_Debug");
     stage.RunUntil([&] { return !stage.platform.tlsProbe.probes.empty(); });
     EXPECT_TRUE(stage.IsShown("DiagnosticsProgress"));
-    stage.platform.tlsProbe.probes.at(0).result.set_value(std::move(handshake));
-    stage.RunUntilShown("DebugPanel");
+    if (handshake) stage.platform.tlsProbe.probes.at(0).result.set_value(std::move(*handshake));
+    stage.RunUntilShown("DebugPanel", 6);
     stage.Step();
     return stage.TextOf("Text_Log");
   }
@@ -68,8 +69,8 @@ class Diagnosis : public testing::Test {
 
 TEST_F(Diagnosis, ListsTheCertificateAndTheAddress) {
   resolverAnswer = R"({"Answer":[{"name":"api.test","type":1,"TTL":60,"data":"192.0.2.1"},{"data":"192.0.2.2"}]})";
-  const std::string report = Report(
-      {.peerAnswered = true, .certificate{{"CN=api", "CN=root", "then", "later", "AB12"}}, .protocol = "TLSv1.3"});
+  const std::string report = Report(TlsProbeResult{
+      .peerAnswered = true, .certificate{{"CN=api", "CN=root", "then", "later", "AB12"}}, .protocol = "TLSv1.3"});
   EXPECT_THAT(report, HasSubstr("Result: Success\nHTTP: 200\nError: \nVia: 1.1 edge\n"));
   EXPECT_THAT(report, EndsWith(R"(
 [CERT] Subject=CN=api
@@ -85,9 +86,9 @@ Resolved: 192.0.2.1
   EXPECT_EQ(stage.platform.http.requests.back().url, "https://resolver.test/query?name=api.test&type=A");
 }
 
-TEST_F(Diagnosis, StillAppearsWhenTheHandshakeFailsAndTheResolverTalksNonsense) {
+TEST_F(Diagnosis, StillAppearsWhenTheProbeHangsAndTheResolverTalksNonsense) {
   resolverAnswer = "<html>Please log in to the hotel's network</html>";
-  EXPECT_THAT(Report({.failure{{"TimeoutError", "TCP connect timeout"}}}),
+  EXPECT_THAT(Report(std::nullopt),
               EndsWith("---\n[TLS] EX: TimeoutError: TCP connect timeout\n\n--- DNS over HTTPS (A records) ---\n"));
 }
 

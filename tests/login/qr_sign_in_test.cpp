@@ -68,6 +68,17 @@ TEST_F(QrSignIn, ACancelledAccountTokenIsDroppedAtEitherStep) {
   }
 }
 
+TEST_F(QrSignIn, ALateReplyDoesNotReplaceThePlayerWhoCameInMeanwhile) {
+  game.server.Delay("auth/brumfell-qr", 20);
+  ScanFromSite("service");
+  Cancel();
+  ChooseOnPage("adventurer");
+  ExpectLobbyAs("adventurer");
+
+  game.Advance(20);
+  ExpectLobbyAs("adventurer");
+}
+
 TEST_F(QrSignIn, SaysWhyTheCameraCannotBeUsed) {
   platform.cameras.access = CameraAccess::Pending;
   PressAndSettle("Button_ScanQr");

@@ -67,6 +67,17 @@ TEST_F(WalletSignIn, ACancelledOneStoresNoTokenThoughItWasApproved) {
   EXPECT_TRUE(game.CanPress("Button_Wallet"));
 }
 
+TEST_F(WalletSignIn, ItsButtonBringsBackAnAttemptThatAnotherFailureHid) {
+  const std::string refusal = game.server.LinkOn(OpenSignInPage(), "refuse");
+  PressAndSettle("Button_Wallet");
+  platform.browser.StartLoading(refusal);
+  ExpectPanel("ErrorPanel", "Button_Wallet");
+
+  PressAndSettle("Button_Wallet");
+  EXPECT_TRUE(game.IsShown("ConnectingPanel"));
+  EXPECT_EQ(game.server.Calls(START), 1);
+}
+
 TEST_F(WalletSignIn, OpensOnlyASafeLaunchAddress) {
   for (const char* unsafe : {"", "http://wallet.test/approve", "file:///etc/passwd", "http://127.0.0.1@wallet.test/"}) {
     LaunchWith(unsafe);

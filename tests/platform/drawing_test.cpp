@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/image_codec.h"
+#include "platform/image_headers.h"
 #include "support/platform/fake_platform.h"
 
 namespace wendle {
@@ -99,6 +100,15 @@ TEST(Pictures, APngSurvivesTheRoundTripAndBrokenFilesAreRefused) {
                                     std::string("<svg width='nan' height='1'/>"), png.substr(0, 40), enormous}) {
     EXPECT_FALSE(ImageCodec::Decode(broken));
   }
+}
+
+TEST(Pictures, AJpegCannotHideItsSizeBehindADecoyFrame) {
+  using namespace std::string_literals;
+  const std::string enormous = "\xFF\xC0\0\x11\x08\xFF\0\xFF\0"s;
+  const std::string decoy = "\xFF\xC0\0\x11\x08\0\x01\0\x01"s;
+  EXPECT_EQ(ImageHeaders::JpegSize("\xFF\xD8\xFF" + enormous), (PixelSize{0xFF00, 0xFF00}));
+  EXPECT_FALSE(ImageHeaders::JpegSize("\xFF\xD8\xFF\xD0\0\x0B"s + enormous + decoy));
+  EXPECT_EQ(ImageHeaders::JpegSize("\xFF\xD8\xFF\xE0\0\x0B"s + enormous + decoy), (PixelSize{1, 1}));
 }
 
 TEST(Glyphs, AreMeasuredInEmsAndGrowByTheirOutline) {

@@ -54,6 +54,11 @@ TEST(StoredSecrets, WithoutAKeyringLieInAFileForTheOwnerAlone) {
 
   DesktopProtectedStorage(profile.Path()).Delete("accessToken");
   EXPECT_FALSE(DesktopProtectedStorage(profile.Path()).Has("accessToken"));
+  // The deletion is on record, against a keyring that comes back with an older token.
+  EXPECT_EQ(ReadFile(profile / "secrets.json"), R"({"accessToken":1})");
+
+  DesktopProtectedStorage(profile.Path()).Set("accessToken", "newer");
+  EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "newer");
 }
 
 TEST(Resources, AreFoundWithoutExtensionAndNeverOutsideTheirRoot) {

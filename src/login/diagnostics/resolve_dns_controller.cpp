@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "engine/nodes/node.h"
+#include "engine/time.h"
 #include "login/diagnostics/debug_controller.h"
 #include "platform/platform.h"
 #include "platform/tls_probe.h"
@@ -21,6 +22,8 @@ using namespace std::chrono_literals;
 
 constexpr int TLS_PORT = 443;
 constexpr auto TLS_LIMIT = 5000ms;
+// The probe keeps its limit itself, except while it is stuck looking up the host's name.
+constexpr double TLS_PATIENCE_SECONDS = std::chrono::duration<double>(TLS_LIMIT + 500ms).count();
 constexpr int RESOLVER_TIMEOUT_SECONDS = 10;
 
 Url GameServer() { return Url::Parse(APIHelper::GetBaseGameServicesUrl()).value_or(Url{.port = TLS_PORT}); }
@@ -53,13 +56,21 @@ std::string Describe(const TlsProbeResult& result) {
   return lines;
 }
 
+std::string DescribeConnectTimeout() {
+  return Describe({.failure = TlsFailure{"TimeoutError", "TCP connect timeout"}});
+}
+
 Task<std::string> ProbeTls() {
   if (!APIHelper::IsUsingHttpsEndpoint() || APIHelper::IsUsingLocalhostEndpoint()) {
     co_return "Skipped because the current endpoint is localhost/http.\n";
   }
   const Url server = GameServer();
   auto probe = Platform::Instance().tlsProbe.Start(server.host, server.port, TLS_LIMIT);
-  while (probe.wait_for(0s) != std::future_status::ready) co_await NextFrame();
+  const double deadline = Time::UnscaledNow() + TLS_PATIENCE_SECONDS;
+  while (probe.wait_for(0s) != std::future_status::ready) {
+    if (Time::UnscaledNow() >= deadline) co_return DescribeConnectTimeout();
+    co_await NextFrame();
+  }
   try {
     co_return Describe(probe.get());
   } catch (const std::exception& error) {

@@ -52,15 +52,16 @@ void SetLoginError(const std::string& message) {
 
 void TavrinWalletPollingLoginController::SignIn(const std::string& state, LoginController* ownerLoginController,
                                                 Callback callbackAction) {
-  if (isLoginPending_) return Trace("Ignored duplicate wallet polling login request.");
-  isLoginPending_ = true;
-  pendingCallback_ = std::move(callbackAction);
-  const int attemptId = ++loginAttemptId_;
-
+  // Also for an attempt that is running: the failure of another way in may have taken its panel, and its Cancel, away.
   if (ownerLoginController) {
     ownerLoginController->DisableLoginInputs();
     ownerLoginController->DisplayConnectingPanel();
   }
+  if (isLoginPending_) return Trace("Ignored duplicate wallet polling login request.");
+
+  isLoginPending_ = true;
+  pendingCallback_ = std::move(callbackAction);
+  const int attemptId = ++loginAttemptId_;
   AllowRunInBackground();
   Trace(Format("Starting mobile wallet polling login attempt {0}.", attemptId));
   APIHelper::StartMobileWalletLogin(state,

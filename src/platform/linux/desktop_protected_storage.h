@@ -20,7 +20,7 @@ class DesktopProtectedStorage final : public ProtectedStorage {
  private:
   Keyring keyring_;
 
-  // What the keyring could not take. It is newer than anything the keyring holds under the same key.
+  // What the keyring could not take or erase. It is newer than anything the keyring holds under the same key.
   FilePreferences file_;
 
   // The game asks for its token before every call, and the keyring is slow.

@@ -59,11 +59,12 @@ bool Keyring::Store(const std::string& key, const std::string& secret) {
   return stored;
 }
 
-void Keyring::Erase(const std::string& key) {
+bool Keyring::Erase(const std::string& key) {
   reachable_ =
       reachable_ && Succeeds([&](GError** error) {
         secret_password_clear_sync(&SCHEMA, nullptr, error, PROFILE, profile_.c_str(), KEY, key.c_str(), nullptr);
       });
+  return reachable_;
 }
 
 }  // namespace wendle

@@ -11,10 +11,10 @@ class Keyring {
   // Each profile has secrets of its own.
   explicit Keyring(std::string profile);
 
-  // Where no keyring runs, nothing is found and nothing can be stored.
+  // Where no keyring runs, nothing is found and nothing can be stored or erased.
   std::optional<std::string> Find(const std::string& key);
   bool Store(const std::string& key, const std::string& secret);
-  void Erase(const std::string& key);
+  bool Erase(const std::string& key);
 
  private:
   std::string profile_;

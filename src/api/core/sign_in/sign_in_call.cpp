@@ -52,8 +52,12 @@ void SignInCall::Finish() {
   EndpointCall::Finish();
 }
 
-// The predicate belongs to the callback's owner, and is not asked once that is gone.
-bool SignInCall::IsRetired() const { return isCurrent_ && !(callback_ && isCurrent_()); }
+// A caller that is gone has left the sign-in scene by another way in, whose session a late reply must not replace. The
+// predicate belongs to that caller, and is not asked any more.
+bool SignInCall::IsRetired() const {
+  if (!callback_) return hasCaller_ || isCurrent_;
+  return isCurrent_ && !isCurrent_();
+}
 
 bool SignInCall::IsWanted() const { return CountSignOuts() == signOutsAtStart_ && !IsRetired(); }
 

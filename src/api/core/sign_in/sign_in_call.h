@@ -45,6 +45,7 @@ class SignInCall : public EndpointCall<GetAccountTokenResponse> {
 
   std::string identifyTag_;
   Callback callback_;
+  bool hasCaller_ = static_cast<bool>(callback_);
   std::function<bool()> isCurrent_;
   std::optional<EventRequest> identifyEvent_;
   int signOutsAtStart_ = CountSignOuts();
