@@ -22,6 +22,7 @@ void EquipmentCell::ResetNode(CellPicker picker, int index) {
   index_ = index;
   rankFrame->SetPath("UI/CellEmpty");
   image->SetPath("");
+  affinityImage->SetPath("");
   for (Label* label : {nameText, detailText, gradeText}) label->SetText("");
   effectRows->DestroyChildren();
   for (Node* mark : {favouriteIcon, selectedFrame, equipButton, removeButton, inUseButton, onSaleButton})
@@ -35,13 +36,14 @@ void EquipmentCell::AddEffect(std::string_view icon, std::string_view name, std:
   if (effectRows->ChildCount() == EFFECT_ROWS) return;
   const bool isLong = value.size() > LONGEST_SHORT_VALUE;
   Node& row =
-      AddPlate(*effectRows, "Effect", Plate::Row).Height(isLong ? 68 : 42).AsRow({.spacing = 8, .padding = {12, 4}});
+      AddPlate(*effectRows, "Effect", Plate::Row).Height(isLong ? 92 : 42).AsRow({.spacing = 8, .padding = {12, 4}});
   if (!icon.empty()) AddIcon(row, "Icon", icon, 34);
 
   // A long value goes beneath the name.
   Node& texts = (isLong ? AddColumn(row, "Texts") : AddRow(row, "Texts", {.spacing = 8})).Flex();
-  AddLabel(texts, "Text_Name", name, Type::Plain(22)).SetAlign(Align::Left).Flex();
-  AddLabel(texts, "Text_Value", value, Type::Outlined(22, Palette::GREEN)).SetAlign(Align::Left);
+  Label& nameLabel = AddLabel(texts, "Text_Name", name, Type::Plain(22)).SetAlign(Align::Left);
+  Label& valueLabel = AddLabel(texts, "Text_Value", value, Type::Outlined(22, Palette::GREEN)).SetAlign(Align::Left);
+  (isLong ? valueLabel.Wrap() : nameLabel).Flex();
 }
 
 void BuildEquipmentCell(EquipmentCell& cell) {
@@ -51,6 +53,7 @@ void BuildEquipmentCell(EquipmentCell& cell) {
   Node& head = AddRow(root, "Head", {.spacing = 14}).Height(116);
   cell.rankFrame = &AddIcon(head, "Frame", "", 116);
   cell.image = &AddIcon(*cell.rankFrame, "Image", "", 92);
+  cell.affinityImage = &AddIcon(*cell.image, "Affinity", "", 38).Anchor(Align::BottomRight, {8, -8});
   cell.gradeText =
       &AddLabel(*cell.rankFrame, "Text_Grade", "", Type::CAPTION).SetAlign(Align::BottomRight).Stretch({10, 6});
   cell.favouriteIcon = &AddIcon(*cell.rankFrame, "Favourite", "Icons/StarOn", 40).Anchor(Align::TopLeft).GetNode();

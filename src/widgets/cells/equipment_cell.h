@@ -26,6 +26,7 @@ class EquipmentCell : public Component {
 
   Picture* rankFrame = nullptr;
   Picture* image = nullptr;
+  Picture* affinityImage = nullptr;
   Label* nameText = nullptr;
   Label* detailText = nullptr;
   Label* gradeText = nullptr;

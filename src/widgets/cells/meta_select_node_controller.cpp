@@ -8,13 +8,11 @@
 #include "engine/ui/picture.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/resource_helper.h"
-#include "widgets/theme/surfaces.h"
 
 namespace wendle {
 
 void MetaSelectNodeController::SetMeta(CellPicker picker, const Ref<MetaObj>& crystal, int index) {
   ResetNode(std::move(picker), index);
-  image->GetNode().DestroyChildren();
   if (!crystal || !crystal->metaBaseObj) return;
 
   const MetaBaseObj& base = *crystal->metaBaseObj;
@@ -26,7 +24,7 @@ void MetaSelectNodeController::SetMeta(CellPicker picker, const Ref<MetaObj>& cr
     detailText->SetText(ZiboDatabaseHelper::GetItemRankName(rank));
   }
   image->SetPath(ResourceHelper::LoadMetaSprite(base.name));
-  AddIcon(*image, "Affinity", ResourceHelper::LoadGemSprite(base.affinity), 38).Anchor(Align::BottomRight, {8, -8});
+  affinityImage->SetPath(ResourceHelper::LoadGemSprite(base.affinity));
   nameText->SetText(base.name);
   SetFavouriteIconActive(MetaCrystalFavouriteHelper::IsFavourite(item.id));
 

@@ -24,7 +24,7 @@ void PrimalCoreSelectNodeController::SetPrimalCore(CellPicker picker, const Ref<
 
   for (const auto& effect : core->GetPrimalEffectBases()) {
     const PrimalEffectType type = effect->GetEffectType();
-    AddEffect(ResourceHelper::LoadEffectSprite(EnumName(type)), "",
+    AddEffect(ResourceHelper::LoadEffectSprite(EnumName(type)), PrimalCoreDescHelper::GetPrimalCoreDesc(type),
               Format(PrimalCoreDescHelper::GetPrimalEffectFactorFormat(type), effect->factor));
   }
   if (const PrimalEnchantBaseObj& enchant = core->primalEnchantBase.OrEmpty(); !enchant.id.empty()) {

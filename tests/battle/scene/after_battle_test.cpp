@@ -1,3 +1,4 @@
+#include "battle/scene/flow/battle_ending.h"
 #include "battle_scene_test.h"
 #include "data/catalogue/bases.h"
 
@@ -18,6 +19,35 @@ TEST_F(AfterBattle, TheServerDecidesWhoWon) {
   Finish(true);
   EXPECT_TRUE(game.IsShown("DefeatPopup"));
   EXPECT_FALSE(game.IsShown("AutoRetry"));
+}
+
+TEST_F(AfterBattle, GivingUpWhileAWinIsReportedChangesNothing) {
+  StartAs("adventurer", BattleType::WildHunt, 12);
+  game.server.HoldReplies();
+  driver.Decide(true);
+  game.Find<BattleEnding>("Battle").EndAndLoadLobby();
+  game.server.Release();
+  EXPECT_TRUE(game.RunUntilShown("VictoryPopup"));
+  EXPECT_EQ(game.server.Calls("end-battle"), 1);
+}
+
+TEST_F(AfterBattle, TheArenaAddsUpBothAuditsAndSkipsRewardsWithoutARow) {
+  StartAs("veteran", BattleType::Arena);
+  game.server.Rewrite("end-arena", [](Json& reply) {
+    Json& data = *reply.Find("data");
+    Json& session = *data.Find("battleSession");
+    for (const char* start : {"offTeamArenaInit", "defTeamArenaInit"})
+      session.Set(start, Json::Parse(R"({"fromPoint": 50, "toPoint": 45})"));
+    data.Set("offTeamArenaResult", Json::Parse(R"({"fromPoint": 45, "toPoint": 60})"));
+    data.Set("defTeamArenaResult", Json::Parse(R"({"fromPoint": 45, "toPoint": 40})"));
+    data.Find("zxpInfo")->Items().resize(5, Json(data["zxpInfo"][0]));
+    data.Find("zxpInfo")->Items()[0].Set("ziboId", "unknown");
+  });
+  Finish(true);
+  EXPECT_EQ(game.TextOf("Attacker/Text_Points"), "60");
+  EXPECT_EQ(game.TextOf("Attacker/Text_Change"), "+10");
+  EXPECT_EQ(game.TextOf("Defender/Text_Change"), "-10");
+  EXPECT_EQ(game.FindAll("Creatures/Progress").size(), 3u);
 }
 
 TEST_F(AfterBattle, AFirstClearShowsTheStarterThatItUnlocks) {

@@ -94,6 +94,27 @@ TEST_F(Setups, AnArenaSparRaisesWeakCreatures) {
   EXPECT_EQ(State().player2.zibos[2].zibo->level, 20);
 }
 
+TEST_F(Setups, ACreatureBehindAnEmptySlotKeepsItsOwnEquipmentAndSkills) {
+  StartAs("veteran", BattleType::SparDojo);
+  TeamSetupObj& team = *ZiboSessionHelper::GetDefaultTeam();
+  const TeamSlots::Slots ids = TeamSlots::Split(team.ziboIds);
+  team.ziboIds = TeamSlots::Join({ids[0], "sold", ids[2]});
+  team.configs = "first,second,third";
+  team.skills = "1,2,3";
+
+  const SideSetup side = BuildSparArenaSetup().player1;
+  ASSERT_EQ(side.zibos.size(), 2u);
+  EXPECT_EQ(side.zibos[1]->id, ids[2]);
+  EXPECT_EQ(side.primalCores[1]->accountItemObj->id, TeamSlots::Split(team.primalCoreIds)[2]);
+  EXPECT_EQ(side.configs, "first,third");
+  EXPECT_EQ(side.skills, "1,3");
+
+  ZiboSessionHelper::SetSoloZiboId(ids[2]);
+  EXPECT_EQ(BuildSparDojoSetup()->player1.configs, "third");
+  team.ziboIds = "null,null,null";
+  EXPECT_FALSE(BuildSparDojoSetup());
+}
+
 TEST_F(Setups, AFailedStartUpLeadsToTheLobbyOrTheSignIn) {
   game.SignIn("adventurer");
   game.server.Disconnect("get-account-full", 3);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "battle/rules/events/battle_event_helper.h"
 #include "battle/scene/hud/mana_core_indicator.h"
 #include "battle_scene_test.h"
 #include "data/catalogue/equipment_records.h"
@@ -140,6 +141,26 @@ TEST_F(Playing, AutoBattleAndFastModePlayToTheEnd) {
   game.RunUntilScene(Scene::LOBBY);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(ZiboSessionHelper::GetAutoBattle() && ZiboSessionHelper::GetFastMode());
+}
+
+class BrokenEvent final : public BattleEvent {
+ public:
+  explicit BrokenEvent(Battle& battle) : BattleEvent(battle, "BrokenEvent") {}
+  bool StartEvent() override { throw std::runtime_error("Broken"); }
+};
+
+TEST_F(Playing, AFailedEventSaysSoAndThePlayerCanStillLeave) {
+  StartAs("veteran", BattleType::Arena);
+  ExpectError("Battle event failed: BrokenEvent");
+  BattleEventHelper::EnqueueEvent<BrokenEvent>(driver.GetBattle());
+  game.Settle();
+  EXPECT_EQ(game.TextOf("Error_Message"), "Battle could not continue. Please return to the lobby and try again.");
+  EXPECT_EQ(game.server.Calls("end-arena"), 0);
+
+  PressAndSettle("ErrorPanel/Button_Ok");
+  PressAndSettle("Button_Menu");
+  game.Press("Button_GiveUp");
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 
 TEST(ManaCoreBadge, CountsDistinctThresholdsAndNamesItsEffects) {

@@ -1,5 +1,6 @@
 // What the HUD shows and plays when the rules tell it what has happened.
 #include "base/format.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "battle/rules/battle.h"
 #include "battle/scene/gem_looks.h"
@@ -9,6 +10,18 @@
 #include "widgets/theme/kit.h"
 
 namespace wendle {
+namespace {
+
+// An error inside an event stops the battle for good, which a floating text is not worth.
+void DisplayParticleText(std::string_view text, const auto& spawn) {
+  try {
+    spawn();
+  } catch (const std::exception& error) {
+    Log::Warning(Format("Battle text effect could not be displayed: [{0}] {1}", text, error.what()));
+  }
+}
+
+}  // namespace
 
 void ZiboBattleUIController::InitializeTurnDisplay(const std::vector<ZiboState*>& turnSequence) {
   turnStrip->InitializeTurnDisplay(turnSequence);
@@ -38,22 +51,25 @@ void ZiboBattleUIController::RefreshCombo() {
   const BattleState& state = battle_->battleState;
   if (state.currentPlayer != &state.player1) return;
   if (comboText_) comboText_->Destroy();
-  comboText_ =
-      SpawnFloatingText(*effects, turnText->GetNode().WorldPosition(), "COMBO " + FormatNumber(state.comboCounter),
-                        {.text = Type::Outlined(62, Palette::GOLD), .seconds = 1.3f, .drift = {0, 10}});
+  const std::string text = "COMBO " + FormatNumber(state.comboCounter);
+  const FloatingTextStyle style{.text = Type::Outlined(62, Palette::GOLD), .seconds = 1.3f, .drift = {0, 10}};
+  DisplayParticleText(
+      text, [&] { comboText_ = SpawnFloatingText(*effects, turnText->GetNode().WorldPosition(), text, style); });
 }
 
 void ZiboBattleUIController::DisplayAction(std::string_view text, const PlayerState& side) {
-  ViewsOf(side).field.DisplayAction(text);
+  DisplayParticleText(text, [&] { ViewsOf(side).field.DisplayAction(text); });
 }
 
 void ZiboBattleUIController::DisplaySideText(std::string_view text, const PlayerState& side, SideTextStyle style) {
-  ViewsOf(side).field.DisplaySideText(text, style);
+  DisplayParticleText(text, [&] { ViewsOf(side).field.DisplaySideText(text, style); });
 }
 
 void ZiboBattleUIController::DisplayResourceText(std::string_view text, const PlayerState& side, int color) {
-  SpawnFloatingText(*effects, ViewsOf(side).panel.WorldPositionOfStock(color) + Vec2{0, -52}, text,
-                    {.text = Type::Outlined(44, GEM_LOOKS.at(color).color), .seconds = 0.9f, .drift = {0, -26}});
+  const Vec2 place = ViewsOf(side).panel.WorldPositionOfStock(color) + Vec2{0, -52};
+  const FloatingTextStyle style{
+      .text = Type::Outlined(44, GEM_LOOKS.at(color).color), .seconds = 0.9f, .drift = {0, -26}};
+  DisplayParticleText(text, [&] { SpawnFloatingText(*effects, place, text, style); });
 }
 
 void ZiboBattleUIController::ShowEffect(const ZiboState& slot, SlotEffect effect) {

@@ -57,6 +57,13 @@ std::vector<Ref<ManaCoreObj>> BuildManaCoreListFromZibos(const std::vector<Ref<Z
   return cores;
 }
 
+std::vector<Ref<Zibo>> OwnZibosBySlot(const std::vector<std::string>& ziboIds) {
+  std::vector<Ref<Zibo>> zibos;
+  for (const std::string& id : ziboIds) zibos.push_back(ZiboSessionHelper::GetZiboById(id));
+  zibos.resize(TeamSlots::COUNT);
+  return zibos;
+}
+
 std::vector<Ref<Zibo>> ZiboStatesOf(const TeamSetupObj& team) {
   return {team.zibo1State, team.zibo2State, team.zibo3State};
 }

@@ -18,6 +18,8 @@ Ref<ManaCoreObj> BuildManaCoreFromEffectId(const std::string& effectBaseId);
 std::vector<Ref<PrimalCoreObj>> BuildPrimalCoreListFromZibos(const std::vector<Ref<Zibo>>& zibos);
 std::vector<Ref<ManaCoreObj>> BuildManaCoreListFromZibos(const std::vector<Ref<Zibo>>& zibos);
 
+// The player's own creatures, each in the slot of its id; one that is not owned leaves its slot empty.
+std::vector<Ref<Zibo>> OwnZibosBySlot(const std::vector<std::string>& ziboIds);
 std::vector<Ref<Zibo>> ZiboStatesOf(const TeamSetupObj& team);
 // What the team's creatures carry, or else the player's own rune that the team names for the slot.
 std::vector<Ref<ManaCoreObj>> BuildManaCoreListFromTeam(const TeamSetupObj& team);

@@ -95,9 +95,10 @@ BattleSetup BuildDojoSoloSetup() {
 
 std::optional<BattleSetup> BuildSparDojoSetup() {
   const GymObj& gym = *ZiboSessionHelper::GetTrainingGym();
-  const std::vector<Ref<Zibo>> zibos = ZiboSessionHelper::GetDefaultTeamZibos();
-  if (zibos.empty()) return std::nullopt;
-  const std::size_t slot = FindSoloSlot(zibos).value_or(0);
+  const std::vector<Ref<Zibo>> zibos = OwnZibosBySlot(ZiboSessionHelper::GetDefaultTeamZiboIds());
+  const auto first = std::ranges::find_if(zibos, [](const auto& zibo) { return zibo != nullptr; });
+  if (first == zibos.end()) return std::nullopt;
+  const std::size_t slot = FindSoloSlot(zibos).value_or(first - zibos.begin());
   ZiboSessionHelper::SetSoloZiboId(zibos[slot]->id);
 
   return BattleSetup{.battleType = BattleType::SparDojo,

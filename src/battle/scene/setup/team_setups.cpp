@@ -20,26 +20,45 @@ std::vector<Ref<Zibo>> FirstPresent(std::vector<Ref<Zibo>> zibos, std::size_t mo
   return zibos;
 }
 
+// The creatures move up into the empty slots of a team, and each takes its equipment, config and skills along.
+SideSetup ClosedUp(const SideSetup& team) {
+  SideSetup side{.playerName = team.playerName};
+  std::vector<std::string> configs;
+  std::vector<std::string> skills;
+  for (std::size_t slot = 0; slot < TeamSlots::COUNT; ++slot) {
+    if (!team.zibos.at(slot)) continue;
+    side.zibos.push_back(team.zibos[slot]);
+    side.primalCores.push_back(team.primalCores.at(slot));
+    side.manaCores.push_back(team.manaCores.at(slot));
+    side.metas.push_back(team.metas.at(slot));
+    configs.push_back(TeamSlots::Split(team.configs)[slot]);
+    skills.push_back(TeamSlots::Split(team.skills.value())[slot]);
+  }
+  side.configs = Join(configs, ",");
+  side.skills = Join(skills, ",");
+  return side;
+}
+
 SideSetup DefaultTeamSide() {
   const TeamSetupObj& team = *ZiboSessionHelper::GetDefaultTeam();
-  return {.playerName = ZiboSessionHelper::GetAccountWallet()->nickname,
-          .zibos = FirstPresent(ZiboSessionHelper::GetDefaultTeamZibos(), TeamSlots::COUNT),
-          .primalCores = ZiboSessionHelper::GetDefaultTeamPrimalCores(),
-          .manaCores = ZiboSessionHelper::GetDefaultTeamManaCores(),
-          .metas = ZiboSessionHelper::GetDefaultTeamMetas(),
-          .configs = team.configs,
-          .skills = team.skills};
+  return ClosedUp({.playerName = ZiboSessionHelper::GetAccountWallet()->nickname,
+                   .zibos = OwnZibosBySlot(ZiboSessionHelper::GetDefaultTeamZiboIds()),
+                   .primalCores = ZiboSessionHelper::GetDefaultTeamPrimalCores(),
+                   .manaCores = ZiboSessionHelper::GetDefaultTeamManaCores(),
+                   .metas = ZiboSessionHelper::GetDefaultTeamMetas(),
+                   .configs = team.configs,
+                   .skills = team.skills});
 }
 
 SideSetup DefenceTeamSide() {
   const TeamSetupObj& team = *ZiboSessionHelper::GetArenaDefTeam();
-  return {.playerName = ZiboSessionHelper::GetAccountWallet()->nickname,
-          .zibos = FirstPresent(ZiboSessionHelper::GetArenaDefTeamZibos(), TeamSlots::COUNT),
-          .primalCores = ZiboSessionHelper::GetArenaDefTeamPrimalCores(),
-          .manaCores = ZiboSessionHelper::GetArenaDefTeamManaCores(),
-          .metas = ZiboSessionHelper::GetArenaDefTeamMetas(),
-          .configs = team.configs,
-          .skills = team.skills};
+  return ClosedUp({.playerName = ZiboSessionHelper::GetAccountWallet()->nickname,
+                   .zibos = OwnZibosBySlot(ZiboSessionHelper::GetArenaDefTeamZiboIds()),
+                   .primalCores = ZiboSessionHelper::GetArenaDefTeamPrimalCores(),
+                   .manaCores = ZiboSessionHelper::GetArenaDefTeamManaCores(),
+                   .metas = ZiboSessionHelper::GetArenaDefTeamMetas(),
+                   .configs = team.configs,
+                   .skills = team.skills});
 }
 
 SideSetup MonsterSide(std::string name, const std::vector<Ref<Zibo>>& monsters) {
