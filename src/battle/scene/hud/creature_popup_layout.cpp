@@ -72,7 +72,7 @@ void AddPages(Node& column, CreaturePopup& popup) {
   popup.manaCoreNode = &BuildManaCoreCell(page);
   for (EquipmentCell* cell : std::initializer_list<EquipmentCell*>{popup.metaNode, popup.manaCoreNode}) {
     cell->showFavouriteIcon = false;
-    cell->GetNode().Anchor(Align::Center).Scaled(1.3f).FitContent(Axes::Vertical);
+    cell->GetNode().Anchor(Align::Center).Scaled(1.2f).FitContent(Axes::Vertical);
   }
   popup.noMetaRoot = &AddNotice(page, "No meta crystal");
   popup.noManaRoot = &AddNotice(page, "No mana rune");
