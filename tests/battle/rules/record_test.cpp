@@ -38,7 +38,15 @@ TEST_F(BattleRecord, HoldsBothTeamsWithEverySlotAndNoNull) {
                               R"("grade":0,"primalEffectType":"Heal","factor":0.5,"primalCoreName":""},"manaCore":)" +
                               mana + R"(,"manaCoreEffects":[)" + mana + "]}"));
   EXPECT_THAT(text, HasSubstr(R"("ziboId":"","initialHealth":0,)"));
-  EXPECT_THAT(text, HasSubstr(R"("manaCoreEffects":[]}],"playerComboStreak":0,"playerDamage":0,)"));
+  EXPECT_THAT(text, HasSubstr(R"("primalCore":{"id":"","grade":0,"primalEffectType":"","factor":0,)"));
+  EXPECT_THAT(text,
+              HasSubstr(R"("manaCoreEffects":[]}],"playerComboStreak":0,"playerDamage":0,"playerHeal":0,)"
+                        R"("playerShield":0,"playerMatchStar":0,"playerMatchSun":0,"playerMatchMoon":0,)"
+                        R"("playerMatchPower":0,"playerUseSkill":0,"playerLifesteal":0,"playerBreakShield":0,)"
+                        R"("playerCrit":0,"playerDodge":0,"playerHighestDamage":0,"playerHighestHeal":0,)"
+                        R"("playerHighestShield":0,"playerHighestLifesteal":0,"playerPlantCount":1,)"
+                        R"("playerReptileCount":0,"playerDuskCount":0,"playerAquaticCount":0,"playerBirdCount":0,)"
+                        R"("playerDawnCount":0,"playerBeastCount":0,"playerBugCount":0,"playerMechCount":0},)"));
   EXPECT_THAT(text, EndsWith(R"("gemProbability":[100,100,100,40],"turns":[]})"));
   EXPECT_THAT(text, testing::Not(HasSubstr("null")));
 }

@@ -1,4 +1,6 @@
 // The start of a battle, its turns and rounds, skill casts and its end.
+#include <limits>
+
 #include "battle/rules/events/battle_event_helper.h"
 #include "battle/rules/events/turn_events.h"
 #include "battle/rules/record/battle_record.h"
@@ -43,6 +45,19 @@ TEST_F(Turns, AnUnusableCreatureGetsNoneAndASideNeedsOneThatIsUsable) {
   EXPECT_THAT(State().ConvertToStateData().turnSequence, ElementsAre("2", "9"));
   setup.player1.zibos.pop_back();
   EXPECT_THROW(Battle{setup}, std::invalid_argument);
+}
+
+TEST_F(Turns, AbsurdFiguresFromTheServerStayWithinBounds) {
+  using enum ActiveSkillEffectType;
+  setup.player2.zibos = {
+      MakeCreature({.id = "2", .level = -9, .skills = {{.activeEffects = {{"", BreakRandom, 1e30f}}}}})};
+  setup.player2.zibos[0]->turns = std::numeric_limits<int>::max();
+  Begin();
+  EXPECT_THAT(State().turnSequence, testing::SizeIs(1 + 100));
+  Foe().GainShield(5);
+  EXPECT_EQ(std::pair(Foe().currentHealth, Foe().currentShield), std::pair(0, 0));
+  const auto [moon, star, sun, power] = Foe().zibos[0].CalculateSkillCastResult(Hero(), 1).breakBoardGems.gemModifiers;
+  EXPECT_EQ(moon + star + sun, 1000);
 }
 
 TEST_F(Turns, TheStartAppliesPassiveSkillsModesAndManaCores) {

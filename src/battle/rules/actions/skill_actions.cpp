@@ -11,6 +11,8 @@ namespace {
 
 constexpr float MIN_TRIGGER_OVERLOAD = 1;
 constexpr float MAX_TRIGGER_OVERLOAD = 3;
+// Enough to take every gem of any board. Each is a draw, so an absurd factor would otherwise freeze the game.
+constexpr int MAX_RANDOM_BREAKS = 1000;
 
 void AddSkillEffect(ActionBuilder& action, ActiveSkillEffectType type, float factor) {
   using enum ActiveSkillEffectType;
@@ -46,7 +48,7 @@ void AddSkillEffect(ActionBuilder& action, ActiveSkillEffectType type, float fac
     case BreakSun: return action.AddBreakGems(SUN, amount);
     case BreakPower: return action.AddBreakGems(GemColor::POWER, amount);
     case BreakRandom:
-      for (int gem = 0; gem < amount; ++gem) action.AddBreakGems(ANY, 1);
+      for (int gem = 0; gem < std::min(amount, MAX_RANDOM_BREAKS); ++gem) action.AddBreakGems(ANY, 1);
       return;
   }
 }
@@ -80,8 +82,8 @@ BattleActionResult ZiboState::CalculateTriggerEventResult(
                  MIN_TRIGGER_OVERLOAD, MAX_TRIGGER_OVERLOAD);
   ActionBuilder action(*this, targetPlayer, damageModifier, PerkTexts::Shown);
   for (const TriggerSkillEffectBase& effect : eligibleTriggerEffects) {
-    if (!BreaksGems(effect.triggerEffectType))
-      AddSkillEffect(action, effect.triggerEffectType, overload * effect.factor);
+    if (BreaksGems(effect.triggerEffectType)) continue;
+    AddSkillEffect(action, effect.triggerEffectType, overload * effect.factor);
   }
   return CalculateBattleActionResult(action);
 }

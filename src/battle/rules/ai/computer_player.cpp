@@ -12,7 +12,11 @@ void ComputerPlayer::Step(float deltaTime) {
   if (!creature) return;
   const AIPriority& priority = GetCurrentAIPriority(*creature);
   if (AutoSkill(*creature, priority.skillAIType)) return;
-  move_ ? AutoPlayMove(deltaTime) : FindMove(priority);
+  if (move_) {
+    AutoPlayMove(deltaTime);
+  } else {
+    FindMove(priority);
+  }
 }
 
 void ComputerPlayer::SetMove(GemSwap swap) {

@@ -49,7 +49,11 @@ void BoardState::ExplodeGems() {
   GemExplosion explosion(grid_);
   explosion.AddRuns();
   if (postSwap_) AddSwapExtras(explosion, *postSwap_, true);
-  explosion.Gems().IsEmpty() ? FinishCascade() : Explode(explosion);
+  if (explosion.Gems().IsEmpty()) {
+    FinishCascade();
+  } else {
+    Explode(explosion);
+  }
 }
 
 void BoardState::BreakGems(const GemCounts& counts) {

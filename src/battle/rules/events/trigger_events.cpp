@@ -33,8 +33,7 @@ bool TriggerEvent::ProgressEvent() {
   return Complete();
 }
 
-// Returns the effects that answer, and puts their parts on cooldown: that is why triggers cannot wake each other for
-// ever.
+// Returns the effects that answer, and puts their parts on cooldown, so that triggers cannot wake each other for ever.
 std::vector<TriggerSkillEffectBase> TriggerEvent::FireTriggers(const ZiboState& creature) const {
   std::vector<TriggerSkillEffectBase> eligible;
   for (const Ref<Part>& part : creature.zibo->parts) {

@@ -10,6 +10,9 @@
 namespace wendle {
 namespace {
 
+// Far above any real boss. The count comes from the server, and must not be able to exhaust the memory.
+constexpr int MAX_TURNS_PER_ROUND = 100;
+
 void SetUpSide(PlayerState& side, int playerIndex, const SideSetup& setup) {
   side.playerIndex = playerIndex;
   side.playerName = setup.playerName;
@@ -93,7 +96,7 @@ void BattleState::InitializeTurnSequence() {
 }
 
 void BattleState::AddConfiguredTurns(ZiboState& creature) {
-  turnSequence.insert(turnSequence.end(), std::max(creature.zibo->turns, 1), &creature);
+  turnSequence.insert(turnSequence.end(), std::clamp(creature.zibo->turns, 1, MAX_TURNS_PER_ROUND), &creature);
 }
 
 void BattleState::InitializeShield() {

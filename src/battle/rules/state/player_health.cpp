@@ -47,7 +47,11 @@ int PlayerState::ReceiveCalculatedDamage(int finalDamage, HitResult hit, int def
   const bool isCritical = hit == HitResult::Critical;
   const int damage = std::max(SaturatingSubtract(finalDamage, std::max(defenseNegatedAmount, 0)), 0);
   PlayerState& attacker = Opponent();
-  isLifeSteal ? attacker.CountLifesteal(damage) : attacker.CountDamage(damage, isCritical);
+  if (isLifeSteal) {
+    attacker.CountLifesteal(damage);
+  } else {
+    attacker.CountDamage(damage, isCritical);
+  }
 
   const int lost = TakeDamage(damage);
   if (GetBattle().battleState.battleType == BattleType::BossRaid) {

@@ -108,6 +108,8 @@ void PlayerState::InitializeZibos(const StatModifier& enemyDebuffModifiers) {
     health = SaturatingAdd(health, creature.maxHealth);
     totalDamagePower = SaturatingAdd(totalDamagePower, creature.damagePower);
   }
+  // A level below 0 gives negative health, and with it a negative cap on the shield.
+  health = std::max(health, 0);
   SetHealthPool(health, health);
   currentShield = 0;
   totalDodgeFactor = Average(*this, &ZiboState::dodgeFactor);
