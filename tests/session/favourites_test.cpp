@@ -44,6 +44,15 @@ TEST_F(Favourites, OnlyAKnownListOfEquipmentDropsAFavourite) {
   EXPECT_EQ(CountLogged("[PrimalCoreFavouriteHelper]"), 2);
 }
 
+TEST_F(Favourites, SurviveTheItemsLeftByThePreviousAccount) {
+  SignIn("adventurer");
+  Cache::SetAccountWallet(LoadAccount("newcomer"));
+  Cores::SetFavourite("own", true);
+  Cache::GetPrimalCoreList();
+  Cache::AddAccountItem({Stack("late reward", "honor-plate")});
+  EXPECT_THAT(Cores::GetFavouriteIds(), ElementsAre("own"));
+}
+
 TEST_F(Favourites, StagesAreUnlockedOnesInOrderAndBelongToTheAccount) {
   SignIn("adventurer")->AccountStat->latestStageCleared = 6;
   platform.preferences.SetString(StageFavouriteHelper::GetPreferencesKey(), "12,7,x,3,-1,03");

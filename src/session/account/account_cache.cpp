@@ -24,11 +24,11 @@ Ref<AccountStatObj> AccountCache::GetAccountStat() {
 }
 
 int AccountCache::GetAvailableEnergy() {
-  return WrappingSubtract(GetAccountWallet()->energyLimit, GetAccountStat()->dailyEnergyCount);
+  return WrappingSubtract(GetAccountWallet().OrEmpty().energyLimit, GetAccountStat().OrEmpty().dailyEnergyCount);
 }
 
 int AccountCache::GetAvailableExploreCount() {
-  return WrappingSubtract(GetAccountWallet()->enlistLimit, GetAccountStat()->dailyExploreCount);
+  return WrappingSubtract(GetAccountWallet().OrEmpty().enlistLimit, GetAccountStat().OrEmpty().dailyExploreCount);
 }
 
 void AccountCache::SetAccountProfileIconList(std::vector<Ref<AccountProfileIconObj>> accountProfileIcons) {

@@ -21,7 +21,7 @@ class AccountCache : public Service<AccountCache> {
   static std::string GetAccountWalletId();
   static Ref<AccountStatObj> GetAccountStat();
 
-  // These two need an account with its counters.
+  // What is left of today's allowance; 0 without an account.
   static int GetAvailableEnergy();
   static int GetAvailableExploreCount();
 

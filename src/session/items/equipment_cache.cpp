@@ -8,6 +8,7 @@
 
 #include "base/lists.h"
 #include "data/records/enums/item_enums.h"
+#include "session/account/account_cache.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/items/item_cache.h"
 #include "session/teams/team_draft.h"
@@ -68,9 +69,14 @@ std::vector<Ref<Core>> RawCores(const std::vector<Ref<Core>>& cores, int rank, c
 
 }  // namespace
 
+void EquipmentCache::AdoptItemsForCurrentAccount() { Instance().itemOwnerId_ = AccountCache::GetAccountWalletId(); }
+
+bool EquipmentCache::HasItemsOfCurrentAccount() {
+  return Instance().itemOwnerId_ == AccountCache::GetAccountWalletId();
+}
+
 void EquipmentCache::RebuildEquipmentLists() {
   EquipmentCache& self = Instance();
-  self.itemsLoaded_ = true;
   self.fullPrimalCoreList_.clear();
   self.fullManaCoreList_.clear();
   self.fullMetaList_.clear();
@@ -81,14 +87,14 @@ void EquipmentCache::RebuildEquipmentLists() {
 std::vector<Ref<PrimalCoreObj>> EquipmentCache::GetPrimalCoreList() {
   auto& cores = Instance().fullPrimalCoreList_;
   if (cores.empty()) cores = BuildCores<PrimalCoreObj>(ItemBaseType::PrimalCore);
-  if (Instance().itemsLoaded_) PrimalCoreFavouriteHelper::CleanupUnavailableFavourites(cores);
+  if (HasItemsOfCurrentAccount()) PrimalCoreFavouriteHelper::CleanupUnavailableFavourites(cores);
   return cores;
 }
 
 std::vector<Ref<ManaCoreObj>> EquipmentCache::GetManaCoreList() {
   auto& cores = Instance().fullManaCoreList_;
   if (cores.empty()) cores = BuildCores<ManaCoreObj>(ItemBaseType::ManaCore);
-  if (Instance().itemsLoaded_) ManaCoreFavouriteHelper::CleanupUnavailableFavourites(cores);
+  if (HasItemsOfCurrentAccount()) ManaCoreFavouriteHelper::CleanupUnavailableFavourites(cores);
   return cores;
 }
 
@@ -98,7 +104,7 @@ std::vector<Ref<MetaObj>> EquipmentCache::GetMetaList() {
     crystals = BuildCrystals();
     SortMetaList();
   }
-  if (Instance().itemsLoaded_) MetaCrystalFavouriteHelper::CleanupUnavailableFavourites(crystals);
+  if (HasItemsOfCurrentAccount()) MetaCrystalFavouriteHelper::CleanupUnavailableFavourites(crystals);
   return crystals;
 }
 

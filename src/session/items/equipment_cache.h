@@ -1,6 +1,7 @@
 // The owned primal cores, mana cores and meta crystals as equipment records, best first.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,13 @@ class EquipmentCache : public Service<EquipmentCache> {
 
  private:
   friend class ItemCache;
+  static void AdoptItemsForCurrentAccount();
   static void RebuildEquipmentLists();
 
-  // Until the items have come, an empty list says nothing about which favourites are still owned.
-  bool itemsLoaded_ = false;
+  // Until the signed-in account's own items have come, the lists say nothing about which of its favourites it owns.
+  static bool HasItemsOfCurrentAccount();
+
+  std::optional<std::string> itemOwnerId_;
   std::vector<Ref<PrimalCoreObj>> fullPrimalCoreList_;
   std::vector<Ref<ManaCoreObj>> fullManaCoreList_;
   std::vector<Ref<MetaObj>> fullMetaList_;

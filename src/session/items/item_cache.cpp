@@ -24,6 +24,7 @@ void Reduce(const Ref<AccountItemObj>& stack, int quantity) {
 void ItemCache::SetAccountItemsList(Stacks accountItemsList) {
   std::erase(accountItemsList, nullptr);
   Instance().accountItemsList_ = std::move(accountItemsList);
+  EquipmentCache::AdoptItemsForCurrentAccount();
   Rebuild();
 }
 
@@ -156,9 +157,10 @@ void ItemCache::UpdateAccountItem(const Ref<AccountItemObj>& accountItemObj) {
 }
 
 void ItemCache::AddAccountItem(const Stacks& accountItemList) {
-  Stacks stacks = GetAccountItemsList();
-  stacks.insert(stacks.end(), accountItemList.begin(), accountItemList.end());
-  SetAccountItemsList(std::move(stacks));
+  for (const auto& added : accountItemList) {
+    if (added) Instance().accountItemsList_.push_back(added);
+  }
+  Rebuild();
   EquipmentCache::ReloadMetaList();
 }
 

@@ -1,7 +1,8 @@
 #include "data/records/account/account_item.h"
 
+#include "base/lists.h"
 #include "base/numbers.h"
-#include "data/records/record_access.h"
+#include "data/records/twin_keys.h"
 
 namespace wendle {
 namespace {
@@ -11,7 +12,7 @@ int RankOf(const AccountItemObj& item) { return item.ItemBase ? item.ItemBase->r
 }  // namespace
 
 Ref<AccountItemMetadataObj> AccountItemMetadataObjList::GetMetadataByName(std::string_view name) const {
-  return FindByText(items, &AccountItemMetadataObj::name, name);
+  return FindBy(items, &AccountItemMetadataObj::name, name);
 }
 
 std::string AccountItemObj::GetItemBaseId() const { return FirstFilled(accountItemItemBaseId, itemBaseID); }

@@ -1,6 +1,6 @@
 #include "data/records/account/account_mail.h"
 
-#include "data/records/record_access.h"
+#include "data/records/twin_keys.h"
 
 #include "base/date_util.h"
 

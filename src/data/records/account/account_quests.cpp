@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/lists.h"
 #include "base/numbers.h"
 #include "data/records/field_lookup.h"
-#include "data/records/record_access.h"
 
 namespace wendle {
 namespace {
@@ -27,7 +27,7 @@ void AccountQuestClaimObj::IncreaseSequenceClaimByType(std::string_view typeName
 }
 
 Ref<AccountQuestObj> AccountQuestObjList::GetAccountQuestByType(std::string_view type) const {
-  return FindByText(items, &AccountQuestObj::type, type);
+  return FindBy(items, &AccountQuestObj::type, type);
 }
 
 }  // namespace wendle

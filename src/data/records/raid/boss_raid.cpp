@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "data/records/record_access.h"
+#include "data/records/twin_keys.h"
 
 namespace wendle {
 namespace {

@@ -1,6 +1,6 @@
 #include "data/records/raid/boss_raid_base.h"
 
-#include "data/records/record_access.h"
+#include "data/records/twin_keys.h"
 
 namespace wendle {
 
