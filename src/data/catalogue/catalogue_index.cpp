@@ -51,7 +51,10 @@ auto GroupBySkill(const std::vector<Ref<Effect>>& effects) {
   for (const auto& effect : effects) {
     if (!effect) continue;
     auto& group = groups[effect->skillbaseID];
-    if (!group) (group = MakeRef<CatalogueList<Effect>>())->items.emplace();
+    if (!group) {
+      group = MakeRef<CatalogueList<Effect>>();
+      group->items.emplace();
+    }
     group->items->push_back(effect);
   }
   return groups;
