@@ -53,10 +53,7 @@ void ZiboLobbyController::OnUpdate() {
   TickSeasonInfo();
 }
 
-void ZiboLobbyController::OnFocusChanged(bool focused) {
-  NoteFocus(focused);
-  NoteFocusForFreebie(focused);
-}
+void ZiboLobbyController::OnFocusChanged(bool focused) { NoteFocusForFreebie(focused); }
 
 void ZiboLobbyController::TickSeasonInfo() {
   if (Time::UnscaledNow() < nextSeasonInfoRefreshAt_) return;

@@ -82,6 +82,7 @@ void Input::Take(const TextEvent& event) {
 }
 
 void Input::Take(const FocusEvent& event) {
+  focused_ = event.focused;
   if (!event.focused) EndPress(false);
   focusChanged_.Emit(event.focused);
 }

@@ -28,6 +28,7 @@ class Input : public Service<Input> {
   static void GiveKeyboardTo(InputHandler* handler);
   static bool HasKeyboard(const InputHandler& handler) { return Instance().keyboardOwner_ == &handler; }
 
+  static bool HasFocus() { return Instance().focused_; }
   // The window gained (true) or lost the focus.
   static Signal<bool>& FocusChanged() { return Instance().focusChanged_; }
 
@@ -53,6 +54,7 @@ class Input : public Service<Input> {
   bool pointerDown_ = false;
   bool wentDown_ = false;
   bool cameUp_ = false;
+  bool focused_ = true;
   std::vector<Key> keys_;
   Handle<Node> pressed_;
   Handle<InputHandler> dragged_;

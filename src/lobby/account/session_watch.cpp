@@ -4,6 +4,7 @@
 #include "base/date_util.h"
 #include "base/format.h"
 #include "base/numbers.h"
+#include "engine/input/input.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "platform/application.h"
 #include "platform/platform.h"
@@ -37,7 +38,7 @@ void SessionWatch::WatchSession() {
 }
 
 bool SessionWatch::IsCheckDue() const {
-  return focused_ && !sessionRefreshInProgress_ && lobby_.ShouldTrackSession() &&
+  return Input::HasFocus() && !sessionRefreshInProgress_ && lobby_.ShouldTrackSession() &&
          DateUtil::GetCurrentUnixTimestamp() >= nextSessionCheckDate_;
 }
 

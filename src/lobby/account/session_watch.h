@@ -25,7 +25,6 @@ class SessionWatch : private HubFacet {
 
  protected:
   void WatchSession();
-  void NoteFocus(bool focused) { focused_ = focused; }
 
  private:
   bool IsCheckDue() const;
@@ -34,7 +33,6 @@ class SessionWatch : private HubFacet {
 
   std::int64_t nextSessionCheckDate_ = 0;
   bool sessionRefreshInProgress_ = false;
-  bool focused_ = true;
 };
 
 }  // namespace wendle
