@@ -23,6 +23,20 @@ TEST_F(Busy, AButtonIsLockedUntilItsLastHolderLetsGo) {
   EXPECT_EQ(CaptionOf(button).GetColor(), Palette::TEXT);
 }
 
+TEST_F(Busy, TheCaptionStaysUntilTheBusyTextTakesItsPlace) {
+  Button& button = AddTextButton(stage.Root(), "Button_Claim", "Claim", Tone::Confirm).Anchor(Align::Center);
+  const auto target = LobbyBusyButtonUtility::Prepare(button.GetNode(), "Claiming...");
+  target->allowDelayedSpinner = true;
+  target->spinnerDelayOverride = 0.15f;
+  target->SetBusy(true);
+  stage.Advance(0.1f);
+  EXPECT_FALSE(stage.IsShown("__BusyButtonOverlay"));
+  EXPECT_EQ(CaptionOf(button).GetColor(), Palette::TEXT);
+  stage.Advance(0.1f);
+  EXPECT_TRUE(stage.IsShown("__BusyButtonOverlay"));
+  EXPECT_EQ(CaptionOf(button).GetColor().a, 0);
+}
+
 TEST_F(Busy, ALookSetWhileBusyWaitsForTheEnd) {
   Button& button = AddTextButton(stage.Root(), "Button_Pray", "PRAY", Tone::Main);
   const auto target = LobbyBusyButtonUtility::Prepare(button.GetNode());

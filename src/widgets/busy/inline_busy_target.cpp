@@ -113,10 +113,11 @@ void InlineBusyTarget::SyncFader() {
   targetFadeGroup->blocksInput = IsBusy() ? !hardLock : idleBlocksRaycasts_;
 }
 
+// The busy text appears with the spinner; until then the caption stays, so that a button is never blank.
 void InlineBusyTarget::SyncLabels() {
   if (busyLabel) busyLabel->SetText(GetCurrentLabelText());
   if (HidesPrimaryLabel() && idlePrimaryLabelColor_) {
-    primaryLabel->SetColor(IsBusy() ? idlePrimaryLabelColor_->WithAlpha(0) : *idlePrimaryLabelColor_);
+    primaryLabel->SetColor(ShouldShowSpinner() ? idlePrimaryLabelColor_->WithAlpha(0) : *idlePrimaryLabelColor_);
   }
 }
 

@@ -28,6 +28,17 @@ class Mailbox : public GameTest {
     game.Settle();
   }
 
+  void ClaimOneAndOvertakeItWithClaimAll() {
+    constexpr float LATE_SECONDS = 1.2f;
+    game.server.Delay("collect-mail", LATE_SECONDS);
+    game.Press("Button_Claim");
+    PressAndSettle("Button_ClaimAll");
+    ASSERT_EQ(MailboxController::GetUncollectedMailCount(), 0);
+    ASSERT_TRUE(IsWaiting());
+    game.Advance(LATE_SECONDS);
+    ASSERT_FALSE(IsWaiting());
+  }
+
   // It comes first in the list.
   AccountMailObj& Send(AccountMailObj mail) {
     devserver::Account& account = game.server.Account("adventurer");
@@ -154,6 +165,20 @@ TEST_F(Mailbox, ClaimAllCatchesUpAfterALostReplyWithoutAPopup) {
   EXPECT_EQ(GemsGained(), WELCOME_GEMS);
   EXPECT_FALSE(game.IsShown("ObtainedPopup"));
   EXPECT_FALSE(game.IsShown("Button_ClaimAll"));
+}
+
+TEST_F(Mailbox, AClaimOvertakenByClaimAllIsCountedOnce) {
+  Open();
+  ClaimOneAndOvertakeItWithClaimAll();
+  EXPECT_EQ(GemsGained(), WELCOME_GEMS);
+}
+
+// The message is then marked as collected, but only its own reply says what it paid.
+TEST_F(Mailbox, AnOvertakenClaimStillPaysWhenTheReloadFails) {
+  Open();
+  game.server.Refuse("get-account-full", "Busy");
+  ClaimOneAndOvertakeItWithClaimAll();
+  EXPECT_EQ(GemsGained(), WELCOME_GEMS);
 }
 
 TEST_F(Mailbox, ClaimAllStaysUntilItsRequestEnds) {

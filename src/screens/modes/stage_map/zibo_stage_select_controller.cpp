@@ -60,7 +60,7 @@ void ZiboStageSelectController::CreateStageNodes(int cleared, int maxStage) {
 
 // Likewise up to the group of the next stage, and a locked one beyond it.
 void ZiboStageSelectController::CreateNumberedGroups(int cleared, int maxStage) {
-  const int size = ZiboDatabaseHelper::GetStageGroupCount();
+  const int size = std::min(ZiboDatabaseHelper::GetStageGroupCount(), maxStage);
   if (size <= 0) return;
   for (int start = 1; start <= maxStage; start += size) {
     const bool locked = start > cleared + 1;

@@ -28,7 +28,9 @@ std::vector<Entry> EntriesOf(const GenericItemResponseData& reward) {
   if (shards > 0) entries.push_back([=](auto& popup) { popup.SetShardObtained(shards); });
   if (gems > 0) entries.push_back([=](auto& popup) { popup.SetGemObtained(gems); });
   for (const Ref<AccountItemObj>& obtained : reward.obtainedItems) {
-    const auto item = obtained ? ZiboDatabaseHelper::GetItemBaseById(obtained->GetItemBaseId()) : nullptr;
+    if (!obtained) continue;
+    obtained->NormalizeItemBaseId();
+    const auto item = ZiboDatabaseHelper::GetItemBaseById(obtained->GetItemBaseId());
     if (item) entries.push_back(ItemEntry(item, obtained->quantity));
   }
   return entries;

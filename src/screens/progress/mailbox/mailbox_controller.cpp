@@ -23,6 +23,13 @@ constexpr float CLAIM_ALL_SPENT_ALPHA = 0.8f;
 
 MailboxController::Mails CachedMails() { return ZiboSessionHelper::GetAccountWallet().OrEmpty().accountMails; }
 
+// Whether the account was loaded anew after the server had paid out this message, so that it holds the reward already.
+// A reload replaces the records, which tells it from a mere patch of the cache.
+bool WasReloadedSincePaid(const Ref<AccountMailObj>& sent) {
+  const Ref<AccountMailObj> cached = FindById(CachedMails(), sent->id);
+  return cached != sent && (!cached || cached->collected);
+}
+
 Ref<GenericItemResponseData> RewardOf(const GenericItemResponse& reply) {
   return reply.resultCode == NOTHING_TO_HAND_OUT ? nullptr : reply.data;
 }
@@ -66,10 +73,13 @@ MailboxController::Mails MailboxController::GetClaimableMails() {
 int MailboxController::GetUncollectedMailCount() { return static_cast<int>(GetClaimableMails().size()); }
 
 void MailboxController::CollectMail(const Ref<AccountMailObj>& mail, Handle<InlineBusyTarget> busyTarget) {
+  if (!mail) return;
   ServerAction(*lobby, this, CollectMailRequestKey, &APIHelper::collectMailResponse)
       .Busy(busyTarget)
       .Call(APIHelper::CollectMail, ZiboSessionHelper::GetAccountWalletId(), mail->id)
-      .Then([mail](const auto& reply) { LobbyMutationHelper::ApplyMailCollected(mail, reply.data); })
+      .Then([mail](const auto& reply) {
+        if (!WasReloadedSincePaid(mail)) LobbyMutationHelper::ApplyMailCollected(mail, reply.data);
+      })
       .Refresh(REWARDED_SCOPES)
       .CloseKey()
       .Then([this](const auto& reply) { DisplayMailReward(*lobby->obtainedController, reply.data); })
@@ -77,6 +87,7 @@ void MailboxController::CollectMail(const Ref<AccountMailObj>& mail, Handle<Inli
 }
 
 void MailboxController::RemoveMail(const Ref<AccountMailObj>& mail, Handle<InlineBusyTarget> busyTarget) {
+  if (!mail) return;
   ServerAction(*lobby, this, RemoveMailRequestKey, &APIHelper::removeMailResponse)
       .Busy(busyTarget)
       .Call(APIHelper::RemoveMail, ZiboSessionHelper::GetAccountWalletId(), mail->id)
