@@ -143,5 +143,17 @@ TEST_F(DrawingTest, TheAtlasStaysWithinItsMemoryAndKeepsWhatIsInUse) {
   EXPECT_NE(atlas.Find({60}), nullptr);
 }
 
+TEST_F(DrawingTest, StopsWhileTheWindowIsMinimised) {
+  AddFlag(0);
+  const auto shown = stage.platform.renderer.frames;
+  stage.platform.window.minimized = true;
+  EXPECT_EQ(Draw().drawCalls, 0);
+  EXPECT_EQ(stage.platform.renderer.frames, shown);
+
+  stage.platform.window.minimized = false;
+  EXPECT_GT(Draw().drawCalls, 0);
+  EXPECT_EQ(stage.platform.renderer.frames, shown + 1);
+}
+
 }  // namespace
 }  // namespace wendle
