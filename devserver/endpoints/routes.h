@@ -18,6 +18,12 @@ Routes ArenaRoutes();
 Routes DojoRoutes();
 Routes RaidRoutes();
 Routes BoardRoutes();
+Routes LabRoutes();
+Routes ForgeRoutes();
+Routes SpiritRoutes();
+Routes ExploreRoutes();
+Routes ProgressRoutes();
+Routes MarketRoutes();
 Routes SignInPageRoutes();
 Routes StorePageRoutes();
 

@@ -1,27 +1,19 @@
 #include "app/lobby_scene.h"
 
+#include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
-#include "screens/modes/stage_map/auto_retry_controller.h"
-#include "screens/modes/stage_map/zibo_stage_select_controller.h"
-#include "screens/progress/mailbox/mailbox_controller.h"
 
 namespace wendle {
-namespace {
 
-void AttachModes(ZiboLobbyController& lobby) {
-  ZiboStageSelectController& stageMap = BuildStageMap(lobby);
-  lobby.screens.Attach(Screen::StageMap, stageMap);
-  lobby.hooks.refreshAutoRetry = {stageMap.autoRetry, &AutoRetryController::RefreshAutoRetry};
-}
-
-void AttachProgress(ZiboLobbyController& lobby) { lobby.screens.Attach(Screen::Mailbox, BuildMailbox(lobby)); }
-
-}  // namespace
-
+// The order is the order in which the screens' windows lie on one another.
 void BuildLobbyScene(Node& root) {
   ZiboLobbyController& lobby = BuildLobby(root);
+  AttachTeam(lobby);
   AttachModes(lobby);
+  AttachForge(lobby);
+  AttachExplore(lobby);
   AttachProgress(lobby);
+  AttachMarket(lobby);
 }
 
 }  // namespace wendle

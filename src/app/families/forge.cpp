@@ -1,0 +1,8 @@
+#include "app/families/families.h"
+#include "lobby/zibo_lobby_controller.h"
+
+namespace wendle {
+
+void AttachForge(ZiboLobbyController& /*lobby*/) {}
+
+}  // namespace wendle

@@ -1,0 +1,9 @@
+#include "app/families/families.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/progress/mailbox/mailbox_controller.h"
+
+namespace wendle {
+
+void AttachProgress(ZiboLobbyController& lobby) { lobby.screens.Attach(Screen::Mailbox, BuildMailbox(lobby)); }
+
+}  // namespace wendle
