@@ -63,8 +63,8 @@ void SkillCard::SetSkillBase(const ZiboSkillBase& skill, const PartBase& partBas
 SkillCard AddSkillCard(Node& parent, std::string name, float width) {
   SkillCard card;
   Node& root = AddPlate(parent, std::move(name), Plate::Card)
-                   .AsColumn({.spacing = Measure::SMALL_GAP, .padding = {22, 20}, .align = Align::Top})
-                   .Width(width);
+                   .AsColumn({.spacing = Measure::SMALL_GAP, .padding = {22, 20}, .align = Align::Top});
+  if (width > 0) root.Width(width);
   card.root = &root;
 
   Node& title = AddRow(root, "Title", {.spacing = Measure::SMALL_GAP}).Height(96);

@@ -35,6 +35,7 @@ struct SkillCard {
   void SetSkillBase(const ZiboSkillBase& skill, const PartBase& partBase, int stage, bool isMorph) const;
 };
 
+// Without a width it takes what its parent gives it.
 SkillCard AddSkillCard(Node& parent, std::string name, float width = 460);
 
 // The first of the moon, star and sun costs above 0, as a gem picture and a count; an empty path when all are 0.
