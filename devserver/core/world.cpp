@@ -44,6 +44,9 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
+  ReadList(lists["listZiboBases"], world.classes);
+  ReadList(lists["listPartBases"], world.parts);
+  ReadList(lists["listScrollBases"], world.scrolls);
   return world;
 }
 

@@ -47,6 +47,10 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
+  // What the spirit work needs to know of parts: their class, and the scrolls that teach them.
+  Entries<ZiboBaseObj> classes;
+  Entries<PartBaseObj> parts;
+  Entries<ScrollBaseObj> scrolls;
 };
 
 }  // namespace wendle::devserver
