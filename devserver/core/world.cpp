@@ -44,6 +44,9 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
+  ReadList(lists["listLandBases"], world.lands);
+  ReadList(lists["listAccessoryBases"], world.accessories);
+  ReadList(lists["listZiboBases"], world.ziboBases);
   return world;
 }
 

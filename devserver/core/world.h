@@ -47,6 +47,9 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
+  Entries<LandBaseObj> lands;
+  Entries<AccessoryBaseObj> accessories;
+  Entries<ZiboBaseObj> ziboBases;
 };
 
 }  // namespace wendle::devserver
