@@ -44,9 +44,11 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
-  ReadList(lists["listZiboBases"], world.classes);
+  ReadList(lists["listZiboBases"], world.ziboBases);
   ReadList(lists["listPartBases"], world.parts);
   ReadList(lists["listScrollBases"], world.scrolls);
+  ReadList(lists["listLandBases"], world.lands);
+  ReadList(lists["listAccessoryBases"], world.accessories);
   return world;
 }
 

@@ -47,10 +47,12 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
-  // What the spirit work needs to know of parts: their class, and the scrolls that teach them.
-  Entries<ZiboBaseObj> classes;
+  // Classes and parts, and the scrolls that teach parts.
+  Entries<ZiboBaseObj> ziboBases;
   Entries<PartBaseObj> parts;
   Entries<ScrollBaseObj> scrolls;
+  Entries<LandBaseObj> lands;
+  Entries<AccessoryBaseObj> accessories;
 };
 
 }  // namespace wendle::devserver
