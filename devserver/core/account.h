@@ -54,8 +54,10 @@ struct Account : AccountWalletObj {
   Ref<Battle> battle;  // The last one started.
   std::vector<ArenaEntry> arenaHistory;
   std::vector<RememberedReply> raidReplies;
+  std::int64_t gemQuestsEnrolled = 0;  // The UTC day of the first look at the campaign; 0 before it.
+  std::vector<std::string> gemQuestsClaimed;
   RECORD_FIELDS_AFTER(AccountWalletObj, reserveZibos, delegatedZiboIds, isRival, accountToken, launcherToken,
-                      countedDay, freebieWeek, battle, arenaHistory, raidReplies)
+                      countedDay, freebieWeek, battle, arenaHistory, raidReplies, gemQuestsEnrolled, gemQuestsClaimed)
 
   std::vector<Ref<Zibo>> AllZibos() const;
   Ref<Zibo> FindZibo(std::string_view ziboId) const { return FindById(AllZibos(), ziboId); }
