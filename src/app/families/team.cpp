@@ -1,5 +1,6 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/team/lab/lab_entry.h"
 #include "screens/team/training/part_select_controller.h"
 
 namespace wendle {
@@ -16,6 +17,10 @@ void AttachPartTraining(ZiboLobbyController& lobby) {
 
 }  // namespace
 
-void AttachTeam(ZiboLobbyController& lobby) { AttachPartTraining(lobby); }
+void AttachTeam(ZiboLobbyController& lobby) {
+  AttachPartTraining(lobby);
+  // The skill index lives in the creature lab.
+  lobby.screens.Attach(Screen::SkillIndex, BuildLabEntry(lobby));
+}
 
 }  // namespace wendle
