@@ -93,6 +93,23 @@ void Hunt(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+void Train(Game& game, BattleDriver&) {
+  Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
+             "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
+             "PartSelectPanel/Button_Close"});
+}
+
+void VisitLab(Game& game, BattleDriver&) {
+  Try(game, {"Button_SkillIndex"});
+  game.Advance(4);
+  Try(game,
+      {"Button_SkillIndex", "Button_NextPart", "StageFilter/Button_Next", "ButtonLevel4", "Button_Close",
+       "Button_Enlist", "Button_NextPage", "Button_Select", "Button_Detail", "BaseLevel/Button_Next", "Button_Close",
+       "Button_Update", "Button_Yes", "Button_Ok", "Button_Close", "Button_Yes", "Button_LookUp"});
+  if (game.IsShown("Input_ZiboId")) game.Type("Input_ZiboId", "201");
+  Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
+}
+
 void DoEverything(Game& game, BattleDriver& driver) {
   LookAround(game, driver);
   Hunt(game, driver);
@@ -170,6 +187,11 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-all-mail", LookAround},
     {"auth/web-handoff", LookAround},
     {"auth/session-check", LookAround},
+    {"initiate-training", Train},
+    {"get-zibo-detail", VisitLab},
+    {"get-zibo-list", VisitLab},
+    {"get-zibo-brief-list", VisitLab},
+    {"update-enlist-zibos", VisitLab},
     {"initiate-battle", Hunt},
     {"end-battle", Hunt},
     {"initiate-arena", Fight<BattleType::Arena>},

@@ -36,7 +36,7 @@ TEST_F(Lab, OpensFromTheLobbyAndLeadsBack) {
   EXPECT_EQ(game.server.Calls("get-all"), 1);  // the lobby's download serves the lab too
   game.Screenshot("lab-home");
   game.Screenshot("lab-home-small", {1280, 720});
-  game.Press("Button_BackToLobby");
+  game.Press("Button_Lobby");
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 

@@ -19,7 +19,7 @@ void AddHome(Node& safeArea, ZiboCraftLabController& lab, ZiboSearchController& 
   Node& title = AddRow(home, "Title", {.spacing = Measure::GAP}).Dock(Edge::Top, 120, {0, 30, 0, 0});
   AddIcon(title, "Icon", "Icons/Lab", 96);
   AddLabel(title, "Text_Title", "Creature Lab", Type::TITLE).SetAlign(Align::Left).Flex();
-  AddTextButton(title, "Button_BackToLobby", "Lobby", Tone::Quiet, HANDLER(lab, BackToLobby), "Icons/Back").Width(280);
+  AddTextButton(title, "Button_Lobby", "Lobby", Tone::Quiet, HANDLER(lab, BackToLobby), "Icons/Back").Width(280);
 
   Node& tiles =
       AddRow(home, "Tiles", {.spacing = 60, .align = Align::Center}).Anchor(Align::Center, {0, -20}, {1400, 320});
