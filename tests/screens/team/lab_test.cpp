@@ -52,6 +52,8 @@ TEST_F(Lab, AFailedSettingsReadOffersAReload) {
   ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ErrorPanel"); }));
   EXPECT_TRUE(game.ShowsText("The lab is closed."));
   EXPECT_FALSE(game.IsShown("ErrorPanel/Button_Ok"));
+  game.Advance(2);
+  game.Screenshot("lab-error");
   game.server.Heal();
   game.Press("Button_Reload");
   EXPECT_TRUE(game.RunUntilScene(LabScene::NAME));

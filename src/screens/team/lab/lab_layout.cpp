@@ -41,9 +41,11 @@ void AddStatus(Node& parent, ZiboCraftLabController& lab) {
   lab.errorPanel = &error.root;
   lab.errorText = &error.message;
   lab.errorBackButton = error.buttons.FindChild("Button_Ok");
-  lab.errorReloadButton =
-      &AddTextButton(error.buttons, "Button_Reload", "Reload", Tone::Main, HANDLER(lab, ReloadLab), "Icons/Retry")
-           .GetNode();
+  // While the lab cannot load, the way back to the lobby stands beside the reload.
+  Node& reload = error.buttons.AddChild("Reload").AsRow({.spacing = Measure::GAP});
+  AddTextButton(reload, "Button_Lobby", "Lobby", Tone::Quiet, HANDLER(lab, BackToLobby), "Icons/Back");
+  AddTextButton(reload, "Button_Reload", "Reload", Tone::Main, HANDLER(lab, ReloadLab), "Icons/Retry");
+  lab.errorReloadButton = &reload;
 }
 
 }  // namespace
