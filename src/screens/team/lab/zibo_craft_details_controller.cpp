@@ -86,12 +86,9 @@ void ZiboCraftDetailsController::RefreshZibo() {
   const Zibo& zibo = *ziboState.zibo;
   ziboLevel->SetText(FormatNumber(zibo.level));
   ziboSpiritGrade->SetText(FormatNumber(zibo.spiritGrade));
-  switch (zibo.ziboBase.OrEmpty().baseAffinity) {
-    case ZiboGemType::Moon: ziboAffinityGemImage->SetPath("Gems/Moon"); break;
-    case ZiboGemType::Sun: ziboAffinityGemImage->SetPath("Gems/Sun"); break;
-    case ZiboGemType::Star: ziboAffinityGemImage->SetPath("Gems/Star"); break;
-    default: break;
-  }
+  // Power has no gem of its own, and leaves the last one shown.
+  if (const std::string gem = GetAffinitySprite(zibo.ziboBase.OrEmpty().baseAffinity); !gem.empty())
+    ziboAffinityGemImage->SetPath(gem);
   ziboHealth->SetText(FormatNumber(ziboState.finalHealth));
   ziboSpeed->SetText(FormatNumber(ziboState.finalSpeed));
   ziboSkill->SetText(FormatNumber(ziboState.finalSkill));

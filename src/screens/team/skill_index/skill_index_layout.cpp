@@ -1,6 +1,6 @@
-#include "base/format.h"
 #include "engine/ui/text_field.h"
 #include "screens/team/skill_index/skill_index_controller.h"
+#include "screens/team/skills/level_buttons.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -42,13 +42,11 @@ void AddFilters(Node& parent, SkillIndexController& index) {
 void AddLevels(Node& column, SkillIndexController& index) {
   Node& row = AddRow(column, "LevelFilter", {.spacing = 8, .align = Align::Center}).Height(76);
   AddLabel(row, "Level", "Level", Type::CAPTION).Width(90);
+  const LevelButtons levels =
+      AddLevelButtons(row, 68, [&index](int level) { return HANDLER(index, SelectLevel, level); });
   for (int slot = 0; slot < SkillIndexController::LEVEL_BUTTON_COUNT; ++slot) {
-    const int level = slot + 1;
-    Button& button = AddTextButton(row, "ButtonLevel" + std::to_string(level), FormatNumber(level), Tone::Other,
-                                   HANDLER(index, SelectLevel, level));
-    button.Sized(68, 68);
-    index.levelSelectedRoots[slot] = &AddPlate(button, "Selected", Plate::SelectionGold).Stretch(-8).GetNode();
-    index.levelButtons[slot] = &button.GetNode();
+    index.levelButtons[slot] = &levels.buttons[slot]->GetNode();
+    index.levelSelectedRoots[slot] = levels.selected[slot];
   }
 }
 

@@ -36,6 +36,15 @@ SkillCost GetSkillCost(const ZiboSkillBase& skill) {
   return {};
 }
 
+std::string GetAffinitySprite(ZiboGemType affinity) {
+  switch (affinity) {
+    case ZiboGemType::Moon: return "Gems/Moon";
+    case ZiboGemType::Sun: return "Gems/Sun";
+    case ZiboGemType::Star: return "Gems/Star";
+    default: return {};
+  }
+}
+
 std::array<std::string, 3> GetStageGemSprites(const PartBase& partBase, int stage) {
   const std::string coloured = ZiboDatabaseHelper::GetPartGemSprite(partBase.partClass);
   const std::string plain = ZiboDatabaseHelper::GetPartGemSprite(ZiboClass::None);

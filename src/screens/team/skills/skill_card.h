@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "data/records/enums/battle_enums.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 
@@ -44,6 +45,9 @@ struct SkillCost {
   int amount = 0;
 };
 SkillCost GetSkillCost(const ZiboSkillBase& skill);
+
+// The gem of a creature's base affinity; empty for one that has no gem of its own.
+std::string GetAffinitySprite(ZiboGemType affinity);
 
 // The stage gems of a part: the class colour up to the stage, the plain gem beyond it.
 std::array<std::string, 3> GetStageGemSprites(const PartBase& partBase, int stage);

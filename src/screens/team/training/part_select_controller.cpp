@@ -18,15 +18,6 @@ namespace {
 
 bool HasMorphPart(const Part& part) { return !part.morphPartId.empty(); }
 
-std::string AffinitySprite(ZiboGemType affinity) {
-  switch (affinity) {
-    case ZiboGemType::Moon: return "Gems/Moon";
-    case ZiboGemType::Sun: return "Gems/Sun";
-    case ZiboGemType::Star: return "Gems/Star";
-    default: return {};
-  }
-}
-
 }  // namespace
 
 void PartSelectController::LoadZiboList() {
@@ -101,7 +92,7 @@ void PartSelectController::RefreshZiboDisplay() {
   ziboSpiritGradeText->SetText(FormatNumber(zibo->spiritGrade));
   if (zibo->ziboBase) {
     ziboClassImage->SetPath(zibo->ziboBase->classSprite);
-    if (const std::string sprite = AffinitySprite(zibo->ziboBase->baseAffinity); !sprite.empty())
+    if (const std::string sprite = GetAffinitySprite(zibo->ziboBase->baseAffinity); !sprite.empty())
       ziboBaseAffinityImage->SetPath(sprite);
   }
   RefreshPartDisplay();

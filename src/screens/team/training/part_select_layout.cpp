@@ -2,6 +2,7 @@
 #include "engine/ui/fade_group.h"
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/team/skills/level_buttons.h"
 #include "screens/team/training/part_select_controller.h"
 #include "widgets/theme/kit.h"
 
@@ -64,14 +65,12 @@ PartSelectController::FilterPair AddFilter(Node& row, std::string_view name, std
 void AddLevelRow(Node& column, PartSelectController& screen) {
   Node& row = AddRow(column, "LevelFilter", {.spacing = 8, .align = Align::Center}).Height(LEVEL_BUTTON_SIZE + 8);
   AddLabel(row, "Level", "Target", Type::CAPTION).Width(110);
+  const LevelButtons levels = AddLevelButtons(
+      row, LEVEL_BUTTON_SIZE, [&screen](int level) { return HANDLER(screen, SelectTrainingTargetLevel, level); });
   for (int index = 0; index < PartSelectController::LEVEL_BUTTON_COUNT; ++index) {
-    const int level = index + 1;
-    Button& button = AddTextButton(row, "ButtonLevel" + std::to_string(level), FormatNumber(level), Tone::Other,
-                                   HANDLER(screen, SelectTrainingTargetLevel, level));
-    button.Sized(LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE);
-    screen.targetLevelSelectedRoots[index] = &AddPlate(button, "Selected", Plate::SelectionGold).Stretch(-8).GetNode();
-    screen.targetLevelButtons[index] = &button;
-    screen.targetLevelButtonGroups[index] = &button.GetNode().Add<FadeGroup>();
+    screen.targetLevelButtons[index] = levels.buttons[index];
+    screen.targetLevelSelectedRoots[index] = levels.selected[index];
+    screen.targetLevelButtonGroups[index] = &levels.buttons[index]->GetNode().Add<FadeGroup>();
   }
   screen.levelArrow = &AddIcon(row, "Arrow", "Icons/ArrowRight", 36).GetNode();
 }
