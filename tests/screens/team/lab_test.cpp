@@ -40,6 +40,13 @@ TEST_F(Lab, OpensFromTheLobbyAndLeadsBack) {
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 
+TEST_F(Lab, OpensOnlyWebAddresses) {
+  for (const char* refused : {"tavrin://pay?to=me", "file:///etc/passwd", "javascript:alert(1)", "", "https"})
+    EXPECT_FALSE(ZiboCraftLabController::OpenUrl(refused)) << refused;
+  EXPECT_TRUE(ZiboCraftLabController::OpenUrl("HTTPS://wendle.test/zibo/7"));
+  EXPECT_THAT(game.platform.addressOpener.opened, testing::ElementsAre("HTTPS://wendle.test/zibo/7"));
+}
+
 TEST_F(Lab, StartedAloneItGoesToSignIn) {
   game.Start(LabScene::NAME);
   EXPECT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));

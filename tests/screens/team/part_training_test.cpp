@@ -134,6 +134,21 @@ TEST_F(PartTraining, AFailedTrainingLeavesTheCacheAsItWas) {
   EXPECT_EQ(Wallet().shardAmount, 25000);
 }
 
+TEST_F(PartTraining, TheDojoTrainingStartsFromTheCreatureAndPartOnShow) {
+  game.SignIn("adventurer");
+  struct Dojo : Tracked {
+    int opened = 0;
+  } dojo;
+  Engine::Find<ZiboLobbyController>()->hooks.openDojoSelection = {&dojo, [&dojo] { ++dojo.opened; }};
+  PressAndSettle("Button_Training");
+  PressAndSettle("ButtonSkillTraining");
+  PressAndSettle("Part_2");
+  PressAndSettle("Button_DojoTraining");
+  EXPECT_EQ(dojo.opened, 1);
+  EXPECT_EQ(ZiboSessionHelper::GetTrainingPart(), ZiboSessionHelper::GetZiboList().front()->parts[2]);
+  EXPECT_FALSE(ZiboSessionHelper::GetTrainingGym());
+}
+
 TEST_F(PartTraining, WithoutCreaturesSaysSo) {
   Account().accountZibos.clear();
   Open();

@@ -43,6 +43,7 @@ void PartSelectController::InitializeAndDisplayPartSelectionZibos() {
 void PartSelectController::DisplayPartSelectPanel() {
   PlayClick();
   LobbyUiTransitionUtility::Show(partSelectPanel);
+  dojoTrainingButton->SetActive(static_cast<bool>(lobby->hooks.openDojoSelection));
   RefreshTrainingUpgradeDisplayFromSelection();
   ScheduleDeferredTrainingLayoutRefresh();
 }

@@ -126,6 +126,7 @@ class PartSelectController final : public Component, public LobbyScreen {
   Label* trainingQuoteText = nullptr;
   Label* trainingMaxReachText = nullptr;
   Label* trainingTopUpText = nullptr;
+  Node* dojoTrainingButton = nullptr;  // shown while the dojo offers its training selection
 
  private:
   struct Selection {

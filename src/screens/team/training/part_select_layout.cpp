@@ -134,9 +134,10 @@ PartSelectController& BuildPartSelect(ZiboLobbyController& lobby) {
   Node& left = AddColumn(content, "Group_Left", {.spacing = Measure::SMALL_GAP}).Width(LEFT_WIDTH);
   AddCreature(left, screen);
   AddParts(left, screen);
-  AddTextButton(left, "Button_DojoTraining", "Train at a Dojo", Tone::Other, HANDLER(screen, OpenDojoTraining),
-                "Icons/Dojo")
-      .Width(LEFT_WIDTH - 120);
+  screen.dojoTrainingButton = &AddTextButton(left, "Button_DojoTraining", "Train at a Dojo", Tone::Other,
+                                             HANDLER(screen, OpenDojoTraining), "Icons/Dojo")
+                                   .Width(LEFT_WIDTH - 120)
+                                   .GetNode();
 
   Node& right = AddPlate(content, "Group_Right", Plate::Well)
                     .AsColumn({.spacing = Measure::SMALL_GAP, .padding = {24, 20}})
