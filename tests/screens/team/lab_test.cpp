@@ -213,6 +213,21 @@ TEST_F(Lab, TheDelegatedTabAndTheFiltersAskTheServerAnew) {
   EXPECT_EQ(Enlist().Total(), 3);
 }
 
+TEST_F(Lab, ALostPageSaysSoAndTheNextRequestTriesAgain) {
+  Enter();
+  game.server.Disconnect("get-zibo-brief-list");
+  PressAndSettle("Button_Enlist");
+  game.Advance(10);  // the retries
+  EXPECT_TRUE(game.IsShown("ErrorPanel"));
+  EXPECT_FALSE(game.IsShown("ConnectingPanel"));
+  EXPECT_TRUE(game.FindAll("ZiboCraftSelection").empty());
+  PressAndSettle("ErrorPanel/Button_Ok");
+
+  game.server.Heal();
+  PressAndSettle("Button_Enlist");
+  EXPECT_EQ(game.FindAll("ZiboCraftSelection").size(), 10u);
+}
+
 TEST_F(Lab, AnEmptyListIsSentOnlyAfterAQuestion) {
   Enter();
   PressAndSettle("Button_Enlist");
