@@ -87,6 +87,26 @@ TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {
   EXPECT_EQ(popup_->SelectedLevelIndex(), 10);
 }
 
+TEST_F(SkillSelect, ReadsOddTokensAndPartsSafely) {
+  Open(EYES);
+  // A morph's token on a part without one stands for the part's own stage.
+  TeamDraft::SetCurrentEditTeamSkill(0, EYES, Part::MORPH_SKILL, 10);
+  Open(EYES);
+  EXPECT_EQ(std::pair(popup_->SelectedSkillIndex(), popup_->SelectedLevelIndex()), std::pair(2, 10));
+  EXPECT_FALSE(popup_->UseMorphPart());
+
+  // A part below level 1 may use level 1 alone, and even that is locked.
+  const auto untrained = MakeRef<Part>(*TeamDraft::GetCurrentEditTeamZibos()[0]->parts[EYES]);
+  untrained->level = 0;
+  popup_->InitiateSkillSelection(0, EYES, untrained);
+  game.Settle();
+  EXPECT_EQ(popup_->ViewLevelIndex(), 1);
+  EXPECT_EQ((std::vector<std::string>{"Locked", "Locked"}), States());
+  EXPECT_FALSE(game.Find("ButtonLevel2").Get<FadeGroup>()->interactable);
+  popup_->SelectSkill(1, 2, EYES);  // above what the part may use
+  EXPECT_EQ(Skills().substr(0, 2), "4X");
+}
+
 TEST_F(SkillSelect, AMorphIsInUseUntilAStageIsChosen) {
   Open(BACK);
   ASSERT_EQ(States().size(), 3u);
