@@ -40,6 +40,16 @@ TEST_F(Lab, OpensFromTheLobbyAndLeadsBack) {
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 
+TEST_F(Lab, DownloadsACatalogueNewerThanItsOwn) {
+  game.SignIn("veteran");
+  ZiboSessionHelper::SetBaseLoadedVersion(0);
+  game.Press("Button_SkillIndex");
+  ASSERT_TRUE(game.RunUntilScene(LabScene::NAME));
+  EXPECT_EQ(game.server.Calls("get-all"), 2);
+  EXPECT_EQ(ZiboSessionHelper::GetBaseLoadedVersion(), ZiboSessionHelper::GetClientBaseVersion());
+  EXPECT_FALSE(Index().FilteredSkills().empty());
+}
+
 TEST_F(Lab, OpensOnlyWebAddresses) {
   for (const char* refused : {"tavrin://pay?to=me", "file:///etc/passwd", "javascript:alert(1)", "", "https"})
     EXPECT_FALSE(ZiboCraftLabController::OpenUrl(refused)) << refused;
