@@ -2,6 +2,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/boards/arena_history_controller.h"
 #include "screens/modes/boards/leaderboard_controllers.h"
+#include "screens/modes/boss_raid/boss_raid_controller.h"
 #include "screens/modes/stage_map/auto_retry_controller.h"
 #include "screens/modes/stage_map/zibo_stage_select_controller.h"
 
@@ -11,6 +12,10 @@ void AttachModes(ZiboLobbyController& lobby) {
   ZiboStageSelectController& stageMap = BuildStageMap(lobby);
   lobby.screens.Attach(Screen::StageMap, stageMap);
   lobby.hooks.refreshAutoRetry = {stageMap.autoRetry, &AutoRetryController::RefreshAutoRetry};
+
+  BossRaidController& raids = BuildBossRaid(lobby);
+  lobby.screens.Attach(Screen::BossRaid, raids);
+  lobby.hooks.showRaid = {&raids, &BossRaidController::DisplayBossRaidAfterAttack};
 
   lobby.arenaLeaderboardController = &BuildArenaLeaderboard(lobby);
   lobby.dojoChallengeLeaderboardController = &BuildDojoChallengeLeaderboard(lobby);
