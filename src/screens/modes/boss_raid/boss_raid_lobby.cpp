@@ -375,7 +375,10 @@ void BossRaidController::TickTimers() {
   bool listDue = false;
   for (std::size_t i = 0; i < renderedLobbyViews_.size() && i < lobbyRows_.size(); ++i) {
     const Ref<BossRaidViewObj>& view = renderedLobbyViews_[i];
-    if (!view->claimPending || !lobbyRows_[i]) continue;
+    if (!lobbyRows_[i]) continue;
+    // The lists' timers count down with the detail's.
+    SetText(lobbyRows_[i]->timerText, FormatRaidTimerForTab(selectedTab_, view->bossRaid, serverTime));
+    if (!view->claimPending) continue;
     UpdateLobbyRowClaimState(*lobbyRows_[i], view, serverTime);
     if (!detailShown && HasReachedClaimTimestamp(view->bossRaid, serverTime))
       listDue |= finalizationRefreshRequested_.insert("list:" + ToLower(view->bossRaid->id)).second;
