@@ -3,6 +3,8 @@
 #include "screens/modes/boards/arena_history_controller.h"
 #include "screens/modes/boards/leaderboard_controllers.h"
 #include "screens/modes/boss_raid/boss_raid_controller.h"
+#include "screens/modes/dojo/dojo_mode_select_controller.h"
+#include "screens/modes/dojo/dojo_selection_controller.h"
 #include "screens/modes/stage_map/auto_retry_controller.h"
 #include "screens/modes/stage_map/zibo_stage_select_controller.h"
 
@@ -16,6 +18,18 @@ void AttachModes(ZiboLobbyController& lobby) {
   BossRaidController& raids = BuildBossRaid(lobby);
   lobby.screens.Attach(Screen::BossRaid, raids);
   lobby.hooks.showRaid = {&raids, &BossRaidController::DisplayBossRaidAfterAttack};
+
+  DojoModeSelectController& dojoMode = BuildDojoModeSelect(lobby);
+  lobby.screens.Attach(Screen::DojoMode, dojoMode);
+  lobby.hooks.populateDojoInfo = {&dojoMode, &DojoModeSelectController::PopulateDojoInfo};
+  DojoSelectionController& dojoSelection = BuildDojoSelection(lobby);
+  lobby.screens.Attach(Screen::DojoSelection, dojoSelection);
+  lobby.hooks.openDojoSelection = {&dojoSelection, &DojoSelectionController::InitializeDojoSelection};
+  DojoResultController& dojoResult = BuildDojoResult(lobby);
+  lobby.hooks.showDojoResult = {&dojoResult, [&dojoResult] {
+                                  dojoResult.InitializeDojoResult();
+                                  dojoResult.DisplayDojoResult();
+                                }};
 
   lobby.arenaLeaderboardController = &BuildArenaLeaderboard(lobby);
   lobby.dojoChallengeLeaderboardController = &BuildDojoChallengeLeaderboard(lobby);

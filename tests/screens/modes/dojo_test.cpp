@@ -1,0 +1,79 @@
+#include "data/rules/zibo_formula_helper.h"
+#include "engine/ui/label.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+class Dojo : public GameTest {
+ protected:
+  void SignIn(std::string_view username = "adventurer") { game.SignIn(username); }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  ZiboLobbyController& Lobby() const { return *Engine::Find<ZiboLobbyController>(); }
+
+  // The part training screen leaves its creature and part in the session before it asks for a dojo.
+  void ChooseTrainee() {
+    const Ref<Zibo> zibo = ZiboSessionHelper::GetDefaultTeamZibos().at(0);
+    ZiboSessionHelper::SetTrainingZibo(zibo);
+    ZiboSessionHelper::SetTrainingPart(
+        *std::ranges::min_element(zibo->parts, {}, [](const auto& part) { return part->level; }));
+    Lobby().hooks.openDojoSelection();
+    game.Settle();
+  }
+};
+
+TEST_F(Dojo, TheEntryCountsTodaysChallenges) {
+  game.server.Account("adventurer").AccountStat->dailyChallengeCount = 3;
+  SignIn();
+  PressAndSettle("Button_Dojo");
+  EXPECT_EQ(game.TextOf("DojoModeSelectPopup/Challenges"),
+            "3/" + std::to_string(ZiboFormulaHelper::GetDojoChallengeLimit()));
+  EXPECT_TRUE(game.IsShown("ButtonChallengeDojo"));
+  game.Screenshot("dojo-mode-select");
+  game.Screenshot("dojo-mode-select-small", {1280, 720});
+}
+
+TEST_F(Dojo, ACreatureTrainsAtADojoAndItsResultShows) {
+  SignIn();
+  ChooseTrainee();
+  PressAndSettle("DojoNode");
+  game.Screenshot("dojo-selection");
+  game.Screenshot("dojo-selection-small", {1280, 720});
+  const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  const int cost = ZiboSessionHelper::GetTrainingGym()->gymBaseObj->shardCost;
+  EXPECT_EQ(game.TextOf("Button_Train"), "SPEND " + std::to_string(cost));
+
+  game.server.HoldReplies();
+  PressAndSettle("Button_Train");
+  game.TryPress("Button_Train");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("initiate-training"), 1);
+  EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
+  EXPECT_TRUE(game.IsShown("DojoResultPopup"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards - cost);
+  game.Screenshot("dojo-result");
+  game.Screenshot("dojo-result-small", {1280, 720});
+}
+
+TEST_F(Dojo, ATrainingThatIsRefusedChangesNothing) {
+  SignIn();
+  ChooseTrainee();
+  PressAndSettle("DojoNode");
+  const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  game.server.Refuse("initiate-training", "The dojo is closed.");
+  PressAndSettle("Button_Train");
+  EXPECT_TRUE(game.ShowsText("The dojo is closed."));
+  EXPECT_FALSE(game.IsShown("DojoResultPopup"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards);
+}
+
+}  // namespace
+}  // namespace wendle
