@@ -3,6 +3,7 @@
 #include "screens/modes/boards/arena_history_controller.h"
 #include "screens/modes/boards/leaderboard_controllers.h"
 #include "screens/modes/boss_raid/boss_raid_controller.h"
+#include "screens/modes/dojo/dojo_challenge_controller.h"
 #include "screens/modes/dojo/dojo_mode_select_controller.h"
 #include "screens/modes/dojo/dojo_selection_controller.h"
 #include "screens/modes/stage_map/auto_retry_controller.h"
@@ -25,6 +26,9 @@ void AttachModes(ZiboLobbyController& lobby) {
   DojoSelectionController& dojoSelection = BuildDojoSelection(lobby);
   lobby.screens.Attach(Screen::DojoSelection, dojoSelection);
   lobby.hooks.openDojoSelection = {&dojoSelection, &DojoSelectionController::InitializeDojoSelection};
+  DojoChallengeController& dojoChallenge = BuildDojoChallenge(lobby);
+  lobby.screens.Attach(Screen::DojoChallenge, dojoChallenge);
+  lobby.hooks.tryOpenSparPicker = {&dojoChallenge, &DojoChallengeController::TryOpenSparPicker};
   DojoResultController& dojoResult = BuildDojoResult(lobby);
   lobby.hooks.showDojoResult = {&dojoResult, [&dojoResult] {
                                   dojoResult.InitializeDojoResult();

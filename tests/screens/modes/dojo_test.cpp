@@ -77,3 +77,85 @@ TEST_F(Dojo, ATrainingThatIsRefusedChangesNothing) {
 
 }  // namespace
 }  // namespace wendle
+
+namespace wendle {
+namespace {
+
+class DojoChallenge : public Dojo {
+ protected:
+  void OpenChallenges() {
+    SignIn();
+    PressAndSettle("Button_Dojo");
+    PressAndSettle("ButtonChallengeDojo");
+  }
+
+  // The index among the shown rows of the dojo whose owner is named so, or whose owner is not.
+  std::string RowOwnedBy(std::string_view owner, bool owned) const {
+    const auto rows = game.FindAll("DojoChallengeNode");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::string name = rows[i]->FindDescendant("Owner")->FindInChildren<Label>()->Text();
+      const Node* lock = rows[i]->FindDescendant("Lock", Search::ActiveOnly);
+      if ((name == owner) == owned && !lock) return std::to_string(i);
+    }
+    return "";
+  }
+
+  void Choose(Node* row) {
+    game.Press(*row);
+    game.Settle();
+  }
+};
+
+TEST_F(DojoChallenge, AnOpenDojoIsChallengedWithOneCreature) {
+  OpenChallenges();
+  game.Screenshot("dojo-challenge");
+  game.Screenshot("dojo-challenge-small", {1280, 720});
+  const std::string row = RowOwnedBy("Adventurer", false);
+  ASSERT_FALSE(row.empty());
+  Choose(game.FindAll("DojoChallengeNode").at(std::stoul(row)));
+  EXPECT_TRUE(game.IsShown("Button_Challenge"));
+  EXPECT_FALSE(game.IsShown("Button_Abandon"));
+  PressAndSettle("Button_Challenge");
+  game.Screenshot("dojo-zibo-select");
+  game.Press("DojoZiboSelectNode/Button_Select");
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+  EXPECT_EQ(game.server.Calls("challenge-dojo"), 1);
+}
+
+TEST_F(DojoChallenge, TheOwnDojoOffersASparFromThePickerAndCanBeLeft) {
+  OpenChallenges();
+  const std::string row = RowOwnedBy("Adventurer", true);
+  ASSERT_FALSE(row.empty());
+  Node* own = game.FindAll("DojoChallengeNode").at(std::stoul(row));
+  Choose(own);
+  EXPECT_FALSE(game.IsShown("Button_Challenge"));
+  EXPECT_TRUE(game.IsShown("Button_Abandon"));
+  game.Screenshot("dojo-challenge-own");
+
+  PressAndSettle("Button_Abandon");
+  PressAndSettle("Button_No");
+  EXPECT_EQ(game.server.Calls("abandon-gym"), 0);
+
+  PressAndSettle("Button_Spar");
+  ASSERT_TRUE(game.IsShown("DojoZiboSelectPopup"));
+  game.Press("DojoZiboSelectNode/Button_Select");
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+  EXPECT_EQ(ZiboSessionHelper::GetBattleType(), BattleType::SparDojo);
+  EXPECT_EQ(game.server.Calls("challenge-dojo"), 0);
+}
+
+TEST_F(DojoChallenge, AbandoningDropsTheHoldingThatWasAskedAbout) {
+  OpenChallenges();
+  Choose(game.FindAll("DojoChallengeNode").at(std::stoul(RowOwnedBy("Adventurer", true))));
+  const std::string sessionId = ZiboSessionHelper::GetTrainingGym()->gymOwnerSessionId;
+  const auto before = ZiboSessionHelper::GetGymOwnerSessionList().size();
+  PressAndSettle("Button_Abandon");
+  PressAndSettle("Button_Yes");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
+  EXPECT_EQ(ZiboSessionHelper::GetGymOwnerSessionList().size(), before - 1);
+  for (const auto& session : ZiboSessionHelper::GetGymOwnerSessionList()) EXPECT_NE(session->id, sessionId);
+}
+
+}  // namespace
+}  // namespace wendle
