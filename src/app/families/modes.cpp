@@ -4,6 +4,7 @@
 #include "screens/modes/boards/leaderboard_controllers.h"
 #include "screens/modes/boss_raid/boss_raid_controller.h"
 #include "screens/modes/dojo/dojo_challenge_controller.h"
+#include "screens/modes/dojo/dojo_manage_controller.h"
 #include "screens/modes/dojo/dojo_mode_select_controller.h"
 #include "screens/modes/dojo/dojo_selection_controller.h"
 #include "screens/modes/stage_map/auto_retry_controller.h"
@@ -29,6 +30,7 @@ void AttachModes(ZiboLobbyController& lobby) {
   DojoChallengeController& dojoChallenge = BuildDojoChallenge(lobby);
   lobby.screens.Attach(Screen::DojoChallenge, dojoChallenge);
   lobby.hooks.tryOpenSparPicker = {&dojoChallenge, &DojoChallengeController::TryOpenSparPicker};
+  lobby.screens.Attach(Screen::DojoManage, BuildDojoManage(lobby));
   DojoResultController& dojoResult = BuildDojoResult(lobby);
   lobby.hooks.showDojoResult = {&dojoResult, [&dojoResult] {
                                   dojoResult.InitializeDojoResult();

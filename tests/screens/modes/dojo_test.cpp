@@ -1,4 +1,5 @@
 #include "data/rules/zibo_formula_helper.h"
+#include "devserver/rules/dojos.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "session/zibo_session_helper.h"
@@ -155,6 +156,94 @@ TEST_F(DojoChallenge, AbandoningDropsTheHoldingThatWasAskedAbout) {
   EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
   EXPECT_EQ(ZiboSessionHelper::GetGymOwnerSessionList().size(), before - 1);
   for (const auto& session : ZiboSessionHelper::GetGymOwnerSessionList()) EXPECT_NE(session->id, sessionId);
+}
+
+}  // namespace
+}  // namespace wendle
+
+namespace wendle {
+namespace {
+
+class DojoManage : public Dojo {
+ protected:
+  // Every holding of the adventurer has earned for five hours.
+  void LetHoldingsEarn() {
+    devserver::Realm& realm = game.server.Realm();
+    for (const auto& holding : devserver::RunningHoldingsOf(realm, game.server.Account("adventurer")))
+      holding->lastCollectionDate -= 5 * MS_PER_HOUR;
+  }
+
+  void OpenManage() {
+    SignIn();
+    PressAndSettle("Button_Dojo");
+    PressAndSettle("ButtonManageDojo");
+  }
+
+  // The lobby collects all by itself when it opens, and a collect-all rests for five minutes after that.
+  void OutwaitTheLobbysCollectAll() {
+    const float frame = game.frameSeconds;
+    game.frameSeconds = 1;
+    game.Advance(5 * 60 + 1);
+    game.frameSeconds = frame;
+    LetHoldingsEarn();
+    PressAndSettle("DojoManagePanel/Button_Close");
+    PressAndSettle("Button_Dojo");
+    PressAndSettle("ButtonManageDojo");
+  }
+
+  int Shards() const { return ZiboSessionHelper::GetAccountWallet()->shardAmount; }
+};
+
+TEST_F(DojoManage, EarningsAreCollectedOnceAndThenTheDojoCanBeLeft) {
+  LetHoldingsEarn();
+  OpenManage();
+  ASSERT_TRUE(game.IsShown("DojoManageNode"));
+  EXPECT_FALSE(game.CanPress("DojoManageNode/Button_Abandon"));
+  game.Screenshot("dojo-manage");
+  game.Screenshot("dojo-manage-small", {1280, 720});
+
+  const int before = Shards();
+  game.server.HoldReplies();
+  PressAndSettle("DojoManageNode/Button_Collect");
+  game.TryPress("DojoManageNode/Button_Collect");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-gym-earning"), 1);
+  EXPECT_GT(Shards(), before);
+  EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  game.Settle();
+
+  PressAndSettle("DojoManageNode/Button_Abandon");
+  PressAndSettle("Button_Yes");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
+  EXPECT_TRUE(game.ShowsText("You hold no dojo."));
+}
+
+TEST_F(DojoManage, CollectAllPaysAndThenRestsForFiveMinutes) {
+  OpenManage();
+  OutwaitTheLobbysCollectAll();
+  const int before = Shards();
+  PressAndSettle("Button_CollectAll");
+  EXPECT_GT(Shards(), before);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  LetHoldingsEarn();
+  PressAndSettle("DojoManagePanel/Button_Close");
+  PressAndSettle("Button_Dojo");
+  PressAndSettle("ButtonManageDojo");
+  EXPECT_TRUE(game.CanPress("DojoManageNode/Button_Collect"));
+  EXPECT_FALSE(game.CanPress("Button_CollectAll"));
+}
+
+TEST_F(DojoManage, AFailedCollectAllStillRests) {
+  OpenManage();
+  OutwaitTheLobbysCollectAll();
+  game.server.Refuse("collect-all-gym-earning", "Not now.");
+  PressAndSettle("Button_CollectAll");
+  EXPECT_TRUE(game.ShowsText("Not now."));
+  PressAndSettle("ErrorPanel/Button_Ok");
+  EXPECT_FALSE(game.CanPress("Button_CollectAll"));
 }
 
 }  // namespace
