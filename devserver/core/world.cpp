@@ -44,6 +44,9 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
+  ReadList(lists["listMetaBases"], world.metaBases);
+  ReadList(lists["listPrimalEnchantBases"], world.enchants);
+  ReadList(lists["listScrollBases"], world.scrollBases);
   return world;
 }
 

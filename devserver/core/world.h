@@ -47,6 +47,9 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
+  Entries<MetaBaseObj> metaBases;
+  Entries<PrimalEnchantBaseObj> enchants;
+  Entries<ScrollBaseObj> scrollBases;
 };
 
 }  // namespace wendle::devserver

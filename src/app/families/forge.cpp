@@ -1,8 +1,27 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/forge/choice/forge_mode_select_controller.h"
+#include "screens/forge/primal/primal_enchant_controller.h"
+#include "screens/forge/primal/primal_forge_controller.h"
 
 namespace wendle {
+namespace {
 
-void AttachForge(ZiboLobbyController& /*lobby*/) {}
+// The forge choice, the crystal, scroll and core forges, and enchanting.
+void AttachForgeWorkshops(ZiboLobbyController& lobby) {
+  lobby.screens.Attach(Screen::ForgeChoice, BuildForgeModeSelect(lobby));
+
+  PrimalForgeController& primal = BuildPrimalForge(lobby);
+  PrimalEnchantController& enchant = BuildPrimalEnchant(lobby);
+  primal.enchantController = &enchant;
+  enchant.forge = &primal;
+  lobby.screens.Attach(Screen::PrimalForge, primal);
+  lobby.screens.Attach(Screen::PrimalEnchant, enchant);
+  lobby.hooks.displayDirectPrimal = {&primal, &PrimalForgeController::DisplayDirectPrimal};
+}
+
+}  // namespace
+
+void AttachForge(ZiboLobbyController& lobby) { AttachForgeWorkshops(lobby); }
 
 }  // namespace wendle
