@@ -45,6 +45,7 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   Label* gradeFilterText = nullptr;
 
   Node* detailsPanel = nullptr;
+  Node* choosePrompt = nullptr;  // Stands in for the details while nothing is selected.
   Picture* rankFrameImage = nullptr;
   Picture* coreImage = nullptr;
   Label* nameText = nullptr;

@@ -116,8 +116,7 @@ void AddDetails(Node& row, PrimalForgeController& forge) {
   AddSpacer(details);
   AddUpgrade(details, forge);
   AddManage(details, forge);
-  AddNotice(side, "Choose a core", "Item/PrimalCore").SetActive(true);
-  side.FindChild("Details")->SetSiblingIndex(side.ChildCount() - 1);
+  forge.choosePrompt = &AddNotice(side, "Choose a core", "Item/PrimalCore");
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ void PrimalForgeController::Deselect() {
   enchantButton->SetActive(false);
   disenchantButton->SetActive(false);
   detailsPanel->SetActive(false);
+  choosePrompt->SetActive(true);
 }
 
 void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
@@ -165,6 +166,7 @@ void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
   RefreshFavouriteButton();
   RefreshButton();
   detailsPanel->SetActive(true);
+  choosePrompt->SetActive(false);
   grid->RefreshAllVisibleCells();
 }
 
