@@ -255,7 +255,7 @@ Response MergeScroll(Call& call) {
   const auto item = Required(FindById(call.realm.world.items, request.itemBaseId), "That scroll is unknown.");
   Require(item->type == EnumName(ItemBaseType::MorphScroll), "That is not a scroll.");
   std::vector<Ref<const ScrollBaseObj>> results;
-  for (const auto& result : call.realm.world.scrollBases) {
+  for (const auto& result : call.realm.world.scrolls) {
     if (result && result->name == item->name && result->rate > 0) results.push_back(result);
   }
   Require(!results.empty(), "That scroll is made with a creature.");

@@ -3,6 +3,7 @@
 #include "screens/forge/choice/forge_mode_select_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/temple/spirit_temple_controller.h"
 
 namespace wendle {
 namespace {
@@ -20,8 +21,16 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   lobby.hooks.displayDirectPrimal = {&primal, &PrimalForgeController::DisplayDirectPrimal};
 }
 
+// The spirit stations, transfusion, the booster lab and the mana-core forge.
+void AttachSpiritStations(ZiboLobbyController& lobby) {
+  lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
+}
+
 }  // namespace
 
-void AttachForge(ZiboLobbyController& lobby) { AttachForgeWorkshops(lobby); }
+void AttachForge(ZiboLobbyController& lobby) {
+  AttachForgeWorkshops(lobby);
+  AttachSpiritStations(lobby);
+}
 
 }  // namespace wendle
