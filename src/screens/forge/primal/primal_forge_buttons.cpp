@@ -51,14 +51,14 @@ void PrimalForgeController::RefreshUpgradeButton(int grade, int maxGrade, int du
   if (grade < maxGrade) {
     totalPrimalDustRequired_ = ZiboDatabaseHelper::GetPrimalUpgradeTotalDustRequired(grade, upgradeQuantity_);
     SetActionEnabled(upgradeBusy_, dust >= totalPrimalDustRequired_);
-    costText->SetText(Format("{0}/{1}", dust, totalPrimalDustRequired_));
+    cost.SetCost(dust, totalPrimalDustRequired_);
     SetActionEnabled(addBusy_, true);
     SetActionEnabled(minusBusy_, true);
     quantityText->SetText(Gain(grade + upgradeQuantity_));
     return;
   }
   totalPrimalDustRequired_ = 0;
-  costText->SetText(FormatNumber(dust));
+  cost.text->SetText(FormatNumber(dust));
   SetActionEnabled(addBusy_, false);
   SetActionEnabled(minusBusy_, false);
   quantityText->SetText("MAXED");

@@ -11,6 +11,8 @@
 #include "engine/nodes/component.h"
 #include "lobby/screens/lobby_screen.h"
 #include "widgets/busy/inline_busy_target.h"
+#include "widgets/controls/cost_row.h"
+#include "widgets/controls/favourite_star.h"
 #include "widgets/items/detail_rows.h"
 #include "widgets/items/item_grid_list.h"
 
@@ -53,9 +55,7 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   Label* gradeText = nullptr;
   DetailRows effectRows;
   DetailRow enchantRow;
-  Node* favouriteButtonRoot = nullptr;
-  Node* starOn = nullptr;
-  Node* starOff = nullptr;
+  FavouriteStar favouriteStar;
   Node* enchantButton = nullptr;
   Node* disenchantButton = nullptr;
 
@@ -64,7 +64,7 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   Node* addButton = nullptr;
   Node* minusButton = nullptr;
   Label* quantityText = nullptr;
-  Label* costText = nullptr;
+  CostRow cost;
 
   Node* manageButtonRoot = nullptr;
   Node* resetButtons = nullptr;

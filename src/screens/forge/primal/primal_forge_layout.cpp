@@ -1,6 +1,9 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "widgets/controls/cost_row.h"
+#include "widgets/controls/cyclic_stepper.h"
+#include "widgets/controls/favourite_star.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/theme/kit.h"
@@ -13,11 +16,10 @@ constexpr int EFFECT_ROWS = 3;
 constexpr float ACTION_HEIGHT = 84;
 
 Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  Node& filter = AddPlate(row, std::move(name), Plate::Pill).GetNode().Height(72).Flex().AsRow({.padding = {4, 4}});
-  AddIconButton(filter, "Button_Prev", "Icons/ArrowLeft", Tone::Quiet, std::move(prev), 64);
-  Label& text = AddLabel(filter, "Text_Value", "", Type::Outlined(26)).Flex();
-  AddIconButton(filter, "Button_Next", "Icons/ArrowRight", Tone::Quiet, std::move(next), 64);
-  return text;
+  return *AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next))
+              .root->Flex()
+              .FindChild("Value/Text_Value")
+              ->Get<Label>();
 }
 
 void AddList(Node& row, PrimalForgeController& forge) {
@@ -58,11 +60,7 @@ void AddHead(Node& details, PrimalForgeController& forge) {
   forge.rankText = &AddLabel(names, "Text_Rank", "", Type::Plain(28, Palette::GOLD)).SetAlign(Align::Left).Height(36);
   forge.gradeText =
       &AddLabel(names, "Text_Grade", "", Type::Plain(28, Palette::MUTED)).SetAlign(Align::Left).Height(36);
-  Button& star =
-      AddIconButton(head, "Button_Favourite", "", Tone::Quiet, HANDLER(forge, ToggleFavouriteSelectedPrimal), 72);
-  forge.favouriteButtonRoot = &star.GetNode();
-  forge.starOn = &AddIcon(star.GetNode(), "StarOn", "Icons/StarOn", 52).GetNode();
-  forge.starOff = &AddIcon(star.GetNode(), "StarOff", "Icons/StarOff", 52).GetNode();
+  forge.favouriteStar = AddFavouriteStar(head, "Button_Favourite", HANDLER(forge, ToggleFavouriteSelectedPrimal));
 }
 
 void AddUpgrade(Node& details, PrimalForgeController& forge) {
@@ -73,9 +71,8 @@ void AddUpgrade(Node& details, PrimalForgeController& forge) {
   forge.quantityText = &AddLabel(steps, "Text_Quantity", "", Type::NUMBER).Width(120);
   forge.addButton =
       &AddIconButton(steps, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(forge, AddQuantity, 1), 68).GetNode();
-  Node& cost = AddRow(steps, "Cost", {.spacing = 8, .align = Align::Right}).Flex();
-  AddIcon(cost, "Icon", "Item/PrimalDust", 48);
-  forge.costText = &AddLabel(cost, "Text_Cost", "", Type::NUMBER).SetAlign(Align::Left).Width(170);
+  AddSpacer(steps);
+  forge.cost = AddCostRow(steps, "Cost", "Item/PrimalDust", 250);
   Node& actions = AddRow(*forge.upgradeButtonRoot, "Actions", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT);
   forge.enchantButton =
       &AddAction(actions, "Button_Enchant", "Enchant", Tone::Other, HANDLER(forge, DisplayPrimalEnchant));

@@ -185,10 +185,7 @@ void PrimalForgeController::RefreshFilterLabels() const {
 
 void PrimalForgeController::RefreshFavouriteButton() const {
   const std::string id = selected_ ? ItemOf(*selected_).id : "";
-  const bool isFavourite = PrimalCoreFavouriteHelper::IsFavourite(id);
-  favouriteButtonRoot->SetActive(!id.empty());
-  starOn->SetActive(!id.empty() && isFavourite);
-  starOff->SetActive(!id.empty() && !isFavourite);
+  favouriteStar.Refresh(!id.empty(), PrimalCoreFavouriteHelper::IsFavourite(id));
 }
 
 void PrimalForgeController::ToggleFavouriteSelectedPrimal() {
@@ -197,8 +194,8 @@ void PrimalForgeController::ToggleFavouriteSelectedPrimal() {
   const std::string id = ItemOf(*selected_).id;
   const Cores owned = ZiboSessionHelper::GetPrimalCoreList();
   if (!PrimalCoreFavouriteHelper::TrySetFavourite(id, !PrimalCoreFavouriteHelper::IsFavourite(id), owned)) {
-    lobby->DisplayMessagePanel("Unavailable", Format("You can only favourite up to {0} primal cores.",
-                                                     PrimalCoreFavouriteHelper::GetMaxFavouriteCount()));
+    lobby->DisplayMessagePanel(FAVOURITE_LIMIT_TITLE,
+                               FavouriteLimitText("primal cores", PrimalCoreFavouriteHelper::GetMaxFavouriteCount()));
     return RefreshFavouriteButton();
   }
   RefreshFavouriteButton();
