@@ -1,6 +1,7 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/choice/forge_mode_select_controller.h"
+#include "screens/forge/meta/forge_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
@@ -11,6 +12,10 @@ namespace {
 // The forge choice, the crystal, scroll and core forges, and enchanting.
 void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::ForgeChoice, BuildForgeModeSelect(lobby));
+
+  ForgeController& meta = BuildMetaForge(lobby);
+  lobby.screens.Attach(Screen::MetaForge, meta);
+  lobby.hooks.displayForgePanel = {&meta, &ForgeController::DisplayForgePanel};
 
   PrimalForgeController& primal = BuildPrimalForge(lobby);
   PrimalEnchantController& enchant = BuildPrimalEnchant(lobby);
