@@ -4,6 +4,7 @@
 #include "screens/forge/meta/forge_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/scroll/scroll_forge_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
 
 namespace wendle {
@@ -16,6 +17,7 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   ForgeController& meta = BuildMetaForge(lobby);
   lobby.screens.Attach(Screen::MetaForge, meta);
   lobby.hooks.displayForgePanel = {&meta, &ForgeController::DisplayForgePanel};
+  lobby.screens.Attach(Screen::ScrollForge, BuildScrollForge(lobby));
 
   PrimalForgeController& primal = BuildPrimalForge(lobby);
   PrimalEnchantController& enchant = BuildPrimalEnchant(lobby);
