@@ -1,6 +1,7 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
+#include "screens/forge/transfusion/transfusion_controller.h"
 
 namespace wendle {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 // The spirit stations, transfusion, the booster lab and the mana-core forge.
 void AttachSpiritStations(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
+  TransfusionController& transfusion = BuildTransfusion(lobby);
+  lobby.screens.Attach(Screen::Transfusion, transfusion);
+  lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};
 }
 
 }  // namespace
