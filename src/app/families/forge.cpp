@@ -1,5 +1,6 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/forge/lab/lab_research_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
 #include "screens/forge/transfusion/transfusion_controller.h"
 
@@ -12,6 +13,9 @@ void AttachSpiritStations(ZiboLobbyController& lobby) {
   TransfusionController& transfusion = BuildTransfusion(lobby);
   lobby.screens.Attach(Screen::Transfusion, transfusion);
   lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};
+  LabResearchController& lab = BuildLabResearch(lobby);
+  lobby.screens.Attach(Screen::Lab, lab);
+  lobby.hooks.displayLabResearch = {&lab, &LabResearchController::DisplayLabResearch};
 }
 
 }  // namespace
