@@ -40,7 +40,7 @@ std::string EssenceOfClass(std::string_view ziboClass) {
 }
 
 const ZiboBaseObj* ClassOf(const World& world, const PartBaseObj& part) {
-  for (const auto& base : world.classes) {
+  for (const auto& base : world.ziboBases) {
     if (base && base->id == part.zibobaseID) return &*base;
   }
   return nullptr;
