@@ -1,6 +1,7 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/lab/lab_research_controller.h"
+#include "screens/forge/spirit/spirit_forge_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
 #include "screens/forge/transfusion/transfusion_controller.h"
 
@@ -10,6 +11,7 @@ namespace {
 // The spirit stations, transfusion, the booster lab and the mana-core forge.
 void AttachSpiritStations(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
+  lobby.screens.Attach(Screen::SpiritForge, BuildSpiritForge(lobby));
   TransfusionController& transfusion = BuildTransfusion(lobby);
   lobby.screens.Attach(Screen::Transfusion, transfusion);
   lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};
