@@ -1,6 +1,7 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/lab/lab_research_controller.h"
+#include "screens/forge/morph/spirit_morph_controller.h"
 #include "screens/forge/spirit/spirit_forge_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
 #include "screens/forge/transfusion/transfusion_controller.h"
@@ -12,6 +13,9 @@ namespace {
 void AttachSpiritStations(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
   lobby.screens.Attach(Screen::SpiritForge, BuildSpiritForge(lobby));
+  SpiritMorphController& morph = BuildSpiritMorph(lobby);
+  lobby.screens.Attach(Screen::Morph, morph);
+  lobby.hooks.showEventMorph = {&morph, &SpiritMorphController::DisplaySpiritMorphPanel};
   TransfusionController& transfusion = BuildTransfusion(lobby);
   lobby.screens.Attach(Screen::Transfusion, transfusion);
   lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};
