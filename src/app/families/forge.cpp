@@ -1,6 +1,7 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/lab/lab_research_controller.h"
+#include "screens/forge/mana/mana_forge_controller.h"
 #include "screens/forge/morph/spirit_morph_controller.h"
 #include "screens/forge/spirit/spirit_forge_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
@@ -22,6 +23,7 @@ void AttachSpiritStations(ZiboLobbyController& lobby) {
   LabResearchController& lab = BuildLabResearch(lobby);
   lobby.screens.Attach(Screen::Lab, lab);
   lobby.hooks.displayLabResearch = {&lab, &LabResearchController::DisplayLabResearch};
+  lobby.screens.Attach(Screen::ManaForge, BuildManaForge(lobby));
 }
 
 }  // namespace
