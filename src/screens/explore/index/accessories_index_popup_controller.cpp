@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "data/catalogue/catalogue_error.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -51,7 +51,7 @@ int KeyTier(std::string_view key) {
 std::string ItemRankName(int rank) {
   try {
     return ZiboDatabaseHelper::GetItemRankName(rank);
-  } catch (const std::out_of_range&) {
+  } catch (const CatalogueError&) {
     return "";
   }
 }

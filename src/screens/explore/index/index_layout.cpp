@@ -46,11 +46,12 @@ ScrollView& AddList(Node& body) {
 }
 
 Node& AddFilter(Node& row, std::string name, Label*& text, Handler previous, Handler next) {
+  const std::string valueName = name == "TypeFilter" ? "TypeText" : "RarityText";
   Node& filter = AddRow(row, std::move(name), {.spacing = 8}).Width(330).Height(Measure::CONTROL_HEIGHT + 8);
   AddIconButton(filter, "Button_Stage_Arrow_L", "Icons/ArrowLeft", Tone::Quiet, std::move(previous), 64);
   Picture& plate = AddPlate(filter, "Value", Plate::Field);
   plate.Flex().Height(64);
-  text = &AddLabel(plate, name == "TypeFilter" ? "TypeText" : "RarityText", "", Type::CAPTION).Stretch({8, 0, 8, 0});
+  text = &AddLabel(plate, valueName, "", Type::CAPTION).Stretch({8, 0, 8, 0});
   AddIconButton(filter, "Button_Stage_Arrow_R", "Icons/ArrowRight", Tone::Quiet, std::move(next), 64);
   return filter;
 }

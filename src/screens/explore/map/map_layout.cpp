@@ -98,6 +98,8 @@ LandExploreMapNodeController& BuildExploreCell(Node& board, int x, int y, float 
   button.Bind(HANDLER(cell, MoveExplore));
   cell.rootCanvasGroup = &root.Add<FadeGroup>();
   const std::string_view monster = MONSTERS[static_cast<size_t>(x * 7 + y * 3) % std::size(MONSTERS)];
+  // Bare ground, for a cell that was walked and holds nothing.
+  AddPicture(root, "Ground", "Explore/TileOpen").PassPointer().Stretch();
   cell.lockRoot = &AddLook(root, "Locked", "Explore/TileLocked");
   cell.exploreRoot = &AddLook(root, "Explore", "Explore/Tile");
   cell.blockedExploreRoot = &AddLook(root, "Blocked", "Explore/TileBlocked");
