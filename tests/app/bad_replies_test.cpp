@@ -95,10 +95,25 @@ void Hunt(Game& game, BattleDriver& driver) {
 
 // Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
 void Explore(Game& game, BattleDriver&) {
-  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
-             "SessionNode/Button_SpeedScout", "Button_Yes", "SessionNode/Button_Explore", "Cell_0_0", "Cell_1_0",
-             "Cell_1_1", "Cell_0_1", "Button_Camp", "Button_Yes", "Button_Harvest", "ObtainedPopup/Button_Ok",
-             "Button_No", "Header/Button_ScoutRates", "LandNode/Info", "LandDropIndexPopup/Button_Close",
+  Try(game, {"Button_WildDiscovery",
+             "SessionNode/Button_Select",
+             "Button_SelectZibo",
+             "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout",
+             "Button_Yes",
+             "SessionNode/Button_Explore",
+             "Cell_0_0",
+             "Cell_1_0",
+             "Cell_1_1",
+             "Cell_0_1",
+             "Button_Camp",
+             "Button_Yes",
+             "Button_Harvest",
+             "ObtainedPopup/Button_Ok",
+             "Button_No",
+             "Header/Button_ScoutRates",
+             "LandNode/Info",
+             "LandDropIndexPopup/Button_Close",
              "Button_Close"});
 }
 

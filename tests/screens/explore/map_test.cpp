@@ -130,6 +130,9 @@ TEST_F(ExploreMap, AWalkFindsLootSpringsATrapBeatsAMonsterPraysAndBeatsTheBoss) 
   EXPECT_TRUE(Account().scoutings.empty());
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards + 2500);
   EXPECT_TRUE(game.ShowsText("Scout with same Zibo?"));
+  PressAndSettle("Button_No");
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_Scout"));
+  EXPECT_NE(game.TextOf("SessionNode/Stamina/Text_Value"), "0");  // the creature's own, though no picker opened
 }
 
 TEST_F(ExploreMap, AWalkerTooWeakForTheBossCampsForGems) {
