@@ -108,6 +108,28 @@ void VisitLab(Game& game, BattleDriver&) {
        "Button_Update", "Button_Yes", "Button_Ok", "Button_Close", "Button_Yes", "Button_LookUp"});
   if (game.IsShown("Input_ZiboId")) game.Type("Input_ZiboId", "201");
   Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
+// Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
+void Explore(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery",
+             "SessionNode/Button_Select",
+             "Button_SelectZibo",
+             "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout",
+             "Button_Yes",
+             "SessionNode/Button_Explore",
+             "Cell_0_0",
+             "Cell_1_0",
+             "Cell_1_1",
+             "Cell_0_1",
+             "Button_Camp",
+             "Button_Yes",
+             "Button_Harvest",
+             "ObtainedPopup/Button_Ok",
+             "Button_No",
+             "Header/Button_ScoutRates",
+             "LandNode/Info",
+             "LandDropIndexPopup/Button_Close",
+             "Button_Close"});
 }
 
 void DoEverything(Game& game, BattleDriver& driver) {
@@ -192,6 +214,12 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-zibo-list", VisitLab},
     {"get-zibo-brief-list", VisitLab},
     {"update-enlist-zibos", VisitLab},
+    {"get-explore-sessions", Explore},
+    {"initiate-scouting", Explore},
+    {"initiate-speed-scout", Explore},
+    {"initiate-explore", Explore},
+    {"move-explore", Explore},
+    {"harvest-explore", Explore},
     {"initiate-battle", Hunt},
     {"end-battle", Hunt},
     {"initiate-arena", Fight<BattleType::Arena>},
