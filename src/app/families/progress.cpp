@@ -1,9 +1,13 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/mailbox/mailbox_controller.h"
+#include "screens/progress/quests/quest_controller.h"
 
 namespace wendle {
 
-void AttachProgress(ZiboLobbyController& lobby) { lobby.screens.Attach(Screen::Mailbox, BuildMailbox(lobby)); }
+void AttachProgress(ZiboLobbyController& lobby) {
+  lobby.screens.Attach(Screen::Mailbox, BuildMailbox(lobby));
+  lobby.screens.Attach(Screen::Quests, BuildQuestPanel(lobby));
+}
 
 }  // namespace wendle
