@@ -1,5 +1,6 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/progress/daily_login/daily_login_controller.h"
 #include "screens/progress/mailbox/mailbox_controller.h"
 #include "screens/progress/quests/quest_controller.h"
 
@@ -8,6 +9,7 @@ namespace wendle {
 void AttachProgress(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Mailbox, BuildMailbox(lobby));
   lobby.screens.Attach(Screen::Quests, BuildQuestPanel(lobby));
+  lobby.screens.Attach(Screen::DailyLogin, BuildDailyLogin(lobby));
 }
 
 }  // namespace wendle
