@@ -2,6 +2,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/daily_login/daily_login_controller.h"
 #include "screens/progress/mailbox/mailbox_controller.h"
+#include "screens/progress/news/notice_board_controller.h"
 #include "screens/progress/quests/quest_controller.h"
 
 namespace wendle {
@@ -10,6 +11,7 @@ void AttachProgress(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Mailbox, BuildMailbox(lobby));
   lobby.screens.Attach(Screen::Quests, BuildQuestPanel(lobby));
   lobby.screens.Attach(Screen::DailyLogin, BuildDailyLogin(lobby));
+  lobby.screens.Attach(Screen::News, BuildNoticeBoard(lobby));
 }
 
 }  // namespace wendle
