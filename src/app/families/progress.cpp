@@ -4,6 +4,8 @@
 #include "screens/progress/mailbox/mailbox_controller.h"
 #include "screens/progress/news/notice_board_controller.h"
 #include "screens/progress/quests/quest_controller.h"
+#include "screens/progress/season/season_info_controller.h"
+#include "screens/progress/season/season_reward_controller.h"
 
 namespace wendle {
 
@@ -12,6 +14,9 @@ void AttachProgress(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Quests, BuildQuestPanel(lobby));
   lobby.screens.Attach(Screen::DailyLogin, BuildDailyLogin(lobby));
   lobby.screens.Attach(Screen::News, BuildNoticeBoard(lobby));
+  SeasonInfoController& seasonInfo = BuildSeasonInfo(lobby);
+  lobby.screens.Attach(Screen::SeasonInfo, seasonInfo);
+  lobby.screens.Attach(Screen::SeasonRewards, BuildSeasonRewards(lobby, seasonInfo));
 }
 
 }  // namespace wendle
