@@ -45,6 +45,11 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
+  ReadList(lists["listZiboBases"], world.ziboBases);
+  ReadList(lists["listPartBases"], world.parts);
+  ReadList(lists["listScrollBases"], world.scrolls);
+  ReadList(lists["listLandBases"], world.lands);
+  ReadList(lists["listAccessoryBases"], world.accessories);
   ReadList(lists["listQuestBases"], world.quests);
   ReadList(lists["listSeasonEntries"], world.seasons);
   return world;

@@ -48,6 +48,12 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
+  // Classes and parts, and the scrolls that teach parts.
+  Entries<ZiboBaseObj> ziboBases;
+  Entries<PartBaseObj> parts;
+  Entries<ScrollBaseObj> scrolls;
+  Entries<LandBaseObj> lands;
+  Entries<AccessoryBaseObj> accessories;
   Entries<QuestBaseObj> quests;
   Entries<SeasonEntryObj> seasons;
   // Served at run time rather than with the catalogue.

@@ -2,6 +2,7 @@
 //   --local       plays against the local development server, in a profile of its own
 //   --scene       starts with another scene than the sign-in
 //   --print-host  only checks the configuration and prints the game server's host, if there is one
+// The launcher's token may come in WENDLE_LAUNCHER_TOKEN instead of -token, where no other user can read it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "base/random.h"
 #include "engine/engine.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/secret_arguments.h"
 #include "platform/linux/user_folders.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -74,7 +76,7 @@ void Run(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   try {
-    wendle::Run({argv + std::min(argc, 1), argv + argc});
+    wendle::Run(wendle::TakeArguments({argv + std::min(argc, 1), argv + argc}));
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     wendle::Log::Error(error.what());

@@ -11,7 +11,6 @@
 #include "data/records/creature/zibo.h"
 #include "engine/nodes/component.h"
 #include "engine/routines/routine.h"
-#include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 
 namespace wendle {
@@ -74,8 +73,10 @@ class SkillSelectController final : public Component {
  private:
   void ReadStoredToken();
   int MaxUsableLevel() const;
-  void AddNode(int skillIndex, const Ref<const PartBase>& partBase, int stage, bool inUse, bool locked);
+  bool HasMorphPart() const;
+  void AddNode(int key, const Ref<const PartBase>& partBase, int stage, bool inUse, bool locked);
   void ScheduleDeferredLayoutRefresh();
+  Routine DeferredLayoutRefresh();
 
   SkillSelectHost host_;
   int slotIndex_ = 0;
