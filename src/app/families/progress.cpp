@@ -1,5 +1,6 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/progress/boards/progress_boards.h"
 #include "screens/progress/daily_login/daily_login_controller.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
 #include "screens/progress/mailbox/mailbox_controller.h"
@@ -19,6 +20,11 @@ void AttachProgress(ZiboLobbyController& lobby) {
   SeasonInfoController& seasonInfo = BuildSeasonInfo(lobby);
   lobby.screens.Attach(Screen::SeasonInfo, seasonInfo);
   lobby.screens.Attach(Screen::SeasonRewards, BuildSeasonRewards(lobby, seasonInfo));
+
+  lobby.wildHuntLeaderboardController = &BuildWildHuntLeaderboard(lobby);
+  lobby.wildExploreLeaderboardController = &BuildWildExploreLeaderboard(lobby);
+  lobby.hunterLeaderboardController = &BuildHunterLeaderboard(lobby);
+  lobby.valorLeaderboardController = &BuildValorLeaderboard(lobby);
 }
 
 }  // namespace wendle
