@@ -14,6 +14,7 @@
 #include "data/records/battle/battle_session.h"
 #include "data/records/creature/zibo.h"
 #include "data/records/enums/battle_enums.h"
+#include "data/records/explore/scout_session.h"
 #include "data/records/team/team_setup.h"
 
 namespace wendle::devserver {
@@ -41,6 +42,12 @@ struct RememberedReply {
   RECORD_FIELDS(requestId, data)
 };
 
+// A scouting session, with the land that it will have found once its time is up.
+struct Scouting : ScoutSessionObj {
+  std::string foundLand;
+  RECORD_FIELDS_AFTER(ScoutSessionObj, foundLand)
+};
+
 // `accountZibos` holds the enlisted creatures and the unlocked starters. Items and teams are stored bare; the views
 // attach item kinds, creatures and equipment.
 struct Account : AccountWalletObj {
@@ -54,8 +61,12 @@ struct Account : AccountWalletObj {
   Ref<Battle> battle;  // The last one started.
   std::vector<ArenaEntry> arenaHistory;
   std::vector<RememberedReply> raidReplies;
+  std::vector<Ref<Scouting>> scoutings;
+  std::int64_t gemQuestsEnrolled = 0;  // The UTC day of the first look at the campaign; 0 before it.
+  std::vector<std::string> gemQuestsClaimed;
   RECORD_FIELDS_AFTER(AccountWalletObj, reserveZibos, delegatedZiboIds, isRival, accountToken, launcherToken,
-                      countedDay, freebieWeek, battle, arenaHistory, raidReplies)
+                      countedDay, freebieWeek, battle, arenaHistory, raidReplies, scoutings, gemQuestsEnrolled,
+                      gemQuestsClaimed)
 
   std::vector<Ref<Zibo>> AllZibos() const;
   Ref<Zibo> FindZibo(std::string_view ziboId) const { return FindById(AllZibos(), ziboId); }

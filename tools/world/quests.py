@@ -1,4 +1,7 @@
-"""Quests: the daily and weekly rounds, the season's goals, lifetime feats, the login streak and the season tracks."""
+"""Quests: the daily and weekly rounds, the season's goals, lifetime feats, the login streak, the season tracks and the
+Gem Quests campaign."""
+
+from wire import bundle, compact
 
 MAX_SEASON_LEVEL = 150
 QUEST_CATEGORIES = ("Daily", "Weekly", "Season", "Achievement")
@@ -78,3 +81,44 @@ def quest_records():
             crowning = track is PREMIUM_TRACK and level == MAX_SEASON_LEVEL
             prize = {"rewardProfileIconId": "Crown"} if crowning else reward(*track[(level - 1) % len(track)])
             yield step(kind, level, prize)
+
+
+CAMPAIGN_ID = "S13_PROGRESS_7D"
+CAMPAIGN_DAYS = 7
+# By day: where the quest's button leads, the counter that it watches, how far, its title and its description.
+GEM_QUESTS = (
+    (("wild_hunt", "wildHuntWon", 1, "First Steps", "Win a wild hunt"),
+     ("ismere_blessing", "blessingCount", 1, "A Kind Word", "Receive a blessing"),
+     ("edit_team", "highestZiboLevel", 5, "Growing Up", "Raise a creature to level 5")),
+    (("inventory_chest", "primalChestOpened", 1, "Crack It Open", "Open a primal chest"),
+     ("edit_team_equip_primal", "equipPrimalCount", 1, "Core Values", "Equip a primal core"),
+     ("train_skill", "highestPartLevel", 3, "Practice Makes Perfect", "Train a part to level 3")),
+    (("primal_forge", "highestPrimalGrade", 1, "Hot Metal", "Upgrade a primal core"),
+     ("primal_forge_upgrade", "highestPrimalGrade", 3, "Hotter Metal", "Bring a primal core to grade 3"),
+     ("primal_forge_salvage", "salvagePrimalCount", 1, "Waste Not", "Salvage a primal core")),
+    (("meta_forge", "metaCraftCount", 1, "Crystal Clear", "Craft a meta crystal"),
+     ("meta_forge_craft", "metaCraftCount", 3, "Crystal Collector", "Craft three meta crystals"),
+     ("edit_team_equip_meta", "equipMetaCount", 1, "Shiny Things", "Equip a meta crystal")),
+    (("explore_scout", "scoutCount", 1, "Over the Hill", "Send a creature scouting"),
+     ("explore_speedup", "speedUpCount", 1, "No Time to Lose", "Speed up a scouting trip"),
+     ("explore", "explorePoints", 50, "Trailblazer", "Earn 50 exploration points")),
+    (("explore_harvest", "harvestCount", 1, "Bring It Home", "Harvest an exploration"),
+     ("laboratory", "enlistZiboCount", 1, "New Friend", "Enlist a creature in the lab"),
+     ("laboratory_autobattle", "autoBattleEnabled", 1, "Hands Free", "Unlock auto battle")),
+    (("dojo", "challengeCount", 1, "Knock Knock", "Challenge a dojo"),
+     ("arena", "arenaCount", 1, "Into the Ring", "Fight an arena battle"),
+     ("none", "dailyLoginStreak", 7, "Faithful", "Come back seven days in a row")),
+)
+GEM_QUEST_ITEMS = ("Primal Chest", "Meta Fragment", "Primal Dust", "Energy Pack", "Honor Plate", "Authority Charm",
+                   "Mana Chest")
+
+
+def gem_quest_records():
+    for day, row in enumerate(GEM_QUESTS, 1):
+        for index, (target, field, value, title, description) in enumerate(row, 1):
+            rewards = [("RainbowGem", 5 * day), ("Shard", 1000 * index)]
+            rewards += [(GEM_QUEST_ITEMS[(day + index + n) % len(GEM_QUEST_ITEMS)], n + 1) for n in range(index - 1)]
+            requirement = {"field": field, "operator": ">=", "value": value, "completionSource": "account"}
+            yield {"id": f"gem-quest-{day}-{index}", "campaignId": CAMPAIGN_ID, "day": day, "index": index,
+                   "title": title, "description": description, "requirements": compact([requirement]),
+                   "rewardBundle": bundle(*rewards), "ctaTarget": target, "isEnabled": 1}
