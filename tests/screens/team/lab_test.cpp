@@ -172,6 +172,14 @@ TEST_F(Lab, EnlistingEditsOneListAcrossPagesAndSendsIt) {
   game.Screenshot("lab-enlist");
   game.Screenshot("lab-enlist-small", {1280, 720});
 
+  // A card's detail button previews the creature as it is.
+  PressAndSettle("ZiboCraftSelection/Button_Detail");
+  ASSERT_TRUE(game.IsShown("ZiboCraftDetailsPanel"));
+  const Zibo& first = *Enlist().CurrentZiboList().front();
+  EXPECT_EQ(Preview().SelectedBaseLevel(), first.level);
+  EXPECT_EQ(Preview().SelectedPartLevels()[0], first.parts[0]->level);
+  PressAndSettle("ZiboCraftDetailsPanel/Button_Close");
+
   const auto enlisted = ZiboSessionHelper::GetEditEnlistedZiboIds();
   EXPECT_EQ(game.TextOf("Text_SelectionCount"), Format("{0} out of {0}", enlisted.size()));
 
