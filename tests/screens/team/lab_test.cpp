@@ -91,6 +91,8 @@ TEST_F(Lab, TheSkillIndexFiltersAndPages) {
   PressAndSettle("Button_NextPart");
   EXPECT_EQ(Index().ViewPartIndex(), 0);
 
+  ASSERT_EQ(ZiboDatabaseHelper::GetPartBase("mouth-chimera-maw").OrEmpty().specialType, "Chimera");
+  for (const auto& skill : Index().FilteredSkills()) EXPECT_NE(skill->partBase->specialType, "Chimera");
   // Stage 1 and stage 2 of each part come one after the other.
   const auto& first = *Index().FilteredSkills()[0];
   const auto& second = *Index().FilteredSkills()[1];
