@@ -4,6 +4,7 @@
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/equipment/equipment_pickers.h"
 #include "screens/team/equipment/zibo_equipment_controller.h"
+#include "screens/team/skills/skill_select_controller.h"
 #include "screens/team/team_list/team_select_controller.h"
 
 namespace wendle {
@@ -27,6 +28,16 @@ void AttachEquipment(ZiboLobbyController& lobby, EditTeamController& editor) {
   panel.primalCoreSelectController = &primal;
   panel.manaCoreSelectController = &mana;
   panel.metaSelectController = &meta;
+
+  SkillSelectController& skills = BuildSkillSelect(lobby);
+  skills.SetHost({
+      .readCurrentZibo = {&panel, [&panel](Ref<Zibo>& zibo) { zibo = panel.GetZiboState().OrEmpty().zibo; }},
+      .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
+      .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }},
+  });
+  panel.openSkillSelection = {&skills, [&skills](int slot, int part, const Ref<Part>& shown) {
+                                skills.InitiateSkillSelection(slot, part, shown);
+                              }};
 
   LobbyHooks& hooks = lobby.hooks;
   hooks.guidancePrimalSlotTarget = PointAt(panel, &ZiboEquipmentController::GetGuidancePrimalSlotTarget);

@@ -15,6 +15,7 @@
 #include "screens/team/guidance/button_search.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -29,11 +30,8 @@ std::string AffinitySprite(ZiboGemType affinity) {
   }
 }
 
-int Wrap(int index, int count) {
-  if (count <= 0) return 0;
-  if (index >= count) return 0;
-  if (index < 0) return count - 1;
-  return index;
+int Wrap(int index, int step, int count) {
+  return step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
 }
 
 }  // namespace
@@ -170,12 +168,12 @@ void ZiboEquipmentController::StepPriority(Priority priority, int step) {
   PlayClick();
   const int blocks = ZiboDatabaseHelper::GetBlockAITypeCount();
   switch (priority) {
-    case Priority::Moon: priorities_.moon = Wrap(priorities_.moon + step, blocks); break;
-    case Priority::Star: priorities_.star = Wrap(priorities_.star + step, blocks); break;
-    case Priority::Sun: priorities_.sun = Wrap(priorities_.sun + step, blocks); break;
-    case Priority::Power: priorities_.power = Wrap(priorities_.power + step, blocks); break;
+    case Priority::Moon: priorities_.moon = Wrap(priorities_.moon, step, blocks); break;
+    case Priority::Star: priorities_.star = Wrap(priorities_.star, step, blocks); break;
+    case Priority::Sun: priorities_.sun = Wrap(priorities_.sun, step, blocks); break;
+    case Priority::Power: priorities_.power = Wrap(priorities_.power, step, blocks); break;
     case Priority::Skill:
-      priorities_.skill = Wrap(priorities_.skill + step, ZiboDatabaseHelper::GetSkillAITypeCount());
+      priorities_.skill = Wrap(priorities_.skill, step, ZiboDatabaseHelper::GetSkillAITypeCount());
       break;
   }
   RefreshPriorityText();
