@@ -17,7 +17,7 @@ using Priority = ZiboEquipmentController::Priority;
 
 constexpr float SLOT_SIZE = 150;
 constexpr Vec2 PART_SIZE{250, 150};
-constexpr Vec2 PICKER_CELL{EquipmentCell::WIDTH, 560};
+constexpr Vec2 PICKER_CELL{EquipmentCell::WIDTH, 430};
 
 void AddCreature(Node& body, ZiboEquipmentController& panel) {
   Picture& well = AddPlate(body, "Creature", Plate::Well);
