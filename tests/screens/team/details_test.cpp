@@ -3,27 +3,15 @@
 #include "screens/team/details/zibo_details_controller.h"
 #include "screens/team/details/zibo_details_equipment_view.h"
 #include "screens/team/editor/edit_team_controller.h"
+#include "screens/team/team_fixture.h"
 #include "session/zibo_session_helper.h"
-#include "support/game/game_test.h"
 
 namespace wendle {
 namespace {
 
-class Details : public GameTest {
+class Details : public TeamScreenTest {
  protected:
-  void Open() {
-    game.SignIn("adventurer");
-    PressAndSettle("Button_Team");
-    game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
-  }
-  void PressAndSettle(std::string_view path) {
-    game.Press(path);
-    game.Settle();
-  }
-  void PressSlot(std::string_view button, int slot) {
-    game.Press(*game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(slot).FindDescendant(button));
-    game.Settle();
-  }
+  void Open() { OpenEditor(); }
   static ZiboDetailsController& Panel() { return *Engine::Find<ZiboDetailsController>(); }
 };
 
@@ -35,7 +23,7 @@ TEST_F(Details, OpensOnASlotWithItsEquipmentAndCannotSelect) {
   EXPECT_FALSE(Panel().IsSelectable());
   EXPECT_EQ(game.TextOf("Zxp/Text"), "N/A");  // a starter
   game.Screenshot("team-details");
-  game.Screenshot("team-details-small", {1280, 720});
+  game.Screenshot("team-details-large", {1920, 1080});
 
   PressAndSettle("Button_Base");
   EXPECT_EQ(Panel().GetStatViewMode(), ZiboDetailsStatMode::Base);

@@ -5,8 +5,8 @@
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/equipment/equipment_pickers.h"
 #include "screens/team/equipment/zibo_equipment_controller.h"
+#include "screens/team/team_fixture.h"
 #include "session/zibo_session_helper.h"
-#include "support/game/game_test.h"
 
 namespace wendle {
 namespace {
@@ -16,19 +16,12 @@ constexpr auto FIRST_CORE = "adventurer-piece-34";
 constexpr auto SECOND_CORE = "adventurer-piece-35";
 constexpr auto FREE_CORE = "adventurer-piece-38";
 
-class Equipment : public GameTest {
+class Equipment : public TeamScreenTest {
  protected:
   void OpenSlot(int slot, std::string_view configs = "") {
     if (!configs.empty()) game.server.Account("adventurer").accountTeams.front()->configs = configs;
-    game.SignIn("adventurer");
-    PressAndSettle("Button_Team");
-    game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
-    game.Press(*game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(slot).FindDescendant("Button_Equipment"));
-    game.Settle();
-  }
-  void PressAndSettle(std::string_view path) {
-    game.Press(path);
-    game.Settle();
+    OpenEditor();
+    PressSlot("Button_Equipment", slot);
   }
   static ZiboEquipmentController& Panel() { return *Engine::Find<ZiboEquipmentController>(); }
   static std::vector<std::string> Configs() { return ZiboSessionHelper::GetCurrentEditTeamConfigs(); }
@@ -44,7 +37,7 @@ TEST_F(Equipment, ShowsTheDefaultsOfAnEmptyOrUnreadableConfigAndWritesOnlyOnASte
   EXPECT_EQ(game.TextOf("Priority_Skill/Text_Value"), "Immediate");
   EXPECT_EQ(Slot(Configs(), 0), "null");
   game.Screenshot("team-equipment");
-  game.Screenshot("team-equipment-small", {1280, 720});
+  game.Screenshot("team-equipment-large", {1920, 1080});
 
   PressAndSettle("Priority_Moon/Button_Next");
   EXPECT_EQ(game.TextOf("Priority_Moon/Text_Value"), "High");

@@ -67,7 +67,7 @@ TEST_F(TeamList, ListsTheTeamsInOrderWithTheirRules) {
   EXPECT_EQ(Row(2).FindDescendant("Button_MoveDown")->Get<FadeGroup>()->alpha,
             TeamSelectController::DISABLED_MOVE_ALPHA);
   game.Screenshot("team-list");
-  game.Screenshot("team-list-small", {1280, 720});
+  game.Screenshot("team-list-large", {1920, 1080});
 }
 
 TEST_F(TeamList, AFullListOffersNoNewTeam) {
@@ -77,12 +77,17 @@ TEST_F(TeamList, AFullListOffersNoNewTeam) {
   EXPECT_FALSE(game.IsShown("Button_CreateTeam"));
 }
 
-TEST_F(TeamList, PicksAnotherTeamAsTheDefault) {
+TEST_F(TeamList, PicksAnotherTeamAsTheDefaultThoughAnotherIsPickedMeanwhile) {
+  AddTeam("Third");
   Open();
   game.server.HoldReplies();
   PressInRow(1, "Button_Select");
+  PressAndSettle("Button_ChangeTeam");
+  PressInRow(2, "Button_Select");  // refused while the first is on its way, but it is the session's pick now
+  EXPECT_EQ(ZiboSessionHelper::GetSelectedTeam()->id, "adventurer-team-3");
   game.server.Release();
   game.Settle();
+  EXPECT_EQ(game.server.Calls("set-default-team"), 1);
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->accountWalletDefaultTeamId, "adventurer-team-2");
   EXPECT_EQ(Player().accountWalletDefaultTeamId, "adventurer-team-2");
   EXPECT_EQ(ZiboSessionHelper::GetCurrentEditTeam()->ziboIds, "100,101,102");
