@@ -160,6 +160,19 @@ void DoEverything(Game& game, BattleDriver& driver) {
   Hunt(game, driver);
 }
 
+// The team editor and its list: save, move, delete, pick, rename and create teams.
+void EditTeams(Game& game, BattleDriver&) {
+  Try(game, {"Button_Team"});
+  game.Advance(1);
+  Try(game, {"Slot/Button_Remove", "RosterCard", "Button_Confirm", "ErrorPanel/Button_Ok", "Button_ChangeTeam",
+             "Button_MoveDown", "Button_Yes", "ErrorPanel/Button_Ok", "Button_Delete", "Button_Yes",
+             "ErrorPanel/Button_Ok", "Button_Rename"});
+  if (game.IsShown("InputTextPopup")) game.Type("InputTextPopup/Input_Text", "Renamed");
+  Try(game, {"InputTextPopup/Button_Ok", "ErrorPanel/Button_Ok", "Button_Select", "ErrorPanel/Button_Ok",
+             "Button_ChangeTeam", "Button_CreateTeam", "RosterCard", "RosterCard", "RosterCard", "Button_Confirm",
+             "ErrorPanel/Button_Ok", "Button_Close", "Button_Yes"});
+}
+
 template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
@@ -246,6 +259,12 @@ constexpr Encounter ENCOUNTERS[] = {
     {"initiate-explore", Explore},
     {"move-explore", Explore},
     {"harvest-explore", Explore},
+    {"update-team", EditTeams},
+    {"reorder-team", EditTeams},
+    {"delete-team", EditTeams},
+    {"set-team-name", EditTeams},
+    {"set-default-team", EditTeams},
+    {"create-team", EditTeams},
     {"initiate-battle", Hunt},
     {"end-battle", Hunt},
     {"initiate-arena", Fight<BattleType::Arena>},
