@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/ui/control.h"
 #include "game_health.h"
 #include "long_run.h"
 #include "support/base/test_environment.h"
@@ -173,6 +174,52 @@ void EditTeams(Game& game, BattleDriver&) {
              "ErrorPanel/Button_Ok", "Button_Close", "Button_Yes"});
 }
 
+// The raids: a claim from the finished list, a summons, and an attack from a raid's detail.
+void Raid(Game& game, BattleDriver& driver) {
+  Try(game, {"Button_BossRaid", "Button_TabCompleted", "BossRaidNode_0/Button_Claim", "ObtainedPopup/Button_Ok",
+             "Button_Summon", "BossRaidSummonPopup/Button_Summon", "BossRaidDetailPopup/Button_Close",
+             "Button_TabActive", "BossRaidNode_0", "Button_Battle"});
+  FinishBattle(game, driver);
+}
+
+// The dojo: a holding's earnings collected, then all of them, the holding that may be left left, and a challenge
+// chosen.
+void VisitDojo(Game& game, BattleDriver&) {
+  // The lobby has collected everything as it opened: an hour passes so that there is something again.
+  const float frame = std::exchange(game.frameSeconds, 30.f);
+  game.Advance(61 * 60);
+  game.frameSeconds = frame;
+  Try(game, {"Button_Dojo", "ButtonManageDojo"});
+  Try(game, {"Button_Collect", "ObtainedPopup/Button_Ok", "Button_CollectAll", "ObtainedPopup/Button_Ok"});
+  const std::vector<Control*> pressable = game.Pressables();
+  for (Node* abandon : game.FindAll("Button_Abandon")) {
+    if (std::ranges::count(pressable, abandon->Get<Control>()) == 0) continue;
+    game.Press(*abandon);
+    game.Advance(0.6f);
+    Try(game, {"Button_Yes"});
+    break;
+  }
+  Try(game, {"DojoManagePanel/Button_Close", "Button_Dojo", "ButtonChallengeDojo", "Button_Level2", "DojoChallengeNode",
+             "DojoChallengePanel/Button_Close"});
+}
+
+// Every board and the arena's history, opened and closed.
+void ReadBoards(Game& game, BattleDriver&) {
+  for (const char* board : {"ArenaLeaderboardPanel", "DojoLeaderboardPanel", "AirdropLeaderboardPanel"}) {
+    const std::string panel = board;
+    const std::string button = panel == "ArenaLeaderboardPanel"  ? "ButtonArenaBoard"
+                               : panel == "DojoLeaderboardPanel" ? "ButtonDojoBoard"
+                                                                 : "ButtonAirdropBoard";
+    game.TryPress("Button_Leaderboard");
+    game.Advance(0.6f);
+    game.TryPress(button);
+    game.Advance(1.2f);
+    game.TryPress(panel + "/Button_Close");
+    game.Advance(0.6f);
+  }
+  Try(game, {"Button_Arena", "Button_ArenaHistory", "ArenaHistoryPanel/Button_Close"});
+}
+
 template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
@@ -272,6 +319,21 @@ constexpr Encounter ENCOUNTERS[] = {
     {"challenge-dojo", Fight<BattleType::ChallengeDojo>},
     {"end-challenge", Fight<BattleType::ChallengeDojo>},
     {"end-boss-raid-attack", Fight<BattleType::BossRaid>},
+    {"refresh-my-boss-raids", Raid},
+    {"refresh-boss-raid-board", Raid},
+    {"refresh-boss-raid-detail", Raid},
+    {"refresh-boss-raid-lobby", Raid},
+    {"open-boss-raid", Raid},
+    {"claim-boss-raid-reward", Raid},
+    {"initiate-boss-raid-attack", Raid},
+    {"get-gym-list", VisitDojo},
+    {"get-gym-owner-sessions", VisitDojo},
+    {"collect-gym-earning", VisitDojo},
+    {"abandon-gym", VisitDojo},
+    {"get-arena-leaderboard", ReadBoards},
+    {"get-dojo-leaderboard", ReadBoards},
+    {"get-airdrop-leaderboard", ReadBoards},
+    {"get-arena-history", ReadBoards},
     {"get-account-by-token", Renew},
     {"auth/wallet/mobile/start", SignInWithTheWallet},
     {"auth/wallet/mobile/poll", SignInWithTheWallet},
