@@ -98,6 +98,46 @@ void DoEverything(Game& game, BattleDriver& driver) {
   Hunt(game, driver);
 }
 
+void TendCores(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge",
+             "ButtonPrimal",
+             "Filter_Grade/Button_Next",
+             "Cell",
+             "Button_Upgrade",
+             "ObtainedPopup/Button_Ok",
+             "Button_Reset",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_Enchant",
+             "Button_EnchantItem",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "PrimalEnchantPanel/Button_Close",
+             "Button_Disenchant",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_SalvageAll",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Filter_Grade/Button_Prev",
+             "Cell",
+             "Button_Unequip",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_Close"});
+}
+
+void TendCrystals(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Forge", "ButtonMeta", "Tab_Craft", "Cell", "Button_Craft", "ObtainedPopup/Button_Ok", "Button_Upgrade",
+       "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
+}
+
+void TendScrolls(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge", "ButtonScroll", "Tab_Craft", "Cell", "Button_Merge", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
+}
+
 template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
@@ -177,6 +217,17 @@ constexpr Encounter ENCOUNTERS[] = {
     {"challenge-dojo", Fight<BattleType::ChallengeDojo>},
     {"end-challenge", Fight<BattleType::ChallengeDojo>},
     {"end-boss-raid-attack", Fight<BattleType::BossRaid>},
+    {"upgrade-item", TendCores},
+    {"reset-item", TendCores},
+    {"enchant-item", TendCores},
+    {"disenchant-item", TendCores},
+    {"salvage-item", TendCores},
+    {"remove-equip", TendCores},
+    {"craft-meta", TendCrystals},
+    {"upgrade-meta", TendCrystals},
+    {"salvage-meta", TendCrystals},
+    {"merge-scroll", TendScrolls},
+    {"salvage-scroll", TendScrolls},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadReply, testing::ValuesIn(ENCOUNTERS), testing::PrintToStringParamName());
