@@ -16,6 +16,7 @@
 #include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/theme/kit.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -32,10 +33,6 @@ bool HasTrait(const MetaObj& meta, MetaTraitType type) {
     }
   }
   return false;
-}
-
-std::string RankName(int rank) {
-  return ZiboDatabaseHelper::GetItemRankSprite(rank).empty() ? "" : ZiboDatabaseHelper::GetItemRankName(rank);
 }
 
 }  // namespace
@@ -195,7 +192,7 @@ void ForgeController::SelectMeta(const Ref<MetaObj>& meta) {
   if (!meta || !meta->metaBaseObj || !meta->accountItemObj) return;
   const MetaBaseObj& kind = *meta->metaBaseObj;
   nameText->SetText(kind.name);
-  rankText->SetText(RankName(meta->accountItemObj->ItemBase.OrEmpty().rank));
+  rankText->SetText(RankNameOf(meta->accountItemObj->ItemBase.OrEmpty().rank));
   metaImage->SetPath(ResourceHelper::LoadMetaSprite(kind.name));
   affinityImage->SetPath(ResourceHelper::LoadGemSprite(kind.affinity));
   const bool rises = kind.upgradable > 0 && kind.grade < ZiboDatabaseHelper::GetMaxMetaGrade();
@@ -215,7 +212,7 @@ void ForgeController::SelectMetaBase(const Ref<const MetaBaseObj>& kind) {
   if (!kind) return;
   const auto item = ZiboDatabaseHelper::GetItemBaseByName(kind->name);
   nameText->SetText(kind->name);
-  rankText->SetText(RankName(item.OrEmpty().rank));
+  rankText->SetText(RankNameOf(item.OrEmpty().rank));
   metaImage->SetPath(ResourceHelper::LoadMetaSprite(kind->name));
   affinityImage->SetPath(kind->affinity.empty() ? "" : ResourceHelper::LoadGemSprite(kind->affinity));
   ShowMetaSlots(traitRows, specialRows, *kind, BASE_LOOK);

@@ -15,6 +15,7 @@
 #include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -155,8 +156,7 @@ void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
   rankFrameImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(rank));
   coreImage->SetPath(ResourceHelper::LoadPrimalSprite(KindName(*core)));
   nameText->SetText(KindName(*core));
-  const auto& rankNames = ZiboDatabaseHelper::GetItemRankSprite(rank);
-  rankText->SetText(rankNames.empty() ? "" : ZiboDatabaseHelper::GetItemRankName(rank));
+  rankText->SetText(RankNameOf(rank));
   gradeText->SetText(core->grade > 0 ? "+" + FormatNumber(core->grade) : "0");
   ShowPrimalEffects(effectRows, *core);
   ShowPrimalEnchant(enchantRow, core->primalEnchantBase);
