@@ -220,6 +220,46 @@ void ReadBoards(Game& game, BattleDriver&) {
   Try(game, {"Button_Arena", "Button_ArenaHistory", "ArenaHistoryPanel/Button_Close"});
 }
 
+void TendCores(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge",
+             "ButtonPrimal",
+             "Filter_Grade/Button_Next",
+             "Cell",
+             "Button_Upgrade",
+             "ObtainedPopup/Button_Ok",
+             "Button_Reset",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_Enchant",
+             "Button_EnchantItem",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "PrimalEnchantPanel/Button_Close",
+             "Button_Disenchant",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_SalvageAll",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Filter_Grade/Button_Prev",
+             "Cell",
+             "Button_Unequip",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_Close"});
+}
+
+void TendCrystals(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Forge", "ButtonMeta", "Tab_Craft", "Cell", "Button_Craft", "ObtainedPopup/Button_Ok", "Button_Upgrade",
+       "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
+}
+
+void TendScrolls(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge", "ButtonScroll", "Tab_Craft", "Cell", "Button_Merge", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
+}
+
 template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
@@ -334,6 +374,17 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-dojo-leaderboard", ReadBoards},
     {"get-airdrop-leaderboard", ReadBoards},
     {"get-arena-history", ReadBoards},
+    {"upgrade-item", TendCores},
+    {"reset-item", TendCores},
+    {"enchant-item", TendCores},
+    {"disenchant-item", TendCores},
+    {"salvage-item", TendCores},
+    {"remove-equip", TendCores},
+    {"craft-meta", TendCrystals},
+    {"upgrade-meta", TendCrystals},
+    {"salvage-meta", TendCrystals},
+    {"merge-scroll", TendScrolls},
+    {"salvage-scroll", TendScrolls},
     {"get-account-by-token", Renew},
     {"auth/wallet/mobile/start", SignInWithTheWallet},
     {"auth/wallet/mobile/poll", SignInWithTheWallet},
