@@ -108,5 +108,57 @@ TEST_F(ManaForge, TheActionsOnOfferFollowTheCore) {
   EXPECT_TRUE(CanPress("Button_Salvage"));
 }
 
+constexpr const char* GOOD_REPLY = R"({"resultCode":"0","resultMessage":"Success","data":{"shardObtained":0}})";
+
+TEST_F(ManaForge, AnUpgradeReloadsTheItemsUnderItsKeyAndKeepsTheCoreSelected) {
+  Open();
+  const Ref<ManaCoreObj> core = CoreWhere([](const ManaCoreObj& each) { return !Equipped(each) && each.grade == 2; });
+  Choose(core);
+  const std::string id = core->accountItemObj->id;
+  game.Press("ManaForgePanel/Button_Plus");
+  game.Press("ManaForgePanel/Button_Plus");
+  game.server.Answer("upgrade-item", 200, GOOD_REPLY);
+  game.server.Answer("reset-item", 200, GOOD_REPLY);
+  game.server.HoldReplies();
+  game.Press("ManaForgePanel/Button_Upgrade");
+  game.Step();
+  EXPECT_TRUE(IsWaiting());
+  PressAndSettle("ManaForgePanel/Button_Reset");
+  PressAndSettle("ConfirmationPopup/Button_Yes");  // The key is taken: nothing is sent.
+  game.server.Release();
+  game.Settle();
+  game.Settle();
+
+  EXPECT_EQ(game.server.Calls("reset-item"), 0);
+  ASSERT_EQ(game.server.Calls("upgrade-item"), 1);
+  EXPECT_EQ(game.server.Requests("upgrade-item").front().Query("count"), "2");
+  EXPECT_EQ(game.server.Calls("get-account-items"), 1);
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(Forge().GetSelectedManaCoreId(), id);
+  EXPECT_EQ(Forge().UpgradeQuantity(), 0);
+}
+
+TEST_F(ManaForge, ARefusalSaysWhyAndAnUnequipTakesTheRuneOutOfEveryTeam) {
+  Open();
+  Choose(CoreWhere([](const ManaCoreObj& each) { return !Equipped(each) && each.grade == 2; }));
+  game.server.Refuse("reset-item", "The anvil is cold.");
+  PressAndSettle("ManaForgePanel/Button_Reset");
+  EXPECT_TRUE(game.ShowsText("Are you sure? It cannot be undone."));
+  game.Press("ConfirmationPopup/Button_Yes");
+  ExpectError("The anvil is cold.");
+  EXPECT_EQ(game.server.Calls("get-account-items"), 0);
+
+  const Ref<ManaCoreObj> worn = CoreWhere([](const ManaCoreObj& each) { return Equipped(each); });
+  Choose(worn);
+  game.server.Answer("remove-equip", 200, GOOD_REPLY);
+  PressAndSettle("ManaForgePanel/Button_Unequip");
+  EXPECT_TRUE(game.ShowsText("Unequip this from all Teams?"));
+  PressAndSettle("ConfirmationPopup/Button_Yes");
+  EXPECT_EQ(game.server.Calls("remove-equip"), 1);
+  EXPECT_FALSE(ZiboSessionHelper::IsManaCoreBeingUsed(worn->accountItemObj->id));
+  EXPECT_TRUE(Shown("Button_Salvage"));
+}
+
 }  // namespace
 }  // namespace wendle
