@@ -93,6 +93,68 @@ void Hunt(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+void Train(Game& game, BattleDriver&) {
+  Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
+             "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
+             "PartSelectPanel/Button_Close"});
+}
+
+void VisitLab(Game& game, BattleDriver&) {
+  Try(game, {"Button_SkillIndex"});
+  game.Advance(4);
+  Try(game,
+      {"Button_SkillIndex", "Button_NextPart", "StageFilter/Button_Next", "ButtonLevel4", "Button_Close",
+       "Button_Enlist", "Button_NextPage", "Button_Select", "Button_Detail", "BaseLevel/Button_Next", "Button_Close",
+       "Button_Update", "Button_Yes", "Button_Ok", "Button_Close", "Button_Yes", "Button_LookUp"});
+  if (game.IsShown("Input_ZiboId")) game.Type("Input_ZiboId", "201");
+  Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
+}
+
+// Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
+void Explore(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery",
+             "SessionNode/Button_Select",
+             "Button_SelectZibo",
+             "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout",
+             "Button_Yes",
+             "SessionNode/Button_Explore",
+             "Cell_0_0",
+             "Cell_1_0",
+             "Cell_1_1",
+             "Cell_0_1",
+             "Button_Camp",
+             "Button_Yes",
+             "Button_Harvest",
+             "ObtainedPopup/Button_Ok",
+             "Button_No",
+             "Header/Button_ScoutRates",
+             "LandNode/Info",
+             "LandDropIndexPopup/Button_Close",
+             "Button_Close"});
+}
+
+// The next call finds its session over, and renews it before it is tried again.
+void Renew(Game& game, BattleDriver& driver) {
+  game.server.ExpireSessions();
+  LookAround(game, driver);
+}
+
+// Out through the settings, and in again through the site's wallet button and the wallet app's approval.
+void SignInWithTheWallet(Game& game, BattleDriver&) {
+  game.platform.application.arguments.clear();
+  Try(game, {"Button_Settings", "Button_Logout"});
+  game.Advance(4);
+  Try(game, {"Button_Login"});
+  FakeBrowser& browser = game.platform.browser;
+  if (!browser.IsOpen()) return;
+  browser.PostMessage(game.server.LinkOn(browser.page, "wallet-app"));
+  game.Advance(2);
+  const auto& opened = game.platform.addressOpener.opened;
+  if (!opened.empty()) game.server.Visit(game.server.LinkOn(opened.back(), "veteran"));
+  game.Advance(6);
+}
+
 void DoEverything(Game& game, BattleDriver& driver) {
   LookAround(game, driver);
   Hunt(game, driver);
@@ -170,7 +232,6 @@ std::vector<Damage> DamagesTo(const Json& reply) {
 class BadReply : public testing::TestWithParam<Encounter> {};
 
 TEST_P(BadReply, LeavesTheGameGoingOn) {
-  AllowErrors("");
   Json sound;
   Meet(GetParam(), [&sound](Json& reply) {
     if (sound.IsNull()) sound = reply;
@@ -183,6 +244,10 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
   }
 }
 
+// Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
+// pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
+// look-up, which only a developer's playground makes; and the dojo list and the raid board and start, which the battle
+// driver reads itself in place of the screens that will.
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
@@ -197,6 +262,17 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-all-mail", LookAround},
     {"auth/web-handoff", LookAround},
     {"auth/session-check", LookAround},
+    {"initiate-training", Train},
+    {"get-zibo-detail", VisitLab},
+    {"get-zibo-list", VisitLab},
+    {"get-zibo-brief-list", VisitLab},
+    {"update-enlist-zibos", VisitLab},
+    {"get-explore-sessions", Explore},
+    {"initiate-scouting", Explore},
+    {"initiate-speed-scout", Explore},
+    {"initiate-explore", Explore},
+    {"move-explore", Explore},
+    {"harvest-explore", Explore},
     {"initiate-battle", Hunt},
     {"end-battle", Hunt},
     {"initiate-arena", Fight<BattleType::Arena>},
@@ -204,6 +280,10 @@ constexpr Encounter ENCOUNTERS[] = {
     {"challenge-dojo", Fight<BattleType::ChallengeDojo>},
     {"end-challenge", Fight<BattleType::ChallengeDojo>},
     {"end-boss-raid-attack", Fight<BattleType::BossRaid>},
+    {"get-account-by-token", Renew},
+    {"auth/wallet/mobile/start", SignInWithTheWallet},
+    {"auth/wallet/mobile/poll", SignInWithTheWallet},
+    {"/track", DoEverything},
     {"refine-spirit", VisitTemple},
     {"transfer-exp", Transfuse},
     {"use-item", Research},
