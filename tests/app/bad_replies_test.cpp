@@ -187,6 +187,11 @@ void Morph(Game& game, BattleDriver&) {
        "SpiritMorphPanel/Button_Close"});
 }
 
+void CraftSpiritScroll(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge", "ButtonSpirit", "SpiritForgePanel/Button_PrevZibo", "SpiritForgePanel/Button_PrevZibo",
+             "Button_Craft", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "SpiritForgePanel/Button_Close"});
+}
+
 template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
@@ -289,6 +294,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"use-item", Research},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
+    {"craft-scroll", CraftSpiritScroll},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadReply, testing::ValuesIn(ENCOUNTERS), testing::PrintToStringParamName());

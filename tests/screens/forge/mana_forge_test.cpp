@@ -1,3 +1,4 @@
+#include "data/catalogue/zibo_database_helper.h"
 #include "screens/forge/mana/mana_forge_controller.h"
 #include "session/favourites/equipment_favourites.h"
 #include "station_test.h"
@@ -7,7 +8,7 @@ namespace {
 
 class ManaForge : public StationTest {
  protected:
-  void Open() { OpenSlot(Screen::ManaForge); }
+  void Open() { OpenFromForge("ButtonMana"); }
   ManaForgeController& Forge() { return game.Find<ManaForgeController>("ManaForge"); }
   int Listed() { return static_cast<int>(Forge().List().Entries().size()); }
   // The first cached core that passes the test.
@@ -108,8 +109,6 @@ TEST_F(ManaForge, TheActionsOnOfferFollowTheCore) {
   EXPECT_TRUE(CanPress("Button_Salvage"));
 }
 
-constexpr const char* GOOD_REPLY = R"({"resultCode":"0","resultMessage":"Success","data":{"shardObtained":0}})";
-
 TEST_F(ManaForge, AnUpgradeReloadsTheItemsUnderItsKeyAndKeepsTheCoreSelected) {
   Open();
   const Ref<ManaCoreObj> core = CoreWhere([](const ManaCoreObj& each) { return !Equipped(each) && each.grade == 2; });
@@ -117,8 +116,8 @@ TEST_F(ManaForge, AnUpgradeReloadsTheItemsUnderItsKeyAndKeepsTheCoreSelected) {
   const std::string id = core->accountItemObj->id;
   game.Press("ManaForgePanel/Button_Plus");
   game.Press("ManaForgePanel/Button_Plus");
-  game.server.Answer("upgrade-item", 200, GOOD_REPLY);
-  game.server.Answer("reset-item", 200, GOOD_REPLY);
+  const int dust = ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::ManaDust);
+  const int cost = ZiboDatabaseHelper::GetManaUpgradeTotalDustRequired(2, 2);
   game.server.HoldReplies();
   game.Press("ManaForgePanel/Button_Upgrade");
   game.Step();
@@ -137,6 +136,9 @@ TEST_F(ManaForge, AnUpgradeReloadsTheItemsUnderItsKeyAndKeepsTheCoreSelected) {
   EXPECT_FALSE(game.IsShown("ObtainedPopup"));
   EXPECT_EQ(Forge().GetSelectedManaCoreId(), id);
   EXPECT_EQ(Forge().UpgradeQuantity(), 0);
+  EXPECT_EQ(Forge().Selected()->grade, 4);  // From the reloaded items.
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::ManaDust), dust - cost);
+  EXPECT_EQ(game.TextOf("Text_Qty"), "+4");
 }
 
 TEST_F(ManaForge, ARefusalSaysWhyAndAnUnequipTakesTheRuneOutOfEveryTeam) {
@@ -151,13 +153,36 @@ TEST_F(ManaForge, ARefusalSaysWhyAndAnUnequipTakesTheRuneOutOfEveryTeam) {
 
   const Ref<ManaCoreObj> worn = CoreWhere([](const ManaCoreObj& each) { return Equipped(each); });
   Choose(worn);
-  game.server.Answer("remove-equip", 200, GOOD_REPLY);
   PressAndSettle("ManaForgePanel/Button_Unequip");
   EXPECT_TRUE(game.ShowsText("Unequip this from all Teams?"));
   PressAndSettle("ConfirmationPopup/Button_Yes");
   EXPECT_EQ(game.server.Calls("remove-equip"), 1);
   EXPECT_FALSE(ZiboSessionHelper::IsManaCoreBeingUsed(worn->accountItemObj->id));
   EXPECT_TRUE(Shown("Button_Salvage"));
+}
+
+TEST_F(ManaForge, AResetAndASalvagePayTheirDustThroughTheReloadedItems) {
+  Open();
+  const auto dust = [] { return ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::ManaDust); };
+  const Ref<ManaCoreObj> graded = CoreWhere([](const ManaCoreObj& each) { return !Equipped(each) && each.grade == 2; });
+  const std::string gradedId = graded->accountItemObj->id;
+  Choose(graded);
+  const int before = dust();
+  PressAndSettle("ManaForgePanel/Button_Reset");
+  PressAndSettle("ConfirmationPopup/Button_Yes");
+  game.Settle();
+  EXPECT_EQ(dust(), before + ZiboDatabaseHelper::GetManaResetDustObtained(2));
+  EXPECT_EQ(Forge().GetSelectedManaCoreId(), gradedId);
+  EXPECT_EQ(Forge().Selected()->grade, 0);
+
+  const int salvaged = Forge().Selected()->manaCoreBase->salvageDustQuantity;
+  PressAndSettle("ManaForgePanel/Button_Salvage");
+  PressAndSettle("ConfirmationPopup/Button_Yes");
+  game.Settle();
+  EXPECT_EQ(dust(), before + ZiboDatabaseHelper::GetManaResetDustObtained(2) + salvaged);
+  EXPECT_FALSE(Forge().List().IndexOf(gradedId));
+  EXPECT_EQ(Listed(), 14);
+  EXPECT_FALSE(IsWaiting());
 }
 
 }  // namespace
