@@ -37,6 +37,10 @@ TEST_F(ManaForge, TheFiltersNarrowTheListAndKeepTheSelectionWhileItIsListed) {
   EXPECT_EQ(Forge().Selected(), Forge().List().Entries().front());
   game.Screenshot("mana-forge");
   game.Screenshot("mana-forge-small", {1280, 720});
+  PressAndSettle("ManaForgePanel/Button_Info");
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("InfoPopup"));
+  PressAndSettle("InfoPopup/Button_Close");
 
   PressAndSettle("Filter_Effect/Button_Prev");  // From the first entry round to the last.
   EXPECT_EQ(game.TextOf("Filter_Effect/Text_Value"), "Shield");

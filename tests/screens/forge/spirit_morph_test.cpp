@@ -38,6 +38,7 @@ TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
 
   PressAndSettle("Button_Morph");
   EXPECT_TRUE(game.ShowsText("Confirm Morph?"));
+  game.Screenshot("spirit-morph-confirm");
   EXPECT_EQ(game.server.Calls("morph-part"), 0);
   PressAndSettle("ConfirmationPopup/Button_Yes");
   EXPECT_EQ(game.server.Calls("morph-part"), 1);
@@ -78,6 +79,11 @@ TEST_F(SpiritMorph, AnExtractionReturnsTheScrollAndReloadsTheAccountBeforeItEnds
   EXPECT_EQ(Extract(), "EXTRACT");
   game.Screenshot("spirit-morph-extraction");
   game.Screenshot("spirit-morph-extraction-small", {1280, 720});
+  PressAndSettle("Button_ExtractInfo");
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("InfoPopup"));
+  game.Screenshot("spirit-morph-extraction-info");
+  PressAndSettle("InfoPopup/Button_Close");
   const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
 
   PressAndSettle("Button_Extract");
