@@ -1,4 +1,5 @@
 #include "data/catalogue/zibo_database_helper.h"
+#include "devserver/rules/inventory.h"
 #include "screens/forge/mana/mana_forge_controller.h"
 #include "session/favourites/equipment_favourites.h"
 #include "station_test.h"
@@ -8,6 +9,8 @@ namespace {
 
 class ManaForge : public StationTest {
  protected:
+  using Cores = ManaForgeController::Cores;
+
   void Open() { OpenFromForge("ButtonMana"); }
   ManaForgeController& Forge() { return game.Find<ManaForgeController>("ManaForge"); }
   int Listed() { return static_cast<int>(Forge().List().Entries().size()); }
@@ -187,6 +190,21 @@ TEST_F(ManaForge, AResetAndASalvagePayTheirDustThroughTheReloadedItems) {
   EXPECT_FALSE(Forge().List().IndexOf(gradedId));
   EXPECT_EQ(Listed(), 14);
   EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(ManaForge, TheTwentyFirstFavouriteIsRefused) {
+  devserver::Grant(game.server.Realm(), Veteran()).ItemNamed("Moon Might Rune I", 6);
+  Open();
+  const Cores cores = ZiboSessionHelper::GetManaCoreList();
+  ASSERT_EQ(cores.size(), 21u);
+  for (std::size_t index = 0; index < 20; ++index) {
+    ASSERT_TRUE(ManaCoreFavouriteHelper::TrySetFavourite(cores[index]->accountItemObj->id, true, cores));
+  }
+  Choose(cores[20]);
+  PressAndSettle("ManaForgePanel/FavouriteButton");
+  EXPECT_TRUE(game.ShowsText("You can only favourite up to 20 mana runes."));
+  EXPECT_FALSE(ManaCoreFavouriteHelper::IsFavourite(cores[20]->accountItemObj->id));
+  EXPECT_TRUE(game.IsShown("ManaForgePanel/FavouriteButton/StarOff"));
 }
 
 }  // namespace
