@@ -260,6 +260,38 @@ void TendScrolls(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
 }
 
+// The spirit stations of the laboratory, each with the one creature that the world keeps ready for it.
+void VisitTemple(Game& game, BattleDriver&) {
+  Try(game, {"Button_Laboratory", "ButtonSpiritTemple", "SpiritTemplePanel/Button_PrevZibo",
+             "SpiritTemplePanel/Button_PrevZibo", "Button_Reborn", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "SpiritTemplePanel/Button_Close"});
+}
+
+void Transfuse(Game& game, BattleDriver&) {
+  Try(game, {"Button_Laboratory", "ButtonTransfusion", "TransfusionPanel/To/Button_PrevZibo", "Button_Transfuse",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "TransfusionPanel/Button_Close"});
+}
+
+void Research(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
+       "ErrorPanel/Button_Ok", "Card_Zxp/Button_NextKind", "Card_Zxp/Button_Activate", "ConfirmationPopup/Button_Yes",
+       "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "LabResearchPanel/Button_Close"});
+}
+
+void Morph(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Laboratory", "ButtonSpiritMorph", "SpiritMorphPanel/Button_PrevZibo", "SpiritMorphPanel/Button_PrevZibo",
+       "Part_5", "Button_Morph", "ConfirmationPopup/Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+       "Part_0", "Button_Extract", "ConfirmationPopup/Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+       "SpiritMorphPanel/Button_Close"});
+}
+
+void CraftSpiritScroll(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge", "ButtonSpirit", "SpiritForgePanel/Button_PrevZibo", "SpiritForgePanel/Button_PrevZibo",
+             "Button_Craft", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "SpiritForgePanel/Button_Close"});
+}
+
 template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
@@ -389,6 +421,12 @@ constexpr Encounter ENCOUNTERS[] = {
     {"auth/wallet/mobile/start", SignInWithTheWallet},
     {"auth/wallet/mobile/poll", SignInWithTheWallet},
     {"/track", DoEverything},
+    {"refine-spirit", VisitTemple},
+    {"transfer-exp", Transfuse},
+    {"use-item", Research},
+    {"morph-part", Morph},
+    {"extract-morph-part", Morph},
+    {"craft-scroll", CraftSpiritScroll},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadReply, testing::ValuesIn(ENCOUNTERS), testing::PrintToStringParamName());
