@@ -137,13 +137,14 @@ TEST_F(IndexPopups, ScoutRatesLeadToALandsDropRates) {
   ASSERT_EQ(lands.size(), 6U);
   EXPECT_EQ(lands[0], "Buttercup Meadow");
   game.Screenshot("explore-scout-rates");
+  game.Screenshot("explore-scout-rates-large", {1920, 1080});
   game.Press(*game.FindAll("LandScoutIndexPopup/LandNode/Info").at(0));
   game.Settle();
   EXPECT_FALSE(game.IsShown("LandScoutIndexPopup"));
   EXPECT_EQ(game.TextOf("LandDropIndexPopup/Text_Title"), "Land Drop Rates [ Buttercup Meadow ]");
   EXPECT_EQ(Rows("LandDropIndexPopup", "LandDropNode", "DropName").front(), "Chimera");
   game.Screenshot("explore-drop-rates");
-  game.Screenshot("explore-drop-rates-small", {1280, 720});
+  game.Screenshot("explore-drop-rates-large", {1920, 1080});
   game.Press("LandDropIndexPopup/Button_Close");
   game.Settle();
   game.Press("Header/Button_DropRates");
@@ -159,6 +160,7 @@ TEST_F(IndexPopups, AccessoriesAreFilteredByTypeRarityAndSearch) {
   EXPECT_EQ(Rows("AccessoriesIndexPopup", "AccessoryInfoNode", "TextAccessoryName").size(), 15U);
   EXPECT_EQ(game.TextOf("TypeText"), "All");
   game.Screenshot("explore-accessories");
+  game.Screenshot("explore-accessories-large", {1920, 1080});
   game.Press("TypeFilter/Button_Stage_Arrow_L");
   game.Settle();
   EXPECT_EQ(game.TextOf("TypeText"), "Neck");
