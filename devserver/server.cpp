@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "devserver/core/refusal.h"
 #include "devserver/core/settings.h"
 #include "devserver/endpoints/routes.h"
@@ -32,6 +33,22 @@ void AddEventHeaders(const Route& route, const Request& request, Response& respo
     response.headers.emplace_back("last-event", route.path);
     response.headers.emplace_back("event-count", std::to_string(SaturatingAdd(*count, 1)));
   }
+}
+
+// A page of another site may post to the loopback address as well; the browser names it in the Origin header.
+bool IsFromOwnSite(const Request& request, std::string_view siteUrl) {
+  const std::string origin = request.Header("Origin");
+  if (origin.empty()) return true;
+  std::string_view own = siteUrl;
+  while (own.ends_with('/')) own.remove_suffix(1);
+  return EqualsIgnoreCase(origin, own);
+}
+
+// A form or a plain-text post is all that a foreign page can send without asking first, and neither is JSON.
+bool IsJsonBody(const Request& request) {
+  if (request.method != Method::Post) return true;
+  const std::string type = request.Header("Content-Type");
+  return EqualsIgnoreCase(TrimView(std::string_view(type).substr(0, type.find(';'))), "application/json");
 }
 
 }  // namespace
@@ -61,6 +78,8 @@ Server::Server(const World& world, const Clock& clock, const ServerOptions& opti
 }
 
 Response Server::Handle(const Request& request) {
+  if (!IsFromOwnSite(request, realm_.siteUrl)) return Response::Text(Status::FORBIDDEN, "Not from this site.");
+  if (!IsJsonBody(request)) return Response::Text(Status::UNSUPPORTED_MEDIA_TYPE, "The body must be JSON.");
   const Route* route = FindRoute(request);
   if (!route) return Response::Text(Status::NOT_FOUND, "There is nothing at this address.");
   try {

@@ -62,8 +62,11 @@ struct Account : AccountWalletObj {
   std::vector<ArenaEntry> arenaHistory;
   std::vector<RememberedReply> raidReplies;
   std::vector<Ref<Scouting>> scoutings;
+  std::int64_t gemQuestsEnrolled = 0;  // The UTC day of the first look at the campaign; 0 before it.
+  std::vector<std::string> gemQuestsClaimed;
   RECORD_FIELDS_AFTER(AccountWalletObj, reserveZibos, delegatedZiboIds, isRival, accountToken, launcherToken,
-                      countedDay, freebieWeek, battle, arenaHistory, raidReplies, scoutings)
+                      countedDay, freebieWeek, battle, arenaHistory, raidReplies, scoutings, gemQuestsEnrolled,
+                      gemQuestsClaimed)
 
   std::vector<Ref<Zibo>> AllZibos() const;
   Ref<Zibo> FindZibo(std::string_view ziboId) const { return FindById(AllZibos(), ziboId); }

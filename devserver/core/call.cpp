@@ -54,15 +54,6 @@ Json Call::DataOf(std::string_view text, std::string_view required) {
   return data;
 }
 
-// A record passes over a value of the wrong type, and then does not write it back. Nested records may be incomplete.
-void Call::RequireUnderstood(const Json& sent, const Json& read) {
-  if (sent.IsNull()) return;
-  Require(sent.IsObject() == read.IsObject() && sent.IsArray() == read.IsArray(), MALFORMED);
-  Require(sent.IsObject() || sent.IsArray() ? sent.Items().size() == read.Items().size() : sent == read, MALFORMED);
-  for (const auto& [name, value] : read.Members()) RequireUnderstood(sent[name], value);
-  for (size_t i = 0; i < read.Items().size(); ++i) RequireUnderstood(sent.Items()[i], read.Items()[i]);
-}
-
 Json WithClassKeys(Json json) {
   const bool isCreature = json.Has("newGenes");
   for (Json& item : json.Items()) item = WithClassKeys(std::move(item));

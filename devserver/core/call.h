@@ -12,6 +12,7 @@
 #include "devserver/core/http.h"
 #include "devserver/core/realm.h"
 #include "devserver/core/refusal.h"
+#include "devserver/core/understood.h"
 
 namespace wendle::devserver {
 
@@ -52,11 +53,10 @@ class Call {
   template <class T>
   static T Read(const Json& sent) {
     T record = FromJson<T>(sent);
-    RequireUnderstood(sent, ToJson(record));
+    Require(WasUnderstood(sent, ToJson(record)), MALFORMED);
     return record;
   }
 
-  static void RequireUnderstood(const Json& sent, const Json& read);
   static Json ParseBody(std::string_view text);
   static Json DataOf(std::string_view text, std::string_view required);
   std::string DecryptedBody() const;

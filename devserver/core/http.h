@@ -16,6 +16,7 @@ inline constexpr int SEE_OTHER = 303;
 inline constexpr int BAD_REQUEST = 400;
 inline constexpr int FORBIDDEN = 403;
 inline constexpr int NOT_FOUND = 404;
+inline constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 inline constexpr int RANGE_NOT_SATISFIABLE = 416;
 inline constexpr int SERVER_ERROR = 500;
 }  // namespace Status

@@ -28,6 +28,7 @@ World World::Load(const std::string& shareFolder) {
   world.folder = shareFolder;
   world.players = Json::Parse(ReadRequired(shareFolder + "/world/players.json"));
   world.modes = FromJson<std::vector<ModeBaseObj>>(world.players["modes"]);
+  world.gemQuests = FromJson<std::vector<Ref<ProgressionCampaignQuestObj>>>(world.players["gemQuests"]);
 
   const Json asset = Json::Parse(ReadRequired(shareFolder + "/assets/Catalogue/database.json"));
   world.limits = FromJson<CatalogueLimits>(asset["limits"]);
@@ -44,9 +45,15 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
+  ReadList(lists["listMetaBases"], world.metaBases);
+  ReadList(lists["listPrimalEnchantBases"], world.enchants);
+  ReadList(lists["listZiboBases"], world.ziboBases);
+  ReadList(lists["listPartBases"], world.parts);
+  ReadList(lists["listScrollBases"], world.scrolls);
   ReadList(lists["listLandBases"], world.lands);
   ReadList(lists["listAccessoryBases"], world.accessories);
-  ReadList(lists["listZiboBases"], world.ziboBases);
+  ReadList(lists["listQuestBases"], world.quests);
+  ReadList(lists["listSeasonEntries"], world.seasons);
   return world;
 }
 

@@ -16,6 +16,7 @@
 #include "data/catalogue/zibo_database.h"
 #include "data/records/battle/mode_base.h"
 #include "data/records/dojo/gym.h"
+#include "data/records/progression/progression.h"
 #include "data/records/raid/boss_raid_base.h"
 
 namespace wendle::devserver {
@@ -47,9 +48,18 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
+  Entries<MetaBaseObj> metaBases;
+  Entries<PrimalEnchantBaseObj> enchants;
+  // Classes and parts, and the scrolls that teach parts.
+  Entries<ZiboBaseObj> ziboBases;
+  Entries<PartBaseObj> parts;
+  Entries<ScrollBaseObj> scrolls;
   Entries<LandBaseObj> lands;
   Entries<AccessoryBaseObj> accessories;
-  Entries<ZiboBaseObj> ziboBases;
+  Entries<QuestBaseObj> quests;
+  Entries<SeasonEntryObj> seasons;
+  // Served at run time rather than with the catalogue.
+  std::vector<Ref<ProgressionCampaignQuestObj>> gemQuests;
 };
 
 }  // namespace wendle::devserver

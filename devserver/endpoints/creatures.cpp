@@ -72,6 +72,9 @@ Response UpdateEnlistZibos(Call& call) {
   Account& account = call.Caller(request.accountWalletId);
   Require(std::ssize(request.ziboIds) <= account.enlistLimit, "You cannot enlist that many Zibos.");
   for (const std::string& id : request.ziboIds) Required(account.FindZibo(id), "You can only enlist your own Zibos.");
+  std::vector<std::string> distinct = request.ziboIds;
+  std::ranges::sort(distinct);
+  Require(std::ranges::adjacent_find(distinct) == distinct.end(), "A Zibo can be enlisted only once.");
 
   const Zibos all = account.AllZibos();
   const auto isAtHand = [&](const auto& zibo) {

@@ -58,6 +58,35 @@ void Grant::HunterPoints(int amount) {
   Increase(receipt_.hunterPointsObtained, amount);
 }
 
+void Grant::SeasonPoints(int amount) {
+  if (amount <= 0) return;
+  AccountStatObj& stat = *account_.AccountStat;
+  const std::vector<int>& table = realm_.world.tables.seasonExpRequiredMap;
+  const int maxLevel = realm_.world.limits.maxSeasonLevel;
+  int points = SaturatingAdd(stat.seasonPoint, amount);
+  while (stat.seasonLevel < maxLevel && stat.seasonLevel >= 0 && static_cast<size_t>(stat.seasonLevel) < table.size() &&
+         points >= table[stat.seasonLevel]) {
+    points -= table[stat.seasonLevel];
+    ++stat.seasonLevel;
+  }
+  stat.seasonPoint = stat.seasonLevel >= maxLevel ? 0 : points;
+  Increase(receipt_.seasonPointsObtained, amount);
+}
+
+void Grant::Valor(int amount) {
+  if (amount <= 0) return;
+  Increase(account_.AccountStat->seasonValor, amount);
+  Increase(account_.ArenaProfile->valorPoints, amount);
+  Increase(receipt_.valorObtained, amount);
+}
+
+void Grant::ProfileIcon(const std::string& iconId) {
+  if (iconId.empty() || FindBy(account_.accountProfileIcons, &AccountProfileIconObj::profileIconId, iconId)) return;
+  account_.accountProfileIcons.push_back(MakeRef<AccountProfileIconObj>(AccountProfileIconObj{
+      .id = realm_.NewId("icon"), .accountWalletID = account_.id, .profileIconId = iconId, .timestamp = realm_.Now()}));
+  receipt_.profileIconsObtained.push_back(iconId);
+}
+
 void Grant::Item(const Ref<const ItemBaseObj>& kind, int quantity) {
   if (!kind || quantity <= 0) return;
   if (IsEquipment(*kind)) {

@@ -27,6 +27,11 @@ class Grant {
   void Shards(int amount);
   void Gems(int amount);
   void HunterPoints(int amount);
+  // Raises the season level as the points fill it.
+  void SeasonPoints(int amount);
+  void Valor(int amount);
+  // Nothing for an icon that the account has already.
+  void ProfileIcon(const std::string& iconId);
   // An unknown kind gives nothing.
   void Item(const Ref<const ItemBaseObj>& kind, int quantity);
   void ItemNamed(std::string_view name, int quantity);

@@ -15,6 +15,8 @@ constexpr size_t SECRET_BYTES = 24;
 constexpr std::int64_t SESSION_LENGTH = 30 * MS_PER_DAY;
 constexpr int SESSIONS_KEPT_PER_ACCOUNT = 16;
 constexpr int HANDOFF_MINUTES = 5;
+// Of each kind of ticket that is still open: far more than one player starts in the minutes that one lasts.
+constexpr size_t MAX_TICKETS = 64;
 constexpr auto SIGN_IN_AGAIN = "This sign-in is no longer valid. Please sign in again.";
 
 std::string Signature(const Realm& realm, std::string_view signedText) {
@@ -58,6 +60,8 @@ void RequireLiveSession(const Realm& realm, const Ref<GameSession>& session) {
 
 Ref<Ticket> IssueTicket(Realm& realm, std::vector<Ref<Ticket>>& tickets, const std::string& accountId, int minutes) {
   std::erase_if(tickets, [&](const auto& ticket) { return ticket->expiresAt <= realm.Now(); });
+  // Anyone may start a sign-in, so the oldest give way before they could fill the state.
+  if (tickets.size() >= MAX_TICKETS) tickets.erase(tickets.begin(), tickets.end() - (MAX_TICKETS - 1));
   return tickets.emplace_back(MakeRef<Ticket>(
       Ticket{.id = NewSecret(), .accountId = accountId, .expiresAt = realm.Now() + minutes * MS_PER_MINUTE}));
 }

@@ -14,6 +14,9 @@ class AddressOpener {
   // refused or nothing could be started. The address is never logged.
   bool Open(const std::string& address);
 
+  // Tidies up after addresses that were opened. Called every frame.
+  virtual void Update() {}
+
   // Whether the address has the scheme of the wallet app.
   bool IsWalletAddress(const std::string& address) const;
 

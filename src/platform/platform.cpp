@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/address_opener.h"
 #include "platform/audio.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
@@ -10,6 +11,7 @@ void Platform::Update() {
   http.Update();
   audio.Update();
   preferences.Save();
+  addressOpener.Update();
 }
 
 }  // namespace wendle

@@ -47,7 +47,8 @@ class Platform : public Service<Platform>, public PlatformAdapters {
  public:
   explicit Platform(const PlatformAdapters& adapters) : PlatformAdapters(adapters) {}
 
-  // Moves transfers and music along and saves changed preferences. Call it at the start of every frame.
+  // Moves transfers and music along, saves changed preferences and tidies up after opened addresses. Call it at the
+  // start of every frame.
   void Update();
 };
 

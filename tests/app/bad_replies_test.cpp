@@ -93,6 +93,23 @@ void Hunt(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+void Train(Game& game, BattleDriver&) {
+  Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
+             "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
+             "PartSelectPanel/Button_Close"});
+}
+
+void VisitLab(Game& game, BattleDriver&) {
+  Try(game, {"Button_SkillIndex"});
+  game.Advance(4);
+  Try(game,
+      {"Button_SkillIndex", "Button_NextPart", "StageFilter/Button_Next", "ButtonLevel4", "Button_Close",
+       "Button_Enlist", "Button_NextPage", "Button_Select", "Button_Detail", "BaseLevel/Button_Next", "Button_Close",
+       "Button_Update", "Button_Yes", "Button_Ok", "Button_Close", "Button_Yes", "Button_LookUp"});
+  if (game.IsShown("Input_ZiboId")) game.Type("Input_ZiboId", "201");
+  Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
+}
+
 // Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
 void Explore(Game& game, BattleDriver&) {
   Try(game, {"Button_WildDiscovery",
@@ -115,6 +132,27 @@ void Explore(Game& game, BattleDriver&) {
              "LandNode/Info",
              "LandDropIndexPopup/Button_Close",
              "Button_Close"});
+}
+
+// The next call finds its session over, and renews it before it is tried again.
+void Renew(Game& game, BattleDriver& driver) {
+  game.server.ExpireSessions();
+  LookAround(game, driver);
+}
+
+// Out through the settings, and in again through the site's wallet button and the wallet app's approval.
+void SignInWithTheWallet(Game& game, BattleDriver&) {
+  game.platform.application.arguments.clear();
+  Try(game, {"Button_Settings", "Button_Logout"});
+  game.Advance(4);
+  Try(game, {"Button_Login"});
+  FakeBrowser& browser = game.platform.browser;
+  if (!browser.IsOpen()) return;
+  browser.PostMessage(game.server.LinkOn(browser.page, "wallet-app"));
+  game.Advance(2);
+  const auto& opened = game.platform.addressOpener.opened;
+  if (!opened.empty()) game.server.Visit(game.server.LinkOn(opened.back(), "veteran"));
+  game.Advance(6);
 }
 
 void DoEverything(Game& game, BattleDriver& driver) {
@@ -167,7 +205,6 @@ std::vector<Damage> DamagesTo(const Json& reply) {
 class BadReply : public testing::TestWithParam<Encounter> {};
 
 TEST_P(BadReply, LeavesTheGameGoingOn) {
-  AllowErrors("");
   Json sound;
   Meet(GetParam(), [&sound](Json& reply) {
     if (sound.IsNull()) sound = reply;
@@ -180,6 +217,10 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
   }
 }
 
+// Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
+// pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
+// look-up, which only a developer's playground makes; and the dojo list and the raid board and start, which the battle
+// driver reads itself in place of the screens that will.
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
@@ -194,6 +235,11 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-all-mail", LookAround},
     {"auth/web-handoff", LookAround},
     {"auth/session-check", LookAround},
+    {"initiate-training", Train},
+    {"get-zibo-detail", VisitLab},
+    {"get-zibo-list", VisitLab},
+    {"get-zibo-brief-list", VisitLab},
+    {"update-enlist-zibos", VisitLab},
     {"get-explore-sessions", Explore},
     {"initiate-scouting", Explore},
     {"initiate-speed-scout", Explore},
@@ -207,6 +253,10 @@ constexpr Encounter ENCOUNTERS[] = {
     {"challenge-dojo", Fight<BattleType::ChallengeDojo>},
     {"end-challenge", Fight<BattleType::ChallengeDojo>},
     {"end-boss-raid-attack", Fight<BattleType::BossRaid>},
+    {"get-account-by-token", Renew},
+    {"auth/wallet/mobile/start", SignInWithTheWallet},
+    {"auth/wallet/mobile/poll", SignInWithTheWallet},
+    {"/track", DoEverything},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadReply, testing::ValuesIn(ENCOUNTERS), testing::PrintToStringParamName());

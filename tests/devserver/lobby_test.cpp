@@ -79,6 +79,9 @@ TEST_F(Lobby, DelistingACreatureMakesItsTeamInvalidButSparesTheStarters) {
   account.enlistLimit = 1;
   EXPECT_THAT(enlist({"100", "101"}), IsRefused("that many"));
   EXPECT_THAT(enlist({"stranger"}), IsRefused("your own"));
+  account.enlistLimit = 3;
+  EXPECT_THAT(enlist({"101", "101", "101"}), IsRefused("only once"));
+  account.enlistLimit = 1;
   EXPECT_THAT(enlist({"101"}), Succeeds());
   EXPECT_EQ(Get("get-zibo-list?accountWalletId={id}&onlyEnlisted=true&starter=false")["total"], 1);
   const Json teams = Get("get-team-list?accountWalletId={id}")["data"];
@@ -109,6 +112,20 @@ TEST_F(Lobby, TrainingWithGemsSpendsJustWhatTheLevelNeeds) {
   EXPECT_THAT(train(1, 0), IsRefused("any further")) << "level 8 needs spirit grade 2";
 }
 
+TEST_F(Lobby, TrainingTakesNoShardsBeyondTheHighestLevel) {
+  devserver::Account& account = SignIn("newcomer");
+  Part& part = *account.FindZibo("1")->parts[0];
+  part.level = 6;
+  part.exp = 0;
+  const int spend = server.Realm().world.tables.partLevelExpRequiredMap[5] / 2;
+  account.shardAmount = spend + 5000;
+  const Json result = Post("initiate-training",
+                           {{"ziboId", "1"}, {"partId", part.id}, {"shardAmount", spend + 5000}, {"gemAmount", 0}});
+  EXPECT_EQ(result["data"]["trainingSession"]["shardCost"], spend);
+  EXPECT_EQ(part.level, 7);
+  EXPECT_EQ(account.shardAmount, 5000);
+}
+
 TEST_F(Lobby, EveryBoardIsRankedAndCutToSize) {
   const std::pair<std::string, std::string> boards[] = {
       {"", "latestStageCleared"},    {"arena-", "arenaPoints"}, {"dojo-", "dojoPoints"},    {"hunter-", "hunterPoints"},
@@ -124,10 +141,28 @@ TEST_F(Lobby, EveryBoardIsRankedAndCutToSize) {
 TEST_F(Lobby, TheCreatureQueryAnswersGenesOrNull) {
   const auto query = [&](const std::string& id) {
     const Json body = Json::Object({{"query", "{ zibo (ziboId: \"" + id + "\") { id, newGenes }}"}});
-    return Json::Parse(server.Handle({devserver::Method::Post, "/graphql", {}, body.Dump()}).body)["data"]["zibo"];
+    const devserver::Request request{
+        devserver::Method::Post, "/graphql", {{"Content-Type", "application/json"}}, body.Dump()};
+    return Json::Parse(server.Handle(request).body)["data"]["zibo"];
   };
   EXPECT_EQ(query("100")["newGenes"], Json(server.Account("adventurer").FindZibo("100")->newGenes));
   EXPECT_TRUE(query("stranger").IsNull());
+}
+
+TEST_F(Lobby, APostMustBeJsonFromNoPageOrTheSiteItself) {
+  const std::string body = R"({"query":"{ zibo (ziboId: \"100\") { id }}"})";
+  const auto post = [&](devserver::Headers headers) {
+    return server.Handle({devserver::Method::Post, "/graphql", std::move(headers), body}).status;
+  };
+  const std::string site = server.Realm().siteUrl;
+  EXPECT_EQ(post({{"Content-Type", "application/json; charset=utf-8"}}), devserver::Status::OK);
+  EXPECT_EQ(post({{"content-type", "Application/JSON"}, {"Origin", site}}), devserver::Status::OK);
+  for (const char* type : {"", "text/plain", "application/x-www-form-urlencoded", "multipart/form-data"}) {
+    EXPECT_EQ(post({{"Content-Type", type}}), devserver::Status::UNSUPPORTED_MEDIA_TYPE) << type;
+  }
+  for (const std::string& origin : {std::string("null"), std::string("http://evil.example"), site + ".evil.example"}) {
+    EXPECT_EQ(post({{"Content-Type", "application/json"}, {"Origin", origin}}), devserver::Status::FORBIDDEN) << origin;
+  }
 }
 
 }  // namespace

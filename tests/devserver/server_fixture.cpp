@@ -25,8 +25,12 @@ devserver::Response ServerFixture::GetRaw(const std::string& endpointAndQuery) {
 }
 
 Json ServerFixture::PostText(const std::string& endpoint, const std::string& body, const std::string& iv) {
-  return Json::Parse(
-      server.Handle({devserver::Method::Post, "/game-services/" + endpoint, {{"sid", sid}, {"iv", iv}}, body}).body);
+  return Json::Parse(server
+                         .Handle({devserver::Method::Post,
+                                  "/game-services/" + endpoint,
+                                  {{"sid", sid}, {"iv", iv}, {"Content-Type", "application/json"}},
+                                  body})
+                         .body);
 }
 
 Json ServerFixture::Post(const std::string& endpoint, std::vector<Json::Member> data) {

@@ -102,12 +102,32 @@ TEST_F(Server, AChangeThatCannotBeSavedIsTakenBack) {
 }
 
 TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {
+  std::string saved;
+  {
+    const TemporaryFolder folder;
+    const devserver::Server first(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
+    saved = *ReadFile(folder / "state.json");
+  }
+  const std::string mistyped = ReplaceAll(saved, R"("shardAmount":)", R"("shardAmount":"lots","was":)");
+  ASSERT_NE(mistyped, saved);
+  for (const std::string& text : {std::string(R"({"accounts":[{"id")"), mistyped}) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "state.json", text);
+    devserver::Server fresh(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
+    EXPECT_FALSE(fresh.GetRealm().state.accounts.empty());
+    EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()),
+                                    [&](const auto& file) { return ReadFile(file.path()) == text; }));
+  }
+}
+
+TEST_F(Server, DraftsThatAKillLeftBehindAreRemovedAtStart) {
   const TemporaryFolder folder;
-  ReplaceFile(folder / "state.json", R"({"accounts":[{"id")");
-  devserver::Server fresh(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
-  EXPECT_FALSE(fresh.GetRealm().state.accounts.empty());
-  EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()),
-                                  [](const auto& file) { return ReadFile(file.path()) == R"({"accounts":[{"id")"; }));
+  for (const char* name : {"state.json.a1B2c3", "tokens/veteran.Zz9yX8", "notes.a1B2c3"})
+    ReplaceFile(folder / name, "");
+  const devserver::Server restarted(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
+  EXPECT_FALSE(std::filesystem::exists(folder / "state.json.a1B2c3"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "tokens/veteran.Zz9yX8"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "notes.a1B2c3"));
 }
 
 TEST_F(Server, FaultsTakeTheirTurnsAndOnlySomeLetTheRequestThrough) {

@@ -96,6 +96,13 @@ TEST_F(SignIns, AWalletSignInIsApprovedDeniedOrRunsOut) {
   EXPECT_EQ(poll(forgotten)["status"], "expired");
 }
 
+TEST_F(SignIns, StartsThatNobodyFinishesCannotFillTheState) {
+  for (int i = 0; i < 1000; ++i) PostText("auth/wallet/mobile/start", R"({"state":"s"})");
+  EXPECT_LE(server.Realm().state.walletLogins.size(), 64U);
+  const Json last = PostText("auth/wallet/mobile/start", R"({"state":"s"})");
+  EXPECT_EQ(PostText("auth/wallet/mobile/poll", last.Dump())["status"], "pending");
+}
+
 TEST_F(SignIns, TheQrCodesScanAndSignIn) {
   const auto scan = [&](const std::string& kind) {
     const Image image = ImageCodec::Decode(server.Visit("/qr/" + kind + ".png?account=veteran").body).value();

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "platform/linux/desktop_address_opener.h"
 #include "platform/linux/process_browser.h"
 #include "platform/linux/socket_deep_links.h"
+#include "platform/linux/user_folders.h"
 #include "platform/url.h"
 #include "support/base/temporary_folder.h"
 #include "support/platform/fake_devices.h"
@@ -53,8 +55,30 @@ TEST(OpeningAnAddress, PassesItAsOneArgumentThatNoShellReads) {
   WriteScript(folder / "xdg-open", R"(echo "$# $1" > )" + folder / "opened");
   const ScopedVariable path("PATH", folder.Path().c_str());
 
-  EXPECT_TRUE(DesktopAddressOpener("").Open("https://site.example/?a=$(id);b='1'&c"));
-  EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened") == "1 https://site.example/?a=$(id);b='1'&c\n"; }));
+  EXPECT_TRUE(DesktopAddressOpener("", folder / "pages").Open("https://site.example/$(id);b='1'&c"));
+  EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened") == "1 https://site.example/$(id);b='1'&c\n"; }));
+}
+
+TEST(OpeningAnAddress, WithASecretGivesTheOpenerAPageForTheOwnerAlone) {
+  const TemporaryFolder folder;
+  WriteScript(folder / "xdg-open", R"(echo "$1" > )" + folder / "opened");
+  const ScopedVariable path("PATH", folder.Path().c_str());
+  const std::string address = "https://site.example/store?sid=secret-sid&handoffCode=c0de";
+  std::string page;
+  {
+    DesktopAddressOpener opener("", folder / "pages");
+    EXPECT_TRUE(opener.Open(address));
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened").has_value(); }));
+    const std::string opened = *ReadFile(folder / "opened");
+    EXPECT_FALSE(Contains(opened, "secret")) << opened;
+    ASSERT_TRUE(opened.starts_with("file://" + folder / "pages/")) << opened;
+    page = opened.substr(std::string_view("file://").size(), opened.size() - 8);
+    EXPECT_EQ(fs::status(page).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Contains(*ReadFile(page), "url=https://site.example/store?sid=secret-sid&#38;handoffCode=c0de\""));
+    opener.Update();
+    EXPECT_TRUE(fs::exists(page));
+  }
+  EXPECT_FALSE(fs::exists(page));
 }
 
 TEST(DeepLinkSocket, HandsALinkToTheFirstRunningGameOnly) {
@@ -78,6 +102,19 @@ TEST(DeepLinkSocket, HandsALinkToTheFirstRunningGameOnly) {
   ReplaceFile(folder + "/links", "left by a game that was killed");
   const SocketDeepLinks next(folder, "");
   EXPECT_TRUE(SocketDeepLinks::HandOver(folder, link));
+}
+
+TEST(DeepLinkSocket, WithoutARuntimeFolderLiesAmongTheUsersOwnFiles) {
+  const TemporaryFolder home;
+  const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+  const ScopedVariable noCache("XDG_CACHE_HOME", nullptr);
+  const ScopedVariable ownHome("HOME", home.Path().c_str());
+  const std::string folder = UserFolders::Runtime();
+  EXPECT_TRUE(folder.starts_with(home.Path() + "/")) << folder;
+
+  const SocketDeepLinks game(folder, "");
+  EXPECT_TRUE(SocketDeepLinks::HandOver(folder, "wendle://auth/callback?state=1"));
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
 }
 
 TEST(BrowserProcess, GetsItsAddressOverTheChannelAndReportsBack) {

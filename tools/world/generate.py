@@ -24,10 +24,12 @@ from wire import listed, write
 ROOT = Path(__file__).resolve().parents[2]
 WORLD = ROOT / "devserver" / "world"
 
+# The text, when it was written and where it leads.
 NEWS = (
-    ("A new season has begun! Hunt, train and duel to light up all 150 levels of rewards.", "This week"),
-    ("Emberwing has been seen circling Mount Kettle. Raiders, bring friends and something cold to drink.", "Last week"),
-    ("A reminder from the mayor: the Puddlops in the fountain are not for skipping stones on.", "Last month"),
+    ("A new season has begun! Hunt, train and duel to light up all 150 levels of rewards.", "This week",
+     "https://wendle.example/season"),
+    ("Emberwing has been seen circling Mount Kettle. Raiders, bring friends and something cold to drink.", "Last week", ""),
+    ("A reminder from the mayor: the Puddlops in the fountain are not for skipping stones on.", "Last month", ""),
 )
 SEASON_NAMES = ("Mitten", "Snowdrop", "Puddle", "Blossom", "Maypole", "Firefly", "Seashell", "Sunflower", "Acorn",
                 "Pumpkin", "Bonfire", "Lantern")
@@ -49,8 +51,8 @@ def season_records():
 
 
 def catalogue():
-    news = ({"id": f"news-{number}", "newsDesc": text, "date": date, "type": "News", "sequence": number}
-            for number, (text, date) in enumerate(NEWS, 1))
+    news = ({"id": f"news-{number}", "newsDesc": text, "date": date, "type": "News", "linkUrl": link,
+             "sequence": number} for number, (text, date, link) in enumerate(NEWS, 1))
     return {
         "listZiboBases": listed(classes.class_records()),
         **parts.part_lists(),
@@ -81,6 +83,7 @@ def players():
         "rivals": list(accounts.rivals(seeded("rivals"))),
         "modes": list(dojos.mode_records()),
         "gyms": list(dojos.gym_records()),
+        "gemQuests": list(quests.gem_quest_records()),
     }
 
 

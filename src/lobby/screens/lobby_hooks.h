@@ -1,10 +1,25 @@
 // The few calls from the hub, and between families of screens, that suit only one screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include "base/callback.h"
+#include "engine/geometry.h"
 
 namespace wendle {
+
+// Where the quest guidance is to point: the rectangle of a control on the canvas, or none while it is not there.
+using GuidanceTarget = CallbackOf<std::optional<Rect>& /*target*/>;
+
+// What the team list is opened with. The list hands a pick, a new team and a rename back to the screen that opened it,
+// and itself only moves and deletes teams.
+struct TeamListOpening {
+  Callback select;                                              // the picked team is then the session's selected team
+  Callback create;                                              // none: the list offers no new team
+  CallbackOf<int /*row*/, const std::string& /*name*/> rename;  // the row of the list, in its shown order
+  std::string currentTeamId;                                    // marked, and offered no select button
+  bool disableInvalid = false;                                  // an invalid team cannot be picked
+};
 
 // A hook that is not set does nothing. The family that offers a hook sets it in `app/`; the others only call it.
 struct LobbyHooks {
@@ -14,6 +29,20 @@ struct LobbyHooks {
   Callback initiateNextPartTraining;                         // part training, when no training gym is chosen
   Callback reloadZiboFromSession;                            // part training, after a gym training
   CallbackOf<int& /*stage*/> readEvoLevelIndex;              // part training: the skill stage a result shows
+  CallbackOf<const TeamListOpening&> openTeamList;           // team list popup, also for the arena's defence team
+  // The guidance's steps through equipping: a slot's equipment button, the panel's slots, a picker's first item and its
+  // close button, the panel's back button, the editor's confirm button.
+  GuidanceTarget guidanceFirstSelectedEquipmentTarget;
+  GuidanceTarget guidanceFirstSelectedEquipmentTargetWithCompatibleMeta;
+  GuidanceTarget guidanceConfirmTarget;
+  GuidanceTarget guidancePrimalSlotTarget;
+  GuidanceTarget guidanceMetaSlotTarget;
+  GuidanceTarget guidanceManaCoreSlotTarget;
+  GuidanceTarget guidanceEquipmentBackTarget;
+  GuidanceTarget guidanceFirstEquippablePrimalTarget;
+  GuidanceTarget guidanceFirstEquippableMetaTarget;
+  GuidanceTarget guidancePrimalCloseTarget;
+  GuidanceTarget guidanceMetaCloseTarget;
 
   // Battle modes
   CallbackOf<int /*count*/> refreshAutoRetry;      // stage map

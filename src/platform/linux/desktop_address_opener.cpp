@@ -1,13 +1,82 @@
 #include "platform/linux/desktop_address_opener.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "base/encoding.h"
+#include "base/files.h"
 #include "base/log.h"
+#include "platform/url.h"
 
 namespace wendle {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+bool HoldsSecrets(const std::string& address) {
+  const auto url = Url::Parse(address);
+  return url && url->IsWeb() && (!url->query.empty() || !url->fragment.empty());
+}
+
+// No script: the browser follows the refresh, and the link is there for one that does not.
+std::string ForwardingPage(const std::string& address) {
+  const std::string escaped = EscapeHtml(address);
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"referrer\" content=\"no-referrer\">"
+         "<meta http-equiv=\"refresh\" content=\"0;url=" +
+         escaped + "\"><title>Wendle</title></head><body><a href=\"" + escaped + "\">Continue</a></body></html>\n";
+}
+
+}  // namespace
+
+DesktopAddressOpener::DesktopAddressOpener(std::string walletScheme, std::string pageFolder)
+    : AddressOpener(std::move(walletScheme)), pageFolder_(std::move(pageFolder)) {}
+
+DesktopAddressOpener::~DesktopAddressOpener() {
+  for (const Page& page : pages_) unlink(page.path.c_str());
+}
+
+void DesktopAddressOpener::Update() {
+  const auto now = Stopwatch::now();
+  std::erase_if(pages_, [&](const Page& page) {
+    const bool served = now - page.written >= PAGE_LIFETIME;
+    if (served) unlink(page.path.c_str());
+    return served;
+  });
+}
 
 bool DesktopAddressOpener::Launch(const std::string& address) {
-  if (children_.Start({"xdg-open", address})) return true;
+  std::string opened = address;
+  if (HoldsSecrets(address)) {
+    opened = WritePage(address);
+    if (opened.empty()) return false;
+  }
+  if (children_.Start({"xdg-open", opened})) return true;
   Log::Warning("Cannot open an address: xdg-open is not installed.");
   return false;
+}
+
+std::string DesktopAddressOpener::WritePage(const std::string& address) {
+  // The name is drawn by mkstemps, which also makes the file for the owner alone.
+  std::error_code error;
+  std::filesystem::create_directories(pageFolder_, error);
+  std::filesystem::permissions(pageFolder_, std::filesystem::perms::owner_all, error);
+  std::string path = pageFolder_ + "/open-XXXXXX.html";
+  const int file = mkstemps(path.data(), static_cast<int>(std::string_view(".html").size()));
+  if (file < 0) {
+    Log::Warning("Cannot open an address: there is no room for its page.");
+    return {};
+  }
+  close(file);
+  if (!ReplaceFile(path, ForwardingPage(address))) {
+    unlink(path.c_str());
+    return {};
+  }
+  pages_.push_back({path, Stopwatch::now()});
+  return "file://" + EscapeUri(path, "/");
 }
 
 }  // namespace wendle

@@ -1,6 +1,10 @@
 // Opens addresses with whatever the desktop has registered for them.
 #pragma once
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "platform/address_opener.h"
 #include "platform/linux/child_processes.h"
 
@@ -8,12 +12,28 @@ namespace wendle {
 
 class DesktopAddressOpener final : public AddressOpener {
  public:
-  using AddressOpener::AddressOpener;
+  // A query or a fragment may hold a session or a code, and every local user can read the opener's command line. Such
+  // an address is written into a page in `pageFolder`, for the user alone, and the opener is given that page, which
+  // forwards to the address. A page is removed once the browser has had the time to read it, or with the opener.
+  DesktopAddressOpener(std::string walletScheme, std::string pageFolder);
+  ~DesktopAddressOpener() override;
+
+  void Update() override;
+
+  static constexpr std::chrono::seconds PAGE_LIFETIME{60};
 
  private:
+  struct Page {
+    std::string path;
+    std::chrono::steady_clock::time_point written;
+  };
+
   bool Launch(const std::string& address) override;
+  std::string WritePage(const std::string& address);
 
   ChildProcesses children_;
+  std::string pageFolder_;
+  std::vector<Page> pages_;
 };
 
 }  // namespace wendle

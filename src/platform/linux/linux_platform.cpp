@@ -42,7 +42,7 @@ struct LinuxPlatform::Adapters {
   SdlAudio audio{resources};
   CurlHttpClient http{};
   OpenSslTlsProbe tlsProbe{};
-  DesktopAddressOpener addressOpener{settings.walletScheme};
+  DesktopAddressOpener addressOpener{settings.walletScheme, UserFolders::Runtime() + "/pages"};
   ProcessBrowser browser{ProgramFolder() + "/wendle-browser", addressOpener};
   SocketDeepLinks deepLinks{UserFolders::Runtime(), SocketDeepLinks::FindLink(settings.application.arguments)};
   VideoCameras cameras{};

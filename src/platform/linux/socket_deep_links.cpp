@@ -5,6 +5,7 @@
 #include <sys/un.h>
 
 #include <array>
+#include <filesystem>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -53,15 +54,20 @@ bool SocketDeepLinks::HandOver(const std::string& folder, const std::string& lin
 
 SocketDeepLinks::SocketDeepLinks(std::string folder, std::string launchAddress)
     : folder_(std::move(folder)), launchAddress_(std::move(launchAddress)) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(folder_).parent_path(), error);
   mkdir(folder_.c_str(), S_IRWXU);
-  if (OpenSocket(folder_, connect).IsOpen()) return;
+  if (OpenSocket(folder_, connect).IsOpen()) {
+    Log::Info("Another copy of the game is running, and it takes the deep links.");
+    return;
+  }
   const std::string path = SocketPath(folder_);
   if (IsPrivateFolder(folder_)) unlink(path.c_str());  // Left behind by a game that was killed.
   socket_ = OpenSocket(folder_, bind);
   if (socket_.IsOpen()) {
     chmod(path.c_str(), S_IRUSR | S_IWUSR);
   } else {
-    Log::Warning("Cannot listen for deep links in " + folder_ + ".");
+    Log::Warning("Cannot listen for deep links in " + folder_ + ": it is not a folder that only this user can enter.");
   }
 }
 

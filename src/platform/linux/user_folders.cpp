@@ -28,9 +28,11 @@ std::string Config() { return PathIn("XDG_CONFIG_HOME").value_or(Home() + "/.con
 
 std::string Data() { return PathIn("XDG_DATA_HOME").value_or(Home() + "/.local/share") + "/wendle"; }
 
+// Without a runtime folder the game keeps its sockets among the user's own files: a name under /tmp could have been
+// taken by anyone before the game came to make it.
 std::string Runtime() {
-  const auto runtime = PathIn("XDG_RUNTIME_DIR");
-  return runtime ? *runtime + "/wendle" : "/tmp/wendle-" + std::to_string(getuid());
+  if (const auto runtime = PathIn("XDG_RUNTIME_DIR")) return *runtime + "/wendle";
+  return PathIn("XDG_CACHE_HOME").value_or(Home() + "/.cache") + "/wendle/runtime";
 }
 
 }  // namespace wendle::UserFolders

@@ -8,7 +8,7 @@ namespace wendle::UserFolders {
 std::string Config();
 std::string Data();
 
-// For what lasts only while the game runs.
+// For what lasts only while the game runs; only the user can enter it once it is made.
 std::string Runtime();
 
 }  // namespace wendle::UserFolders

@@ -102,8 +102,12 @@ TEST_F(DevelopmentWorld, RewardsOffersAndScrollsNameWhatExists) {
     EXPECT_TRUE(TryParseEnum<QuestBaseType>(quest->type)) << quest->type;
     expectItem(quest->rewardItemName);
   }
+  // A land may also drop what is no item but is drawn as one.
+  const std::vector<std::string> drawnAsItems{"ZXP", "Energy", "ExplorePoint", "DojoPoint", "SeasonPoint", "Valor"};
   for (const auto& land : Db::GetLandBaseList()) {
-    for (const auto& drop : EntriesOf(land->landDropRates)) expectItem(drop->itemName);
+    for (const auto& drop : EntriesOf(land->landDropRates)) {
+      if (!Contains(drawnAsItems, drop->itemName)) expectItem(drop->itemName);
+    }
   }
   for (const auto& boss : Db::GetBossRaidBaseList()) {
     EXPECT_TRUE(Db::GetMonsterById(boss->GetMonsterId()));

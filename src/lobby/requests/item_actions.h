@@ -1,0 +1,56 @@
+// The item actions that the forges, the inventory and the market share, described on top of ServerAction.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/records/account/account_item.h"
+#include "lobby/requests/server_action.h"
+
+namespace wendle {
+
+// For a change whose reply does not list every changed item: the cached items are replaced from the server, and then
+// `refresh` is refreshed. When they cannot be reloaded, `refresh` and `markOnFailure` are only marked, and the whole
+// account reloads in the background.
+struct ItemReload {
+  LobbyUiScope refresh = LobbyUiScope::None;
+  LobbyUiScope markOnFailure = LobbyUiScope::None;
+};
+
+template <class Response>
+ServerAction<Response>& ReloadItemsAfter(ServerAction<Response>& action, ZiboLobbyController& lobby,
+                                         ItemReload reload) {
+  const auto failed = std::make_shared<bool>(false);
+  const auto fallBack = [&lobby, reload, failed] {
+    *failed = true;
+    lobby.MarkDirty(reload.refresh | reload.markOnFailure);
+    lobby.RefreshAccountAndSyncLobbySilently();
+  };
+  return action.ReloadItems(fallBack).Then([&lobby, reload, failed] {
+    if (!*failed) lobby.RefreshUi(reload.refresh);
+  });
+}
+
+// Takes one piece of equipment out of every team: the question, the request, the teams patched at once, the items
+// reloaded under the same key, and `after` once the key is closed.
+struct Unequip {
+  static constexpr std::string_view QUESTION = "Unequip this from all Teams?";
+  static constexpr std::string_view BUSY_TEXT = "Removing...";
+  static constexpr std::string_view TITLE = "REMOVED FROM TEAMS";
+
+  std::string key;
+  Ref<AccountItemObj> item;  // As it was when the player pressed.
+  Handle<InlineBusyTarget> busy;
+  std::string question = std::string(QUESTION);
+  ItemReload reload{.refresh = LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items,
+                    .markOnFailure = LobbyUiScope::Forge};
+  std::function<void(const GenericItemResponse&)> after;
+};
+
+void RemoveFromAllTeams(ZiboLobbyController& lobby, const Tracked* owner, Unequip unequip);
+
+// What most screens show once the piece is out of the teams. Answers the first item that the reply lists.
+Ref<AccountItemObj> ShowRemovedFromTeams(ObtainedController& popup, const Ref<GenericItemResponseData>& data);
+
+}  // namespace wendle

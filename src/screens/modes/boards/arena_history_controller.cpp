@@ -1,0 +1,102 @@
+#include "screens/modes/boards/arena_history_controller.h"
+
+#include "base/date_util.h"
+#include "base/text.h"
+#include "data/records/battle/battle_session.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "figure/zibo_mixer_controller.h"
+#include "widgets/busy/inline_busy_target.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+constexpr int NOON = 12;
+
+std::string NicknameOf(const Ref<AccountWalletMiniObj>& wallet) { return wallet ? wallet->nickname : ""; }
+
+}  // namespace
+
+ArenaHistoryNodeController& BuildArenaHistoryNode(Node& parent);
+
+std::string ArenaHistoryNodeController::ActionText(const std::string& type) {
+  if (type == "ArenaAttackInit" || type == "ArenaDefendInit") return "Challenged";
+  if (type == "ArenaAttackVictory" || type == "ArenaDefendDefeat") return "Has Defeated";
+  if (type == "ArenaAttackDefeat" || type == "ArenaDefendVictory") return "Defeated By";
+  return "";
+}
+
+// As "28/12/2026 3:05 PM", in local time.
+std::string ArenaHistoryNodeController::FormatTimestamp(std::int64_t unixMilliseconds) {
+  const DateTime date = DateUtil::UnixTimeStampToDateTime(unixMilliseconds);
+  const int hour = std::stoi(DateUtil::FormatDate(date, "HH"));
+  const int hour12 = hour % NOON == 0 ? NOON : hour % NOON;
+  return DateUtil::FormatDate(date, "dd/MM/yyyy ") + std::to_string(hour12) + DateUtil::FormatDate(date, ":mm") +
+         (hour < NOON ? " AM" : " PM");
+}
+
+void ArenaHistoryNodeController::SetNode(const ArenaPointAuditObj& record) {
+  timestampText->SetText(FormatTimestamp(record.timestamp));
+  const BattleSessionMiniObj& battle = record.BattleSession.OrEmpty();
+  offPlayerNameText->SetLiteralText(NicknameOf(battle.AccountWallet));
+  defPlayerNameText->SetLiteralText(NicknameOf(battle.DefAccountWallet));
+  ShowTeam(offPlayerZiboMixers, battle.offTeam);
+  ShowTeam(defPlayerZiboMixers, battle.defTeam);
+
+  const int change = record.toPoint - record.fromPoint;
+  pointGainText->SetText(change > 0 ? "+" + std::to_string(change) : "");
+  pointLossText->SetText(change < 0 ? std::to_string(change) : "");
+  finalPointText->SetText(std::to_string(record.toPoint));
+  // Another kind of entry leaves the text as it was.
+  if (const std::string action = ActionText(record.type); !action.empty()) actionText->SetText(action);
+}
+
+void ArenaHistoryNodeController::ShowTeam(const std::array<ZiboMixerController*, TEAM_SIZE>& figures,
+                                          const Ref<TeamSetupObj>& team) {
+  const TeamSetupObj& shown = team.OrEmpty();
+  const std::array<Ref<Zibo>, TEAM_SIZE> zibos{shown.zibo1State, shown.zibo2State, shown.zibo3State};
+  for (std::size_t slot = 0; slot < TEAM_SIZE; ++slot) {
+    figures[slot]->GetNode().SetActive(static_cast<bool>(zibos[slot]));
+    if (zibos[slot]) figures[slot]->Show(zibos[slot]);
+  }
+}
+
+void ArenaHistoryController::SetLoading(bool loading) {
+  if (panelBusyTarget && panelBusyTarget->IsBusy() != loading) panelBusyTarget->SetBusy(loading);
+}
+
+void ArenaHistoryController::DisplayArenaHistory() { LobbyUiTransitionUtility::Show(arenaHistoryPanel); }
+
+void ArenaHistoryController::HideArenaHistory() {
+  PlayClick();
+  SetLoading(false);
+  LobbyUiTransitionUtility::Hide(arenaHistoryPanel);
+}
+
+void ArenaHistoryController::LoadArenaHistory(const std::vector<Ref<ArenaPointAuditObj>>& list) {
+  ClearNodes();
+  for (const Ref<ArenaPointAuditObj>& record : list) {
+    if (!record) continue;
+    ArenaHistoryNodeController& row = arenaHistoryContentRoot->Spawn(BuildArenaHistoryNode);
+    row.SetNode(*record);
+    spawnedNodes.emplace_back(row);
+  }
+  emptyNotice->SetActive(spawnedNodes.empty());
+  ForceScrollViewMin();
+}
+
+void ArenaHistoryController::ClearNodes() {
+  for (const Handle<ArenaHistoryNodeController>& row : spawnedNodes) {
+    if (row) row->GetNode().Destroy();
+  }
+  spawnedNodes.clear();
+}
+
+void ArenaHistoryController::ForceScrollViewMin() {
+  arenaHistoryContentRoot->LayOutNow();
+  scrollView->SetVerticalPosition(0);
+}
+
+}  // namespace wendle

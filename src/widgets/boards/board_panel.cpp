@@ -1,0 +1,82 @@
+#include "widgets/boards/board_panel.h"
+
+#include "engine/ui/scroll_view.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/boards/board_layout.h"
+#include "widgets/busy/inline_busy_target.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+
+void BoardPanel::DisplayLeaderboard() { LobbyUiTransitionUtility::Show(leaderboardRoot); }
+
+void BoardPanel::HideLeaderboard() {
+  PlayClick();
+  SetLoading(false);
+  LobbyUiTransitionUtility::Hide(leaderboardRoot);
+}
+
+void BoardPanel::HideImmediate() {
+  SetLoading(false);
+  LobbyUiTransitionUtility::HideImmediate(leaderboardRoot);
+}
+
+void BoardPanel::SetLoading(bool loading) {
+  if (loading) SetLeaderboardContentVisible(false);
+  if (panelBusyTarget && panelBusyTarget->IsBusy() != loading) panelBusyTarget->SetBusy(loading);
+  SyncEmptyNotice();
+}
+
+void BoardPanel::SetLeaderboardContentVisible(bool visible) {
+  leaderboardContentRoot->SetActive(visible);
+  selfNode->GetNode().SetActive(visible);
+  SyncEmptyNotice();
+}
+
+void BoardPanel::LoadLeaderboard(const std::vector<BoardEntry>& entries, const BoardEntry& unlisted) {
+  ClearNodes();
+  const std::string walletId = ZiboSessionHelper::GetAccountWalletId();
+  bool listed = false;
+  for (const BoardEntry& entry : entries) {
+    AddNode(entry);
+    if (!walletId.empty() && entry.id == walletId) {
+      SetSelf(entry);
+      listed = true;
+    }
+  }
+  if (!listed) SetSelf(unlisted);
+  SetLeaderboardContentVisible(true);
+  ForceScrollViewMin(1);
+}
+
+void BoardPanel::ClearNodes() {
+  for (const Handle<BoardRow>& row : spawnedNodes) {
+    if (row) row->GetNode().Destroy();
+  }
+  spawnedNodes.clear();
+  SyncEmptyNotice();
+}
+
+BoardRow& BoardPanel::AddNode(const BoardEntry& entry) {
+  BoardRow& row = leaderboardContentRoot->Spawn(BuildBoardRow, ownDesign_.columns);
+  row.SetNode(entry);
+  spawnedNodes.emplace_back(row);
+  SyncEmptyNotice();
+  return row;
+}
+
+void BoardPanel::SetSelf(const BoardEntry& entry) { selfNode->SetNode(entry); }
+
+void BoardPanel::ForceScrollViewMin(float verticalPosition) {
+  leaderboardContentRoot->LayOutNow();
+  scrollView->SetVerticalPosition(verticalPosition);
+}
+
+bool BoardPanel::Loading() const { return panelBusyTarget && panelBusyTarget->IsBusy(); }
+
+void BoardPanel::SyncEmptyNotice() {
+  emptyNotice->SetActive(!Loading() && leaderboardContentRoot->IsActiveSelf() && spawnedNodes.empty());
+}
+
+}  // namespace wendle

@@ -1,0 +1,89 @@
+// The entries behind an item grid: the listed items, the empty cells that keep the grid filled past them, the one
+// that is selected, and the sticky item that the next rebuild selects again.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wendle {
+
+class Node;
+class VirtualizedGridView;
+
+// Entries are known by an id, so that a selection or a sticky item outlives the records that a rebuild replaces.
+template <class Entry>
+class ItemGridList {
+ public:
+  using IdOf = std::function<std::string(const Entry&)>;
+
+  // How many empty cells follow the listed entries.
+  static constexpr int EXTRA_QUANTITY = 40;
+
+  explicit ItemGridList(IdOf idOf, int padding = EXTRA_QUANTITY) : idOf_(std::move(idOf)), padding_(padding) {}
+
+  // Forgets the selection, keeps the sticky item.
+  void Reset(std::vector<Entry> entries) {
+    entries_ = std::move(entries);
+    selectedId_.clear();
+  }
+  const std::vector<Entry>& Entries() const { return entries_; }
+  bool Empty() const { return entries_.empty(); }
+  // Listed entries and padding: what the grid counts.
+  int CellCount() const { return static_cast<int>(entries_.size()) + padding_; }
+  // None for padding and for an index from outside the list.
+  const Entry* At(int index) const {
+    return index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[index] : nullptr;
+  }
+  std::optional<int> IndexOf(const std::string& id) const {
+    if (id.empty()) return std::nullopt;
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+      if (idOf_(entries_[index]) == id) return static_cast<int>(index);
+    }
+    return std::nullopt;
+  }
+  std::optional<int> FindFirst(const std::function<bool(const Entry&)>& test) const {
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+      if (test(entries_[index])) return static_cast<int>(index);
+    }
+    return std::nullopt;
+  }
+  std::optional<int> FindLast(const std::function<bool(const Entry&)>& test) const {
+    for (std::size_t index = entries_.size(); index-- > 0;) {
+      if (test(entries_[index])) return static_cast<int>(index);
+    }
+    return std::nullopt;
+  }
+
+  void Select(std::string id) { selectedId_ = std::move(id); }
+  void Deselect() { selectedId_.clear(); }
+  const std::string& SelectedId() const { return selectedId_; }
+  bool IsSelected(const Entry& entry) const { return !selectedId_.empty() && idOf_(entry) == selectedId_; }
+  const Entry* Selected() const {
+    const auto index = IndexOf(selectedId_);
+    return index ? &entries_[*index] : nullptr;
+  }
+
+  void SetSticky(std::string id) { stickyId_ = std::move(id); }
+  const std::string& StickyId() const { return stickyId_; }
+  // The sticky item's index when it is listed, which also forgets it; otherwise it waits for the next rebuild.
+  std::optional<int> TakeSticky() {
+    const auto index = IndexOf(stickyId_);
+    if (index) stickyId_.clear();
+    return index;
+  }
+
+ private:
+  IdOf idOf_;
+  int padding_;
+  std::vector<Entry> entries_;
+  std::string selectedId_;
+  std::string stickyId_;
+};
+
+// Scrolls the grid to the entry and answers its cell, none when that is not shown. For the guidance, which frames it.
+Node* ScrollToCell(VirtualizedGridView& grid, int index);
+
+}  // namespace wendle

@@ -1,0 +1,37 @@
+#include "widgets/items/item_rewards.h"
+
+#include "data/catalogue/zibo_database_helper.h"
+#include "widgets/popups/obtained_controller.h"
+
+namespace wendle {
+
+Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data) {
+  if (!data) return nullptr;
+  for (const auto& item : data->obtainedItems) {
+    if (item) return item;
+  }
+  return nullptr;
+}
+
+std::string GradeText(const AccountItemObj& item) {
+  const auto grade = item.FindMetadata("Grade");
+  return grade ? grade->value : std::string();
+}
+
+void ShowRewards(ObtainedController& popup, const Ref<GenericItemResponseData>& data, std::string_view title,
+                 bool shine) {
+  popup.SetObtainedList(data);
+  if (!title.empty()) popup.SetTitle(title);
+  if (shine) popup.ActivateShine();
+  popup.DisplayObtainedPanel();
+}
+
+void ShowChangedItem(ObtainedController& popup, const AccountItemObj& item, std::string_view title) {
+  popup.ResetObtainedList();
+  popup.SetEquipObtained(ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId), GradeText(item));
+  popup.SetTitle(title);
+  popup.ActivateShine();
+  popup.DisplayObtainedPanel();
+}
+
+}  // namespace wendle

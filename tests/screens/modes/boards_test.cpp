@@ -1,0 +1,122 @@
+#include "devserver/rules/arena.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "screens/modes/boards/arena_history_controller.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Boards : public GameTest {
+ protected:
+  devserver::Account& Veteran() { return game.server.Account("veteran"); }
+  devserver::Account& Rival(int index) {
+    for (const auto& account : game.server.Realm().state.accounts) {
+      if (account->isRival && index-- == 0) return *account;
+    }
+    throw std::out_of_range("rival");
+  }
+
+  void OpenBoard(std::string_view button) {
+    game.SignIn("veteran");
+    PressAndSettle("Button_Leaderboard");
+    PressAndSettle(button);
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  // Three battles: the veteran attacks and loses, attacks and wins, and defends and wins.
+  void Fight() {
+    devserver::Realm& realm = game.server.Realm();
+    const auto match = [&](devserver::Account& attacker, devserver::Account& defender, bool attackerWon) {
+      const devserver::ArenaMatch played{attacker, defender, realm.NewId("battle"), *attacker.DefaultTeam(),
+                                         *defender.DefenceTeam()};
+      devserver::OpenMatch(realm, played);
+      devserver::CloseMatch(realm, played, attackerWon);
+    };
+    match(Veteran(), Rival(0), false);
+    match(Veteran(), Rival(1), true);
+    match(Rival(2), Veteran(), false);
+  }
+
+  // The six entries that `Fight` left.
+  std::vector<std::string> Newest(std::string_view rows, std::string_view label) const {
+    const std::vector<std::string> texts = Texts(rows, label);
+    return {texts.end() - std::min<std::ptrdiff_t>(6, std::ssize(texts)), texts.end()};
+  }
+
+  std::vector<std::string> Texts(std::string_view rows, std::string_view label) const {
+    std::vector<std::string> texts;
+    for (const Node* row : game.FindAll(rows)) texts.push_back(row->FindDescendant(label)->Get<Label>()->Text());
+    return texts;
+  }
+};
+
+TEST_F(Boards, TheArenaBoardRanksEveryoneAndRepeatsThePlayersRow) {
+  Veteran().ArenaProfile->arenaPoints = 999999;
+  OpenBoard("ButtonArenaBoard");
+  const std::vector<std::string> ranks = Texts("ArenaLeaderboardPanel/BoardRow", "Text_Rank");
+  ASSERT_GT(ranks.size(), 10u);
+  EXPECT_EQ(ranks.front(), "1");
+  EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_Rank"), "1");
+  EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_ArenaPoints"), "999999");
+  EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_Nickname"), "Veteran");
+  game.Screenshot("arena-leaderboard");
+  game.Screenshot("arena-leaderboard-small", {1280, 720});
+
+  PressAndSettle("ArenaLeaderboardPanel/Button_Close");
+  EXPECT_FALSE(game.IsShown("ArenaLeaderboardPanel"));
+}
+
+TEST_F(Boards, APlayerOffTheBoardStandsUnrankedBelowIt) {
+  Veteran().ArenaProfile->dojoPoints = 0;
+  OpenBoard("ButtonDojoBoard");
+  EXPECT_THAT(Texts("DojoLeaderboardPanel/BoardRow", "Text_Nickname"), testing::Not(Contains("Veteran")));
+  EXPECT_EQ(game.TextOf("DojoLeaderboardPanel/SelfRow/Text_Rank"), "?");
+  EXPECT_EQ(game.TextOf("DojoLeaderboardPanel/SelfRow/Text_DojoPoints"), "0");
+  game.Screenshot("dojo-leaderboard");
+}
+
+TEST_F(Boards, TheAirdropBoardShowsEachShareAndThePrize) {
+  Veteran().AccountStat->seasonValor = 321;
+  Veteran().ArenaProfile->valorPoints = 0;
+  OpenBoard("ButtonAirdropBoard");
+  EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/Text_Summary"), "10000");
+  EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/SelfRow/Text_Valor"), "321");
+  EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/SelfRow/Text_Rank"), "?");
+  game.Screenshot("airdrop-leaderboard");
+}
+
+TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
+  Fight();
+  OpenBoard("ButtonArenaHistory");
+  const std::string history = "ArenaHistoryPanel/ArenaHistoryRow";
+  EXPECT_THAT(Newest(history, "Text_Action"),
+              ElementsAre("Challenged", "Defeated By", "Challenged", "Has Defeated", "Challenged", "Defeated By"));
+  EXPECT_THAT(Newest(history, "Text_PointLoss"), ElementsAre("-10", "", "-10", "", "", ""));
+  EXPECT_THAT(Newest(history, "Text_PointGain"), ElementsAre("", "", "", "+30", "", "+5"));
+  EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
+  game.Screenshot("arena-history");
+  game.Screenshot("arena-history-small", {1280, 720});
+}
+
+TEST_F(Boards, HistoryTimesReadInTwelveHours) {
+  struct Case {
+    std::int64_t utc;
+    std::string_view shown;
+  };
+  // The tests run in UTC.
+  for (const Case& c : {Case{1767222000000, "31/12/2025 11:00 PM"}, Case{1767225600000, "01/01/2026 12:00 AM"},
+                        Case{1767268800000, "01/01/2026 12:00 PM"}, Case{1767229500000, "01/01/2026 1:05 AM"}}) {
+    EXPECT_EQ(ArenaHistoryNodeController::FormatTimestamp(c.utc), c.shown);
+  }
+}
+
+}  // namespace
+}  // namespace wendle

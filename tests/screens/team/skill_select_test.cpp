@@ -1,0 +1,107 @@
+#include "engine/ui/fade_group.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/team/skills/skill_select_controller.h"
+#include "session/teams/team_draft.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+// The veteran's first creature, of spirit grade 6, has its parts at level 10 and stage 2; its back has a morph.
+constexpr int EYES = 0;
+constexpr int BACK = 2;
+
+class SkillSelect : public GameTest, public Tracked {
+ protected:
+  void Open(int partIndex) {
+    if (!popup_) {
+      game.SignIn("veteran");
+      popup_ = &BuildSkillSelect(*Engine::Find<ZiboLobbyController>());
+      popup_->SetHost({.readCurrentZibo = {this, [](Ref<Zibo>&) {}},
+                       .refreshZiboUI = {this, [this] { ++redraws_; }},
+                       .reloadTeamSkills = {this, [this] { ++reloads_; }}});
+      TeamDraft::SetCurrentEditTeam(ZiboSessionHelper::GetDefaultTeam());
+    }
+    popup_->InitiateSkillSelection(0, partIndex, TeamDraft::GetCurrentEditTeamZibos()[0]->parts[partIndex]);
+    game.Settle();
+  }
+
+  // Stage 1, stage 2, then the morph's, as far as they exist.
+  std::vector<std::string> States() const {
+    std::vector<std::string> states;
+    for (const Node* node : game.FindAll("Skills/SkillNode")) {
+      for (const char* state : {"Button_InUse", "Button_Equip", "Button_Locked"}) {
+        if (node->FindDescendant(state, Search::ActiveOnly)) states.emplace_back(state + 7);
+      }
+    }
+    return states;
+  }
+
+  void PressNode(int index, std::string_view button) {
+    game.Press(*game.FindAll("Skills/SkillNode").at(index)->FindDescendant(button));
+    game.Settle();
+  }
+
+  static std::string Skills() { return TeamDraft::GetCurrentEditTeamSkills(); }
+
+  SkillSelectController* popup_ = nullptr;
+  int redraws_ = 0;
+  int reloads_ = 0;
+};
+
+TEST_F(SkillSelect, TheDefaultIsThePartsStageAtTheHighestLevel) {
+  Open(EYES);
+  EXPECT_EQ(popup_->ViewLevelIndex(), 10);
+  EXPECT_EQ((std::vector<std::string>{"Equip", "InUse"}), States());
+  EXPECT_EQ(game.TextOf("SkillNode/Text_Level"), "Lv 10");
+  EXPECT_TRUE(game.IsShown("ButtonLevel10/Selected"));
+  EXPECT_FALSE(game.Find("ButtonLevel10").Get<FadeGroup>()->interactable);
+  EXPECT_TRUE(game.Find("ButtonLevel9").Get<FadeGroup>()->interactable);
+  game.Screenshot("skill-select");
+  game.Screenshot("skill-select-small", {1280, 720});
+}
+
+TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {
+  Open(EYES);
+  game.Press("ButtonLevel3");
+  game.Settle();
+  EXPECT_EQ(game.TextOf("SkillNode/Text_Level"), "Lv 3");
+  EXPECT_EQ((std::vector<std::string>{"Equip", "Equip"}), States());
+
+  PressNode(1, "Button_Equip");
+  EXPECT_EQ(Skills(), "23:00:00:00:00:00,00:00:00:00:00:00,00:00:00:00:00:00");
+  EXPECT_EQ((std::vector<std::string>{"Equip", "InUse"}), States());
+  EXPECT_EQ(std::pair(redraws_, reloads_), std::pair(1, 1));
+  EXPECT_TRUE(game.IsShown("SkillSelectPanel"));
+
+  // Chosen at level 3, in use at that level only.
+  game.Press("ButtonLevel10");
+  game.Settle();
+  EXPECT_EQ((std::vector<std::string>{"Equip", "Equip"}), States());
+
+  PressNode(0, "Button_Equip");
+  EXPECT_EQ(Skills().substr(0, 2), "1X");
+  Open(EYES);
+  EXPECT_EQ(popup_->SelectedSkillIndex(), 1);
+  EXPECT_EQ(popup_->SelectedLevelIndex(), 10);
+}
+
+TEST_F(SkillSelect, AMorphIsInUseUntilAStageIsChosen) {
+  Open(BACK);
+  ASSERT_EQ(States().size(), 3u);
+  EXPECT_EQ(States()[2], "InUse");
+  game.Press("ButtonLevel4");
+  game.Settle();
+  EXPECT_EQ((std::vector<std::string>{"Equip", "Equip", "InUse"}), States());
+
+  PressNode(0, "Button_Equip");
+  EXPECT_EQ((std::vector<std::string>{"InUse", "Equip", "Equip"}), States());
+  game.Press("ButtonLevel5");
+  game.Settle();
+  EXPECT_EQ((std::vector<std::string>{"Equip", "Equip", "Equip"}), States());
+  game.Screenshot("skill-select-morph");
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,85 @@
+#include "widget_stage.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_cell.h"
+#include "widgets/items/item_grid_list.h"
+
+namespace wendle {
+namespace {
+
+struct Piece {
+  std::string id;
+};
+
+ItemGridList<Piece> ListOf(std::vector<std::string> ids) {
+  ItemGridList<Piece> list([](const Piece& piece) { return piece.id; });
+  std::vector<Piece> pieces;
+  for (auto& id : ids) pieces.push_back({std::move(id)});
+  list.Reset(std::move(pieces));
+  return list;
+}
+
+TEST(ItemGridList, PadsTheGridAndAnswersNoEntryForPaddingOrOutsideIndexes) {
+  const auto list = ListOf({"a", "b"});
+  EXPECT_EQ(list.CellCount(), 2 + ItemGridList<Piece>::EXTRA_QUANTITY);
+  EXPECT_EQ(list.At(1)->id, "b");
+  for (const int outside : {-1, 2, 41, 1000}) EXPECT_EQ(list.At(outside), nullptr) << outside;
+}
+
+TEST(ItemGridList, TheStickyItemWaitsUntilARebuildListsIt) {
+  auto list = ListOf({"a", "b"});
+  list.SetSticky("c");
+  EXPECT_FALSE(list.TakeSticky());
+  EXPECT_EQ(list.StickyId(), "c");
+
+  list.Reset({{"c"}, {"a"}, {"c"}});
+  EXPECT_EQ(list.TakeSticky(), 0);
+  EXPECT_EQ(list.StickyId(), "");
+  EXPECT_FALSE(list.TakeSticky());
+}
+
+TEST(ItemGridList, SelectsByIdSoThatARebuildForgetsTheSelection) {
+  auto list = ListOf({"a", "b"});
+  list.Select("b");
+  EXPECT_TRUE(list.IsSelected(*list.At(1)));
+  EXPECT_FALSE(list.IsSelected(*list.At(0)));
+  EXPECT_EQ(list.Selected()->id, "b");
+  list.Reset({{"b"}});
+  EXPECT_EQ(list.Selected(), nullptr);
+
+  list.Select("");
+  EXPECT_FALSE(list.IsSelected(Piece{""}));  // An entry without an id is never the selection.
+  EXPECT_EQ(list.FindLast([](const Piece& piece) { return piece.id == "b"; }), 0);
+}
+
+class Cells : public WidgetTest {};
+
+TEST_F(Cells, ALockedOrBlankCellIgnoresATapAndTheGuidanceFindsACellByScrolling) {
+  ScrollView& view = AddScrollView(stage.Root(), "List").Anchor(Align::Center, {}, {400, 200});
+  view.Content().AsGrid({.cell = {150, 150}, .spacing = {10, 10}});
+  auto& grid = view.Content().Add<VirtualizedGridView>();
+  std::vector<int> tapped;
+  const auto bind = [&](Node& node, int index) {
+    ItemCell& cell = *node.Get<ItemCell>();
+    cell.Clear();
+    if (index % 3 == 2) return;  // padding
+    cell.index = index;
+    cell.onTap = {&cell, [&tapped](int tappedIndex) { tapped.push_back(tappedIndex); }};
+    cell.Show("UI/Rank1", "Item/PrimalCore");
+    if (index % 3 == 1) cell.Lock("ON SALE");
+  };
+  grid.Initialize(view, MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
+                  bind);
+  grid.SetItemCount(60, true);
+  stage.Step();
+
+  Node* far = ScrollToCell(grid, 48);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(ScrollToCell(grid, 60), nullptr);
+  ScrollToCell(grid, 48)->Get<ItemCell>()->Tap();
+  ScrollToCell(grid, 49)->Get<ItemCell>()->Tap();
+  ScrollToCell(grid, 50)->Get<ItemCell>()->Tap();
+  EXPECT_EQ(tapped, std::vector{48});
+}
+
+}  // namespace
+}  // namespace wendle
