@@ -158,19 +158,19 @@ TEST_F(IndexPopups, AccessoriesAreFilteredByTypeRarityAndSearch) {
   game.Press("Header/Button_AccessoryIndex");
   game.Settle();
   EXPECT_EQ(Rows("AccessoriesIndexPopup", "AccessoryInfoNode", "TextAccessoryName").size(), 15U);
-  EXPECT_EQ(game.TextOf("TypeText"), "All");
+  EXPECT_EQ(game.TextOf("TypeFilter/Text_Value"), "All");
   game.Screenshot("explore-accessories");
   game.Screenshot("explore-accessories-large", {1920, 1080});
-  game.Press("TypeFilter/Button_Stage_Arrow_L");
+  game.Press("TypeFilter/Button_Prev");
   game.Settle();
-  EXPECT_EQ(game.TextOf("TypeText"), "Neck");
-  game.Press("RarityFilter/Button_Stage_Arrow_R");
+  EXPECT_EQ(game.TextOf("TypeFilter/Text_Value"), "Neck");
+  game.Press("RarityFilter/Button_Next");
   game.Settle();
   EXPECT_THAT(Rows("AccessoriesIndexPopup", "AccessoryInfoNode", "TextAccessoryName"),
               ElementsAre("Cosy Scarf - Neck / Common"));
-  game.Press("TypeFilter/Button_Stage_Arrow_R");
+  game.Press("TypeFilter/Button_Next");
   game.Settle();
-  EXPECT_EQ(game.TextOf("TypeText"), "All");
+  EXPECT_EQ(game.TextOf("TypeFilter/Text_Value"), "All");
   game.Press("ResetFilterButton");
   game.Type("Input_Name", "  bell ");
   game.Settle();

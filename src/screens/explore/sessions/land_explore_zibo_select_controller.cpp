@@ -12,6 +12,7 @@
 #include "screens/explore/sessions/land_explore_session_utility.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -81,7 +82,7 @@ void LandExploreZiboSelectController::Step(int direction) {
   const int count = static_cast<int>(zibos_.size());
   int index = ziboIndex_;
   for (int tries = 0; tries < 3; ++tries) {
-    index = ((index + direction) % count + count) % count;
+    index = direction > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
     if (zibos_[static_cast<size_t>(index)]) break;
   }
   PopulateZiboUI(index);
