@@ -74,6 +74,16 @@ TEST_F(Scouting, AScoutSetsOutWaitsAndFindsALandToExplore) {
   EXPECT_FALSE(IsWaiting());
 }
 
+TEST_F(Scouting, ThePickerOutlivesARebuildOfTheSlotItChoosesFor) {
+  Open();
+  PressAndSettle("SessionNode/Button_Select");
+  Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Explore);
+  game.Settle();
+  PressAndSettle("Button_Prev");
+  PressAndSettle("Button_SelectZibo");
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_Scout"));
+}
+
 TEST_F(Scouting, SlotsFollowTheAccountsLimitAndBonus) {
   const struct {
     int limit, bonus;

@@ -24,9 +24,11 @@ std::string WithDelta(int initial, int delta, std::string_view sign) {
 
 }  // namespace
 
-void LandExploreZiboSelectController::InitiateZiboUIList(std::vector<Ref<Zibo>> zibos, int index, ZiboState& holder) {
+LandExploreZiboSelectController::LandExploreZiboSelectController() : ziboState_(std::make_unique<ZiboState>()) {}
+LandExploreZiboSelectController::~LandExploreZiboSelectController() = default;
+
+void LandExploreZiboSelectController::InitiateZiboUIList(std::vector<Ref<Zibo>> zibos, int index) {
   zibos_ = std::move(zibos);
-  ziboState_ = &holder;
   PopulateZiboUI(index);
   DisplayLandExploreZiboSelectPanel();
 }
