@@ -126,6 +126,26 @@ TEST_F(Quests, YesterdaysQuestsLeaveAtMidnightUtc) {
   game.Screenshot("quests-empty");
 }
 
+// The claimed counters know only the kinds of their own record, in their own letter case.
+TEST_F(Quests, AKindThatTheCountersDoNotKnowIsLeftOut) {
+  game.server.Rewrite("get-all", [](Json& reply) {
+    reply.Find("data")
+        ->Find("listQuestBases")
+        ->Find("items")
+        ->Items()
+        .push_back(Json::Object({{"id", "odd"},
+                                 {"sequence", 1},
+                                 {"type", "dailywildhuntwon"},
+                                 {"category", "Daily"},
+                                 {"title", "Odd One"},
+                                 {"required", 1}}));
+  });
+  Open();
+  EXPECT_GT(CountLogged("Skipping the unknown quest type 'dailywildhuntwon'"), 0);
+  EXPECT_FALSE(game.ShowsText("Odd One"));
+  EXPECT_TRUE(game.ShowsText("Morning Stroll"));
+}
+
 TEST_F(Quests, AClosedPanelKeepsItsBadgeWhenARecountFindsNothing) {
   Open();
   PressAndSettle("QuestPanel/Button_Close");
