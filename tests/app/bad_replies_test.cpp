@@ -89,6 +89,30 @@ void LookAround(Game& game, BattleDriver&) {
   Try(game, {"Button_Settings", "Button_LoginQr", "LoginQrPopup/Button_Close", "Button_Close"});
 }
 
+// Every claim of the daily screens, and the boards and news.
+void ClaimTheDay(Game& game, BattleDriver&) {
+  constexpr const char* AFTER_CLAIM[] = {"ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok"};
+  const auto claim = [&](std::initializer_list<const char*> buttons) {
+    Try(game, buttons);
+    for (const char* button : AFTER_CLAIM) game.TryPress(button);
+    game.Advance(0.6f);
+  };
+  claim({"Button_Quests", "Tab_Achievement", "Quest/Button_Claim"});
+  claim({"QuestPanel/Button_ClaimAll"});
+  claim({"QuestPanel/Button_Close", "Button_DailyLogin", "Day/Focus"});
+  claim({"DailyLoginPanel/Button_Close", "Button_Season", "FreeReward/Button_Claim"});
+  claim({"SeasonRewardPanel/Button_ClaimAll"});
+  claim({"SeasonRewardPanel/Button_Close", "Button_GemQuests", "Button_Claim_Green"});
+  Try(game,
+      {"GemQuestPanel/Button_Close", "Button_News", "Button_Next", "Button_Link", "NoticeBoardPanel/Button_Close"});
+  for (const char* board : {"ButtonWildHuntBoard", "ButtonHunterBoard", "ButtonExploreBoard"}) {
+    Try(game, {"Button_Leaderboard", board, "LeaderboardPanel/Button_Close"});
+    Try(game, {"WildHuntLeaderboardPanel/Button_Close", "HunterLeaderboardPanel/Button_Close",
+               "WildExploreLeaderboardPanel/Button_Close"});
+  }
+  Try(game, {"Button_ValorBoard", "ValorLeaderboardPanel/Button_Close"});
+}
+
 void Hunt(Game& game, BattleDriver& driver) {
   Try(game, {"Button_WildHunt", "Button_Battle", "Button_Yes"});
   FinishBattle(game, driver);
@@ -365,6 +389,16 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-mail", LookAround},
     {"remove-mail", LookAround},
     {"collect-all-mail", LookAround},
+    {"claim-quest", ClaimTheDay},
+    {"claim-all-quests", ClaimTheDay},
+    {"claim-all-season-quests", ClaimTheDay},
+    {"quest/progression/quests", ClaimTheDay},
+    {"quest/progression/status", ClaimTheDay},
+    {"quest/progression/claim", ClaimTheDay},
+    {"get-leaderboard", ClaimTheDay},
+    {"get-hunter-leaderboard", ClaimTheDay},
+    {"get-explore-leaderboard", ClaimTheDay},
+    {"get-valor-leaderboard", ClaimTheDay},
     {"auth/web-handoff", LookAround},
     {"auth/session-check", LookAround},
     {"initiate-training", Train},
