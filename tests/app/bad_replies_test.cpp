@@ -93,6 +93,47 @@ void Hunt(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+void Train(Game& game, BattleDriver&) {
+  Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
+             "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
+             "PartSelectPanel/Button_Close"});
+}
+
+void VisitLab(Game& game, BattleDriver&) {
+  Try(game, {"Button_SkillIndex"});
+  game.Advance(4);
+  Try(game,
+      {"Button_SkillIndex", "Button_NextPart", "StageFilter/Button_Next", "ButtonLevel4", "Button_Close",
+       "Button_Enlist", "Button_NextPage", "Button_Select", "Button_Detail", "BaseLevel/Button_Next", "Button_Close",
+       "Button_Update", "Button_Yes", "Button_Ok", "Button_Close", "Button_Yes", "Button_LookUp"});
+  if (game.IsShown("Input_ZiboId")) game.Type("Input_ZiboId", "201");
+  Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
+}
+
+// Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
+void Explore(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery",
+             "SessionNode/Button_Select",
+             "Button_SelectZibo",
+             "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout",
+             "Button_Yes",
+             "SessionNode/Button_Explore",
+             "Cell_0_0",
+             "Cell_1_0",
+             "Cell_1_1",
+             "Cell_0_1",
+             "Button_Camp",
+             "Button_Yes",
+             "Button_Harvest",
+             "ObtainedPopup/Button_Ok",
+             "Button_No",
+             "Header/Button_ScoutRates",
+             "LandNode/Info",
+             "LandDropIndexPopup/Button_Close",
+             "Button_Close"});
+}
+
 // The next call finds its session over, and renews it before it is tried again.
 void Renew(Game& game, BattleDriver& driver) {
   game.server.ExpireSessions();
@@ -117,6 +158,19 @@ void SignInWithTheWallet(Game& game, BattleDriver&) {
 void DoEverything(Game& game, BattleDriver& driver) {
   LookAround(game, driver);
   Hunt(game, driver);
+}
+
+// The team editor and its list: save, move, delete, pick, rename and create teams.
+void EditTeams(Game& game, BattleDriver&) {
+  Try(game, {"Button_Team"});
+  game.Advance(1);
+  Try(game, {"Slot/Button_Remove", "RosterCard", "Button_Confirm", "ErrorPanel/Button_Ok", "Button_ChangeTeam",
+             "Button_MoveDown", "Button_Yes", "ErrorPanel/Button_Ok", "Button_Delete", "Button_Yes",
+             "ErrorPanel/Button_Ok", "Button_Rename"});
+  if (game.IsShown("InputTextPopup")) game.Type("InputTextPopup/Input_Text", "Renamed");
+  Try(game, {"InputTextPopup/Button_Ok", "ErrorPanel/Button_Ok", "Button_Select", "ErrorPanel/Button_Ok",
+             "Button_ChangeTeam", "Button_CreateTeam", "RosterCard", "RosterCard", "RosterCard", "Button_Confirm",
+             "ErrorPanel/Button_Ok", "Button_Close", "Button_Yes"});
 }
 
 template <BattleType TYPE>
@@ -194,6 +248,23 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-all-mail", LookAround},
     {"auth/web-handoff", LookAround},
     {"auth/session-check", LookAround},
+    {"initiate-training", Train},
+    {"get-zibo-detail", VisitLab},
+    {"get-zibo-list", VisitLab},
+    {"get-zibo-brief-list", VisitLab},
+    {"update-enlist-zibos", VisitLab},
+    {"get-explore-sessions", Explore},
+    {"initiate-scouting", Explore},
+    {"initiate-speed-scout", Explore},
+    {"initiate-explore", Explore},
+    {"move-explore", Explore},
+    {"harvest-explore", Explore},
+    {"update-team", EditTeams},
+    {"reorder-team", EditTeams},
+    {"delete-team", EditTeams},
+    {"set-team-name", EditTeams},
+    {"set-default-team", EditTeams},
+    {"create-team", EditTeams},
     {"initiate-battle", Hunt},
     {"end-battle", Hunt},
     {"initiate-arena", Fight<BattleType::Arena>},

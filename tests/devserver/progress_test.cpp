@@ -21,8 +21,9 @@ class Progress : public ServerFixture {
 
 TEST_F(Progress, AQuestIsClaimedOnceOnItsDayAndOnlyWhenReached) {
   devserver::Account& account = SignIn("adventurer");
-  const std::string todays = "DailyWildHuntWon-" + std::to_string(Today()) + "-1";
-  const std::string tomorrows = "DailyWildHuntWon-" + std::to_string(Today() % 7 + 1) + "-1";
+  ASSERT_EQ(Today(), 3);
+  const std::string todays = "DailyWildHuntWon-3-1";
+  const std::string tomorrows = "DailyCritical-4-1";
   EXPECT_THAT(Claim(todays), IsRefused("not finished"));
 
   account.AccountStat->dailyWildHuntWon = 3;
@@ -33,13 +34,15 @@ TEST_F(Progress, AQuestIsClaimedOnceOnItsDayAndOnlyWhenReached) {
   EXPECT_EQ(reply["data"]["seasonPointsObtained"], 50);
   EXPECT_EQ(account.shardAmount, shards + 500);
   EXPECT_THAT(Claim(todays), IsRefused("claimed"));
-  EXPECT_THAT(Claim(tomorrows), IsRefused("claimed"));
+  account.AccountStat->dailyCritical = 10;
+  EXPECT_THAT(Claim(tomorrows), IsRefused("not today's"));
 
   TestClock().Advance(SECONDS_PER_DAY);
   SignIn("adventurer");
   EXPECT_EQ(account.AccountQuestClaim->DailyWildHuntWon, 0);
   EXPECT_EQ(account.AccountStat->dailyWildHuntWon, 0);
   account.AccountStat->dailyWildHuntWon = 3;
+  account.AccountStat->dailyCritical = 10;
   EXPECT_THAT(Claim(todays), IsRefused("not today's"));
   EXPECT_THAT(Claim(tomorrows), Succeeds());
 }

@@ -52,24 +52,29 @@ bool ZiboCard::IsInSight() const {
 }
 
 ZiboCard& AddZiboCard(Node& parent, std::string name, Vec2 size) {
+  constexpr float EDGE = 10;
+  constexpr float HEAD = 44;
+  constexpr float FOOT = 40;
   Picture& plate = AddPlate(parent, std::move(name), Plate::Card);
   plate.Sized(size.x, size.y);
   auto& card = plate.GetNode().Add<ZiboCard>();
-  card.cardBaseImage = &AddPlate(plate, "Tint", Plate::Well).Stretch({10, 10});
+  card.cardBaseImage = &AddPlate(plate, "Tint", Plate::Card);
+  card.cardBaseImage->Stretch({EDGE, HEAD + EDGE, EDGE, FOOT + EDGE});
   card.cardBaseImage->PassPointer();
   card.cardBaseImage->SetColor(NEUTRAL_TINT);
 
   Node& filled = plate.GetNode().AddChild("Zibo").Stretch();
   card.filledRoot = &filled;
-  const float figureHeight = size.y * 0.62f;
-  card.ziboMixer = &AddFigure(filled, "ZiboMixer", figureHeight).Anchor(Align::Bottom, {0, -size.y * 0.16f});
-  card.ziboName =
-      &AddLabel(filled, "Text_Name", "", Type::Outlined(size.x > 260 ? 30 : 24)).Dock(Edge::Top, 40, {44, 12, 12, 0});
-  card.ziboClassImage = &AddIcon(filled, "Image_Class", "", 44).Anchor(Align::TopLeft, {10, 8});
-  Node& foot = AddRow(filled, "Foot", {.spacing = 6, .padding = {14, 0}}).Dock(Edge::Bottom, 40, {0, 0, 0, 10});
+  card.ziboClassImage = &AddIcon(filled, "Image_Class", "", HEAD - 8).Anchor(Align::TopLeft, {EDGE, EDGE});
+  card.ziboName = &AddLabel(filled, "Text_Name", "", Type::Outlined(size.x > 260 ? 30 : 24))
+                       .SetAlign(Align::Left)
+                       .Dock(Edge::Top, HEAD, {HEAD + EDGE, EDGE, EDGE + 46, 0});
+  Node& stand = filled.AddChild("Stand").Stretch({EDGE, HEAD + EDGE, EDGE, FOOT + EDGE});
+  card.ziboMixer = &AddFigure(stand, "ZiboMixer", size.y - HEAD - FOOT - 2 * EDGE).Anchor(Align::Bottom);
+  Node& foot = AddRow(filled, "Foot", {.spacing = 6, .padding = {14, 0}}).Dock(Edge::Bottom, FOOT, {0, 0, 0, 6});
   card.ziboLevel = &AddLabel(foot, "Text_Level", "", Type::CAPTION).SetAlign(Align::Left).Flex();
-  AddIcon(foot, "Icon_Spirit", "Icons/StarOn", 30);
-  card.ziboSpiritGrade = &AddLabel(foot, "Text_SpiritGrade", "", Type::CAPTION).SetAlign(Align::Right).Width(34);
+  AddIcon(foot, "Icon_Spirit", "Icons/StarOn", 28);
+  card.ziboSpiritGrade = &AddLabel(foot, "Text_SpiritGrade", "", Type::CAPTION).SetAlign(Align::Left).Width(30);
   filled.SetActive(false);
   return card;
 }

@@ -21,6 +21,14 @@ class StationTest : public GameTest {
     PressAndSettle(button);
   }
 
+  // For a station that the forge choice opens.
+  void OpenSlot(Screen slot) {
+    if (!signedIn_) game.SignIn("veteran");
+    signedIn_ = true;
+    Engine::Find<ZiboLobbyController>()->screens[slot].Show();
+    game.Settle();
+  }
+
   void PressAndSettle(std::string_view path) {
     game.Press(path);
     game.Settle();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ bool IsFilled(std::string_view slot);
 // The six texts from `ziboIds` to `skills` are slot texts.
 struct TeamSetupObj {
   std::string id;
-  std::string teamName;
+  std::optional<std::string> teamName;  // absent: shown as "Team" and the position number
   Ref<Zibo> zibo1State;
   Ref<Zibo> zibo2State;
   Ref<Zibo> zibo3State;

@@ -1,0 +1,245 @@
+#include "screens/team/details/zibo_details_equipment_view.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "data/rules/equipment_desc_helpers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "session/resource_helper.h"
+
+namespace wendle {
+namespace {
+
+constexpr std::array<std::string_view, 15> NUMERALS{"I",  "II", "III", "IV",  "V",    "VI",  "VII", "VIII",
+                                                    "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV"};
+
+bool IsBlankText(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+void Show(Node* node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void SetText(Label* label, std::string_view text) {
+  if (label) label->SetText(text);
+}
+
+std::string ItemSprite(const Ref<AccountItemObj>& item) {
+  return item && item->ItemBase ? ResourceHelper::LoadItemSprite(item->ItemBase) : "";
+}
+
+}  // namespace
+
+namespace EquipmentTexts {
+
+std::string StripTier(std::string_view name) {
+  if (IsBlankText(name)) return "";
+  const std::string upper = ToUpper(name);
+  for (std::string_view numeral : NUMERALS) {
+    if (upper.size() <= numeral.size() || !upper.ends_with(numeral)) continue;
+    std::size_t cut = upper.size() - numeral.size();
+    if (!std::isspace(static_cast<unsigned char>(upper[cut - 1]))) continue;
+    while (cut > 0 && std::isspace(static_cast<unsigned char>(upper[cut - 1]))) --cut;
+    return std::string(name.substr(0, cut));
+  }
+  return std::string(name);
+}
+
+std::string ToRoman(int number) {
+  if (number < 1) return "-";
+  if (number <= static_cast<int>(NUMERALS.size())) return std::string(NUMERALS[static_cast<std::size_t>(number - 1)]);
+  return FormatNumber(number);
+}
+
+std::string SafeTier(std::string_view tier, int grade) {
+  if (!IsBlankText(tier)) return std::string(tier);
+  return grade <= 0 ? "-" : ToRoman(grade);
+}
+
+std::string FormatMetaFactor(float factor) {
+  return std::abs(factor) <= 1 ? FormatNumber(factor, "+0%;-0%;0%") : FormatNumber(factor, "+0.##;-0.##;0");
+}
+
+}  // namespace EquipmentTexts
+
+void ZiboDetailsEquipmentView::Bind(Ref<PrimalCoreObj> primal, Ref<ManaCoreObj> mana, Ref<MetaObj> meta) {
+  primalCore_ = std::move(primal);
+  manaCore_ = std::move(mana);
+  metaCrystal_ = std::move(meta);
+  const auto bindSlot = [](const SlotView& slot, std::string_view name, const std::string& sprite) {
+    SetText(slot.slotNameText, name);
+    SetText(slot.gradeText, "");
+    Show(slot.gradeText ? &slot.gradeText->GetNode() : nullptr, false);
+    if (slot.icon) {
+      slot.icon->SetPath(sprite);
+      slot.icon->GetNode().SetActive(!sprite.empty());
+    }
+    Show(slot.emptyRoot, sprite.empty());
+  };
+  bindSlot(primalSlot, "PRIMAL",
+           primalCore_ && primalCore_->primalCoreBase
+               ? ResourceHelper::LoadPrimalSprite(primalCore_->primalCoreBase->name)
+               : "");
+  bindSlot(
+      metaCrystalSlot, "META",
+      metaCrystal_ && metaCrystal_->metaBaseObj ? ResourceHelper::LoadMetaSprite(metaCrystal_->metaBaseObj->name) : "");
+  bindSlot(manaCoreSlot, "MANA", manaCore_ ? ItemSprite(manaCore_->accountItemObj) : "");
+  RefreshModeVisuals();
+  RefreshSelectorVisuals();
+  RefreshInspector();
+}
+
+void ZiboDetailsEquipmentView::SetMode(int mode) {
+  contentMode_ = mode == 1 ? ZiboDetailsContentMode::Equipment : ZiboDetailsContentMode::PartsAndSkills;
+  if (contentMode_ == ZiboDetailsContentMode::Equipment) selectedKind_ = ZiboDetailsEquipmentKind::Primal;
+  RefreshModeVisuals();
+  RefreshSelectorVisuals();
+  if (contentMode_ == ZiboDetailsContentMode::Equipment) RefreshInspector();
+}
+
+void ZiboDetailsEquipmentView::SelectEquipment(int kind) {
+  selectedKind_ = kind == 0   ? ZiboDetailsEquipmentKind::Primal
+                  : kind == 2 ? ZiboDetailsEquipmentKind::MetaCrystal
+                              : ZiboDetailsEquipmentKind::ManaCore;
+  RefreshSelectorVisuals();
+  RefreshInspector();
+}
+
+void ZiboDetailsEquipmentView::ResetForOpen() {
+  contentMode_ = ZiboDetailsContentMode::PartsAndSkills;
+  selectedKind_ = ZiboDetailsEquipmentKind::Primal;
+  RefreshModeVisuals();
+  RefreshSelectorVisuals();
+}
+
+void ZiboDetailsEquipmentView::RefreshModeVisuals() {
+  const bool equipment = contentMode_ == ZiboDetailsContentMode::Equipment;
+  Show(equipmentSelectedRoot, equipment);
+  Show(equipmentRoot, equipment);
+  Show(partsAndSkillsSelectedRoot, !equipment);
+  for (Node* root : partsAndSkillsRoots) Show(root, !equipment);
+}
+
+void ZiboDetailsEquipmentView::RefreshSelectorVisuals() {
+  Show(primalSlot.selectedRoot, selectedKind_ == ZiboDetailsEquipmentKind::Primal);
+  Show(manaCoreSlot.selectedRoot, selectedKind_ == ZiboDetailsEquipmentKind::ManaCore);
+  Show(metaCrystalSlot.selectedRoot, selectedKind_ == ZiboDetailsEquipmentKind::MetaCrystal);
+}
+
+void ZiboDetailsEquipmentView::ClearInspector() {
+  if (itemIcon) {
+    itemIcon->SetPath("");
+    itemIcon->GetNode().SetActive(false);
+  }
+  SetText(itemNameText, "");
+  Show(emptyInspectorRoot, false);
+  for (Node* badge : badgeRoots) Show(badge, false);
+  for (const EffectRowView& row : effectRows) Show(row.root, false);
+  SetText(helperText, "");
+}
+
+void ZiboDetailsEquipmentView::RefreshInspector() {
+  ClearInspector();
+  switch (selectedKind_) {
+    case ZiboDetailsEquipmentKind::Primal: return ShowPrimal();
+    case ZiboDetailsEquipmentKind::ManaCore: return ShowManaCore();
+    case ZiboDetailsEquipmentKind::MetaCrystal: return ShowMeta();
+  }
+}
+
+void ZiboDetailsEquipmentView::ShowEmpty(std::string_view message) {
+  Show(emptyInspectorRoot, true);
+  SetText(emptyInspectorText, message);
+  SetText(itemNameText, message);
+  SetText(helperText, "Equip one from Zibo Equipment to view its effects");
+}
+
+void ZiboDetailsEquipmentView::ShowSummary(const std::string& icon, const std::string& name,
+                                           const std::array<std::string, 4>& badges, const std::vector<Entry>& entries,
+                                           const std::string& helper, std::string_view moreWhat) {
+  if (itemIcon) {
+    itemIcon->SetPath(icon);
+    itemIcon->GetNode().SetActive(!icon.empty());
+  }
+  SetText(itemNameText, name);
+  for (std::size_t i = 0; i < badges.size(); ++i) {
+    if (IsBlankText(badges[i]) || !badgeRoots[i]) continue;
+    SetText(badgeTexts[i], badges[i]);
+    badgeRoots[i]->SetActive(true);
+  }
+  const std::size_t shown = std::min(entries.size(), effectRows.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    SetText(effectRows[i].requirementText, entries[i].requirement);
+    SetText(effectRows[i].effectText, entries[i].effect);
+    Show(effectRows[i].root, true);
+  }
+  const std::size_t beyond = entries.size() - shown;
+  std::string text = helper;
+  if (beyond > 0) {
+    // The mana rune keeps its own lines and adds the count below them; the others say only the count.
+    const std::string more = "+" + FormatNumber(beyond) + " more " + std::string(moreWhat) + " in full details";
+    text = moreWhat == "tiers" ? helper + "\n" + more : more;
+  }
+  SetText(helperText, text);
+}
+
+void ZiboDetailsEquipmentView::ShowPrimal() {
+  if (!primalCore_ || !primalCore_->primalCoreBase) return ShowEmpty("No Primal Core equipped");
+  std::vector<Entry> entries;
+  for (const auto& effect : primalCore_->GetPrimalEffectBases()) {
+    if (!effect) continue;
+    const PrimalEffectType type = effect->GetEffectType();
+    entries.push_back({PrimalCoreDescHelper::GetPrimalCoreDesc(type),
+                       Format(PrimalCoreDescHelper::GetPrimalEffectFactorFormat(type), effect->factor)});
+  }
+  const bool enchanted = primalCore_->primalEnchantBase && StringUtil::IsNotBlank(primalCore_->primalEnchantBase->id);
+  ShowSummary(ResourceHelper::LoadPrimalSprite(primalCore_->primalCoreBase->name),
+              EquipmentTexts::StripTier(primalCore_->primalCoreBase->name),
+              {"PRIMAL CORE", "+" + FormatNumber(std::max(primalCore_->grade, 0)),
+               entries.empty() ? "" : entries.front().requirement, enchanted ? "ENCHANTED" : ""},
+              entries, "Primal effects apply while equipped", "effects");
+}
+
+void ZiboDetailsEquipmentView::ShowManaCore() {
+  if (!manaCore_ || !manaCore_->manaCoreBase) return ShowEmpty("No Mana Rune equipped");
+  std::vector<Ref<const ManaCoreEffectBaseObj>> effects;
+  for (const auto& effect : manaCore_->GetManaCoreEffectBases()) {
+    if (effect) effects.push_back(effect);
+  }
+  std::ranges::stable_sort(effects, {}, [](const auto& effect) { return effect->threshold; });
+  std::vector<Entry> entries;
+  for (const auto& effect : effects) {
+    entries.push_back({ManaCoreDescHelper::FormatThreshold(effect), ManaCoreDescHelper::FormatFactor(effect)});
+  }
+  const std::string& colour = manaCore_->manaCoreBase->manaColor;
+  ShowSummary(ItemSprite(manaCore_->accountItemObj), EquipmentTexts::StripTier(manaCore_->manaCoreBase->name),
+              {"MANA RUNE", EquipmentTexts::SafeTier(manaCore_->GetTier(), manaCore_->grade),
+               IsBlankText(colour) ? "ALL MANA" : ToUpper(colour),
+               effects.empty() ? "" : ToUpper(EnumName(effects.front()->GetEffectType()))},
+              entries, "Highest reached tier applies in battle\nBattle charge resets each battle", "tiers");
+}
+
+void ZiboDetailsEquipmentView::ShowMeta() {
+  if (!metaCrystal_ || !metaCrystal_->metaBaseObj) return ShowEmpty("No Meta Crystal equipped");
+  const MetaBaseObj& kind = *metaCrystal_->metaBaseObj;
+  std::vector<Entry> entries;
+  for (const auto* traits : {&metaCrystal_->traits, &metaCrystal_->specials}) {
+    for (const MetaTraitObj& trait : *traits) {
+      entries.push_back(
+          {MetaDescHelper::GetMetaTraitName(trait.GetMetaTraitType()), EquipmentTexts::FormatMetaFactor(trait.factor)});
+    }
+  }
+  const std::size_t n = entries.size();
+  ShowSummary(ResourceHelper::LoadMetaSprite(kind.name), EquipmentTexts::StripTier(kind.name),
+              {"META CRYSTAL", EquipmentTexts::ToRoman(kind.grade),
+               IsBlankText(kind.affinity) ? "TRAITS" : ToUpper(kind.affinity),
+               n == 0 ? "" : FormatNumber(n) + (n == 1 ? " EFFECT" : " EFFECTS")},
+              entries, "Meta traits apply while equipped", "effects");
+}
+
+}  // namespace wendle

@@ -1,0 +1,98 @@
+#include "lobby/requests/server_action.h"
+#include "screens/team/editor/edit_team_controller.h"
+#include "screens/team/editor/saved_team.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/zibo_session_helper.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+// Team, quests, items, forges and the market all show what a team wears.
+constexpr Scope SAVED_SCOPES = Scope::Team | Scope::Quests | Scope::Items | Scope::Forge | Scope::Marketplace;
+
+Handle<InlineBusyTarget> PrepareConfirmBusy(Node& confirmRoot, Node& revertRoot, Node& backRoot) {
+  Handle<InlineBusyTarget> busy = LobbyBusyButtonUtility::Prepare(confirmRoot, "...");
+  if (!busy) return busy;
+  for (Node* root : {&revertRoot, &backRoot}) {
+    Handle<Control> control(root->FindInChildren<Control>());
+    if (!control) continue;
+    const bool listed =
+        std::ranges::any_of(busy->disableWhileBusy, [&](const auto& known) { return known == control; });
+    if (!listed) busy->disableWhileBusy.push_back(control);
+  }
+  busy->CaptureCurrentIdleState(true, true, true);
+  return busy;
+}
+
+void ShowFailure(ZiboLobbyController& lobby, const Ref<GenericResponse>& reply) {
+  lobby.DisplayErrorPanel(reply.OrEmpty().resultMessage);
+}
+
+}  // namespace
+
+void EditTeamController::SaveCurrentEditTeam() {
+  ZiboLobbyController& lobby = *ziboLobbyController;
+  if (lobby.IsRequestActive(TeamSaveRequestKey)) return;
+  const Handle<InlineBusyTarget> busy = PrepareConfirmBusy(*confirmButtonRoot, *revertButtonRoot, *backButtonRoot);
+  MergeZibosIntoCurrentEditTeam();
+  const Ref<TeamSetupObj> team = ZiboSessionHelper::GetCurrentEditTeam();
+  if (!team) return;
+  const std::string accountId = ZiboSessionHelper::GetAccountWalletId();
+
+  if (!isCreate_) {
+    const UpdateTeamRequest request{{accountId, team->id, team->ziboIds, team->primalCoreIds, team->metaIds,
+                                     team->manaCoreIds, team->configs, team->skills}};
+    ServerAction(lobby, this, TeamSaveRequestKey, &APIHelper::updateTeamResponse)
+        .Busy(busy)
+        .Call(APIHelper::UpdateTeam, request)
+        .Then([this, previousId = team->id](const GenericTeamResponse& reply) {
+          CheckUpdateResultAndReload(previousId, reply);
+        })
+        .Refresh(SAVED_SCOPES)
+        .Run();
+    return;
+  }
+
+  // The new team becomes the default under the same key; the lobby refreshes after that second reply only.
+  const auto created = std::make_shared<Ref<TeamSetupObj>>();
+  const CreateTeamRequest request{
+      {accountId, team->ziboIds, team->primalCoreIds, team->metaIds, team->manaCoreIds, team->configs, team->skills}};
+  const auto setDefault = [accountId, created](const Callback& done) {
+    APIHelper::SetDefaultTeam(SetTeamRequest{{accountId, created->OrEmpty().id}}, done);
+  };
+  ServerAction(lobby, this, TeamSaveRequestKey, &APIHelper::createTeamResponse)
+      .Busy(busy)
+      .Call(APIHelper::CreateTeam, request)
+      .RequireData()
+      .Then([this, created](const GenericTeamResponse& reply) {
+        *created = BuildSavedTeamSetup(ZiboSessionHelper::GetCurrentEditTeam(), reply.data);
+        LobbyMutationHelper::ApplyTeamUpdated(*created);
+        isCreate_ = false;
+      })
+      .FollowUp(setDefault)
+      .Then([this, created] { ApplyCreatedDefaultTeam(*created); })
+      .Run();
+}
+
+void EditTeamController::CheckUpdateResultAndReload(const std::string& previousId, const GenericTeamResponse& reply) {
+  const Ref<TeamSetupObj> saved = BuildSavedTeamSetup(ZiboSessionHelper::GetCurrentEditTeam(), reply.data);
+  LobbyMutationHelper::ApplyTeamUpdated(saved, previousId);
+  ZiboSessionHelper::SetCurrentEditTeam(saved);
+  LoadDefaultZibosAsCurrentEditZibos();
+}
+
+// After the set-default reply of a create. On a failure the new team stays listed, without being the default.
+void EditTeamController::ApplyCreatedDefaultTeam(const Ref<TeamSetupObj>& created) {
+  const Ref<GenericResponse> reply = APIHelper::Instance().setDefaultTeamResponse;
+  if (!reply || reply->resultCode != "0") return ShowFailure(*ziboLobbyController, reply);
+  LobbyMutationHelper::ApplyDefaultTeamChanged(created.OrEmpty().id);
+  if (created) {
+    ZiboSessionHelper::SetCurrentEditTeam(created);
+    LoadDefaultZibosAsCurrentEditZibos();
+  }
+  ziboLobbyController->RefreshUi(SAVED_SCOPES);
+}
+
+}  // namespace wendle
