@@ -1,5 +1,7 @@
 #include "screens/modes/arena/arena_armory_controller.h"
 
+#include "base/format.h"
+
 #include <algorithm>
 
 #include "api/api_helper.h"
@@ -48,7 +50,7 @@ void ArenaArmoryController::InitializeArenaArmory() {
     if (filled) ziboMixers[slot]->Show(ziboList_[slot]);
   }
   const Ref<TeamSetupObj> defence = ZiboSessionHelper::GetArenaDefTeam();
-  teamName->SetText(defence ? defence->teamName : "No defence team");
+  teamName->SetText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active)) : "No defence team");
   changeTeamButton->SetActive(static_cast<bool>(ziboLobbyController->hooks.openTeamList));
   RefreshTeam();
   RefreshSparButton();
