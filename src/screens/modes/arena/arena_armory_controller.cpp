@@ -1,10 +1,9 @@
 #include "screens/modes/arena/arena_armory_controller.h"
 
-#include "base/format.h"
-
 #include <algorithm>
 
 #include "api/api_helper.h"
+#include "base/format.h"
 #include "engine/ui/label.h"
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
