@@ -49,7 +49,8 @@ void ArenaArmoryController::InitializeArenaArmory() {
     if (filled) ziboMixers[slot]->Show(ziboList_[slot]);
   }
   const Ref<TeamSetupObj> defence = ZiboSessionHelper::GetArenaDefTeam();
-  teamName->SetText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active)) : "No defence team");
+  teamName->SetLiteralText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active))
+                                   : "No defence team");
   changeTeamButton->SetActive(static_cast<bool>(ziboLobbyController->hooks.openTeamList));
   RefreshTeam();
   RefreshSparButton();
