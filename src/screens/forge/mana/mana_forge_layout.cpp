@@ -1,5 +1,6 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/mana/mana_forge_controller.h"
+#include "screens/forge/shared/forge_controls.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/controls/favourite_star.h"
 #include "widgets/grid/virtualized_grid_view.h"
@@ -12,24 +13,16 @@ namespace {
 using Forge = ManaForgeController;
 
 constexpr float DETAILS_WIDTH = 640;
-constexpr float ACTION_HEIGHT = 84;
-
-Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  return *AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next))
-              .root->Flex()
-              .FindChild("Value/Text_Value")
-              ->Get<Label>();
-}
 
 void AddList(Node& row, Forge& forge) {
   Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
   Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
-      &AddFilter(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+      &AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
   forge.colorFilterText =
-      &AddFilter(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter));
+      &AddFilterStepper(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter));
   forge.gradeFilterText =
-      &AddFilter(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
+      &AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
   forge.scrollView = &AddScrollList(column, "Runes").Flex();
   Node& content = forge.scrollView->Content();
   content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
@@ -65,17 +58,6 @@ void AddTiers(Node& details, Forge& forge) {
   }
 }
 
-Node& AddAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {
-  return AddTextButton(parent, std::move(name), caption, tone, std::move(handler))
-      .Height(ACTION_HEIGHT)
-      .Flex()
-      .GetNode();
-}
-
-Label& AddReturn(Node& button) {
-  return AddLabel(button, "Text_Return", "", Type::Outlined(22, Palette::GREEN)).Dock(Edge::Bottom, 26, {0, 0, 0, 4});
-}
-
 void AddActions(Node& details, Forge& forge) {
   Node& manage = AddColumn(details, "ManageButtonGroup", {.spacing = 10});
   forge.manageButtonRoot = &manage;
@@ -91,14 +73,15 @@ void AddActions(Node& details, Forge& forge) {
   AddIcon(cost, "Icon", "Item/ManaDust", 50).Anchor(Align::Left, {6, 0});
   forge.costText = &AddLabel(cost, "Text_SlotCount", "", Type::NUMBER).Stretch({62, 0, 16, 0});
 
-  Node& actions = AddRow(manage, "Actions", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT + 8);
-  forge.upgradeRoot = &AddAction(actions, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradeItem));
+  Node& actions = AddRow(manage, "Actions", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT + 8);
+  forge.upgradeRoot = &AddForgeAction(actions, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradeItem));
   forge.upgradeActionText = &CaptionOf(*forge.upgradeRoot->Get<Button>());
-  forge.resetRoot = &AddAction(actions, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, ResetItem));
-  forge.resetReturnText = &AddReturn(*forge.resetRoot);
-  forge.salvageRoot = &AddAction(actions, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, SalvageItem));
-  forge.salvageReturnText = &AddReturn(*forge.salvageRoot);
-  forge.unequipRoot = &AddAction(actions, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
+  forge.resetRoot = &AddForgeAction(actions, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, ResetItem));
+  forge.resetReturnText = &AddActionReturn(*forge.resetRoot);
+  forge.salvageRoot = &AddForgeAction(actions, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, SalvageItem));
+  forge.salvageReturnText = &AddActionReturn(*forge.salvageRoot);
+  forge.unequipRoot =
+      &AddForgeAction(actions, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
 }
 
 void AddDetails(Node& row, Forge& forge) {

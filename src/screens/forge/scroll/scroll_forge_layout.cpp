@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/scroll/scroll_forge_controller.h"
+#include "screens/forge/shared/forge_controls.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
@@ -11,13 +12,6 @@ namespace {
 
 constexpr float DETAILS_WIDTH = 660;
 constexpr int RESULT_VIEWS = 6;
-constexpr float ACTION_HEIGHT = 84;
-
-Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  const CyclicStepper stepper = AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next));
-  stepper.root->Flex();
-  return *stepper.text;
-}
 
 void AddList(Node& row, ScrollForgeController& forge) {
   Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
@@ -28,10 +22,10 @@ void AddList(Node& row, ScrollForgeController& forge) {
   AddIconButton(tabs, "Button_MergeInfo", "Icons/Question", Tone::Other, HANDLER(forge, DisplayMergeScrollInfoImage),
                 64);
   forge.filterPanel = &AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(64);
-  forge.classFilterText =
-      &AddFilter(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter), HANDLER(forge, NextClassFilter));
-  forge.typeFilterText =
-      &AddFilter(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
+  forge.classFilterText = &AddFilterStepper(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter),
+                                            HANDLER(forge, NextClassFilter));
+  forge.typeFilterText = &AddFilterStepper(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter),
+                                           HANDLER(forge, NextTypeFilter));
   forge.scrollView = &AddScrollList(column, "Scrolls").Flex();
   Node& content = forge.scrollView->Content();
   content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
@@ -80,10 +74,10 @@ void AddButtons(Node& details, ScrollForgeController& forge) {
   forge.shardCost = AddCostRow(costs, "ShardCost", "Item/Shard", 300);
   forge.craftButton =
       &AddTextButton(*forge.craftButtonRoot, "Button_Merge", "Merge", Tone::Main, HANDLER(forge, InitiateMergeScroll))
-           .Height(ACTION_HEIGHT)
+           .Height(FORGE_ACTION_HEIGHT)
            .GetNode();
 
-  forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT);
+  forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT);
   forge.salvageButton = &AddTextButton(*forge.manageButtonRoot, "Button_Salvage", "Salvage", Tone::Danger,
                                        HANDLER(forge, InitiateSalvageScroll))
                              .Flex()
