@@ -149,6 +149,28 @@ TEST_F(PartTraining, TheDojoTrainingStartsFromTheCreatureAndPartOnShow) {
   EXPECT_FALSE(ZiboSessionHelper::GetTrainingGym());
 }
 
+TEST_F(PartTraining, AMaxedPartShowsItsMorphAndOffersNoTraining) {
+  game.SignIn("veteran");  // its first creature has its parts at the highest level, and a morph on its back
+  PressAndSettle("Button_Training");
+  PressAndSettle("ButtonSkillTraining");
+  PressAndSettle("Part_2");
+  EXPECT_FALSE(game.IsShown("Button_Train"));
+  EXPECT_FALSE(game.IsShown("Required"));
+  EXPECT_EQ(game.TextOf("SkillExpBar/Text_Exp"), "MAXED");
+  PressAndSettle("EvoLevelMorphFilterSelect");
+  EXPECT_EQ(Screen().EvoLevelIndex(), PartSelectController::MORPH_FILTER);
+  EXPECT_EQ(game.TextOf("TargetSkillLevel/Text_Name"), "Grovewarden");
+  game.Screenshot("part-training-morph");
+  Screen().InitiateNextPartTraining();
+  game.Settle();
+  EXPECT_TRUE(game.ShowsText("This training target is fully trained."));
+  PressAndSettle("MessagePanel/Button_Ok");
+
+  PressAndSettle("Part_0");  // no morph here: the filter falls back to the first stage
+  EXPECT_EQ(Screen().EvoLevelIndex(), PartSelectController::STAGE_1_FILTER);
+  EXPECT_FALSE(game.IsShown("EvoLevelMorphFilterSelect"));
+}
+
 TEST_F(PartTraining, WithoutCreaturesSaysSo) {
   Account().accountZibos.clear();
   Open();
