@@ -1,6 +1,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/mana/mana_forge_controller.h"
 #include "screens/forge/shared/forge_controls.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/controls/favourite_star.h"
 #include "widgets/grid/virtualized_grid_view.h"
@@ -14,19 +15,17 @@ using Forge = ManaForgeController;
 
 constexpr float DETAILS_WIDTH = 640;
 
-void AddList(Node& row, Forge& forge) {
-  Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
-  Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
+void AddList(ItemForgeWindow& window, Forge& forge) {
+  Node& filters = AddRow(*window.listColumn, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
       &AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
   forge.colorFilterText =
       &AddFilterStepper(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter));
   forge.gradeFilterText =
       &AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
-  forge.scrollView = &AddScrollList(column, "Runes").Flex();
-  Node& content = forge.scrollView->Content();
-  content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
-  forge.grid = &content.Add<VirtualizedGridView>();
+  window.AddGrid("Runes", "No mana runes", "Item/ManaCore");
+  forge.scrollView = window.scrollView;
+  forge.grid = window.grid;
 }
 
 void AddHead(Node& details, Forge& forge) {
@@ -84,15 +83,14 @@ void AddActions(Node& details, Forge& forge) {
       &AddForgeAction(actions, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
 }
 
-void AddDetails(Node& row, Forge& forge) {
-  Node& side = AddPlate(row, "ManaGroupRight", Plate::Well).GetNode().Width(DETAILS_WIDTH);
-  forge.detailsRoot = &AddColumn(side, "ManaCoreNode", {.spacing = 14, .padding = {24, 22}}).Stretch();
-  Node& details = *forge.detailsRoot;
+void AddDetails(ItemForgeWindow& window, Forge& forge) {
+  forge.detailsRoot = window.details;
+  forge.choosePrompt = window.choosePrompt;
+  Node& details = *window.details;
   AddHead(details, forge);
   AddTiers(details, forge);
   AddSpacer(details);
   AddActions(details, forge);
-  forge.choosePrompt = &AddNotice(side, "No mana rune to show", "Item/ManaCore");
 }
 
 }  // namespace
@@ -102,13 +100,16 @@ ManaForgeController& BuildManaForge(ZiboLobbyController& lobby) {
   auto& forge = holder.Add<ManaForgeController>();
   forge.lobby = &lobby;
 
-  const PanelFrame window = AddWindow(holder, "ManaForgePanel", "Rune Forge", HANDLER(forge, HideForgePanel));
-  forge.manaForgePanel = &window.root;
-  AddIconButton(window.frame, "Button_Info", "Icons/Info", Tone::Other, HANDLER(forge, DisplayForgeInfoImage), 72)
-      .Anchor(Align::TopRight, {-150, -30});
-  Node& row = AddRow(window.body, "Content", {.spacing = Measure::GAP}).Stretch();
-  AddList(row, forge);
-  AddDetails(row, forge);
+  ItemForgeWindow window = AddItemForgeWindow(holder,
+                                              {.panel = "ManaForgePanel",
+                                               .title = "Rune Forge",
+                                               .prompt = "No mana rune to show",
+                                               .icon = "Item/ManaCore",
+                                               .detailsWidth = DETAILS_WIDTH},
+                                              HANDLER(forge, HideForgePanel), HANDLER(forge, DisplayForgeInfoImage));
+  forge.manaForgePanel = window.root;
+  AddList(window, forge);
+  AddDetails(window, forge);
   forge.PrepareBusyLooks();
   return forge;
 }
