@@ -104,6 +104,7 @@ Response DeleteTeam(Call& call) {
   Require(account.accountTeams.size() > 1, "You cannot delete your last team.");
   Require(team != account.DefaultTeam(), "You cannot delete your default team.");
   Require(team != account.DefenceTeam(), "You cannot delete your arena defence team.");
+  Require(team->id != account.ArenaProfile->arenaProfileOffTeamId, "You cannot delete your arena team.");
   std::erase(account.accountTeams, team);
   Renumber(account);
   return SuccessWith(DeleteTeamResponseData{team->id, TeamViews(call.realm.world, account)});

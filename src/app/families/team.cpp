@@ -5,6 +5,7 @@
 #include "screens/team/equipment/equipment_pickers.h"
 #include "screens/team/equipment/zibo_equipment_controller.h"
 #include "screens/team/lab/lab_entry.h"
+#include "screens/team/skills/skill_select_controller.h"
 #include "screens/team/team_list/team_select_controller.h"
 #include "screens/team/training/part_select_controller.h"
 
@@ -18,6 +19,22 @@ void AttachPartTraining(ZiboLobbyController& lobby) {
   lobby.hooks.initiateNextPartTraining = {&training, &PartSelectController::InitiateNextPartTraining};
   lobby.hooks.reloadZiboFromSession = {&training, &PartSelectController::ReloadZiboFromSession};
   lobby.hooks.readEvoLevelIndex = {&training, [&training](int& stage) { stage = training.EvoLevelIndex(); }};
+  lobby.hooks.guidanceHornPartTarget = {
+      &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceHornPartTarget(); }};
+  lobby.hooks.guidanceTrainButtonTarget = {
+      &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceTrainButtonTarget(); }};
+}
+
+// The skill choice: the equipment panel opens it on a part, and hears of every choice, as does the editor.
+void AttachSkillSelect(ZiboLobbyController& lobby, EditTeamController& editor, ZiboEquipmentController& panel) {
+  SkillSelectController& popup = BuildSkillSelect(lobby);
+  popup.SetHost({.readCurrentZibo = {&panel,
+                                     [&panel](Ref<Zibo>& zibo) {
+                                       if (const auto& state = panel.GetZiboState()) zibo = state->zibo;
+                                     }},
+                 .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
+                 .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }}});
+  panel.openSkillSelection = {&popup, &SkillSelectController::InitiateSkillSelection};
 }
 
 template <class Screen, class Query>
@@ -38,6 +55,16 @@ void AttachEquipment(ZiboLobbyController& lobby, EditTeamController& editor) {
   panel.primalCoreSelectController = &primal;
   panel.manaCoreSelectController = &mana;
   panel.metaSelectController = &meta;
+
+  SkillSelectController& skills = BuildSkillSelect(lobby);
+  skills.SetHost({
+      .readCurrentZibo = {&panel, [&panel](Ref<Zibo>& zibo) { zibo = panel.GetZiboState().OrEmpty().zibo; }},
+      .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
+      .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }},
+  });
+  panel.openSkillSelection = {&skills, [&skills](int slot, int part, const Ref<Part>& shown) {
+                                skills.InitiateSkillSelection(slot, part, shown);
+                              }};
 
   LobbyHooks& hooks = lobby.hooks;
   hooks.guidancePrimalSlotTarget = PointAt(panel, &ZiboEquipmentController::GetGuidancePrimalSlotTarget);
@@ -70,6 +97,7 @@ void AttachTeam(ZiboLobbyController& lobby) {
   lobby.hooks.guidanceFirstSelectedEquipmentTargetWithCompatibleMeta =
       PointAt(editor, &EditTeamController::GetGuidanceFirstSelectedEquipmentTargetWithCompatibleMeta);
   lobby.hooks.guidanceConfirmTarget = PointAt(editor, &EditTeamController::GetGuidanceConfirmTarget);
+  AttachSkillSelect(lobby, editor, *editor.ziboEquipmentController);
   AttachPartTraining(lobby);
   // The skill index lives in the creature lab.
   lobby.screens.Attach(Screen::SkillIndex, BuildLabEntry(lobby));

@@ -40,6 +40,16 @@ TEST_F(Lab, OpensFromTheLobbyAndLeadsBack) {
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 
+TEST_F(Lab, DownloadsACatalogueNewerThanItsOwn) {
+  game.SignIn("veteran");
+  ZiboSessionHelper::SetBaseLoadedVersion(0);
+  game.Press("Button_SkillIndex");
+  ASSERT_TRUE(game.RunUntilScene(LabScene::NAME));
+  EXPECT_EQ(game.server.Calls("get-all"), 2);
+  EXPECT_EQ(ZiboSessionHelper::GetBaseLoadedVersion(), ZiboSessionHelper::GetClientBaseVersion());
+  EXPECT_FALSE(Index().FilteredSkills().empty());
+}
+
 TEST_F(Lab, OpensOnlyWebAddresses) {
   for (const char* refused : {"tavrin://pay?to=me", "file:///etc/passwd", "javascript:alert(1)", "", "https"})
     EXPECT_FALSE(ZiboCraftLabController::OpenUrl(refused)) << refused;
@@ -81,6 +91,8 @@ TEST_F(Lab, TheSkillIndexFiltersAndPages) {
   PressAndSettle("Button_NextPart");
   EXPECT_EQ(Index().ViewPartIndex(), 0);
 
+  ASSERT_EQ(ZiboDatabaseHelper::GetPartBase("mouth-chimera-maw").OrEmpty().specialType, "Chimera");
+  for (const auto& skill : Index().FilteredSkills()) EXPECT_NE(skill->partBase->specialType, "Chimera");
   // Stage 1 and stage 2 of each part come one after the other.
   const auto& first = *Index().FilteredSkills()[0];
   const auto& second = *Index().FilteredSkills()[1];
@@ -161,6 +173,14 @@ TEST_F(Lab, EnlistingEditsOneListAcrossPagesAndSendsIt) {
   EXPECT_EQ(game.FindAll("ZiboCraftSelection").size(), 10u);
   game.Screenshot("lab-enlist");
   game.Screenshot("lab-enlist-small", {1280, 720});
+
+  // A card's detail button previews the creature as it is.
+  PressAndSettle("ZiboCraftSelection/Button_Detail");
+  ASSERT_TRUE(game.IsShown("ZiboCraftDetailsPanel"));
+  const Zibo& first = *Enlist().CurrentZiboList().front();
+  EXPECT_EQ(Preview().SelectedBaseLevel(), first.level);
+  EXPECT_EQ(Preview().SelectedPartLevels()[0], first.parts[0]->level);
+  PressAndSettle("ZiboCraftDetailsPanel/Button_Close");
 
   const auto enlisted = ZiboSessionHelper::GetEditEnlistedZiboIds();
   EXPECT_EQ(game.TextOf("Text_SelectionCount"), Format("{0} out of {0}", enlisted.size()));

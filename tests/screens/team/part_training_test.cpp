@@ -45,6 +45,14 @@ TEST_F(PartTraining, OffersTheNextLevelsOfTheChosenPart) {
   game.Screenshot("part-training");
   game.Screenshot("part-training-small", {1280, 720});
 
+  // The quest guidance finds the horn, fifth of this creature's parts, and the train button.
+  std::optional<Rect> horn, train;
+  Engine::Find<ZiboLobbyController>()->hooks.guidanceHornPartTarget(horn);
+  Engine::Find<ZiboLobbyController>()->hooks.guidanceTrainButtonTarget(train);
+  ASSERT_TRUE(horn && train);
+  EXPECT_EQ(horn->Center(), game.Find("Part_4").WorldRect().Center());
+  EXPECT_EQ(train->Center(), game.Find("Button_Train").WorldRect().Center());
+
   PressAndSettle("Button_Plus");
   EXPECT_EQ(Screen().SelectedTrainingTargetLevel(), 4);
   PressAndSettle("Part_3");
@@ -147,6 +155,28 @@ TEST_F(PartTraining, TheDojoTrainingStartsFromTheCreatureAndPartOnShow) {
   EXPECT_EQ(dojo.opened, 1);
   EXPECT_EQ(ZiboSessionHelper::GetTrainingPart(), ZiboSessionHelper::GetZiboList().front()->parts[2]);
   EXPECT_FALSE(ZiboSessionHelper::GetTrainingGym());
+}
+
+TEST_F(PartTraining, AMaxedPartShowsItsMorphAndOffersNoTraining) {
+  game.SignIn("veteran");  // its first creature has its parts at the highest level, and a morph on its back
+  PressAndSettle("Button_Training");
+  PressAndSettle("ButtonSkillTraining");
+  PressAndSettle("Part_2");
+  EXPECT_FALSE(game.IsShown("Button_Train"));
+  EXPECT_FALSE(game.IsShown("Required"));
+  EXPECT_EQ(game.TextOf("SkillExpBar/Text_Exp"), "MAXED");
+  PressAndSettle("EvoLevelMorphFilterSelect");
+  EXPECT_EQ(Screen().EvoLevelIndex(), PartSelectController::MORPH_FILTER);
+  EXPECT_EQ(game.TextOf("TargetSkillLevel/Text_Name"), "Grovewarden");
+  game.Screenshot("part-training-morph");
+  Screen().InitiateNextPartTraining();
+  game.Settle();
+  EXPECT_TRUE(game.ShowsText("This training target is fully trained."));
+  PressAndSettle("MessagePanel/Button_Ok");
+
+  PressAndSettle("Part_0");  // no morph here: the filter falls back to the first stage
+  EXPECT_EQ(Screen().EvoLevelIndex(), PartSelectController::STAGE_1_FILTER);
+  EXPECT_FALSE(game.IsShown("EvoLevelMorphFilterSelect"));
 }
 
 TEST_F(PartTraining, WithoutCreaturesSaysSo) {

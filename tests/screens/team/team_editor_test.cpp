@@ -4,8 +4,8 @@
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
+#include "screens/team/team_fixture.h"
 #include "session/zibo_session_helper.h"
-#include "support/game/game_test.h"
 
 namespace wendle {
 namespace {
@@ -13,22 +13,9 @@ namespace {
 // The adventurer's default team holds creatures 1, 2 and 3; a core, a rune and a crystal sit in its first slot.
 constexpr auto FIRST_CORE = "adventurer-piece-34";
 
-class TeamEditor : public GameTest {
+class TeamEditor : public TeamScreenTest {
  protected:
-  void Open(std::string_view username = "adventurer") {
-    game.SignIn(username);
-    PressAndSettle("Button_Team");
-    game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
-  }
-
-  void PressAndSettle(std::string_view path) {
-    game.Press(path);
-    game.Settle();
-  }
-  void PressSlot(std::string_view button, int slot) {
-    game.Press(*game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(slot).FindDescendant(button));
-    game.Settle();
-  }
+  void Open(std::string_view username = "adventurer") { OpenEditor(username); }
   // The roster's cards in their shown order.
   void PressRosterCard(std::string_view name) {
     for (Node* card : game.FindAll("RosterCard")) {
@@ -62,8 +49,12 @@ TEST_F(TeamEditor, OpensOnTheDefaultTeamOnceThoughPressedTwice) {
   EXPECT_EQ(game.TextOf("Roster/Text_Count"), "8 Zibos");
   EXPECT_EQ(game.FindAll("RosterCard").size(), 5U);  // those not in a slot
   EXPECT_FALSE(CanSave());
+  // Slot 2 wears no core, and so deals plain damage.
+  Node& third = game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(2);
+  EXPECT_EQ(third.FindDescendant("PrimalEffect", Search::ActiveOnly)->FindDescendant("Text")->Get<Label>()->Text(),
+            "30%");
   game.Screenshot("team-editor");
-  game.Screenshot("team-editor-small", {1280, 720});
+  game.Screenshot("team-editor-large", {1920, 1080});
 }
 
 TEST_F(TeamEditor, AnEmptiedSlotKeepsItsCoreAndConfigAndIsFilledFirst) {

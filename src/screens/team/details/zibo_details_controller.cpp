@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "screens/team/common/slot_views.h"
 #include "screens/team/details/zibo_details_equipment_view.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "session/resource_helper.h"
@@ -19,11 +20,6 @@ namespace wendle {
 namespace {
 
 constexpr float DIMMED_SELECT_ALPHA = 0.5f;
-
-std::string AffinitySprite(ZiboGemType affinity) {
-  const bool gem = affinity == ZiboGemType::Moon || affinity == ZiboGemType::Sun || affinity == ZiboGemType::Star;
-  return gem ? ResourceHelper::LoadGemSprite(EnumName(affinity)) : "";
-}
 
 std::string Share(float factor) { return FormatNumber(factor, "0%"); }
 
@@ -169,15 +165,7 @@ void ZiboDetailsController::BindEquipmentView() {
 
 void ZiboDetailsController::Page(int step) {
   PlayClick();
-  const int count = static_cast<int>(ziboStates_.size());
-  if (count == 0) return;
-  int index = ziboIndex_;
-  for (int tries = 0; tries < 3; ++tries) {
-    index = ((index + step) % count + count) % count;
-    if (ziboStates_[static_cast<std::size_t>(index)]) break;
-  }
-  if (!ziboStates_[static_cast<std::size_t>(index)]) index = ziboIndex_;
-  PopulateZiboUI(index, isSelectable_);
+  PopulateZiboUI(PageToFilled(ziboStates_, ziboIndex_, step), isSelectable_);
 }
 
 void ZiboDetailsController::SetSkillView(int tab) {

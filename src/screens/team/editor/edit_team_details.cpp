@@ -1,5 +1,6 @@
 #include "battle/rules/equipment/meta_helper.h"
 #include "data/rules/skill_selection_codec.h"
+#include "screens/team/common/slot_views.h"
 #include "screens/team/details/zibo_details_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/equipment/zibo_equipment_controller.h"
@@ -8,21 +9,6 @@
 #include "widgets/theme/theme.h"
 
 namespace wendle {
-namespace {
-
-// The slot's skill tokens on the state's own copy of the creature.
-void ApplySlotSkills(const ZiboState& state, int slot) {
-  if (!state.zibo || slot < 0) return;
-  Zibo& zibo = *state.zibo;
-  for (std::size_t p = 0; p < zibo.parts.size(); ++p) {
-    Part& part = *zibo.parts[p];
-    const SkillSelectionToken token = SkillSelectionCodec::Decode(
-        ZiboSessionHelper::GetCurrentEditTeamSkillBySlotAndPartIndex(slot, static_cast<int>(p)));
-    part.SetSkillSelection(token.skillIndex, SkillSelectionCodec::ResolveLevelIndex(token.levelIndex, &part, &zibo));
-  }
-}
-
-}  // namespace
 
 void EditTeamController::FromLobbyDisplayZiboDetail(int slotIndex) {
   PlayClick();
@@ -43,7 +29,7 @@ void EditTeamController::OpenZiboDetailSelected(const Ref<ZiboState>& state) {
   PlayClick();
   if (!state || !state->zibo) return;
   const int slot = GetSelectedCharsIndex(state->zibo);
-  ApplySlotSkills(*state, slot);
+  if (slot >= 0) ApplySlotSkills(*state->zibo, slot);
   OpenDetails(GetSelectedZiboStates(), std::max(slot, 0), false);
 }
 

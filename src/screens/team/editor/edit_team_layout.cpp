@@ -3,6 +3,7 @@
 #include "screens/team/editor/edit_team_controller.h"
 #include "widgets/cards/team_stats.h"
 #include "widgets/cards/zibo_card.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/theme/kit.h"
 
@@ -68,13 +69,9 @@ ZiboSelectedController& AddSlot(Node& row, EditTeamController& editor, int index
 }
 
 Label& AddStepper(Node& row, std::string name, Handler previous, Handler next) {
-  Node& stepper = AddRow(row, std::move(name), {.spacing = 6}).Flex();
-  AddIconButton(stepper, "Button_Prev", "Icons/ArrowLeft", Tone::Quiet, std::move(previous), 64);
-  Picture& field = AddPlate(stepper, "Value", Plate::Field);
-  field.Flex();
-  Label& label = AddLabel(field, "Text", "", Type::Plain(26)).Stretch({8, 0});
-  AddIconButton(stepper, "Button_Next", "Icons/ArrowRight", Tone::Quiet, std::move(next), 64);
-  return label;
+  const CyclicStepper stepper = AddCyclicStepper(row, std::move(name), std::move(previous), std::move(next));
+  stepper.root->Flex();
+  return *stepper.text;
 }
 
 Node& BuildRosterCard(Node& content) {

@@ -6,6 +6,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/theme/theme.h"
 
@@ -87,9 +88,7 @@ void EditTeamController::StepFilter(int& index, const std::vector<std::string>& 
   PlayClick();
   const int count = static_cast<int>(filters.size());
   if (count == 0) return;
-  index += step;
-  if (index >= count) index = 0;
-  if (index < 0) index = count - 1;
+  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
   label.SetText(filters[static_cast<std::size_t>(index)]);
   RefreshZiboSelectionList();
 }

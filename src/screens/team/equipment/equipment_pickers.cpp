@@ -16,6 +16,7 @@
 #include "widgets/cells/mana_core_select_node_controller.h"
 #include "widgets/cells/meta_select_node_controller.h"
 #include "widgets/cells/primal_core_select_node_controller.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/theme/theme.h"
 
@@ -71,9 +72,7 @@ void EquipmentPicker::StepFilter(int filter, int step) {
   const int count = static_cast<int>(FilterLabels(filter).size());
   if (filter < 0 || filter >= FilterCount() || count == 0) return;
   int& index = filterIndexes_[static_cast<std::size_t>(filter)];
-  index += step;
-  if (index >= count) index = 0;
-  if (index < 0) index = count - 1;
+  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
   if (filter < static_cast<int>(filterTexts.size())) filterTexts[filter]->SetText(FilterLabels(filter)[index]);
   RefreshSelection(slotIndex_);
 }

@@ -10,30 +10,20 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "screens/team/common/slot_views.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/equipment/equipment_pickers.h"
 #include "screens/team/guidance/button_search.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
 namespace {
 
-std::string AffinitySprite(ZiboGemType affinity) {
-  switch (affinity) {
-    case ZiboGemType::Moon:
-    case ZiboGemType::Sun:
-    case ZiboGemType::Star: return ResourceHelper::LoadGemSprite(EnumName(affinity));
-    default: return "";
-  }
-}
-
-int Wrap(int index, int count) {
-  if (count <= 0) return 0;
-  if (index >= count) return 0;
-  if (index < 0) return count - 1;
-  return index;
+int Wrap(int index, int step, int count) {
+  return step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
 }
 
 }  // namespace
@@ -170,12 +160,12 @@ void ZiboEquipmentController::StepPriority(Priority priority, int step) {
   PlayClick();
   const int blocks = ZiboDatabaseHelper::GetBlockAITypeCount();
   switch (priority) {
-    case Priority::Moon: priorities_.moon = Wrap(priorities_.moon + step, blocks); break;
-    case Priority::Star: priorities_.star = Wrap(priorities_.star + step, blocks); break;
-    case Priority::Sun: priorities_.sun = Wrap(priorities_.sun + step, blocks); break;
-    case Priority::Power: priorities_.power = Wrap(priorities_.power + step, blocks); break;
+    case Priority::Moon: priorities_.moon = Wrap(priorities_.moon, step, blocks); break;
+    case Priority::Star: priorities_.star = Wrap(priorities_.star, step, blocks); break;
+    case Priority::Sun: priorities_.sun = Wrap(priorities_.sun, step, blocks); break;
+    case Priority::Power: priorities_.power = Wrap(priorities_.power, step, blocks); break;
     case Priority::Skill:
-      priorities_.skill = Wrap(priorities_.skill + step, ZiboDatabaseHelper::GetSkillAITypeCount());
+      priorities_.skill = Wrap(priorities_.skill, step, ZiboDatabaseHelper::GetSkillAITypeCount());
       break;
   }
   RefreshPriorityText();
@@ -189,31 +179,16 @@ void ZiboEquipmentController::SaveIntoSessionPriority() {
   editTeamController->CheckSlots();
 }
 
-// One step with the wrap, then up to two more past empty slots.
 void ZiboEquipmentController::Page(int step) {
   PlayClick();
-  const int count = static_cast<int>(ziboStates_.size());
-  if (count == 0) return;
-  int index = ziboIndex_;
-  for (int tries = 0; tries < 3; ++tries) {
-    index = ((index + step) % count + count) % count;
-    if (ziboStates_[static_cast<std::size_t>(index)]) break;
-  }
-  if (!ziboStates_[static_cast<std::size_t>(index)]) index = ziboIndex_;
-  ziboIndex_ = index;
+  ziboIndex_ = PageToFilled(ziboStates_, ziboIndex_, step);
   RefreshZiboUI();
 }
 
 void ZiboEquipmentController::ViewDetail() {
   PlayClick();
   if (!ziboState_ || !ziboState_->zibo) return;
-  Zibo& zibo = *ziboState_->zibo;
-  for (std::size_t p = 0; p < zibo.parts.size(); ++p) {
-    Part& part = *zibo.parts[p];
-    const SkillSelectionToken token = SkillSelectionCodec::Decode(
-        ZiboSessionHelper::GetCurrentEditTeamSkillBySlotAndPartIndex(ziboIndex_, static_cast<int>(p)));
-    part.SetSkillSelection(token.skillIndex, SkillSelectionCodec::ResolveLevelIndex(token.levelIndex, &part, &zibo));
-  }
+  ApplySlotSkills(*ziboState_->zibo, ziboIndex_);
   editTeamController->OpenZiboDetailSingle(ziboState_);
 }
 

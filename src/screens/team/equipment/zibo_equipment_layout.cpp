@@ -6,6 +6,7 @@
 #include "widgets/cells/mana_core_select_node_controller.h"
 #include "widgets/cells/meta_select_node_controller.h"
 #include "widgets/cells/primal_core_select_node_controller.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/theme/kit.h"
 
@@ -16,7 +17,7 @@ using Priority = ZiboEquipmentController::Priority;
 
 constexpr float SLOT_SIZE = 150;
 constexpr Vec2 PART_SIZE{250, 150};
-constexpr Vec2 PICKER_CELL{EquipmentCell::WIDTH, 560};
+constexpr Vec2 PICKER_CELL{EquipmentCell::WIDTH, 430};
 
 void AddCreature(Node& body, ZiboEquipmentController& panel) {
   Picture& well = AddPlate(body, "Creature", Plate::Well);
@@ -80,12 +81,10 @@ void AddPriority(Node& column, ZiboEquipmentController& panel, Priority priority
                  std::string name) {
   Node& row = AddRow(column, std::move(name), {.spacing = 8}).Height(Measure::CONTROL_HEIGHT);
   AddLabel(row, "Text_Caption", caption, Type::Plain(26, Palette::MUTED)).SetAlign(Align::Left).Width(110);
-  AddIconButton(row, "Button_Prev", "Icons/ArrowLeft", Tone::Quiet, HANDLER(panel, StepPriority, priority, -1), 60);
-  Picture& field = AddPlate(row, "Value", Plate::Field);
-  field.Flex();
-  panel.priorityTexts[static_cast<std::size_t>(priority)] =
-      &AddLabel(field, "Text", "", Type::Plain(26)).Stretch({8, 0});
-  AddIconButton(row, "Button_Next", "Icons/ArrowRight", Tone::Quiet, HANDLER(panel, StepPriority, priority, 1), 60);
+  const CyclicStepper stepper = AddCyclicStepper(row, "Stepper", HANDLER(panel, StepPriority, priority, -1),
+                                                 HANDLER(panel, StepPriority, priority, 1));
+  stepper.root->Flex();
+  panel.priorityTexts[static_cast<std::size_t>(priority)] = stepper.text;
 }
 
 void AddGear(Node& body, ZiboEquipmentController& panel) {
@@ -114,12 +113,11 @@ Picker& BuildPicker(Node& parent, std::string name, std::string_view title, std:
   Node& filters = AddRow(frame.body, "Filters", {.spacing = Measure::SMALL_GAP}).Height(Measure::CONTROL_HEIGHT + 4);
   for (std::size_t i = 0; i < filterNames.size(); ++i) {
     const int filter = static_cast<int>(i);
-    Node& stepper = AddRow(filters, "Filter_" + filterNames[i], {.spacing = 6}).Flex();
-    AddIconButton(stepper, "Button_Prev", "Icons/ArrowLeft", Tone::Quiet, HANDLER(picker, StepFilter, filter, -1), 64);
-    Picture& field = AddPlate(stepper, "Value", Plate::Field);
-    field.Flex();
-    picker.filterTexts.push_back(&AddLabel(field, "Text", "", Type::Plain(26)).Stretch({8, 0}));
-    AddIconButton(stepper, "Button_Next", "Icons/ArrowRight", Tone::Quiet, HANDLER(picker, StepFilter, filter, 1), 64);
+    const CyclicStepper stepper =
+        AddCyclicStepper(filters, "Filter_" + filterNames[i], HANDLER(picker, StepFilter, filter, -1),
+                         HANDLER(picker, StepFilter, filter, 1));
+    stepper.root->Flex();
+    picker.filterTexts.push_back(stepper.text);
   }
   ScrollView& list = AddScrollList(frame.body, "Items");
   list.Height(600);

@@ -21,11 +21,12 @@ Label& AddStat(Node& grid, std::string name, std::string_view icon, std::string_
 void AddCreature(Node& column, ZiboCraftDetailsController& details) {
   Picture& well = AddPlate(column, "Figure", Plate::Well).Height(250);
   AddPicture(well, "Light", "UI/Glow").Stretch(20);
-  details.ziboMixer = &AddFigure(well, "ZiboMixer", 210).Anchor(Align::Bottom, {0, 6});
+  details.ziboMixer = &AddFigure(well, "ZiboMixer", 190).Anchor(Align::Bottom, {0, 6});
   details.ziboClassImage = &AddIcon(well, "Class", "", 52).Anchor(Align::TopLeft, {12, -12});
   details.ziboAffinityGemImage = &AddIcon(well, "Affinity", "", 48).Anchor(Align::TopRight, {-12, -12});
   details.ziboName = &AddLabel(well, "Text_Name", "", Type::HEADING).Dock(Edge::Top, 48, {80, 10, 80, 0});
-  details.ziboId = &AddLabel(well, "Text_Id", "", Type::NOTE).Dock(Edge::Top, 30, {80, 58, 80, 0});
+  details.ziboId =
+      &AddLabel(well, "Text_Id", "", Type::NOTE).SetAlign(Align::Left).Dock(Edge::Bottom, 30, {16, 0, 0, 10});
 
   Node& steps = AddRow(column, "Steppers", {.spacing = Measure::SMALL_GAP}).Height(Measure::CONTROL_HEIGHT);
   const CyclicStepper level = AddCyclicStepper(steps, "BaseLevel", HANDLER(details, PrevBaseLevel),

@@ -158,7 +158,9 @@ void TeamSelectController::SubmitReorderTeam(Ref<TeamSetupObj> team, Ref<TeamSet
       .CloseKey()
       .Then([this](const ReorderTeamResponse& reply) {
         const ReorderTeamResponseData& data = reply.data.OrEmpty();
-        if (!data.teamSetup || !data.swapTeamSetup) return DisplayTeamError(reply.resultMessage);
+        if (!data.teamSetup || !data.swapTeamSetup) {
+          return DisplayTeamError(reply.resultMessage.empty() ? "Reorder team failed" : reply.resultMessage);
+        }
         LobbyMutationHelper::ApplyTeamReordered(data.teamSetup, data.swapTeamSetup);
         lobby->RefreshUi(LobbyUiScope::Team);
         Rebuild();

@@ -201,18 +201,23 @@ void PartSelectController::PreviousTrainingTargetLevel() { AdjustTrainingTargetL
 void PartSelectController::NextTrainingTargetLevel() { AdjustTrainingTargetLevel(1); }
 
 void PartSelectController::AdjustTrainingTargetLevel(int delta) {
+  PlayClick();
+  PrepareCurrentTrainingTarget();
   SetTrainingTargetLevel(selectedTrainingTargetLevel_ + delta);
 }
 
-void PartSelectController::SelectTrainingTargetLevel(int targetLevel) { SetTrainingTargetLevel(targetLevel); }
-
-void PartSelectController::SetTrainingTargetLevel(int targetLevel) {
+void PartSelectController::SelectTrainingTargetLevel(int targetLevel) {
   PlayClick();
   PrepareCurrentTrainingTarget();
+  SetTrainingTargetLevel(targetLevel);
+}
+
+// After the creature and part on show have become the session's training target.
+void PartSelectController::SetTrainingTargetLevel(int targetLevel) {
   const auto& preview = nextTrainingPreview_;
   if (!preview || preview->isMaxLevel) return;
-  selectedTrainingTargetLevel_ =
-      std::clamp(targetLevel, preview->currentLevel + 1, std::max(preview->currentLevel + 1, preview->maxLevel));
+  const int lowest = preview->currentLevel + 1;
+  selectedTrainingTargetLevel_ = std::clamp(targetLevel, lowest, std::max(lowest, preview->maxLevel));
   RefreshTrainingUpgradeDisplayFromSelection();
 }
 
