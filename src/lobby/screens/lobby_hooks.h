@@ -62,6 +62,15 @@ struct LobbyHooks {
   Callback displayTransfusion;                                           // transfusion
   Callback displayLabResearch;                                           // booster lab
 
+  // Exploring: the scouting panel's empty slot, its scout and speed-scout buttons, a row's continue or explore
+  // button, the map's harvest button, and the picker's first idle creature.
+  GuidanceTarget guidanceEmptyScoutSlotSelectTarget;
+  GuidanceTarget guidanceScoutButtonTarget;
+  GuidanceTarget guidanceActiveSpeedScoutTarget;
+  GuidanceTarget guidanceContinueOrExploreTarget;
+  GuidanceTarget guidanceHarvestButtonTarget;
+  GuidanceTarget guidanceFirstIdleZiboSelectTarget;
+
   // Progress
   CallbackOf<const std::string& /*key*/> startGuidance;  // quest guidance, from a Gem Quests row
 
