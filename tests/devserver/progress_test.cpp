@@ -75,6 +75,21 @@ TEST_F(Progress, TheSeasonClaimTakesEveryReachedStepAndThePremiumOnesOnlyWithThe
   EXPECT_EQ(premium["data"]["gemObtained"], 10);
 }
 
+TEST_F(Progress, ASeasonEndsWithItsMonthButThePassIsKept) {
+  devserver::Account& account = SignIn("veteran");
+  TestClock().Advance(21 * SECONDS_PER_DAY);  // The last day of the month.
+  SignIn("veteran");
+  EXPECT_EQ(account.AccountStat->seasonLevel, 42);
+  TestClock().Advance(2 * SECONDS_PER_DAY);
+  SignIn("veteran");
+  EXPECT_EQ(account.AccountStat->seasonLevel, 0);
+  EXPECT_EQ(account.AccountQuestClaim->SeasonLevel, 0);
+  EXPECT_EQ(account.AccountQuestClaim->PremiumSeasonLevel, 0);
+  EXPECT_EQ(account.AccountStat->seasonPassEnabled, 1);
+  EXPECT_EQ(account.AccountStat->dailyLoginStreak, 1);
+  EXPECT_GT(account.AccountStat->latestStageCleared, 0);
+}
+
 TEST_F(Progress, GemQuestsOpenADayAtATimeAndInTheirOrder) {
   devserver::Account& account = SignIn("adventurer");
   EXPECT_EQ(Get("quest/progression/quests?campaignId=S13_PROGRESS_7D")["quests"].Items().size(), 21U);

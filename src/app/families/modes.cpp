@@ -1,5 +1,7 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/modes/arena/arena_armory_controller.h"
+#include "screens/modes/arena/arena_mode_select_controller.h"
 #include "screens/modes/boards/arena_history_controller.h"
 #include "screens/modes/boards/leaderboard_controllers.h"
 #include "screens/modes/boss_raid/boss_raid_controller.h"
@@ -36,6 +38,9 @@ void AttachModes(ZiboLobbyController& lobby) {
                                   dojoResult.InitializeDojoResult();
                                   dojoResult.DisplayDojoResult();
                                 }};
+
+  lobby.screens.Attach(Screen::ArenaMode, BuildArenaModeSelect(lobby));
+  lobby.screens.Attach(Screen::Armory, BuildArenaArmory(lobby));
 
   lobby.arenaLeaderboardController = &BuildArenaLeaderboard(lobby);
   lobby.dojoChallengeLeaderboardController = &BuildDojoChallengeLeaderboard(lobby);

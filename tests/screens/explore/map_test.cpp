@@ -122,7 +122,7 @@ TEST_F(ExploreMap, AWalkFindsLootSpringsATrapBeatsAMonsterPraysAndBeatsTheBoss) 
   EXPECT_EQ(Hearts(), "3/8");
   EXPECT_EQ(Loot().size(), 3U);
   game.Screenshot("explore-map-finished");
-  game.Screenshot("explore-map-finished-small", {1280, 720});
+  game.Screenshot("explore-map-finished-large", {1920, 1080});
 
   const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
   PressAndSettle("Button_Harvest");

@@ -44,9 +44,11 @@ TEST_F(Scouting, AScoutSetsOutWaitsAndFindsALandToExplore) {
   EXPECT_EQ(game.TextOf("SessionNode/Text_Status"), "Send Zibo to Scout");
   EXPECT_FALSE(game.IsShown("SessionNode/Button_Scout"));
   game.Screenshot("scouting-empty");
+  game.Screenshot("scouting-empty-large", {1920, 1080});
 
   PressAndSettle("SessionNode/Button_Select");
   ASSERT_TRUE(game.IsShown("LandExploreZiboSelectPanel"));
+  game.Screenshot("scouting-picker");
   PressAndSettle("Button_Next");
   PressAndSettle("Button_SelectZibo");
   EXPECT_FALSE(game.IsShown("LandExploreZiboSelectPanel"));
@@ -68,8 +70,18 @@ TEST_F(Scouting, AScoutSetsOutWaitsAndFindsALandToExplore) {
   EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
   EXPECT_EQ(game.TextOf("LandExploreMapPanel/Text_Dialog"), "Let's start exploring!");
   game.Screenshot("explore-map-fresh");
-  game.Screenshot("explore-map-fresh-small", {1280, 720});
+  game.Screenshot("explore-map-fresh-large", {1920, 1080});
   EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(Scouting, ThePickerOutlivesARebuildOfTheSlotItChoosesFor) {
+  Open();
+  PressAndSettle("SessionNode/Button_Select");
+  Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Explore);
+  game.Settle();
+  PressAndSettle("Button_Prev");
+  PressAndSettle("Button_SelectZibo");
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_Scout"));
 }
 
 TEST_F(Scouting, SlotsFollowTheAccountsLimitAndBonus) {
@@ -109,7 +121,7 @@ TEST_F(Scouting, SpeedingUpAllPaysOnceAndAsksAgainForLandsNotYetShown) {
   EXPECT_EQ(game.FindAll("SessionNode/Button_Explore").size(), 3U);
   EXPECT_FALSE(IsWaiting());
   game.Screenshot("scouting-three-lands");
-  game.Screenshot("scouting-three-lands-small", {1280, 720});
+  game.Screenshot("scouting-three-lands-large", {1920, 1080});
 }
 
 TEST_F(Scouting, ExploringWithHonorPlatesTakesThemAtOnce) {
@@ -121,6 +133,34 @@ TEST_F(Scouting, ExploringWithHonorPlatesTakesThemAtOnce) {
   EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge), plates - std::stoi(cost));
   EXPECT_EQ(game.server.LastData("initiate-explore")["useHonorPlates"], 1);
+}
+
+TEST_F(Scouting, AnExplorationPressedTwiceIsPaidOnce) {
+  Session("1", Now() - 1);
+  Open();
+  const int energy = ZiboSessionHelper::GetAvailableEnergy();
+  const int cost = std::stoi(game.TextOf("Button_Explore/Cost/Text"));
+  game.server.HoldReplies();
+  game.Press("SessionNode/Button_Explore");
+  game.TryPress("SessionNode/Button_Explore");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("initiate-explore"), 1);
+  EXPECT_EQ(ZiboSessionHelper::GetAvailableEnergy(), energy - cost);
+  EXPECT_EQ(Account().AccountStat->dailyEnergyCount, Account().energyLimit - energy + cost);
+  EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(Scouting, ALostHarvestLeavesTheMapOpenAndTheKeyClosed) {
+  Session("1", Now() - 1);
+  Open();
+  PressAndSettle("SessionNode/Button_Explore");
+  PressAndSettle("Cell_0_0");
+  game.server.DropReply("harvest-explore", 1);
+  PressAndSettle("Button_Harvest");
+  game.Advance(30);
+  EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_FALSE(IsWaiting());
 }
 
 TEST_F(Scouting, ASessionOfACreatureNoLongerOwnedCanOnlyBeCancelled) {

@@ -74,6 +74,28 @@ TEST_F(PrimalForge, AStarredCoreMovesToTheFrontAndStaysSelected) {
   game.Screenshot("primal-forge-list");
 }
 
+TEST_F(PrimalForge, TheTwentyFirstStarIsRefusedAndTakingOneOffAlwaysWorks) {
+  game.SignIn("veteran");
+  std::vector<std::string> starred;
+  for (const auto& core : ZiboSessionHelper::GetPrimalCoreList()) {
+    if (starred.size() == 20) break;
+    if (core->accountItemObj->id != BARE) starred.push_back(core->accountItemObj->id);
+  }
+  for (const std::string& id : starred) PrimalCoreFavouriteHelper::SetFavourite(id, true);
+  PressAndSettle("Button_Forge");
+  PressAndSettle("ButtonPrimal");
+
+  Choose(BARE);
+  PressAndSettle("PrimalForgePanel/Button_Favourite");
+  EXPECT_TRUE(game.ShowsText("You can only favourite up to 20 primal cores."));
+  EXPECT_FALSE(PrimalCoreFavouriteHelper::IsFavourite(BARE));
+  PressAndSettle("MessagePanel/Button_Ok");
+
+  Choose(starred.front());
+  PressAndSettle("PrimalForgePanel/Button_Favourite");
+  EXPECT_FALSE(PrimalCoreFavouriteHelper::IsFavourite(starred.front()));
+}
+
 TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   Open();
   Choose(BARE);

@@ -7,7 +7,7 @@ namespace {
 
 class SpiritForge : public StationTest {
  protected:
-  void Open() { OpenSlot(Screen::SpiritForge); }
+  void Open() { OpenFromForge("ButtonSpirit"); }
   SpiritForgeController& Forge() { return game.Find<SpiritForgeController>("SpiritForge"); }
   void Back(int steps) {
     for (int step = 0; step < steps; ++step) PressAndSettle("SpiritForgePanel/Button_PrevZibo");

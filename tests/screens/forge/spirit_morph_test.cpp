@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "screens/forge/morph/morph_extraction_controller.h"
 #include "screens/forge/morph/spirit_morph_controller.h"
 #include "station_test.h"
@@ -38,6 +40,7 @@ TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
 
   PressAndSettle("Button_Morph");
   EXPECT_TRUE(game.ShowsText("Confirm Morph?"));
+  game.Screenshot("spirit-morph-confirm");
   EXPECT_EQ(game.server.Calls("morph-part"), 0);
   PressAndSettle("ConfirmationPopup/Button_Yes");
   EXPECT_EQ(game.server.Calls("morph-part"), 1);
@@ -55,6 +58,26 @@ TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
   EXPECT_TRUE(game.ShowsText("Confirm Replace Morph?"));
   PressAndSettle("ConfirmationPopup/Button_No");
   EXPECT_EQ(game.server.Calls("morph-part"), 1);
+}
+
+TEST_F(SpiritMorph, TheMorphButtonKeepsToTheAllowanceAndToScrollsNotOnSale) {
+  Open();
+  struct Case {
+    std::vector<int> alsoMorphed;
+    int part;
+    bool scrollOnSale;
+    std::string_view button;
+  };
+  const std::string eyesMorph = PartOf(CINDERPAW, EYES).morphPartId;
+  for (const Case& c : {Case{{}, TAIL, true, "ON SALE"}, Case{{EARS}, TAIL, false, "MAXED"},
+                        Case{{EARS}, EYES, false, "MORPH"}, Case{{EARS, 2}, EYES, false, "MAXED"}}) {
+    SCOPED_TRACE(c.button);
+    for (int part = 1; part < 5; ++part) PartOf(CINDERPAW, part).morphPartId.clear();
+    for (const int part : c.alsoMorphed) PartOf(CINDERPAW, part).morphPartId = eyesMorph;
+    for (const auto& scroll : ZiboSessionHelper::GetScrollList()) scroll->quantityOnSale = c.scrollOnSale ? 1 : 0;
+    Select(c.part);
+    EXPECT_EQ(Button(), c.button);
+  }
 }
 
 TEST_F(SpiritMorph, ACreatureWithoutAllowanceCannotMorph) {
@@ -78,6 +101,11 @@ TEST_F(SpiritMorph, AnExtractionReturnsTheScrollAndReloadsTheAccountBeforeItEnds
   EXPECT_EQ(Extract(), "EXTRACT");
   game.Screenshot("spirit-morph-extraction");
   game.Screenshot("spirit-morph-extraction-small", {1280, 720});
+  PressAndSettle("Button_ExtractInfo");
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("InfoPopup"));
+  game.Screenshot("spirit-morph-extraction-info");
+  PressAndSettle("InfoPopup/Button_Close");
   const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
 
   PressAndSettle("Button_Extract");

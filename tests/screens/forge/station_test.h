@@ -21,12 +21,12 @@ class StationTest : public GameTest {
     PressAndSettle(button);
   }
 
-  // For a station that the forge choice opens.
-  void OpenSlot(Screen slot) {
+  // "ButtonSpirit" or "ButtonMana" of the forge choice.
+  void OpenFromForge(std::string_view button) {
     if (!signedIn_) game.SignIn("veteran");
     signedIn_ = true;
-    Engine::Find<ZiboLobbyController>()->screens[slot].Show();
-    game.Settle();
+    PressAndSettle("Button_Forge");
+    PressAndSettle(button);
   }
 
   void PressAndSettle(std::string_view path) {

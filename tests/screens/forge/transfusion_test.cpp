@@ -83,6 +83,21 @@ TEST_F(Transfusion, TradingASpiritGradeForAFreshCreatureGivesTheStonesBack) {
   EXPECT_EQ(Panel().ToZibo()->id, PEBBLEWICK);
 }
 
+TEST_F(Transfusion, StonesOwedBeyondTheHeldOnesDisableTheButton) {
+  Open();
+  PressAndSettle("TransfusionPanel/To/Button_PrevZibo");
+  Cached(PEBBLEWICK).tier = 9;  // Grades at a higher tier cost more stones than the source's give back.
+  Panel().RefreshTransfusionPanel();
+  game.Step();
+  EXPECT_EQ(game.TextOf("Text_SpiritStone"), "25/24");
+  EXPECT_TRUE(game.CanPress("Button_Transfuse"));
+  ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritStone, 2);
+  Panel().RefreshTransfusionPanel();
+  game.Step();
+  EXPECT_EQ(game.TextOf("Text_SpiritStone"), "23/24");
+  EXPECT_FALSE(game.CanPress("Button_Transfuse"));
+}
+
 TEST_F(Transfusion, ARefusalOrALostReplyTakesNothing) {
   Open();
   for (const bool lost : {false, true}) {

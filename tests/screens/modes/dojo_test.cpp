@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "session/zibo_session_helper.h"
+#include "support/game/battle_driver.h"
 #include "support/game/game_test.h"
 
 namespace wendle {
@@ -116,11 +117,29 @@ TEST_F(DojoChallenge, AnOpenDojoIsChallengedWithOneCreature) {
   Choose(game.FindAll("DojoChallengeNode").at(std::stoul(row)));
   EXPECT_TRUE(game.IsShown("Button_Challenge"));
   EXPECT_FALSE(game.IsShown("Button_Abandon"));
+  const std::string chosen = ZiboSessionHelper::GetTrainingGym()->name;
   PressAndSettle("Button_Challenge");
   game.Screenshot("dojo-zibo-select");
   game.Press("DojoZiboSelectNode/Button_Select");
   ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
   EXPECT_EQ(game.server.Calls("challenge-dojo"), 1);
+
+  // Won, the dojo is held.
+  BattleDriver driver(game);
+  game.frameSeconds = 0.05f;
+  driver.AwaitTurn();
+  driver.Decide(true);
+  ASSERT_TRUE(game.RunUntilShown("Button_Lobby"));
+  game.Settle();
+  game.Press("Button_Lobby");
+  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  game.Settle();
+  PressAndSettle("Button_Dojo");
+  PressAndSettle("ButtonManageDojo");
+  std::vector<std::string> held;
+  for (const Node* row : game.FindAll("DojoManageNode"))
+    held.push_back(row->FindDescendant("Text_DojoName")->Get<Label>()->Text());
+  EXPECT_THAT(held, testing::Contains(chosen));
 }
 
 TEST_F(DojoChallenge, TheOwnDojoOffersASparFromThePickerAndCanBeLeft) {

@@ -3,6 +3,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/quests/quest_controller.h"
 #include "session/zibo_session_helper.h"
+#include "support/game/battle_driver.h"
 #include "support/game/game_test.h"
 
 namespace wendle {
@@ -124,6 +125,42 @@ TEST_F(Quests, YesterdaysQuestsLeaveAtMidnightUtc) {
   EXPECT_TRUE(game.ShowsText("Nothing to do here today"));
   EXPECT_THAT(game.TextOf("Text_Timer"), testing::StartsWith("Resets in 23 Hours"));
   game.Screenshot("quests-empty");
+}
+
+TEST_F(Quests, AWonHuntCountsTowardsTodaysQuest) {
+  game.server.Account("adventurer").AccountStat->dailyWildHuntWon = 2;
+  game.SignIn("adventurer");
+  BattleDriver driver(game);
+  driver.Start(BattleType::WildHunt);
+  driver.Decide(/*playerWins=*/true);
+  ASSERT_TRUE(game.RunUntilShown("Button_Lobby"));
+  game.Settle();
+  game.Press("Button_Lobby");
+  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  game.Settle();
+  PressAndSettle("Button_Quests");
+  EXPECT_TRUE(game.ShowsText("3/3"));
+  EXPECT_EQ(game.TextOf("Tab_Daily/Badge"), "1");
+}
+
+// The claimed counters know only the kinds of their own record, in their own letter case.
+TEST_F(Quests, AKindThatTheCountersDoNotKnowIsLeftOut) {
+  game.server.Rewrite("get-all", [](Json& reply) {
+    reply.Find("data")
+        ->Find("listQuestBases")
+        ->Find("items")
+        ->Items()
+        .push_back(Json::Object({{"id", "odd"},
+                                 {"sequence", 1},
+                                 {"type", "dailywildhuntwon"},
+                                 {"category", "Daily"},
+                                 {"title", "Odd One"},
+                                 {"required", 1}}));
+  });
+  Open();
+  EXPECT_GT(CountLogged("Skipping the unknown quest type 'dailywildhuntwon'"), 0);
+  EXPECT_FALSE(game.ShowsText("Odd One"));
+  EXPECT_TRUE(game.ShowsText("Morning Stroll"));
 }
 
 TEST_F(Quests, AClosedPanelKeepsItsBadgeWhenARecountFindsNothing) {

@@ -35,6 +35,11 @@ TEST_F(Season, TheLobbyShowsTheRunningSeasonAndTheLevelInIt) {
   EXPECT_TRUE(game.IsShown("PassOff"));
   EXPECT_FALSE(game.IsShown("PassOn"));
   game.Screenshot("season-widget");
+
+  PressAndSettle("Button_SeasonInfo");
+  game.Advance(2);
+  EXPECT_TRUE(game.IsShown("InfoPopup"));
+  game.Screenshot("season-info");
 }
 
 TEST_F(Season, WithoutThePassThePremiumTrackIsLockedAndOnlyTheNextFreeRewardCanBeClaimed) {

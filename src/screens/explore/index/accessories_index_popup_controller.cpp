@@ -12,6 +12,7 @@
 #include "engine/ui/text_field.h"
 #include "screens/explore/index/index_layout.h"
 #include "screens/explore/index/index_texts.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -179,8 +180,24 @@ void AccessoriesIndexPopupController::DisplayAccessoriesIndex() {
   LobbyUiTransitionUtility::Show(popupRoot);
 }
 
-void AccessoriesIndexPopupController::MoveFilter(int& index, int step, int count) {
-  index = count <= 0 ? 0 : ((index + step) % count + count) % count;
+// No sound: the arrows are quiet.
+void AccessoriesIndexPopupController::PrevTypeFilter() {
+  filterTypeIndex_ = PrevCyclicIndex(filterTypeIndex_, typeCount_);
+  RefreshAccessoryList();
+}
+
+void AccessoriesIndexPopupController::NextTypeFilter() {
+  filterTypeIndex_ = NextCyclicIndex(filterTypeIndex_, typeCount_);
+  RefreshAccessoryList();
+}
+
+void AccessoriesIndexPopupController::PrevRarityFilter() {
+  filterRarityIndex_ = PrevCyclicIndex(filterRarityIndex_, rarityCount_);
+  RefreshAccessoryList();
+}
+
+void AccessoriesIndexPopupController::NextRarityFilter() {
+  filterRarityIndex_ = NextCyclicIndex(filterRarityIndex_, rarityCount_);
   RefreshAccessoryList();
 }
 

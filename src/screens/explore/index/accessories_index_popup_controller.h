@@ -65,17 +65,16 @@ class AccessoriesIndexPopupController final : public Component {
   std::string emptyFilterText = "No accessories match these filters.";
 
   void DisplayAccessoriesIndex();
-  void PrevTypeFilter() { MoveFilter(filterTypeIndex_, -1, typeCount_); }
-  void NextTypeFilter() { MoveFilter(filterTypeIndex_, 1, typeCount_); }
-  void PrevRarityFilter() { MoveFilter(filterRarityIndex_, -1, rarityCount_); }
-  void NextRarityFilter() { MoveFilter(filterRarityIndex_, 1, rarityCount_); }
+  void PrevTypeFilter();
+  void NextTypeFilter();
+  void PrevRarityFilter();
+  void NextRarityFilter();
   void ResetFilters();
   void ClosePopup();
   void HidePopup();
 
  private:
   void OnCreated() override;
-  void MoveFilter(int& index, int step, int count);
   void RefreshFilters();
   void RefreshAccessoryList();
 

@@ -9,6 +9,7 @@
 #include "screens/explore/index/land_drop_index_popup_controller.h"
 #include "screens/explore/index/land_scout_index_popup_controller.h"
 #include "session/resource_helper.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -43,17 +44,6 @@ ScrollView& AddList(Node& body) {
   list.GetNode().Height(LIST_HEIGHT);
   list.Content().AsColumn({.spacing = Measure::SMALL_GAP, .padding = {14, 14}});
   return list;
-}
-
-Node& AddFilter(Node& row, std::string name, Label*& text, Handler previous, Handler next) {
-  const std::string valueName = name == "TypeFilter" ? "TypeText" : "RarityText";
-  Node& filter = AddRow(row, std::move(name), {.spacing = 8}).Width(330).Height(Measure::CONTROL_HEIGHT + 8);
-  AddIconButton(filter, "Button_Stage_Arrow_L", "Icons/ArrowLeft", Tone::Quiet, std::move(previous), 64);
-  Picture& plate = AddPlate(filter, "Value", Plate::Field);
-  plate.Flex().Height(64);
-  text = &AddLabel(plate, valueName, "", Type::CAPTION).Stretch({8, 0, 8, 0});
-  AddIconButton(filter, "Button_Stage_Arrow_R", "Icons/ArrowRight", Tone::Quiet, std::move(next), 64);
-  return filter;
 }
 
 }  // namespace
@@ -161,10 +151,11 @@ AccessoriesIndexPopupController& BuildAccessoriesIndexPopup(ZiboLobbyController&
   popup.popupRoot = &frame.root;
   popup.titleText = &frame.title;
   Node& filters = AddRow(frame.body, "Filters", {.spacing = Measure::GAP}).Height(Measure::CONTROL_HEIGHT + 8);
-  AddFilter(filters, "TypeFilter", popup.typeFilterText, HANDLER(popup, PrevTypeFilter),
-            HANDLER(popup, NextTypeFilter));
-  AddFilter(filters, "RarityFilter", popup.rarityFilterText, HANDLER(popup, PrevRarityFilter),
-            HANDLER(popup, NextRarityFilter));
+  popup.typeFilterText =
+      AddCyclicStepper(filters, "TypeFilter", HANDLER(popup, PrevTypeFilter), HANDLER(popup, NextTypeFilter), 330).text;
+  popup.rarityFilterText =
+      AddCyclicStepper(filters, "RarityFilter", HANDLER(popup, PrevRarityFilter), HANDLER(popup, NextRarityFilter), 330)
+          .text;
   Node& search = AddRow(filters, "NameFilterGroup", {.spacing = 8});
   search.Flex();
   popup.filterNameInput = &AddInput(search, "Input_Name", "Search");

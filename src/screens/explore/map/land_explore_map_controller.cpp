@@ -68,7 +68,7 @@ bool LandExploreMapController::InitializeLandExploreMap(Ref<ScoutSessionObj> ses
   BuildLoot();
   UpdateStats();
   ParkWalker(walkerRoot);
-  ziboMixer->Show(ZiboSessionHelper::GetZiboById(session_->scoutZiboId));
+  if (const auto zibo = ZiboSessionHelper::GetZiboById(session_->scoutZiboId)) ziboMixer->Show(zibo);
   IdleAnimationWithExplore();
   return true;
 }

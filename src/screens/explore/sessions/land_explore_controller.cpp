@@ -218,7 +218,7 @@ void LandExploreController::DisplayZiboSelection() {
   ziboList_ = GetZiboList();
   if (ziboList_.empty() || !EmptyRow()) return;
   selectedZiboIndex = std::clamp(selectedZiboIndex, 0, static_cast<int>(ziboList_.size()) - 1);
-  landExploreZiboSelectController->InitiateZiboUIList(ziboList_, selectedZiboIndex, EmptyRow()->SelectedZibo());
+  landExploreZiboSelectController->InitiateZiboUIList(ziboList_, selectedZiboIndex);
 }
 
 void LandExploreController::SelectZibo(int index) {

@@ -83,7 +83,6 @@ class LandExploreNodeController final : public Component {
   const Ref<ScoutSessionObj>& Session() const { return sessionRef_; }
   bool IsEmpty() const { return isEmpty_; }
   bool IsScouting() const { return isScouting_; }
-  ZiboState& SelectedZibo() { return *selectedZiboRef_; }
 
  private:
   void OnUpdate() override;

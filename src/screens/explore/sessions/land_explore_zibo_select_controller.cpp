@@ -12,6 +12,7 @@
 #include "screens/explore/sessions/land_explore_session_utility.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -23,9 +24,11 @@ std::string WithDelta(int initial, int delta, std::string_view sign) {
 
 }  // namespace
 
-void LandExploreZiboSelectController::InitiateZiboUIList(std::vector<Ref<Zibo>> zibos, int index, ZiboState& holder) {
+LandExploreZiboSelectController::LandExploreZiboSelectController() : ziboState_(std::make_unique<ZiboState>()) {}
+LandExploreZiboSelectController::~LandExploreZiboSelectController() = default;
+
+void LandExploreZiboSelectController::InitiateZiboUIList(std::vector<Ref<Zibo>> zibos, int index) {
   zibos_ = std::move(zibos);
-  ziboState_ = &holder;
   PopulateZiboUI(index);
   DisplayLandExploreZiboSelectPanel();
 }
@@ -81,7 +84,7 @@ void LandExploreZiboSelectController::Step(int direction) {
   const int count = static_cast<int>(zibos_.size());
   int index = ziboIndex_;
   for (int tries = 0; tries < 3; ++tries) {
-    index = ((index + direction) % count + count) % count;
+    index = direction > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
     if (zibos_[static_cast<size_t>(index)]) break;
   }
   PopulateZiboUI(index);

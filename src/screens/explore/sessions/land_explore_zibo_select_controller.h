@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "base/ref.h"
@@ -44,8 +45,10 @@ class LandExploreZiboSelectController final : public Component {
   Label* noAccessoriesText = nullptr;
   std::array<AccessorySlot, AccessorySlots> accessorySlots;
 
-  // The holder belongs to the empty slot, which shows the stats computed here.
-  void InitiateZiboUIList(std::vector<Ref<Zibo>> zibos, int index, ZiboState& holder);
+  LandExploreZiboSelectController();
+  ~LandExploreZiboSelectController() override;
+
+  void InitiateZiboUIList(std::vector<Ref<Zibo>> zibos, int index);
   void PopulateZiboUI(int index);
   void NextChar();
   void PrevChar();
@@ -64,7 +67,8 @@ class LandExploreZiboSelectController final : public Component {
 
   std::vector<Ref<Zibo>> zibos_;
   int ziboIndex_ = 0;
-  ZiboState* ziboState_ = nullptr;
+  // Its own: the empty slot that it chooses for may be rebuilt while it is open.
+  std::unique_ptr<ZiboState> ziboState_;
 };
 
 }  // namespace wendle

@@ -1,7 +1,5 @@
 #include "screens/forge/choice/forge_mode_select_controller.h"
 
-#include <algorithm>
-
 #include "lobby/zibo_lobby_controller.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
@@ -32,20 +30,30 @@ void ForgeModeSelectController::PlacePopup() {
   if (!popupAnchorRect && lobby && lobby->safeArea) popupAnchorRect = lobby->safeArea->FindDescendant("Button_Forge");
   Node* parent = popupContentRect ? popupContentRect->Parent() : nullptr;
   if (!popupContentRect || !popupAnchorRect || !parent) return;
+  popupContentRect->LayOutNow();
+  popupAnchorRect->LayOutNow();
 
-  // In the parent's own space, where y grows downwards: the popup's bottom edge stands above the button's top edge.
+  // In the parent's own space, where y grows upwards: the popup's bottom edge stands above the button's top edge.
   const auto corners = popupAnchorRect->WorldCorners();
-  const Vec2 topMiddle = parent->ToLocal((corners[0] + corners[1]) / 2);
+  const Vec2 topMiddle = parent->ToLocal((corners[1] + corners[2]) / 2);
   const Rect area = parent->LocalRect();
-  const Vec2 size = popupContentRect->Size();
+  const auto own = popupContentRect->WorldCorners();
+  const Vec2 bottomLeft = parent->ToLocal(own[0]);
+  const Vec2 size = parent->ToLocal(own[2]) - bottomLeft;
 
   float left = topMiddle.x - size.x / 2;
-  left = std::clamp(left, area.min.x + popupHorizontalPadding,
-                    std::max(area.min.x + popupHorizontalPadding, area.max.x - size.x - popupHorizontalPadding));
-  float bottom = topMiddle.y - popupVerticalSpacing;
-  bottom = std::clamp(bottom, std::min(area.max.y - popupVerticalSpacing, area.min.y + popupTopPadding + size.y),
-                      area.max.y - popupVerticalSpacing);
-  popupContentRect->Anchor(Align::TopLeft, {left - area.min.x, bottom - size.y - area.min.y});
+  if (left < area.min.x + popupHorizontalPadding) {
+    left = area.min.x + popupHorizontalPadding;
+  } else if (left > area.max.x - size.x - popupHorizontalPadding) {
+    left = area.max.x - size.x - popupHorizontalPadding;
+  }
+  float bottom = topMiddle.y + popupVerticalSpacing;
+  if (bottom < area.min.y + popupVerticalSpacing) {
+    bottom = area.min.y + popupVerticalSpacing;
+  } else if (bottom > area.max.y - size.y - popupTopPadding) {
+    bottom = area.max.y - size.y - popupTopPadding;
+  }
+  popupContentRect->SetPosition(popupContentRect->Position() + Vec2{left, bottom} - bottomLeft);
   LobbyUiTransitionUtility::CaptureCurrentShownLayout(forgeModeSelectPopupPanel);
 }
 

@@ -43,11 +43,7 @@ AccountStatObj StatOrBlank() {
 }
 
 void SetLook(const Handle<InlineBusyTarget>& busy, std::string_view label, bool interactable) {
-  busy->SetIdleState({.alpha = interactable ? 1 : OFF_ALPHA,
-                      .interactable = interactable,
-                      .blocksRaycasts = interactable,
-                      .labelText = std::string(label),
-                      .selectableInteractable = interactable});
+  LobbyBusyButtonUtility::SetButtonLook(busy, interactable, OFF_ALPHA, std::string(label));
 }
 
 void AddToPopup(ObtainedController& popup, const ItemBaseObj& kind, ItemMetadataName name) {
@@ -56,7 +52,7 @@ void AddToPopup(ObtainedController& popup, const ItemBaseObj& kind, ItemMetadata
 
 }  // namespace
 
-void LabResearchController::OnCreated() {
+void LabResearchController::PrepareBusyLooks() {
   for (Booster& booster : boosters) {
     booster.busy = LobbyBusyButtonUtility::Prepare(booster.card.activateButton, "...");
     booster.busy->busyAlpha = BUSY_ALPHA;

@@ -25,6 +25,9 @@ class ZiboLobbyController;
 
 class LabResearchController final : public Component, public LobbyScreen {
  public:
+  // The busy looks of its buttons, which the layout asks for once the buttons exist.
+  void PrepareBusyLooks();
+
   static constexpr std::string_view LabResearchRequestKey = "lab-research.use-item";
 
   // What one card shows.
@@ -87,8 +90,6 @@ class LabResearchController final : public Component, public LobbyScreen {
   const Ref<const ItemBaseObj>& AuthCharmKind() const { return authCharmItemBase_; }
 
  private:
-  void OnCreated() override;
-
   Ref<const ItemBaseObj> OfferedKind(const Booster& booster) const;
   Ref<AccountItemObj> Owned(const Ref<const ItemBaseObj>& kind) const;
   void RefreshBoostStatus(Booster& booster);

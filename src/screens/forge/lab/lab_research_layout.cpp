@@ -90,6 +90,7 @@ LabResearchController& BuildLabResearch(ZiboLobbyController& lobby) {
   window.body.AsRow({.spacing = 22, .padding = {20, 30}, .align = Align::Center});
   for (const Lab::Family family : {Lab::Zxp, Lab::ShardBoost, Lab::Exp}) AddBoosterCard(window.body, lab, family);
   AddCharmCard(window.body, lab);
+  lab.PrepareBusyLooks();
   return lab;
 }
 

@@ -27,10 +27,7 @@ bool IsActive(const Ref<ManaCoreObj>& core) { return core && core->accountItemOb
 int HeldDust() { return ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::ManaDust); }
 
 void SetActionGroup(const Handle<InlineBusyTarget>& busy, bool enabled) {
-  busy->SetIdleState({.alpha = enabled ? 1 : OFF_ALPHA,
-                      .interactable = enabled,
-                      .blocksRaycasts = enabled,
-                      .selectableInteractable = enabled});
+  LobbyBusyButtonUtility::SetButtonLook(busy, enabled, OFF_ALPHA);
 }
 
 void SetButtonEnabled(Node* button, bool enabled) {

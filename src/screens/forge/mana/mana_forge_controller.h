@@ -26,6 +26,9 @@ class ZiboLobbyController;
 
 class ManaForgeController final : public Component, public LobbyScreen {
  public:
+  // The grid's cells and the busy looks of the buttons, which the layout asks for once they exist.
+  void PrepareBusyLooks();
+
   using Cores = std::vector<Ref<ManaCoreObj>>;
 
   static constexpr std::string_view ManaForgeMutationRequestKey = "mana-forge.mutation";
@@ -110,8 +113,6 @@ class ManaForgeController final : public Component, public LobbyScreen {
   int filterGradeIndex = 0;
 
  private:
-  void OnCreated() override;
-
   // The list.
   void StepFilter(int& index, int step);
   void NormalizeFilters();

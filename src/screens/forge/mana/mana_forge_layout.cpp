@@ -126,6 +126,7 @@ ManaForgeController& BuildManaForge(ZiboLobbyController& lobby) {
   Node& row = AddRow(window.body, "Content", {.spacing = Measure::GAP}).Stretch();
   AddList(row, forge);
   AddDetails(row, forge);
+  forge.PrepareBusyLooks();
   return forge;
 }
 

@@ -58,7 +58,7 @@ std::string ManaTypeSprite(std::string_view key) {
 
 }  // namespace
 
-void ManaForgeController::OnCreated() {
+void ManaForgeController::PrepareBusyLooks() {
   grid->Initialize(*scrollView,
                    MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
                    [this](Node& cell, int index) { BindCell(cell, index); },

@@ -6,6 +6,7 @@
 #include "engine/ui/picture.h"
 #include "lobby/requests/item_actions.h"
 #include "screens/forge/meta/forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/items/action_button.h"
@@ -209,12 +210,8 @@ void ForgeController::AttemptRemoveEquip() {
                      {.key = std::string(ForgeMutationRequestKey),
                       .item = selectedMeta_->accountItemObj,
                       .busy = unequipBusy_,
-                      .after = [this](const GenericItemResponse& reply) {
-                        lobby->MarkDirty(Scope::Forge);
-                        InitializeForge();
-                        if (const auto first = ShowRemovedFromTeams(*lobby->obtainedController, reply.data))
-                          list_.SetSticky(first->id);
-                      }});
+                      .after = AfterUnequip(*lobby, {this, [this] { InitializeForge(); }},
+                                            {this, [this](const std::string& id) { list_.SetSticky(id); }})});
 }
 
 }  // namespace wendle

@@ -1,8 +1,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cyclic_stepper.h"
-#include "widgets/grid/virtualized_grid_view.h"
-#include "widgets/items/item_cell.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -37,15 +36,13 @@ void AddFilters(Node& column, ForgeController& forge) {
   forge.gradeRow = &AddRow(*forge.filterPanel, "Grades", {.spacing = 6}).Height(56);
 }
 
-void AddList(Node& row, ForgeController& forge) {
-  Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
-  AddTabs(column, forge);
-  AddFilters(column, forge);
-  forge.scrollView = &AddScrollList(column, "Crystals").Flex();
-  Node& content = forge.scrollView->Content();
-  content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
-  forge.grid = &content.Add<VirtualizedGridView>();
-  forge.emptyNotice = &AddNotice(*forge.scrollView, "No meta crystals", "Item/MetaCrystal");
+void AddList(ItemForgeWindow& window, ForgeController& forge) {
+  AddTabs(*window.listColumn, forge);
+  AddFilters(*window.listColumn, forge);
+  window.AddGrid("Crystals", "No meta crystals", "Item/MetaCrystal");
+  forge.scrollView = window.scrollView;
+  forge.grid = window.grid;
+  forge.emptyNotice = window.emptyNotice;
 }
 
 Node& AddAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {
@@ -119,9 +116,9 @@ void AddManage(Node& details, ForgeController& forge) {
                                .Dock(Edge::Bottom, 26, {0, 0, 0, 2});
 }
 
-void AddDetails(Node& row, ForgeController& forge) {
-  Node& side = AddPlate(row, "Side", Plate::Well).GetNode().Width(DETAILS_WIDTH);
-  forge.detailsPanel = &AddColumn(side, "Details", {.spacing = 10, .padding = {24, 20}}).Stretch();
+void AddDetails(const ItemForgeWindow& window, ForgeController& forge) {
+  forge.detailsPanel = window.details;
+  forge.choosePrompt = window.choosePrompt;
   Node& details = *forge.detailsPanel;
   AddHead(details, forge);
   forge.traitRows = AddDetailRows(details, "Trait", TRAIT_ROWS);
@@ -130,7 +127,6 @@ void AddDetails(Node& row, ForgeController& forge) {
   AddCraft(details, forge);
   AddEssenceCraft(details, forge);
   AddManage(details, forge);
-  forge.choosePrompt = &AddNotice(side, "Choose a crystal", "Item/MetaCrystal");
 }
 
 }  // namespace
@@ -140,13 +136,12 @@ ForgeController& BuildMetaForge(ZiboLobbyController& lobby) {
   auto& forge = holder.Add<ForgeController>();
   forge.lobby = &lobby;
 
-  const PanelFrame window = AddWindow(holder, "MetaForgePanel", "Meta Forge", HANDLER(forge, CloseForgePanel));
-  forge.forgePanel = &window.root;
-  AddIconButton(window.frame, "Button_Info", "Icons/Info", Tone::Other, HANDLER(forge, DisplayForgeInfoImage), 72)
-      .Anchor(Align::TopRight, {-150, -30});
-  Node& row = AddRow(window.body, "Content", {.spacing = Measure::GAP}).Stretch();
-  AddList(row, forge);
-  AddDetails(row, forge);
+  ItemForgeWindow window = AddItemForgeWindow(
+      holder, {"MetaForgePanel", "Meta Forge", "Choose a crystal", "Item/MetaCrystal", DETAILS_WIDTH},
+      HANDLER(forge, CloseForgePanel), HANDLER(forge, DisplayForgeInfoImage));
+  forge.forgePanel = window.root;
+  AddList(window, forge);
+  AddDetails(window, forge);
   return forge;
 }
 

@@ -7,13 +7,16 @@
 #include "lobby/popups/info_panel_controller.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/resource_helper.h"
 #include "session/teams/guidance_team.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/theme/kit.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -30,14 +33,6 @@ bool HasTrait(const MetaObj& meta, MetaTraitType type) {
     }
   }
   return false;
-}
-
-std::string LabelAt(const ZiboDatabaseHelper::Labels& labels, int index) {
-  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
-}
-
-std::string RankName(int rank) {
-  return ZiboDatabaseHelper::GetItemRankSprite(rank).empty() ? "" : ZiboDatabaseHelper::GetItemRankName(rank);
 }
 
 }  // namespace
@@ -145,7 +140,7 @@ void ForgeController::SelectModeType(int selectedTypeIndex) {
 }
 
 void ForgeController::StepFilter(int& index, int step, int count) {
-  index = count <= 0 ? 0 : ((index + step) % count + count) % count;
+  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
   Deselect();
   RefreshTabsAndFilters();
   BuildList();
@@ -172,8 +167,8 @@ void ForgeController::RefreshTabsAndFilters() {
     }
   }
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) SetTabSelected(*tabs[tab], static_cast<int>(tab) == selectedType);
-  effectFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetMetaEffectFilters(), filterEffectIndex));
-  typeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetMetaTypeFilters(), filterTypeIndex));
+  effectFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetMetaEffectFilters(), filterEffectIndex));
+  typeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetMetaTypeFilters(), filterTypeIndex));
   for (std::size_t grade = 0; grade < gradeChoices_.size(); ++grade)
     SetTabSelected(*gradeChoices_[grade], static_cast<int>(grade) == filterGradeIndex);
 }
@@ -197,7 +192,7 @@ void ForgeController::SelectMeta(const Ref<MetaObj>& meta) {
   if (!meta || !meta->metaBaseObj || !meta->accountItemObj) return;
   const MetaBaseObj& kind = *meta->metaBaseObj;
   nameText->SetText(kind.name);
-  rankText->SetText(RankName(meta->accountItemObj->ItemBase.OrEmpty().rank));
+  rankText->SetText(RankNameOf(meta->accountItemObj->ItemBase.OrEmpty().rank));
   metaImage->SetPath(ResourceHelper::LoadMetaSprite(kind.name));
   affinityImage->SetPath(ResourceHelper::LoadGemSprite(kind.affinity));
   const bool rises = kind.upgradable > 0 && kind.grade < ZiboDatabaseHelper::GetMaxMetaGrade();
@@ -217,7 +212,7 @@ void ForgeController::SelectMetaBase(const Ref<const MetaBaseObj>& kind) {
   if (!kind) return;
   const auto item = ZiboDatabaseHelper::GetItemBaseByName(kind->name);
   nameText->SetText(kind->name);
-  rankText->SetText(RankName(item.OrEmpty().rank));
+  rankText->SetText(RankNameOf(item.OrEmpty().rank));
   metaImage->SetPath(ResourceHelper::LoadMetaSprite(kind->name));
   affinityImage->SetPath(kind->affinity.empty() ? "" : ResourceHelper::LoadGemSprite(kind->affinity));
   ShowMetaSlots(traitRows, specialRows, *kind, BASE_LOOK);

@@ -43,7 +43,9 @@ std::string ButtonLabel(std::string_view reason) {
 
 }  // namespace
 
-void MorphExtractionController::OnCreated() { busyTarget_ = LobbyBusyButtonUtility::Prepare(extractButton, "..."); }
+void MorphExtractionController::PrepareBusyLooks() {
+  busyTarget_ = LobbyBusyButtonUtility::Prepare(extractButton, "...");
+}
 
 bool MorphExtractionController::CanExtract() const {
   return !submitting_ && !confirming_ && accountSignedIn_ && unavailableReason_.empty();
@@ -89,11 +91,7 @@ void MorphExtractionController::Refresh() {
   }
   if (submitting_) return;  // The busy look keeps its caption until the reload is done.
   const bool interactable = CanExtract();
-  busyTarget_->SetIdleState({.alpha = interactable ? 1 : OFF_ALPHA,
-                             .interactable = interactable,
-                             .blocksRaycasts = interactable,
-                             .labelText = ButtonLabel(unavailableReason_),
-                             .selectableInteractable = interactable});
+  LobbyBusyButtonUtility::SetButtonLook(busyTarget_, interactable, OFF_ALPHA, ButtonLabel(unavailableReason_));
 }
 
 void MorphExtractionController::InitiateExtraction() {

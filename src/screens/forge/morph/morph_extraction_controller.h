@@ -21,6 +21,9 @@ class SpiritMorphController;
 
 class MorphExtractionController final : public Component {
  public:
+  // The busy looks of its buttons, which the layout asks for once the buttons exist.
+  void PrepareBusyLooks();
+
   static constexpr std::string_view RequestKey = "spirit-morph.mutation";
   static constexpr int SpiritScrollCost = 1;
 
@@ -44,7 +47,6 @@ class MorphExtractionController final : public Component {
   bool IsSubmitting() const { return submitting_; }
 
  private:
-  void OnCreated() override;
   void OnResponse(const Ref<ExtractMorphPartResponse>& reply);
   void FinishAfterReload();
   bool CanExtract() const;

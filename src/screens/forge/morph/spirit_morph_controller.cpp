@@ -47,7 +47,7 @@ std::string AffinitySprite(ZiboGemType affinity) {
 
 }  // namespace
 
-void SpiritMorphController::OnCreated() {
+void SpiritMorphController::PrepareBusyLooks() {
   morphBusy_ = LobbyBusyButtonUtility::Prepare(morphButton, "...");
   morphBusy_->busyAlpha = BUSY_ALPHA;
 }
@@ -222,11 +222,7 @@ void SpiritMorphController::RefreshScrollDisplay() {
 }
 
 void SpiritMorphController::SetMorphLook(std::string_view label, bool interactable) {
-  morphBusy_->SetIdleState({.alpha = interactable ? 1 : OFF_ALPHA,
-                            .interactable = interactable,
-                            .blocksRaycasts = interactable,
-                            .labelText = std::string(label),
-                            .selectableInteractable = interactable});
+  LobbyBusyButtonUtility::SetButtonLook(morphBusy_, interactable, OFF_ALPHA, std::string(label));
 }
 
 void SpiritMorphController::InitiateMorphPart() {

@@ -25,6 +25,9 @@ struct Zibo;
 
 class SpiritMorphController final : public Component, public LobbyScreen {
  public:
+  // The busy looks of its buttons, which the layout asks for once the buttons exist.
+  void PrepareBusyLooks();
+
   static constexpr std::string_view SpiritMorphRequestKey = "spirit-morph.mutation";
   static constexpr int PART_COUNT = 6;
   static constexpr int EVOLUTION_STAGES = 3;
@@ -82,8 +85,6 @@ class SpiritMorphController final : public Component, public LobbyScreen {
   const std::vector<Ref<AccountItemObj>>& ScrollList() const { return scrollList_; }
 
  private:
-  void OnCreated() override;
-
   void RefreshZiboDisplay();
   void RefreshPartDisplay();
   void InitializeScrollList();

@@ -107,6 +107,7 @@ MorphExtractionController& BuildMorphExtraction(Node& parent, SpiritMorphControl
            .Sized(180, 72)
            .GetNode();
   card.SetActive(false);
+  extraction.PrepareBusyLooks();
   return extraction;
 }
 
@@ -122,6 +123,7 @@ SpiritMorphController& BuildSpiritMorph(ZiboLobbyController& lobby) {
   AddCreatureSide(window.body, morph);
   AddParts(window.body, morph);
   AddManageSide(window.body, morph);
+  morph.PrepareBusyLooks();
   return morph;
 }
 

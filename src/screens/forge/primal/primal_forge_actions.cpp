@@ -4,6 +4,7 @@
 #include "lobby/requests/item_actions.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/items/item_rewards.h"
@@ -191,12 +192,8 @@ void PrimalForgeController::AttemptRemoveEquip() {
                      {.key = std::string(PrimalForgeMutationRequestKey),
                       .item = selected_->accountItemObj,
                       .busy = unequipBusy_,
-                      .after = [this](const GenericItemResponse& reply) {
-                        lobby->MarkDirty(Scope::Forge);
-                        InitializeForge();
-                        if (const auto first = ShowRemovedFromTeams(*lobby->obtainedController, reply.data))
-                          list_.SetSticky(first->id);
-                      }});
+                      .after = AfterUnequip(*lobby, {this, [this] { InitializeForge(); }},
+                                            {this, [this](const std::string& id) { list_.SetSticky(id); }})});
 }
 
 }  // namespace wendle

@@ -9,6 +9,7 @@
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/items/action_button.h"
+#include "widgets/items/item_rewards.h"
 
 namespace wendle {
 namespace {
@@ -99,8 +100,7 @@ void PrimalForgeController::RefreshManageButtons(const PrimalCoreObj& core, int 
     totalSalvageAllPrimalDustReturn_ += other->primalCoreBase.OrEmpty().salvageDustQuantity;
   salvageAllButtons->SetActive(batch.size() >= 2);
   if (batch.size() >= 2) {
-    salvageAllActionText->SetText(
-        Format("Salvage {0} ({1})", static_cast<int>(batch.size()), ZiboDatabaseHelper::GetItemRankName(rank)));
+    salvageAllActionText->SetText(Format("Salvage {0} ({1})", static_cast<int>(batch.size()), RankNameOf(rank)));
   }
   resetButtons->SetActive(grade != 0);
 

@@ -1,11 +1,10 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cost_row.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/controls/favourite_star.h"
-#include "widgets/grid/virtualized_grid_view.h"
-#include "widgets/items/item_cell.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -22,8 +21,8 @@ Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
               ->Get<Label>();
 }
 
-void AddList(Node& row, PrimalForgeController& forge) {
-  Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
+void AddList(ItemForgeWindow& window, PrimalForgeController& forge) {
+  Node& column = *window.listColumn;
   Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
       &AddFilter(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
@@ -32,11 +31,10 @@ void AddList(Node& row, PrimalForgeController& forge) {
   forge.gradeFilterText =
       &AddFilter(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
 
-  forge.scrollView = &AddScrollList(column, "Cores").Flex();
-  Node& content = forge.scrollView->Content();
-  content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
-  forge.grid = &content.Add<VirtualizedGridView>();
-  forge.emptyNotice = &AddNotice(*forge.scrollView, "No primal cores", "Item/PrimalCore");
+  window.AddGrid("Cores", "No primal cores", "Item/PrimalCore");
+  forge.scrollView = window.scrollView;
+  forge.grid = window.grid;
+  forge.emptyNotice = window.emptyNotice;
 }
 
 Node& AddAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {
@@ -103,9 +101,9 @@ void AddManage(Node& details, PrimalForgeController& forge) {
   forge.unequipButton = &AddAction(row, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
 }
 
-void AddDetails(Node& row, PrimalForgeController& forge) {
-  Node& side = AddPlate(row, "Side", Plate::Well).GetNode().Width(DETAILS_WIDTH);
-  forge.detailsPanel = &AddColumn(side, "Details", {.spacing = 14, .padding = {24, 22}}).Stretch();
+void AddDetails(const ItemForgeWindow& window, PrimalForgeController& forge) {
+  forge.detailsPanel = window.details;
+  forge.choosePrompt = window.choosePrompt;
   Node& details = *forge.detailsPanel;
   AddHead(details, forge);
   forge.effectRows = AddDetailRows(details, "Effect", EFFECT_ROWS);
@@ -113,7 +111,6 @@ void AddDetails(Node& row, PrimalForgeController& forge) {
   AddSpacer(details);
   AddUpgrade(details, forge);
   AddManage(details, forge);
-  forge.choosePrompt = &AddNotice(side, "Choose a core", "Item/PrimalCore");
 }
 
 }  // namespace
@@ -123,13 +120,12 @@ PrimalForgeController& BuildPrimalForge(ZiboLobbyController& lobby) {
   auto& forge = holder.Add<PrimalForgeController>();
   forge.lobby = &lobby;
 
-  const PanelFrame window = AddWindow(holder, "PrimalForgePanel", "Primal Forge", HANDLER(forge, CloseForgePanel));
-  forge.forgePanel = &window.root;
-  AddIconButton(window.frame, "Button_Info", "Icons/Info", Tone::Other, HANDLER(forge, DisplayForgeInfoImage), 72)
-      .Anchor(Align::TopRight, {-150, -30});
-  Node& row = AddRow(window.body, "Content", {.spacing = Measure::GAP}).Stretch();
-  AddList(row, forge);
-  AddDetails(row, forge);
+  ItemForgeWindow window = AddItemForgeWindow(
+      holder, {"PrimalForgePanel", "Primal Forge", "Choose a core", "Item/PrimalCore", DETAILS_WIDTH},
+      HANDLER(forge, CloseForgePanel), HANDLER(forge, DisplayForgeInfoImage));
+  forge.forgePanel = window.root;
+  AddList(window, forge);
+  AddDetails(window, forge);
   return forge;
 }
 

@@ -7,12 +7,15 @@
 #include "lobby/popups/info_panel_controller.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -37,10 +40,6 @@ bool HasTier(const PrimalCoreObj& core, const std::string& tier) {
   const std::string name = KindName(core);
   if (tier.empty()) return name.empty() || std::string_view("IVX").find(name.back()) == std::string_view::npos;
   return name.ends_with(" " + tier);
-}
-
-std::string LabelAt(const ZiboDatabaseHelper::Labels& labels, int index) {
-  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
 }
 
 }  // namespace
@@ -157,8 +156,7 @@ void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
   rankFrameImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(rank));
   coreImage->SetPath(ResourceHelper::LoadPrimalSprite(KindName(*core)));
   nameText->SetText(KindName(*core));
-  const auto& rankNames = ZiboDatabaseHelper::GetItemRankSprite(rank);
-  rankText->SetText(rankNames.empty() ? "" : ZiboDatabaseHelper::GetItemRankName(rank));
+  rankText->SetText(RankNameOf(rank));
   gradeText->SetText(core->grade > 0 ? "+" + FormatNumber(core->grade) : "0");
   ShowPrimalEffects(effectRows, *core);
   ShowPrimalEnchant(enchantRow, core->primalEnchantBase);
@@ -171,16 +169,16 @@ void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
 }
 
 void PrimalForgeController::StepFilter(int& index, int step, int count) {
-  index = count <= 0 ? 0 : ((index + step) % count + count) % count;
+  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
   Deselect();
   RefreshFilterLabels();
   FilterPrimalInventoryList();
 }
 
 void PrimalForgeController::RefreshFilterLabels() const {
-  effectFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPrimalEffectFilters(), filterPrimalEffectIndex));
-  tierFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPrimalTierFilters(), filterTierIndex));
-  gradeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPrimalGradeFilters(), filterGradeIndex));
+  effectFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPrimalEffectFilters(), filterPrimalEffectIndex));
+  tierFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPrimalTierFilters(), filterTierIndex));
+  gradeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPrimalGradeFilters(), filterGradeIndex));
 }
 
 void PrimalForgeController::RefreshFavouriteButton() const {

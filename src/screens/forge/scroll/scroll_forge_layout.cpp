@@ -1,9 +1,8 @@
 #include "base/format.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/scroll/scroll_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cyclic_stepper.h"
-#include "widgets/grid/virtualized_grid_view.h"
-#include "widgets/items/item_cell.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -19,8 +18,8 @@ Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
   return *stepper.text;
 }
 
-void AddList(Node& row, ScrollForgeController& forge) {
-  Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
+void AddList(ItemForgeWindow& window, ScrollForgeController& forge) {
+  Node& column = *window.listColumn;
   Node& tabs = AddRow(column, "Tabs", {.spacing = Measure::SMALL_GAP, .align = Align::Left}).Height(72);
   forge.tabs.push_back(&AddTab(tabs, "Tab_Owned", "Scrolls", HANDLER(forge, SelectModeType, 0)).Width(240));
   forge.tabs.push_back(&AddTab(tabs, "Tab_Craft", "Merge", HANDLER(forge, SelectModeType, 1)).Width(240));
@@ -32,11 +31,10 @@ void AddList(Node& row, ScrollForgeController& forge) {
       &AddFilter(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter), HANDLER(forge, NextClassFilter));
   forge.typeFilterText =
       &AddFilter(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
-  forge.scrollView = &AddScrollList(column, "Scrolls").Flex();
-  Node& content = forge.scrollView->Content();
-  content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
-  forge.grid = &content.Add<VirtualizedGridView>();
-  forge.emptyNotice = &AddNotice(*forge.scrollView, "No morph scrolls", "Item/MorphScroll");
+  window.AddGrid("Scrolls", "No morph scrolls", "Item/MorphScroll");
+  forge.scrollView = window.scrollView;
+  forge.grid = window.grid;
+  forge.emptyNotice = window.emptyNotice;
 }
 
 void AddSkill(Node& details, ScrollForgeController& forge) {
@@ -90,9 +88,9 @@ void AddButtons(Node& details, ScrollForgeController& forge) {
                              .GetNode();
 }
 
-void AddDetails(Node& row, ScrollForgeController& forge) {
-  Node& side = AddPlate(row, "Side", Plate::Well).GetNode().Width(DETAILS_WIDTH);
-  forge.detailsPanel = &AddColumn(side, "Details", {.spacing = 12, .padding = {24, 20}}).Stretch();
+void AddDetails(const ItemForgeWindow& window, ScrollForgeController& forge) {
+  forge.detailsPanel = window.details;
+  forge.choosePrompt = window.choosePrompt;
   Node& details = *forge.detailsPanel;
   forge.scrollInfoRoot = &AddRow(details, "ScrollInfo", {.spacing = 16}).Height(100);
   Picture& frame = AddPlate(*forge.scrollInfoRoot, "Frame", Plate::Card);
@@ -104,7 +102,6 @@ void AddDetails(Node& row, ScrollForgeController& forge) {
   AddSkill(details, forge);
   AddSpacer(details);
   AddButtons(details, forge);
-  forge.choosePrompt = &AddNotice(side, "Choose a scroll", "Item/MorphScroll");
 }
 
 }  // namespace
@@ -113,11 +110,12 @@ ScrollForgeController& BuildScrollForge(ZiboLobbyController& lobby) {
   Node& holder = lobby.windowLayer->AddChild("ScrollForge");
   auto& forge = holder.Add<ScrollForgeController>();
   forge.lobby = &lobby;
-  const PanelFrame window = AddWindow(holder, "ScrollForgePanel", "Scroll Forge", HANDLER(forge, CloseForgePanel));
-  forge.forgePanel = &window.root;
-  Node& row = AddRow(window.body, "Content", {.spacing = Measure::GAP}).Stretch();
-  AddList(row, forge);
-  AddDetails(row, forge);
+  ItemForgeWindow window = AddItemForgeWindow(
+      holder, {"ScrollForgePanel", "Scroll Forge", "Choose a scroll", "Item/MorphScroll", DETAILS_WIDTH},
+      HANDLER(forge, CloseForgePanel));
+  forge.forgePanel = window.root;
+  AddList(window, forge);
+  AddDetails(window, forge);
   return forge;
 }
 

@@ -10,9 +10,11 @@
 #include "lobby/popups/info_panel_controller.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/scroll/scroll_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_cell.h"
@@ -58,10 +60,6 @@ std::vector<Ref<const ScrollBaseObj>> ResultsOf(const ItemBaseObj& item) {
   std::vector<Ref<const ScrollBaseObj>> results(list.begin(), list.end());
   std::ranges::stable_sort(results, {}, ClassOrder);
   return results;
-}
-
-std::string LabelAt(const ZiboDatabaseHelper::Labels& labels, int index) {
-  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
 }
 
 }  // namespace
@@ -176,7 +174,7 @@ void ScrollForgeController::SelectModeType(int selectedTypeIndex) {
 }
 
 void ScrollForgeController::StepFilter(int& index, int step, int count) {
-  index = count <= 0 ? 0 : ((index + step) % count + count) % count;
+  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
   Deselect();
   RefreshTabsAndFilters();
   BuildList();
@@ -184,8 +182,8 @@ void ScrollForgeController::StepFilter(int& index, int step, int count) {
 
 void ScrollForgeController::RefreshTabsAndFilters() const {
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) SetTabSelected(*tabs[tab], static_cast<int>(tab) == selectedType);
-  classFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPartClassFilters(), filterClassIndex));
-  typeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPartTypeFilters(), filterTypeIndex));
+  classFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPartClassFilters(), filterClassIndex));
+  typeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPartTypeFilters(), filterTypeIndex));
 }
 
 void ScrollForgeController::ShowDetails(bool shown) const {

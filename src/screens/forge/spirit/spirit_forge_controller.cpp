@@ -37,7 +37,7 @@ std::string TaughtPartName(const AccountItemObj& scroll) {
 
 }  // namespace
 
-void SpiritForgeController::OnCreated() { craftBusy_ = LobbyBusyButtonUtility::Prepare(craftButton, "..."); }
+void SpiritForgeController::PrepareBusyLooks() { craftBusy_ = LobbyBusyButtonUtility::Prepare(craftButton, "..."); }
 
 void SpiritForgeController::InitiateSpiritForge() {
   ziboList_ = StationRoster();
@@ -136,11 +136,7 @@ void SpiritForgeController::RefreshSkills() {
 }
 
 void SpiritForgeController::SetCraftLook(std::string_view label, bool interactable) {
-  craftBusy_->SetIdleState({.alpha = interactable ? 1 : OFF_ALPHA,
-                            .interactable = interactable,
-                            .blocksRaycasts = interactable,
-                            .labelText = std::string(label),
-                            .selectableInteractable = interactable});
+  LobbyBusyButtonUtility::SetButtonLook(craftBusy_, interactable, OFF_ALPHA, std::string(label));
 }
 
 void SpiritForgeController::CraftScroll() {

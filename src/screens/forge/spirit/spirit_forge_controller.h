@@ -24,6 +24,9 @@ struct Zibo;
 
 class SpiritForgeController final : public Component, public LobbyScreen {
  public:
+  // The busy looks of its buttons, which the layout asks for once the buttons exist.
+  void PrepareBusyLooks();
+
   static constexpr std::string_view SpiritForgeMutationRequestKey = "spirit-forge.mutation";
 
   // The three essences, in the order of their roots.
@@ -62,8 +65,6 @@ class SpiritForgeController final : public Component, public LobbyScreen {
   const Ref<Zibo>& SelectedZibo() const { return selectedZibo_; }
 
  private:
-  void OnCreated() override;
-
   void RefreshPanel();
   void RefreshCosts();
   void RefreshSkills();

@@ -79,6 +79,7 @@ SpiritForgeController& BuildSpiritForge(ZiboLobbyController& lobby) {
       &AddTextButton(side, "Button_Craft", "CRAFT", Tone::Main, HANDLER(forge, CraftScroll), "Item/SpiritScroll")
            .Sized(440, Measure::BUTTON_HEIGHT)
            .GetNode();
+  forge.PrepareBusyLooks();
   return forge;
 }
 

@@ -40,7 +40,7 @@ std::string LevelChange(int before, const Ref<ZiboExtDataObj>& after) {
 
 }  // namespace
 
-void TransfusionController::OnCreated() {
+void TransfusionController::PrepareBusyLooks() {
   transfuseBusy_ = LobbyBusyButtonUtility::Prepare(transfuseButton, "...");
   transfuseBusy_->busyAlpha = BUSY_ALPHA;
 }
@@ -178,11 +178,7 @@ void TransfusionController::RefreshCrystalAndButton() {
 }
 
 void TransfusionController::SetTransfuseLook(bool enabled) {
-  transfuseBusy_->SetIdleState({.alpha = enabled ? 1 : OFF_ALPHA,
-                                .interactable = enabled,
-                                .blocksRaycasts = enabled,
-                                .labelText = std::string(DefaultTransfuseButtonLabel),
-                                .selectableInteractable = enabled});
+  LobbyBusyButtonUtility::SetButtonLook(transfuseBusy_, enabled, OFF_ALPHA, std::string(DefaultTransfuseButtonLabel));
 }
 
 void TransfusionController::TransferExp() {

@@ -22,6 +22,9 @@ struct Zibo;
 
 class TransfusionController final : public Component, public LobbyScreen {
  public:
+  // The busy looks of its buttons, which the layout asks for once the buttons exist.
+  void PrepareBusyLooks();
+
   static constexpr std::string_view TransfusionRequestKey = "transfusion.transfer";
   static constexpr std::string_view DefaultTransfuseButtonLabel = "Transfuse";
 
@@ -65,8 +68,6 @@ class TransfusionController final : public Component, public LobbyScreen {
   Ref<const ItemBaseObj> ChosenCrystal() const;
 
  private:
-  void OnCreated() override;
-
   void StepSide(int& side, int other, int direction);
   void ChooseTransCrystal();
   void RefreshCrystalAndButton();

@@ -62,6 +62,7 @@ TransfusionController& BuildTransfusion(ZiboLobbyController& lobby) {
                                           .next = HANDLER(transfusion, NextToZibo),
                                           .details = HANDLER(transfusion, DisplayToZiboDetail)},
                                          FIGURE_HEIGHT);
+  transfusion.PrepareBusyLooks();
   return transfusion;
 }
 

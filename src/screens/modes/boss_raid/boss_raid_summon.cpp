@@ -140,7 +140,7 @@ void BossRaidController::RenderSummon() {
 }
 
 void BossRaidController::RenderBossChoices(const std::vector<Ref<const BossRaidBaseObj>>& bosses) {
-  SetText(summonView->bossChoicesLabel, Format("CHOOSE BOSS  \u2022  {0} AVAILABLE", bosses.size()));
+  SetText(summonView->bossChoicesLabel, Format("CHOOSE BOSS  •  {0} AVAILABLE", bosses.size()));
   while (bossChoices_.size() < bosses.size())
     bossChoices_.emplace_back(summonView->bossChoicesContent->Spawn(BuildBossRaidChoice));
   for (std::size_t i = 0; i < bossChoices_.size(); ++i) {

@@ -9,7 +9,7 @@
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
-#include "screens/modes/dojo/button_group.h"
+#include "screens/modes/button_group.h"
 #include "screens/modes/dojo/dojo_earnings.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/resource_helper.h"

@@ -1,6 +1,6 @@
 #include "screens/modes/dojo/dojo_selection_controller.h"
 
-#include "screens/modes/dojo/button_group.h"
+#include "screens/modes/button_group.h"
 
 #include "api/api_helper.h"
 #include "data/catalogue/zibo_database_helper.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
-#include "screens/modes/dojo/button_group.h"
+#include "screens/modes/button_group.h"
 #include "screens/modes/dojo/dojo_challenge_controller.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"

@@ -4,36 +4,24 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "engine/nodes/component.h"
-#include "lobby/screens/board_loading.h"
-#include "widgets/boards/board_panel.h"
+#include "lobby/screens/panel_board.h"
 
 namespace wendle {
 
 class ZiboLobbyController;
 
-// The hub fetches the rows and hands them over; a board never calls the server.
-template <class Row>
-class ProgressBoard : public Component, public BoardScreen<Row> {
- public:
-  BoardPanel* board = nullptr;
-
-  void DisplayLeaderboard() override { board->DisplayLeaderboard(); }
-  void SetLoading(bool loading) override { board->SetLoading(loading); }
-};
-
-class WildHuntLeaderboardController final : public ProgressBoard<LeaderboardNodeObj> {
+class WildHuntLeaderboardController final : public PanelBoard<LeaderboardNodeObj> {
  public:
   void LoadLeaderboard(const std::vector<Ref<LeaderboardNodeObj>>& rows) override;
 };
 
-class WildExploreLeaderboardController final : public ProgressBoard<WildExploreLeaderboardNodeObj> {
+class WildExploreLeaderboardController final : public PanelBoard<WildExploreLeaderboardNodeObj> {
  public:
   void LoadLeaderboard(const std::vector<Ref<WildExploreLeaderboardNodeObj>>& rows) override;
 };
 
 // Lists the top fifty alone, while the player's own row shows the true rank, however far down.
-class HunterLeaderboardController final : public ProgressBoard<HunterLeaderboardNodeObj> {
+class HunterLeaderboardController final : public PanelBoard<HunterLeaderboardNodeObj> {
  public:
   static constexpr int TopListSize = 50;
 
@@ -41,7 +29,7 @@ class HunterLeaderboardController final : public ProgressBoard<HunterLeaderboard
 };
 
 // With each player's share of the season's pool, and the pool itself.
-class ValorLeaderboardController final : public ProgressBoard<ValorLeaderboardNodeObj> {
+class ValorLeaderboardController final : public PanelBoard<ValorLeaderboardNodeObj> {
  public:
   void LoadLeaderboard(const std::vector<Ref<ValorLeaderboardNodeObj>>& rows) override;
 };

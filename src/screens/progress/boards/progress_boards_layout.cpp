@@ -2,47 +2,37 @@
 #include "screens/progress/boards/progress_boards.h"
 
 namespace wendle {
-namespace {
-
-template <class Controller>
-Controller& BuildBoard(ZiboLobbyController& lobby, const BoardDesign& design) {
-  BoardPanel& board = BuildBoardPanel(*lobby.windowLayer, design);
-  auto& controller = board.GetNode().Add<Controller>();
-  controller.board = &board;
-  return controller;
-}
-
-}  // namespace
 
 WildHuntLeaderboardController& BuildWildHuntLeaderboard(ZiboLobbyController& lobby) {
-  return BuildBoard<WildHuntLeaderboardController>(
-      lobby, {.name = "WildHuntLeaderboardPanel",
-              .title = "Wild Hunt Leaderboard",
-              .columns = {{"Text_LatestStage", "Furthest Stage", 300, "Icons/WildHunt"}}});
+  return BuildPanelBoard<WildHuntLeaderboardController>(
+      *lobby.windowLayer, {.name = "WildHuntLeaderboardPanel",
+                           .title = "Wild Hunt Leaderboard",
+                           .columns = {{"Text_LatestStage", "Furthest Stage", 300, "Icons/WildHunt"}}});
 }
 
 WildExploreLeaderboardController& BuildWildExploreLeaderboard(ZiboLobbyController& lobby) {
-  return BuildBoard<WildExploreLeaderboardController>(
-      lobby, {.name = "WildExploreLeaderboardPanel",
-              .title = "Explorers",
-              .columns = {{"Text_ExplorePoints", "Explore Points", 280, "Icons/Explore"}}});
+  return BuildPanelBoard<WildExploreLeaderboardController>(
+      *lobby.windowLayer, {.name = "WildExploreLeaderboardPanel",
+                           .title = "Explorers",
+                           .columns = {{"Text_ExplorePoints", "Explore Points", 280, "Icons/Explore"}}});
 }
 
 HunterLeaderboardController& BuildHunterLeaderboard(ZiboLobbyController& lobby) {
-  return BuildBoard<HunterLeaderboardController>(
-      lobby, {.name = "HunterLeaderboardPanel",
-              .title = "Hunters",
-              .columns = {{"Text_HunterPoints", "Hunter Points", 300, "Icons/BossRaid"}}});
+  return BuildPanelBoard<HunterLeaderboardController>(
+      *lobby.windowLayer, {.name = "HunterLeaderboardPanel",
+                           .title = "Hunters",
+                           .columns = {{"Text_HunterPoints", "Hunter Points", 300, "Icons/BossRaid"}}});
 }
 
 ValorLeaderboardController& BuildValorLeaderboard(ZiboLobbyController& lobby) {
-  return BuildBoard<ValorLeaderboardController>(lobby, {.name = "ValorLeaderboardPanel",
-                                                        .title = "Season Valor",
-                                                        .columns = {{"Text_Valor", "Valor", 190, "Icons/Valor"},
-                                                                    {"Text_Reward", "Reward", 190, ""},
-                                                                    {"Text_ItemReward", "Item", 170, "Item/Shard"},
-                                                                    {"Text_GemReward", "Gems", 170, "Item/Gem"}},
-                                                        .summaryCaption = "Reward Pool"});
+  return BuildPanelBoard<ValorLeaderboardController>(*lobby.windowLayer,
+                                                     {.name = "ValorLeaderboardPanel",
+                                                      .title = "Season Valor",
+                                                      .columns = {{"Text_Valor", "Valor", 190, "Icons/Valor"},
+                                                                  {"Text_Reward", "Reward", 190, ""},
+                                                                  {"Text_ItemReward", "Item", 170, "Item/Shard"},
+                                                                  {"Text_GemReward", "Gems", 170, "Item/Gem"}},
+                                                      .summaryCaption = "Reward Pool"});
 }
 
 }  // namespace wendle

@@ -4,11 +4,10 @@
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/account/account_stat.h"
 #include "data/rules/quest_helper.h"
-#include "lobby/requests/server_action.h"
+#include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/daily_login/daily_login_node_controller.h"
-#include "session/lobby_mutation_helper.h"
+#include "screens/progress/rewards/claim_rounds.h"
 #include "session/zibo_session_helper.h"
-#include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -74,21 +73,13 @@ int DailyLoginController::CountClaimable() { return Claimable(ReadStreak()); }
 
 void DailyLoginController::ClaimQuest(const Ref<const QuestBaseObj>& quest, Handle<InlineBusyTarget> busyTarget) {
   if (!quest) return;
-  ServerAction(*lobbyController, this, ClaimQuestRequestKey, &APIHelper::claimQuestResponse)
-      .Busy(busyTarget)
-      .Call(APIHelper::ClaimQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
-      .Then([type = quest->type](const GenericItemResponse& reply) {
-        LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
-        ZiboSessionHelper::UpdateAccountQuestClaim(type);
-      })
-      .Refresh(REWARDED_SCOPES)
-      .CloseKey()
-      .Then([this](const GenericItemResponse& reply) {
-        if (!reply.data) return;
-        lobbyController->obtainedController->SetObtainedList(reply.data);
-        lobbyController->obtainedController->DisplayObtainedPanel();
-      })
-      .Run();
+  ClaimOneRound{.lobby = *lobbyController,
+                .owner = this,
+                .key = ClaimQuestRequestKey,
+                .busyTarget = busyTarget,
+                .scopes = REWARDED_SCOPES,
+                .clicks = true}
+      .Run(*quest);
 }
 
 }  // namespace wendle

@@ -18,7 +18,6 @@ class Button;
 class InlineBusyTarget;
 class ScrollView;
 class ZiboLobbyController;
-struct GenericItemResponseData;
 struct QuestBaseObj;
 
 using QuestRef = Ref<const QuestBaseObj>;
@@ -77,12 +76,8 @@ class QuestController final : public Component, public LobbyScreen {
   void RefreshClaimableCount(const std::vector<QuestRef>& claimableQuests, bool preserveExistingBadgeWhenZero);
   void SetClaimAllState(bool canClaim);
   void RefreshQuestStateAfterMutation();
-  void PatchCacheAfterClaimAll();
-  void ShowClaimAllRewards();
 
   Handle<InlineBusyTarget> claimAllBusyTarget_;
-  Ref<GenericItemResponseData> pendingClaimAllObtainedData_;
-  std::vector<std::string> pendingClaimAllQuestTypes_;
 };
 
 // The quests that the panel leaves to the login and season screens.

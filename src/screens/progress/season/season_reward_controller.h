@@ -20,7 +20,6 @@ class ScrollView;
 class SeasonInfoController;
 class SeasonRewardNodeController;
 class ZiboLobbyController;
-struct GenericItemResponseData;
 struct QuestBaseObj;
 
 class SeasonRewardController final : public Component, public LobbyScreen {
@@ -79,12 +78,8 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   void ShowBadge(int claimable);
   void SetClaimAllState(bool canClaim);
   void RefreshSeasonRewardState();
-  void PatchCacheAfterClaimAll();
-  void ShowClaimAllRewards();
 
   Handle<InlineBusyTarget> claimAllBusyTarget_;
-  Ref<GenericItemResponseData> pendingClaimAllSeasonObtainedData_;
-  std::vector<std::string> pendingClaimAllSeasonQuestTypes_;
 };
 
 // "SeasonRewardPanel", with a "FreeReward" and a "PremiumReward" for each level, "Button_BuyPass" and

@@ -1,4 +1,4 @@
-#include "screens/modes/dojo/button_group.h"
+#include "screens/modes/button_group.h"
 
 #include "engine/nodes/node.h"
 #include "engine/ui/button.h"
