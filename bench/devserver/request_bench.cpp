@@ -1,11 +1,20 @@
 // The development server answers each request under one lock, so no body may keep it busy for long: checking a body
-// with many keys should take time in proportion to them.
+// with many keys should take time in proportion to them. Nor may clients that send their headers slowly hold up the
+// game's own calls: the heartbeat should answer in a few milliseconds beside 40 of them.
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/clock.h"
 #include "devserver/server.h"
+#include "devserver/socket/listener.h"
 
 namespace wendle {
 namespace {
@@ -28,6 +37,39 @@ void CreatureQueryWithManyKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(CreatureQueryWithManyKeys)->Arg(40'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+
+int Connect(int port) {
+  const int client = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  return client;
+}
+
+void Send(int client, std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+void HeartbeatBesideSlowClients(benchmark::State& state) {
+  const SystemClock clock;
+  devserver::Server server(devserver::World::Installed(), clock);
+  devserver::Listener listener(0);
+  listener.Start([&server](const devserver::Request& request) { return server.Handle(request); });
+  std::vector<int> slow;
+  for (int i = 0; i < state.range(0); ++i) {
+    slow.push_back(Connect(listener.Port()));
+    Send(slow.back(), "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  for (auto _ : state) {
+    const int client = Connect(listener.Port());
+    Send(client, "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    char block[4096];
+    while (recv(client, block, sizeof block, 0) > 0) {
+    }
+    close(client);
+    for (const int waiting : slow) Send(waiting, "X-Slow: 1\r\n");
+  }
+  for (const int waiting : slow) close(waiting);
+}
+BENCHMARK(HeartbeatBesideSlowClients)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wendle

@@ -45,6 +45,8 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listProfileIconBases"], world.profileIcons);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
+  ReadList(lists["listMetaBases"], world.metaBases);
+  ReadList(lists["listPrimalEnchantBases"], world.enchants);
   ReadList(lists["listZiboBases"], world.ziboBases);
   ReadList(lists["listPartBases"], world.parts);
   ReadList(lists["listScrollBases"], world.scrolls);

@@ -48,6 +48,8 @@ struct World {
   Entries<ProfileIconBaseObj> profileIcons;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
+  Entries<MetaBaseObj> metaBases;
+  Entries<PrimalEnchantBaseObj> enchants;
   // Classes and parts, and the scrolls that teach parts.
   Entries<ZiboBaseObj> ziboBases;
   Entries<PartBaseObj> parts;

@@ -73,9 +73,11 @@ Response InitiateTraining(Call& call) {
   Require(request.shardAmount >= 0 && gems >= 0 && (request.shardAmount > 0 || gems > 0), MALFORMED);
   Require(request.shardAmount <= account.shardAmount, "Not enough Shards.");
   Require(gems <= account.gemAmount, "Not enough Rainbow Gems.");
-  const int spend =
-      gems > 0 ? SpendWithTopUp(realm.world, part, levelCap, request.shardAmount, gems) : request.shardAmount;
-  const int experience = std::min(SaturatingMultiply(spend, EXP_PER_SHARD), ExpToReach(realm.world, part, levelCap));
+  // Shards beyond what the highest level needs are not taken.
+  const int toCap = ExpToReach(realm.world, part, levelCap);
+  const int spend = gems > 0 ? SpendWithTopUp(realm.world, part, levelCap, request.shardAmount, gems)
+                             : std::min(request.shardAmount, (toCap + EXP_PER_SHARD - 1) / EXP_PER_SHARD);
+  const int experience = std::min(SaturatingMultiply(spend, EXP_PER_SHARD), toCap);
 
   SpendGems(account, gems);
   Increase(account.shardAmount, gems * SHARDS_PER_GEM);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "base/record_json.h"
@@ -11,19 +12,29 @@
 namespace wendle::devserver {
 namespace {
 
-// The login streak is named like a daily counter, but outlasts the day.
+// The login streak is named like a daily counter, but outlasts the day; a season pass, once bought, is kept.
+bool Outlasts(std::string_view name) { return name.ends_with("LoginStreak") || name.starts_with("seasonPass"); }
+
 template <class Record>
 void ResetCounters(Record& record, std::string_view period) {
   Json fields = ToJson(record);
   for (auto& [name, value] : fields.Members()) {
-    if (StartsWithIgnoreCase(name, period) && !name.ends_with("LoginStreak")) value = 0;
+    if (StartsWithIgnoreCase(name, period) && !Outlasts(name)) value = 0;
   }
   record = FromJson<Record>(fields);
+}
+
+// A season lasts a calendar month.
+int MonthOf(std::int64_t day) {
+  const auto date = std::chrono::year_month_day(std::chrono::sys_days(std::chrono::days(day)));
+  return static_cast<int>(date.year()) * 12 + static_cast<int>(static_cast<unsigned>(date.month()));
 }
 
 void StartPeriod(Account& account, std::string_view period) {
   ResetCounters(*account.AccountStat, period);
   ResetCounters(*account.AccountQuestClaim, period);
+  // The premium track is the season's too.
+  if (period == "season") ResetCounters(*account.AccountQuestClaim, "PremiumSeason");
 }
 
 void RefreshBlessing(const Realm& realm, IsmereBlessingStatusObj& blessing) {
@@ -47,6 +58,7 @@ void RollOver(const Realm& realm, Account& account) {
   if (account.countedDay >= realm.Today()) return;
   StartPeriod(account, "daily");
   if (Realm::WeekOf(account.countedDay) != Realm::WeekOf(realm.Today())) StartPeriod(account, "weekly");
+  if (account.countedDay > 0 && MonthOf(account.countedDay) != MonthOf(realm.Today())) StartPeriod(account, "season");
   RefreshBlessing(realm, *account.blessingStatus);
   for (const auto& zibo : account.AllZibos()) {
     zibo->gainedZxp = 0;

@@ -1,19 +1,33 @@
 #include "devserver/socket/listener.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "base/log.h"
 #include "base/text.h"
+#include "devserver/socket/connection.h"
 
 namespace wendle::devserver {
 namespace {
 
 constexpr auto LOOPBACK = "127.0.0.1";
-constexpr size_t MAX_BODY_BYTES = 32 << 20;
+constexpr int BACKLOG = 128;
 
 // Without this, a page from anywhere could point a name of its own at the loopback address and read the tokens.
 bool NamesThisMachine(const std::string& hostHeader) {
@@ -22,65 +36,113 @@ bool NamesThisMachine(const std::string& hostHeader) {
 }
 
 Response Answer(const Listener::Handler& handler, const Request& request) {
-  // The library does not hold a range to the length of the body, and would send whatever lies behind it in memory.
+  // No part of a reply is ever sent on its own.
   if (!request.Header("Range").empty()) return Response::Text(Status::RANGE_NOT_SATISFIABLE, "");
   if (!NamesThisMachine(request.Header("Host"))) return Response::Text(Status::FORBIDDEN, "Unknown host.");
-  return handler(request);
-}
-
-void Serve(const Listener::Handler& handler, const httplib::Request& incoming, httplib::Response& outgoing) {
-  const Request request{.method = incoming.method == "POST" ? Method::Post : Method::Get,
-                        .target = incoming.target,
-                        .headers = {incoming.headers.begin(), incoming.headers.end()},
-                        .body = incoming.body};
-  const Response response = Answer(handler, request);
-  outgoing.status = response.status;
-  outgoing.headers.insert(response.headers.begin(), response.headers.end());
-  // Sent through a provider of known length, a body is not compressed, which on the loopback only costs time.
-  if (response.body.empty()) return;
-  outgoing.set_content_provider(response.body.size(), response.contentType.c_str(),
-                                [body = response.body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                  return sink.write(body.data() + offset, length);
-                                });
+  try {
+    return handler(request);
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("A request failed: {}", error.what()));
+    return Response::Text(Status::SERVER_ERROR, "The server could not complete the request.");
+  }
 }
 
 }  // namespace
 
 struct Listener::Socket {
-  httplib::Server server;
-  std::thread thread;
+  ListenerLimits limits;
+  Handler handler;
+  int listening = -1;
+  std::array<int, 2> wake{-1, -1};  // Written to when the listener stops.
+  std::thread acceptor;
+  std::atomic<bool> stopping = false;
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::size_t open = 0;
+
+  void Accept();
+  void Serve(int client);
 };
 
-Listener::Listener(int port) : socket_(std::make_unique<Socket>()), port_(port) {
-  httplib::Server& server = socket_->server;
-  // The library's default would let a second server share the port.
-  server.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-  server.set_tcp_nodelay(true);
-  server.set_payload_max_length(MAX_BODY_BYTES);
-  server.set_keep_alive_timeout(1);
-  if (port == 0) port_ = server.bind_to_any_port(LOOPBACK);
-  if (port == 0 ? port_ < 0 : !server.bind_to_port(LOOPBACK, port)) {
+Listener::Listener(int port, ListenerLimits limits) : socket_(std::make_unique<Socket>()) {
+  Socket& socket = *socket_;
+  socket.limits = limits;
+  socket.listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // Only a port that is left from an ended server is taken again; a second server cannot share it.
+  const int on = 1;
+  setsockopt(socket.listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, LOOPBACK, &address.sin_addr);
+  socklen_t length = sizeof address;
+  const bool bound = socket.listening >= 0 &&
+                     bind(socket.listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                     listen(socket.listening, BACKLOG) == 0 &&
+                     getsockname(socket.listening, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+                     pipe2(socket.wake.data(), O_CLOEXEC | O_NONBLOCK) == 0;
+  if (!bound) {
+    for (const int descriptor : {socket.listening, socket.wake[0], socket.wake[1]}) {
+      if (descriptor >= 0) close(descriptor);
+    }
     throw std::runtime_error(fmt::format("Cannot listen on port {}: is another server running?", port));
   }
+  port_ = ntohs(address.sin_port);
 }
 
 Listener::~Listener() {
-  socket_->server.stop();
-  if (socket_->thread.joinable()) socket_->thread.join();
+  Socket& socket = *socket_;
+  socket.stopping = true;
+  if (write(socket.wake[1], "x", 1) < 0) {
+    // The acceptor also looks at the flag between its waits.
+  }
+  if (socket.acceptor.joinable()) socket.acceptor.join();
+  std::unique_lock lock(socket.mutex);
+  socket.ended.wait(lock, [&] { return socket.open == 0; });
+  for (const int descriptor : {socket.listening, socket.wake[0], socket.wake[1]}) close(descriptor);
 }
 
 std::string Listener::Url() const { return fmt::format("http://{}:{}", LOOPBACK, port_); }
 
 void Listener::Start(Handler handler) {
-  httplib::Server& server = socket_->server;
-  const auto serve = std::bind_front(Serve, std::move(handler));
-  server.Get(".*", serve).Post(".*", serve);
-  socket_->thread = std::thread([&server] { server.listen_after_bind(); });
-  // Stopping a server that has not begun to run would do nothing.
-  while (!server.is_running()) std::this_thread::yield();
+  socket_->handler = std::move(handler);
+  socket_->acceptor = std::thread([socket = socket_.get()] { socket->Accept(); });
+}
+
+void Listener::Socket::Accept() {
+  constexpr int WAIT_MS = 100;
+  while (!stopping) {
+    std::array<pollfd, 2> watched{{{.fd = listening, .events = POLLIN}, {.fd = wake[0], .events = POLLIN}}};
+    if (poll(watched.data(), watched.size(), WAIT_MS) <= 0 || (watched[0].revents & POLLIN) == 0) continue;
+    const int client = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0) continue;
+    const int on = 1;
+    setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    {
+      const std::lock_guard lock(mutex);
+      // Past the limit a client is turned away at once rather than left to wait.
+      if (open >= limits.connections) {
+        close(client);
+        continue;
+      }
+      ++open;
+    }
+    // The destructor waits for every one of these to end.
+    std::thread([this, client] { Serve(client); }).detach();
+  }
+}
+
+void Listener::Socket::Serve(int client) {
+  {
+    Connection connection(client, limits, stopping);
+    auto request = connection.ReadRequest();
+    if (const int* refusal = std::get_if<int>(&request)) {
+      connection.Answer(Response::Text(*refusal, ""));
+    } else {
+      connection.Answer(Answer(handler, std::get<Request>(request)));
+    }
+  }
+  const std::lock_guard lock(mutex);
+  --open;
+  ended.notify_all();
 }
 
 }  // namespace wendle::devserver

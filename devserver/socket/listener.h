@@ -1,6 +1,8 @@
 // A port on the loopback address, and the threads that serve it.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,12 +11,24 @@
 
 namespace wendle::devserver {
 
+// What one client may take of the server. A client that sends too slowly or too much is answered and let go, so that
+// however many of them there are, the game's own calls keep their answers.
+struct ListenerLimits {
+  std::chrono::milliseconds headTime{5000};  // For the request line and all the headers.
+  std::chrono::milliseconds bodyTime{20000};
+  std::chrono::milliseconds answerTime{20000};
+  std::size_t headBytes = 64 << 10;
+  std::size_t headerLines = 100;
+  std::size_t bodyBytes = 32 << 20;
+  std::size_t connections = 256;  // At once; each has a thread of its own.
+};
+
 class Listener {
  public:
   using Handler = std::function<Response(const Request&)>;
 
   // Takes the port, or any free one for 0; throws when it is in use.
-  explicit Listener(int port);
+  explicit Listener(int port, ListenerLimits limits = {});
   ~Listener();
 
   int Port() const { return port_; }
@@ -26,7 +40,7 @@ class Listener {
   struct Socket;
 
   std::unique_ptr<Socket> socket_;
-  int port_;
+  int port_ = 0;
 };
 
 }  // namespace wendle::devserver

@@ -1,8 +1,4 @@
-// wendle [--local] [--scene NAME] [-token TOKEN] [wendle://...]
-//   --local       plays against the local development server, in a profile of its own
-//   --scene       starts with another scene than the sign-in
-//   --print-host  only checks the configuration and prints the game server's host, if there is one
-// The launcher's token may come in WENDLE_LAUNCHER_TOKEN instead of -token, where no other user can read it.
+// wendle: the game. Its arguments are listed in USAGE.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +23,16 @@ namespace wendle {
 namespace {
 
 using Arguments = std::vector<std::string>;
+
+constexpr auto USAGE = R"(usage: wendle [--local] [--scene NAME] [-token TOKEN] [wendle://...]
+  --local       plays against the local development server, in a profile of its own
+  --scene NAME  starts with another scene than the sign-in
+  -token TOKEN  signs in with a launcher's token; WENDLE_LAUNCHER_TOKEN may hold it instead, where no other user
+                can read it
+  wendle://...  a link for the game, which a running game takes over
+  --print-host  only checks the configuration and prints the game server's host, if there is one
+  --help        prints this and ends
+)";
 
 std::string FirstScene(const Arguments& arguments) {
   const auto option = std::ranges::find(arguments, "--scene");
@@ -62,6 +68,10 @@ void Play(const Arguments& arguments, const ApiSettings& settings) {
 }
 
 void Run(const Arguments& arguments) {
+  if (Contains(arguments, std::string("--help")) || Contains(arguments, std::string("-h"))) {
+    std::fputs(USAGE, stdout);
+    return;
+  }
   if (LinuxPlatform::HandOverDeepLink(arguments)) return;
   const ApiSettings settings = Configuration();
   if (Contains(arguments, std::string("--print-host"))) {

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "login/main_menu_scene.h"
 #include "screens/demos/demo_scenes.h"
+#include "screens/team/lab/zibo_craft_lab_controller.h"
 #include "widgets/transitions/core_controller.h"
 #include "widgets/transitions/screen_loader.h"
 #include "widgets/transitions/transition_helper.h"
@@ -23,6 +24,7 @@ void AddScenes(Engine& engine) {
   add(Scene::MAIN_MENU, BuildMainMenuScene);
   add(Scene::LOBBY, BuildLobbyScene);
   add(Scene::BATTLE, BuildBattleScene);
+  add(LabScene::NAME, BuildCreatureLabScene);
 
   add(Scene::AUTO_PVP_LOADER, BuildAutoPVPLoaderScene);
   add(Scene::COMPETITION_SIMULATION, BuildCompetitionSimulationScene);

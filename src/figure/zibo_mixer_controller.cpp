@@ -146,8 +146,7 @@ void ZiboMixerController::OnUpdate() {
   randomTimer -= Time::Delta();
   if (randomTimer > 0) return;
   shouldAnimateRandomly = false;
-  // The random idles are a creature's; a monster has none.
-  if (randomAnimationList.empty() || creatureAnimations_) return;
+  if (randomAnimationList.empty()) return;
   PlayAnimation(randomAnimationList[Chance::Effects().Int(0, static_cast<int>(randomAnimationList.size()))]);
 }
 

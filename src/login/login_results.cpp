@@ -20,6 +20,9 @@ void LoginController::CheckLoginResult() {
     DisplayErrorPanel();
   } else if (reply->resultCode == SignInCode::NO_WALLET) {
     DisplayNoWalletPanel();
+  } else if (reply->resultCode == SignInCode::PAGE_NOT_SHOWN) {
+    DisplayErrorPanel();
+    errorMessageText->SetText(reply->resultMessage);
   } else {
     DisplayServerDownPanel();
   }

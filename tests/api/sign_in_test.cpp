@@ -1,4 +1,6 @@
 #include "api/api_fixture.h"
+#include "base/record_json.h"
+#include "data/records/account/account_wallet.h"
 
 namespace wendle {
 namespace {
@@ -21,6 +23,24 @@ TEST_F(SignIn, FillsTheSessionAndKeepsWhatTheReplyLacks) {
   EXPECT_EQ(session.GetAccountWalletId(), "second");
   EXPECT_EQ(session.GetAccessToken(), "new-token");
   EXPECT_EQ(session.GetSessionId(), "new-sid");
+}
+
+TEST_F(SignIn, ARenewalKeepsTheCachedAccountUnlessTheNewOneIsWhole) {
+  const auto renew = [&](const std::string& renewed) {
+    session.SetAccessToken("t");
+    session.SetAccountWallet(
+        ReadRecord<AccountWalletObj>(R"({"id": "old", "AccountStat": {"latestStageCleared": 7}})"));
+    Script({Code("4"), Ok(renewed), Code("0")});
+    APIHelper::GetGymListService(done);
+    Settle();
+    EXPECT_EQ(session.GetSessionId(), "new-sid");
+    return session.GetAccountWalletId();
+  };
+  EXPECT_EQ(renew(SIGNED_IN), "old");
+  EXPECT_EQ(renew(R"({"resultCode": "0", "data": {"id": "w", "AccountStat": null}, "session": {"id": "new-sid"}})"),
+            "old");
+  EXPECT_EQ(session.GetAccountStat()->latestStageCleared, 7);
+  EXPECT_EQ(renew(R"({"resultCode": "0", "data": {"id": "w", "AccountStat": {}}, "session": {"id": "new-sid"}})"), "w");
 }
 
 TEST_F(SignIn, TriesEveryRefusalAgainAndLeavesTheSessionAlone) {

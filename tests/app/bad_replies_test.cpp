@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/ui/control.h"
 #include "game_health.h"
 #include "long_run.h"
 #include "support/base/test_environment.h"
@@ -88,9 +89,95 @@ void LookAround(Game& game, BattleDriver&) {
   Try(game, {"Button_Settings", "Button_LoginQr", "LoginQrPopup/Button_Close", "Button_Close"});
 }
 
+// Every claim of the daily screens, and the boards and news.
+void ClaimTheDay(Game& game, BattleDriver&) {
+  constexpr const char* AFTER_CLAIM[] = {"ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok"};
+  const auto claim = [&](std::initializer_list<const char*> buttons) {
+    Try(game, buttons);
+    for (const char* button : AFTER_CLAIM) game.TryPress(button);
+    game.Advance(0.6f);
+  };
+  claim({"Button_Quests", "Tab_Achievement", "Quest/Button_Claim"});
+  claim({"QuestPanel/Button_ClaimAll"});
+  claim({"QuestPanel/Button_Close", "Button_DailyLogin", "Day/Focus"});
+  claim({"DailyLoginPanel/Button_Close", "Button_Season", "FreeReward/Button_Claim"});
+  claim({"SeasonRewardPanel/Button_ClaimAll"});
+  claim({"SeasonRewardPanel/Button_Close", "Button_GemQuests", "Button_Claim_Green"});
+  Try(game,
+      {"GemQuestPanel/Button_Close", "Button_News", "Button_Next", "Button_Link", "NoticeBoardPanel/Button_Close"});
+  for (const char* board : {"ButtonWildHuntBoard", "ButtonHunterBoard", "ButtonExploreBoard"}) {
+    Try(game, {"Button_Leaderboard", board, "LeaderboardPanel/Button_Close"});
+    Try(game, {"WildHuntLeaderboardPanel/Button_Close", "HunterLeaderboardPanel/Button_Close",
+               "WildExploreLeaderboardPanel/Button_Close"});
+  }
+  Try(game, {"Button_ValorBoard", "ValorLeaderboardPanel/Button_Close"});
+}
+
 void Hunt(Game& game, BattleDriver& driver) {
   Try(game, {"Button_WildHunt", "Button_Battle", "Button_Yes"});
   FinishBattle(game, driver);
+}
+
+void Train(Game& game, BattleDriver&) {
+  Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
+             "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
+             "PartSelectPanel/Button_Close"});
+}
+
+void VisitLab(Game& game, BattleDriver&) {
+  Try(game, {"Button_SkillIndex"});
+  game.Advance(4);
+  Try(game,
+      {"Button_SkillIndex", "Button_NextPart", "StageFilter/Button_Next", "ButtonLevel4", "Button_Close",
+       "Button_Enlist", "Button_NextPage", "Button_Select", "Button_Detail", "BaseLevel/Button_Next", "Button_Close",
+       "Button_Update", "Button_Yes", "Button_Ok", "Button_Close", "Button_Yes", "Button_LookUp"});
+  if (game.IsShown("Input_ZiboId")) game.Type("Input_ZiboId", "201");
+  Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
+}
+
+// Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
+void Explore(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery",
+             "SessionNode/Button_Select",
+             "Button_SelectZibo",
+             "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout",
+             "Button_Yes",
+             "SessionNode/Button_Explore",
+             "Cell_0_0",
+             "Cell_1_0",
+             "Cell_1_1",
+             "Cell_0_1",
+             "Button_Camp",
+             "Button_Yes",
+             "Button_Harvest",
+             "ObtainedPopup/Button_Ok",
+             "Button_No",
+             "Header/Button_ScoutRates",
+             "LandNode/Info",
+             "LandDropIndexPopup/Button_Close",
+             "Button_Close"});
+}
+
+// The next call finds its session over, and renews it before it is tried again.
+void Renew(Game& game, BattleDriver& driver) {
+  game.server.ExpireSessions();
+  LookAround(game, driver);
+}
+
+// Out through the settings, and in again through the site's wallet button and the wallet app's approval.
+void SignInWithTheWallet(Game& game, BattleDriver&) {
+  game.platform.application.arguments.clear();
+  Try(game, {"Button_Settings", "Button_Logout"});
+  game.Advance(4);
+  Try(game, {"Button_Login"});
+  FakeBrowser& browser = game.platform.browser;
+  if (!browser.IsOpen()) return;
+  browser.PostMessage(game.server.LinkOn(browser.page, "wallet-app"));
+  game.Advance(2);
+  const auto& opened = game.platform.addressOpener.opened;
+  if (!opened.empty()) game.server.Visit(game.server.LinkOn(opened.back(), "veteran"));
+  game.Advance(6);
 }
 
 void DoEverything(Game& game, BattleDriver& driver) {
@@ -109,6 +196,124 @@ void EditTeams(Game& game, BattleDriver&) {
   Try(game, {"InputTextPopup/Button_Ok", "ErrorPanel/Button_Ok", "Button_Select", "ErrorPanel/Button_Ok",
              "Button_ChangeTeam", "Button_CreateTeam", "RosterCard", "RosterCard", "RosterCard", "Button_Confirm",
              "ErrorPanel/Button_Ok", "Button_Close", "Button_Yes"});
+}
+
+// The raids: a claim from the finished list, a summons, and an attack from a raid's detail.
+void Raid(Game& game, BattleDriver& driver) {
+  Try(game, {"Button_BossRaid", "Button_TabCompleted", "BossRaidNode_0/Button_Claim", "ObtainedPopup/Button_Ok",
+             "Button_Summon", "BossRaidSummonPopup/Button_Summon", "BossRaidDetailPopup/Button_Close",
+             "Button_TabActive", "BossRaidNode_0", "Button_Battle"});
+  FinishBattle(game, driver);
+}
+
+// The dojo: a holding's earnings collected, then all of them, the holding that may be left left, and a challenge
+// chosen.
+void VisitDojo(Game& game, BattleDriver&) {
+  // The lobby has collected everything as it opened: an hour passes so that there is something again.
+  const float frame = std::exchange(game.frameSeconds, 30.f);
+  game.Advance(61 * 60);
+  game.frameSeconds = frame;
+  Try(game, {"Button_Dojo", "ButtonManageDojo"});
+  Try(game, {"Button_Collect", "ObtainedPopup/Button_Ok", "Button_CollectAll", "ObtainedPopup/Button_Ok"});
+  const std::vector<Control*> pressable = game.Pressables();
+  for (Node* abandon : game.FindAll("Button_Abandon")) {
+    if (std::ranges::count(pressable, abandon->Get<Control>()) == 0) continue;
+    game.Press(*abandon);
+    game.Advance(0.6f);
+    Try(game, {"Button_Yes"});
+    break;
+  }
+  Try(game, {"DojoManagePanel/Button_Close", "Button_Dojo", "ButtonChallengeDojo", "Button_Level2", "DojoChallengeNode",
+             "DojoChallengePanel/Button_Close"});
+}
+
+// Every board and the arena's history, opened and closed.
+void ReadBoards(Game& game, BattleDriver&) {
+  for (const char* board : {"ArenaLeaderboardPanel", "DojoLeaderboardPanel", "AirdropLeaderboardPanel"}) {
+    const std::string panel = board;
+    const std::string button = panel == "ArenaLeaderboardPanel"  ? "ButtonArenaBoard"
+                               : panel == "DojoLeaderboardPanel" ? "ButtonDojoBoard"
+                                                                 : "ButtonAirdropBoard";
+    game.TryPress("Button_Leaderboard");
+    game.Advance(0.6f);
+    game.TryPress(button);
+    game.Advance(1.2f);
+    game.TryPress(panel + "/Button_Close");
+    game.Advance(0.6f);
+  }
+  Try(game, {"Button_Arena", "Button_ArenaHistory", "ArenaHistoryPanel/Button_Close"});
+}
+
+void TendCores(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge",
+             "ButtonPrimal",
+             "Filter_Grade/Button_Next",
+             "Cell",
+             "Button_Upgrade",
+             "ObtainedPopup/Button_Ok",
+             "Button_Reset",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_Enchant",
+             "Button_EnchantItem",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "PrimalEnchantPanel/Button_Close",
+             "Button_Disenchant",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_SalvageAll",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Filter_Grade/Button_Prev",
+             "Cell",
+             "Button_Unequip",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "Button_Close"});
+}
+
+void TendCrystals(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Forge", "ButtonMeta", "Tab_Craft", "Cell", "Button_Craft", "ObtainedPopup/Button_Ok", "Button_Upgrade",
+       "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
+}
+
+void TendScrolls(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge", "ButtonScroll", "Tab_Craft", "Cell", "Button_Merge", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "Button_Salvage", "Button_Yes", "ObtainedPopup/Button_Ok", "Button_Close"});
+}
+
+// The spirit stations of the laboratory, each with the one creature that the world keeps ready for it.
+void VisitTemple(Game& game, BattleDriver&) {
+  Try(game, {"Button_Laboratory", "ButtonSpiritTemple", "SpiritTemplePanel/Button_PrevZibo",
+             "SpiritTemplePanel/Button_PrevZibo", "Button_Reborn", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "SpiritTemplePanel/Button_Close"});
+}
+
+void Transfuse(Game& game, BattleDriver&) {
+  Try(game, {"Button_Laboratory", "ButtonTransfusion", "TransfusionPanel/To/Button_PrevZibo", "Button_Transfuse",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "TransfusionPanel/Button_Close"});
+}
+
+void Research(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
+       "ErrorPanel/Button_Ok", "Card_Zxp/Button_NextKind", "Card_Zxp/Button_Activate", "ConfirmationPopup/Button_Yes",
+       "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "LabResearchPanel/Button_Close"});
+}
+
+void Morph(Game& game, BattleDriver&) {
+  Try(game,
+      {"Button_Laboratory", "ButtonSpiritMorph", "SpiritMorphPanel/Button_PrevZibo", "SpiritMorphPanel/Button_PrevZibo",
+       "Part_5", "Button_Morph", "ConfirmationPopup/Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+       "Part_0", "Button_Extract", "ConfirmationPopup/Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+       "SpiritMorphPanel/Button_Close"});
+}
+
+void CraftSpiritScroll(Game& game, BattleDriver&) {
+  Try(game, {"Button_Forge", "ButtonSpirit", "SpiritForgePanel/Button_PrevZibo", "SpiritForgePanel/Button_PrevZibo",
+             "Button_Craft", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "SpiritForgePanel/Button_Close"});
 }
 
 template <BattleType TYPE>
@@ -156,7 +361,6 @@ std::vector<Damage> DamagesTo(const Json& reply) {
 class BadReply : public testing::TestWithParam<Encounter> {};
 
 TEST_P(BadReply, LeavesTheGameGoingOn) {
-  AllowErrors("");
   Json sound;
   Meet(GetParam(), [&sound](Json& reply) {
     if (sound.IsNull()) sound = reply;
@@ -169,6 +373,10 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
   }
 }
 
+// Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
+// pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
+// look-up, which only a developer's playground makes; and the dojo list and the raid board and start, which the battle
+// driver reads itself in place of the screens that will.
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
@@ -181,8 +389,29 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-mail", LookAround},
     {"remove-mail", LookAround},
     {"collect-all-mail", LookAround},
+    {"claim-quest", ClaimTheDay},
+    {"claim-all-quests", ClaimTheDay},
+    {"claim-all-season-quests", ClaimTheDay},
+    {"quest/progression/quests", ClaimTheDay},
+    {"quest/progression/status", ClaimTheDay},
+    {"quest/progression/claim", ClaimTheDay},
+    {"get-leaderboard", ClaimTheDay},
+    {"get-hunter-leaderboard", ClaimTheDay},
+    {"get-explore-leaderboard", ClaimTheDay},
+    {"get-valor-leaderboard", ClaimTheDay},
     {"auth/web-handoff", LookAround},
     {"auth/session-check", LookAround},
+    {"initiate-training", Train},
+    {"get-zibo-detail", VisitLab},
+    {"get-zibo-list", VisitLab},
+    {"get-zibo-brief-list", VisitLab},
+    {"update-enlist-zibos", VisitLab},
+    {"get-explore-sessions", Explore},
+    {"initiate-scouting", Explore},
+    {"initiate-speed-scout", Explore},
+    {"initiate-explore", Explore},
+    {"move-explore", Explore},
+    {"harvest-explore", Explore},
     {"update-team", EditTeams},
     {"reorder-team", EditTeams},
     {"delete-team", EditTeams},
@@ -196,6 +425,42 @@ constexpr Encounter ENCOUNTERS[] = {
     {"challenge-dojo", Fight<BattleType::ChallengeDojo>},
     {"end-challenge", Fight<BattleType::ChallengeDojo>},
     {"end-boss-raid-attack", Fight<BattleType::BossRaid>},
+    {"refresh-my-boss-raids", Raid},
+    {"refresh-boss-raid-board", Raid},
+    {"refresh-boss-raid-detail", Raid},
+    {"refresh-boss-raid-lobby", Raid},
+    {"open-boss-raid", Raid},
+    {"claim-boss-raid-reward", Raid},
+    {"initiate-boss-raid-attack", Raid},
+    {"get-gym-list", VisitDojo},
+    {"get-gym-owner-sessions", VisitDojo},
+    {"collect-gym-earning", VisitDojo},
+    {"abandon-gym", VisitDojo},
+    {"get-arena-leaderboard", ReadBoards},
+    {"get-dojo-leaderboard", ReadBoards},
+    {"get-airdrop-leaderboard", ReadBoards},
+    {"get-arena-history", ReadBoards},
+    {"upgrade-item", TendCores},
+    {"reset-item", TendCores},
+    {"enchant-item", TendCores},
+    {"disenchant-item", TendCores},
+    {"salvage-item", TendCores},
+    {"remove-equip", TendCores},
+    {"craft-meta", TendCrystals},
+    {"upgrade-meta", TendCrystals},
+    {"salvage-meta", TendCrystals},
+    {"merge-scroll", TendScrolls},
+    {"salvage-scroll", TendScrolls},
+    {"get-account-by-token", Renew},
+    {"auth/wallet/mobile/start", SignInWithTheWallet},
+    {"auth/wallet/mobile/poll", SignInWithTheWallet},
+    {"/track", DoEverything},
+    {"refine-spirit", VisitTemple},
+    {"transfer-exp", Transfuse},
+    {"use-item", Research},
+    {"morph-part", Morph},
+    {"extract-morph-part", Morph},
+    {"craft-scroll", CraftSpiritScroll},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadReply, testing::ValuesIn(ENCOUNTERS), testing::PrintToStringParamName());

@@ -48,6 +48,14 @@ void TakeStepHomewards(Game& game) {
 
 }  // namespace
 
+// A battle that cannot load its wallet goes back to the lobby, and a picture that does not come stays blank: both are
+// logged as errors, as they should be. Nothing else that a server does may leave an error.
+void AllowUpsetServerErrors() {
+  for (const char* words :
+       {"Unable to refresh the battle wallet: ", "Unable to refresh the Dojo wallet: ", "Error Loading ["})
+    AllowErrors(words);
+}
+
 void ExpectCleanLog(Game& game) {
   const std::vector<std::string> secrets = Secrets(game);
   for (const auto& line : std::exchange(TestEnvironment::Instance().lines, {})) {

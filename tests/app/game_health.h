@@ -5,6 +5,9 @@
 
 namespace wendle {
 
+// The errors that an upset server is meant to cause, each by its words; any other error fails the test.
+void AllowUpsetServerErrors();
+
 // Errors in the log are to be expected of a bad server. An exception that the engine had to catch is not, nor a secret.
 void ExpectCleanLog(Game& game);
 

@@ -112,6 +112,20 @@ TEST_F(Lobby, TrainingWithGemsSpendsJustWhatTheLevelNeeds) {
   EXPECT_THAT(train(1, 0), IsRefused("any further")) << "level 8 needs spirit grade 2";
 }
 
+TEST_F(Lobby, TrainingTakesNoShardsBeyondTheHighestLevel) {
+  devserver::Account& account = SignIn("newcomer");
+  Part& part = *account.FindZibo("1")->parts[0];
+  part.level = 6;
+  part.exp = 0;
+  const int spend = server.Realm().world.tables.partLevelExpRequiredMap[5] / 2;
+  account.shardAmount = spend + 5000;
+  const Json result = Post("initiate-training",
+                           {{"ziboId", "1"}, {"partId", part.id}, {"shardAmount", spend + 5000}, {"gemAmount", 0}});
+  EXPECT_EQ(result["data"]["trainingSession"]["shardCost"], spend);
+  EXPECT_EQ(part.level, 7);
+  EXPECT_EQ(account.shardAmount, 5000);
+}
+
 TEST_F(Lobby, EveryBoardIsRankedAndCutToSize) {
   const std::pair<std::string, std::string> boards[] = {
       {"", "latestStageCleared"},    {"arena-", "arenaPoints"}, {"dojo-", "dojoPoints"},    {"hunter-", "hunterPoints"},

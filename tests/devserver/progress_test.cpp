@@ -21,8 +21,9 @@ class Progress : public ServerFixture {
 
 TEST_F(Progress, AQuestIsClaimedOnceOnItsDayAndOnlyWhenReached) {
   devserver::Account& account = SignIn("adventurer");
-  const std::string todays = "DailyWildHuntWon-" + std::to_string(Today()) + "-1";
-  const std::string tomorrows = "DailyWildHuntWon-" + std::to_string(Today() % 7 + 1) + "-1";
+  ASSERT_EQ(Today(), 3);
+  const std::string todays = "DailyWildHuntWon-3-1";
+  const std::string tomorrows = "DailyCritical-4-1";
   EXPECT_THAT(Claim(todays), IsRefused("not finished"));
 
   account.AccountStat->dailyWildHuntWon = 3;
@@ -33,13 +34,15 @@ TEST_F(Progress, AQuestIsClaimedOnceOnItsDayAndOnlyWhenReached) {
   EXPECT_EQ(reply["data"]["seasonPointsObtained"], 50);
   EXPECT_EQ(account.shardAmount, shards + 500);
   EXPECT_THAT(Claim(todays), IsRefused("claimed"));
-  EXPECT_THAT(Claim(tomorrows), IsRefused("claimed"));
+  account.AccountStat->dailyCritical = 10;
+  EXPECT_THAT(Claim(tomorrows), IsRefused("not today's"));
 
   TestClock().Advance(SECONDS_PER_DAY);
   SignIn("adventurer");
   EXPECT_EQ(account.AccountQuestClaim->DailyWildHuntWon, 0);
   EXPECT_EQ(account.AccountStat->dailyWildHuntWon, 0);
   account.AccountStat->dailyWildHuntWon = 3;
+  account.AccountStat->dailyCritical = 10;
   EXPECT_THAT(Claim(todays), IsRefused("not today's"));
   EXPECT_THAT(Claim(tomorrows), Succeeds());
 }
@@ -70,6 +73,21 @@ TEST_F(Progress, TheSeasonClaimTakesEveryReachedStepAndThePremiumOnesOnlyWithThe
   EXPECT_THAT(Claim("PremiumSeasonLevel-2"), IsRefused("claimed"));
   const Json premium = Claim("PremiumSeasonLevel-1");
   EXPECT_EQ(premium["data"]["gemObtained"], 10);
+}
+
+TEST_F(Progress, ASeasonEndsWithItsMonthButThePassIsKept) {
+  devserver::Account& account = SignIn("veteran");
+  TestClock().Advance(21 * SECONDS_PER_DAY);  // The last day of the month.
+  SignIn("veteran");
+  EXPECT_EQ(account.AccountStat->seasonLevel, 42);
+  TestClock().Advance(2 * SECONDS_PER_DAY);
+  SignIn("veteran");
+  EXPECT_EQ(account.AccountStat->seasonLevel, 0);
+  EXPECT_EQ(account.AccountQuestClaim->SeasonLevel, 0);
+  EXPECT_EQ(account.AccountQuestClaim->PremiumSeasonLevel, 0);
+  EXPECT_EQ(account.AccountStat->seasonPassEnabled, 1);
+  EXPECT_EQ(account.AccountStat->dailyLoginStreak, 1);
+  EXPECT_GT(account.AccountStat->latestStageCleared, 0);
 }
 
 TEST_F(Progress, GemQuestsOpenADayAtATimeAndInTheirOrder) {

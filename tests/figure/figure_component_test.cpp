@@ -87,13 +87,15 @@ TEST_F(Figure, RandomIdlesComeAgainAndAgainButOnlyToAnAnimatedFigure) {
   figure.randomizeAnimation = true;
   figure.randomAnimationList = {"action/idle/random-01"};
   figure.minRandomDuration = figure.maxRandomDuration = 2;
-  figure.Show(Creature());
-  for (int round = 0; round < 2; ++round) {
-    stage.Advance(1.5);
-    EXPECT_EQ(Playing(1), "");
-    stage.Advance(1);
-    EXPECT_EQ(Playing(1), "action/idle/random-01");
-    stage.Advance(0.5);
+  for (const bool isMonster : {false, true}) {
+    isMonster ? figure.Show(Blob()) : figure.Show(Creature());
+    for (int round = 0; round < 2; ++round) {
+      stage.Advance(1.5);
+      EXPECT_EQ(Playing(1), "") << isMonster;
+      stage.Advance(1);
+      EXPECT_EQ(Playing(1), "action/idle/random-01") << isMonster;
+      stage.Advance(1);
+    }
   }
   figure.shouldAnimate = false;
   figure.InitiateMix();

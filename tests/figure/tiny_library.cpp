@@ -110,7 +110,8 @@ TinyLibrary::TinyLibrary() {
 
   Write("plain/page.txt", "page.png\ndot 0 0 8 8");
   Write("plain/page.svg", Layer({"#000", "#000", "#000", "#000"}, true));
-  const Json animations = Json::Parse(R"({"idle": {}, "bite": {"bones": {"body": {"rotate": [{"time": 1}]}}}})");
+  const Json animations = Json::Parse(R"({"idle": {}, "bite": {"bones": {"body": {"rotate": [{"time": 1}]}}},
+                                     "action/idle/random-01": {"bones": {"body": {"rotate": [{"time": 1}]}}}})");
   const std::string skeleton =
       Json::Object({{"atlas", "plain/page"}, {"skeleton", Sample({"body"})}, {"animations", animations}}).Dump();
   for (const char* path : {"accessory/cheek/cheek1a/cheek1a", "accessory/cheek/cheek1b/cheek1b",

@@ -66,5 +66,30 @@ TEST_F(Store, ComingBackWithTheFreebieOpensTheMailbox) {
   EXPECT_FALSE(game.IsShown("Button_Freebie") || game.IsShown("ConnectingPanel"));
 }
 
+TEST_F(Store, ComingBackFromBuyingGemsShowsThemAtOnce) {
+  game.Press("Button_Gem");
+  game.Settle();
+  SetFocus(false);
+  game.server.Account("adventurer").gemAmount += 500;
+  SetFocus(true);
+  game.Advance(1);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, game.server.Account("adventurer").gemAmount);
+  EXPECT_FALSE(game.IsShown("ConnectingPanel"));
+}
+
+TEST_F(Store, SaysSoWhenNoBrowserAnswers) {
+  game.platform.addressOpener.answersFailure = true;
+  for (const char* button : {"Button_Gem", "Button_Freebie"}) {
+    game.Press(button);
+    game.Settle();
+    EXPECT_EQ(game.TextOf("MessagePanel/Text_Message"), WebStore::BROWSER_MISSING_MESSAGE) << button;
+    game.Press("MessagePanel/Button_Ok");
+    game.Settle();
+    SetFocus(false);
+    SetFocus(true);
+    EXPECT_FALSE(Lobby().HasPendingBlockingRequests()) << "nobody went to the store";
+  }
+}
+
 }  // namespace
 }  // namespace wendle

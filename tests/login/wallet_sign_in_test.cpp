@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "sign_in_test.h"
 
 namespace wendle {
@@ -76,6 +77,17 @@ TEST_F(WalletSignIn, ItsButtonBringsBackAnAttemptThatAnotherFailureHid) {
   PressAndSettle("Button_Wallet");
   EXPECT_TRUE(game.IsShown("ConnectingPanel"));
   EXPECT_EQ(game.server.Calls(START), 1);
+}
+
+TEST_F(WalletSignIn, SaysSoWhenNoBrowserCanShowTheWalletsPage) {
+  platform.addressOpener.answersFailure = true;
+  PressAndSettle("Button_Wallet");
+  ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
+  EXPECT_TRUE(game.ShowsText("no web browser on this computer answered")) << Join(game.ShownTexts(), " | ");
+  ExpectPanel("ErrorPanel", "Button_Wallet");
+  const int polls = game.server.Calls(POLL);
+  game.Advance(10);
+  EXPECT_EQ(game.server.Calls(POLL), polls);
 }
 
 TEST_F(WalletSignIn, OpensOnlyASafeLaunchAddress) {

@@ -59,6 +59,30 @@ TEST(OpeningAnAddress, PassesItAsOneArgumentThatNoShellReads) {
   EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened") == "1 https://site.example/$(id);b='1'&c\n"; }));
 }
 
+TEST(OpeningAnAddress, HearsWhenTheDesktopCouldNotShowIt) {
+  const TemporaryFolder folder;
+  const ScopedVariable path("PATH", folder.Path().c_str());
+  struct Owner : Tracked {};
+  const Owner owner;
+  for (const bool shows : {true, false}) {
+    WriteScript(folder / "xdg-open", shows ? "exit 0" : "exit 3");
+    DesktopAddressOpener opener("", folder / "pages");
+    int failures = 0;
+    EXPECT_TRUE(opener.Open("https://site.example/", {&owner, [&] { ++failures; }}));
+    // A failure comes at once; the time for a success to show that none comes is short.
+    WaitUntil(
+        [&] {
+          opener.Update();
+          return failures > 0;
+        },
+        shows ? 1 : 30);
+    EXPECT_EQ(failures, shows ? 0 : 1) << shows;
+  }
+  int refusals = 0;
+  EXPECT_FALSE(DesktopAddressOpener("", folder / "pages").Open("file:///etc/passwd", {&owner, [&] { ++refusals; }}));
+  EXPECT_EQ(refusals, 1);
+}
+
 TEST(OpeningAnAddress, WithASecretGivesTheOpenerAPageForTheOwnerAlone) {
   const TemporaryFolder folder;
   WriteScript(folder / "xdg-open", R"(echo "$1" > )" + folder / "opened");

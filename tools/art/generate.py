@@ -9,11 +9,13 @@ sys.dont_write_bytecode = True
 import guides
 from raster import Rasteriser
 from sets import (
-    backdrops, battle, brand, controls, demos, effects, interface, items, lands, profiles, quests, stage_map,
+    backdrops, battle, brand, controls, demos, effects, explore, interface, items, lands, profiles, quests, stage_map,
 )
 
 ROOT = Path(__file__).resolve().parents[2]
-SETS = (backdrops, battle, brand, controls, demos, effects, interface, items, lands, profiles, quests, stage_map)
+SETS = (
+    backdrops, battle, brand, controls, demos, effects, explore, interface, items, lands, profiles, quests, stage_map,
+)
 
 
 def destination(path):

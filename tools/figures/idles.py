@@ -72,6 +72,14 @@ YAWN = [
     Pose(1.9),
 ]
 
+# The fidgets by the names that every figure, creature or monster, plays them under.
+RANDOM = {
+    "action/idle/random-01": LOOK_AROUND,
+    "action/idle/random-02": HOP,
+    "action/idle/random-03": WAVE,
+    "action/idle/random-04": YAWN,
+}
+
 _ASLEEP = Pose(0, stretch=-0.13, lean=6, look=(0, 9), ears=26, tail=-12, eyes="shut", effect="snore", flare=0.85)
 SLEEP = [
     _ASLEEP,

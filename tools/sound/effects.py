@@ -73,5 +73,6 @@ def sounds():
                 mixed((0, 1, run(BELL, "G5 C6 E6 G6", 0.07, 0.7)), (0, 0.6, run(HARP, "C4 G4 E5", 0.07, 0.9))), 0.12
             ),
         ),
+        "Positive": (0.4, mixed((0, 1, run(MARIMBA, "C5 E5 G5", 0.06, 0.3)), (0.1, 0.5, struck(BELL, "C6", 0.25)))),
     }
     return {name: normalised(sound, peak) for name, (peak, sound) in effects.items()}

@@ -9,6 +9,7 @@ from campaign import STAGE_COUNT
 from classes import CLASSES, SLOTS
 from creatures import STARTERS, creature, random_creature
 from equipment import MANA_RUNES, PRIMAL_CORES, crystal_record
+from forge_stock import stock_forges
 from items import FREE_ICONS, ITEMS, UNSTACKED_TYPES
 from spirit import pupils
 from wire import listed, slots, slug
@@ -178,6 +179,7 @@ def veteran(chance):
         account.crystal(crystal_type, grade)
     for scroll, part in (("Elder Morph Scroll", "tail-skyplume"), ("Infernal Morph Scroll", "eyes-magma-eyes")):
         account.piece(scroll, ("Part", part, 0))
+    stock_forges(account, chance)
     account.score(2050, 420)
     account.stat |= {"dailyLoginStreak": 7, "seasonLevel": 42, "seasonPoint": 120, "arenaCount": 640, "arenaWon": 455,
                      "challengeCount": 210, "challengeWon": 150, "primalChestOpened": 380, "autoBattleEnabled": 1,

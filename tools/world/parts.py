@@ -76,6 +76,10 @@ def all_parts():
 
 PARTS = {part.part_id: part for part in all_parts()}
 
+# Worn only by monsters of the chimera kind, so that lists of the players' parts leave it out.
+CHIMERA_PART = Part("mouth-chimera-maw", "Chimera Maw", next(kind for kind in CLASSES if kind.name == "Beast"), "Mouth",
+                    1, 5, "")
+
 
 def pick(table, index):
     return table[index % len(table)]
@@ -109,9 +113,10 @@ def at_level(factor, level):
 def part_lists():
     """The five lists of the download that describe parts and skills."""
     parts, skills, actives, passives, triggers = [], [], [], [], []
-    for number, part in enumerate(PARTS.values(), 1):
+    for number, part in enumerate([*PARTS.values(), CHIMERA_PART], 1):
+        special = "Chimera" if part is CHIMERA_PART else "Morph" if part.scroll else ""
         parts.append({"id": f"p{number}", "zibobaseID": part.kind.name.lower(), "partId": part.part_id,
-                      "partName": part.name, "specialType": "Morph" if part.scroll else "", "partType": part.slot})
+                      "partName": part.name, "specialType": special, "partType": part.slot})
         skill = first_level_skill(part)
         for level in range(1, MAX_SKILL_LEVEL + 1):
             owner = f"s{len(skills) + 1}"

@@ -6,21 +6,41 @@ from wire import bundle, compact
 MAX_SEASON_LEVEL = 150
 QUEST_CATEGORIES = ("Daily", "Weekly", "Season", "Achievement")
 
-# The counter, the title, the description and what it takes.
-EVERY_DAY = ("DailyWildHuntWon", "Morning Stroll", "Win {} wild hunts", 3)
+# The counter, the title, the description and what it takes. A kind of quest comes on one day of the week, or in one
+# week of the month, only: its claims start again each day or week, and of a kind's quests of one turn the client
+# counts the first alone.
 BY_WEEKDAY = (
-    ("DailyMatchMoon", "Moonstruck", "Match {} moon blocks", 60),
-    ("DailyMatchStar", "Stargazer", "Match {} star blocks", 60),
-    ("DailyUseSkill", "Show-off", "Use {} skills", 10),
-    ("DailyMatchSun", "Sunbather", "Match {} sun blocks", 60),
-    ("DailyMatchPower", "Power Hungry", "Match {} power blocks", 40),
-    ("DailyArenaCount", "Crowd Pleaser", "Fight {} arena battles", 2),
-    ("DailyEnergyCount", "Busy Paws", "Spend {} energy", 10),
+    (("DailyMatchMoon", "Moonstruck", "Match {} moon blocks", 60),
+     ("DailyWildHuntCount", "Out and About", "Go on {} wild hunts", 5)),
+    (("DailyMatchStar", "Stargazer", "Match {} star blocks", 60),
+     ("DailyChallengeCount", "Door to Door", "Challenge {} dojos", 2)),
+    (("DailyUseSkill", "Show-off", "Use {} skills", 10),
+     ("DailyWildHuntWon", "Morning Stroll", "Win {} wild hunts", 3)),
+    (("DailyMatchSun", "Sunbather", "Match {} sun blocks", 60),
+     ("DailyCritical", "Lucky Paw", "Land {} critical hits", 10)),
+    (("DailyMatchPower", "Power Hungry", "Match {} power blocks", 40),
+     ("DailyComboStreak", "On a Roll", "Make a combo of {}", 4)),
+    (("DailyArenaCount", "Crowd Pleaser", "Fight {} arena battles", 2),
+     ("DailyHeal", "First Aid", "Heal {} health", 2000)),
+    (("DailyEnergyCount", "Busy Paws", "Spend {} energy", 10),
+     ("DailyShield", "Hold the Line", "Raise {} shield", 2000)),
 )
-WEEKLY = (
-    ("WeeklyWildHuntWon", "Trailblazer", "Win {} wild hunts", 25),
-    ("WeeklyChallengeCount", "Knock Knock", "Challenge {} dojos", 5),
-    ("WeeklyCritical", "Right on the Nose", "Land {} critical hits", 40),
+BY_WEEK = (
+    (("WeeklyWildHuntWon", "Trailblazer", "Win {} wild hunts", 25),
+     ("WeeklyChallengeCount", "Knock Knock", "Challenge {} dojos", 5),
+     ("WeeklyCritical", "Right on the Nose", "Land {} critical hits", 40)),
+    (("WeeklyWildHuntCount", "Wanderer", "Go on {} wild hunts", 30),
+     ("WeeklyArenaWon", "Crowd Favourite", "Win {} arena battles", 5),
+     ("WeeklyUseSkill", "Bag of Tricks", "Use {} skills", 60)),
+    (("WeeklyEnergyCount", "Tireless", "Spend {} energy", 80),
+     ("WeeklyChallengeWon", "Black Belt", "Win {} dojo challenges", 3),
+     ("WeeklyMatchMoon", "Night Owl", "Match {} moon blocks", 300)),
+    (("WeeklyArenaCount", "Regular", "Fight {} arena battles", 10),
+     ("WeeklyBossRaidAttempts", "Giant Hunter", "Attack {} raid bosses", 3),
+     ("WeeklyMatchSun", "Sun Worshipper", "Match {} sun blocks", 300)),
+    (("WeeklyDamage", "Heavy Hitter", "Deal {} damage", 50000),
+     ("WeeklyComboStreak", "Chain Reaction", "Make a combo of {}", 6),
+     ("WeeklyMatchStar", "Star Catcher", "Match {} star blocks", 300)),
 )
 # These come in three steps.
 SEASONAL = (
@@ -60,11 +80,11 @@ def step(kind, number, prize):
 
 def quest_records():
     # A daily quest's index is its weekday; a weekly one's is its week of the month, 0 for one that spans two months.
-    for weekday, row in enumerate(BY_WEEKDAY, 1):
-        yield task("Daily", EVERY_DAY, weekday, rewardShard=500, rewardSeasonPoint=50)
-        yield task("Daily", row, weekday, rewardGem=2, rewardSeasonPoint=50)
-    for week in range(5):
-        for row in WEEKLY:
+    for weekday, (first, second) in enumerate(BY_WEEKDAY, 1):
+        yield task("Daily", second, weekday, rewardShard=500, rewardSeasonPoint=50)
+        yield task("Daily", first, weekday, rewardGem=2, rewardSeasonPoint=50)
+    for week, rows in enumerate(BY_WEEK):
+        for row in rows:
             yield task("Weekly", row, week, rewardSeasonPoint=200, **reward("Primal Chest", 1))
     for row in SEASONAL:
         for sequence, required in enumerate(row[-1], 1):

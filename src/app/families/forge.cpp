@@ -1,17 +1,59 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/forge/choice/forge_mode_select_controller.h"
+#include "screens/forge/lab/lab_research_controller.h"
+#include "screens/forge/mana/mana_forge_controller.h"
+#include "screens/forge/meta/forge_controller.h"
+#include "screens/forge/morph/spirit_morph_controller.h"
+#include "screens/forge/primal/primal_enchant_controller.h"
+#include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/scroll/scroll_forge_controller.h"
+#include "screens/forge/spirit/spirit_forge_controller.h"
 #include "screens/forge/temple/spirit_temple_controller.h"
+#include "screens/forge/transfusion/transfusion_controller.h"
 
 namespace wendle {
 namespace {
 
+// The forge choice, the crystal, scroll and core forges, and enchanting.
+void AttachForgeWorkshops(ZiboLobbyController& lobby) {
+  lobby.screens.Attach(Screen::ForgeChoice, BuildForgeModeSelect(lobby));
+
+  ForgeController& meta = BuildMetaForge(lobby);
+  lobby.screens.Attach(Screen::MetaForge, meta);
+  lobby.hooks.displayForgePanel = {&meta, &ForgeController::DisplayForgePanel};
+  lobby.screens.Attach(Screen::ScrollForge, BuildScrollForge(lobby));
+
+  PrimalForgeController& primal = BuildPrimalForge(lobby);
+  PrimalEnchantController& enchant = BuildPrimalEnchant(lobby);
+  primal.enchantController = &enchant;
+  enchant.forge = &primal;
+  lobby.screens.Attach(Screen::PrimalForge, primal);
+  lobby.screens.Attach(Screen::PrimalEnchant, enchant);
+  lobby.hooks.displayDirectPrimal = {&primal, &PrimalForgeController::DisplayDirectPrimal};
+}
+
 // The spirit stations, transfusion, the booster lab and the mana-core forge.
 void AttachSpiritStations(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
+  lobby.screens.Attach(Screen::SpiritForge, BuildSpiritForge(lobby));
+  SpiritMorphController& morph = BuildSpiritMorph(lobby);
+  lobby.screens.Attach(Screen::Morph, morph);
+  lobby.hooks.showEventMorph = {&morph, &SpiritMorphController::DisplaySpiritMorphPanel};
+  TransfusionController& transfusion = BuildTransfusion(lobby);
+  lobby.screens.Attach(Screen::Transfusion, transfusion);
+  lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};
+  LabResearchController& lab = BuildLabResearch(lobby);
+  lobby.screens.Attach(Screen::Lab, lab);
+  lobby.hooks.displayLabResearch = {&lab, &LabResearchController::DisplayLabResearch};
+  lobby.screens.Attach(Screen::ManaForge, BuildManaForge(lobby));
 }
 
 }  // namespace
 
-void AttachForge(ZiboLobbyController& lobby) { AttachSpiritStations(lobby); }
+void AttachForge(ZiboLobbyController& lobby) {
+  AttachForgeWorkshops(lobby);
+  AttachSpiritStations(lobby);
+}
 
 }  // namespace wendle

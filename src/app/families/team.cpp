@@ -4,11 +4,34 @@
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/equipment/equipment_pickers.h"
 #include "screens/team/equipment/zibo_equipment_controller.h"
+#include "screens/team/lab/lab_entry.h"
 #include "screens/team/skills/skill_select_controller.h"
 #include "screens/team/team_list/team_select_controller.h"
+#include "screens/team/training/part_select_controller.h"
 
 namespace wendle {
 namespace {
+
+// Part training, and the hooks through which the dojo's training hands back to it.
+void AttachPartTraining(ZiboLobbyController& lobby) {
+  PartSelectController& training = BuildPartSelect(lobby);
+  lobby.screens.Attach(Screen::PartTraining, training);
+  lobby.hooks.initiateNextPartTraining = {&training, &PartSelectController::InitiateNextPartTraining};
+  lobby.hooks.reloadZiboFromSession = {&training, &PartSelectController::ReloadZiboFromSession};
+  lobby.hooks.readEvoLevelIndex = {&training, [&training](int& stage) { stage = training.EvoLevelIndex(); }};
+}
+
+// The skill choice: the equipment panel opens it on a part, and hears of every choice, as does the editor.
+void AttachSkillSelect(ZiboLobbyController& lobby, EditTeamController& editor, ZiboEquipmentController& panel) {
+  SkillSelectController& popup = BuildSkillSelect(lobby);
+  popup.SetHost({.readCurrentZibo = {&panel,
+                                     [&panel](Ref<Zibo>& zibo) {
+                                       if (const auto& state = panel.GetZiboState()) zibo = state->zibo;
+                                     }},
+                 .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
+                 .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }}});
+  panel.openSkillSelection = {&popup, &SkillSelectController::InitiateSkillSelection};
+}
 
 template <class Screen, class Query>
 GuidanceTarget PointAt(Screen& screen, Query query) {
@@ -70,6 +93,10 @@ void AttachTeam(ZiboLobbyController& lobby) {
   lobby.hooks.guidanceFirstSelectedEquipmentTargetWithCompatibleMeta =
       PointAt(editor, &EditTeamController::GetGuidanceFirstSelectedEquipmentTargetWithCompatibleMeta);
   lobby.hooks.guidanceConfirmTarget = PointAt(editor, &EditTeamController::GetGuidanceConfirmTarget);
+  AttachSkillSelect(lobby, editor, *editor.ziboEquipmentController);
+  AttachPartTraining(lobby);
+  // The skill index lives in the creature lab.
+  lobby.screens.Attach(Screen::SkillIndex, BuildLabEntry(lobby));
 }
 
 }  // namespace wendle

@@ -73,7 +73,7 @@ void BattleStarts::InitiateBattle() {
 }
 
 int BattleStarts::GetMultiplier() {
-  const bool premium = ZiboSessionHelper::GetAccountStat()->autoBattlePremiumEnabled >= 1;
+  const bool premium = ZiboSessionHelper::GetAccountStat().OrEmpty().autoBattlePremiumEnabled >= 1;
   const int wanted = premium ? ZiboSessionHelper::GetAutoRetry() : 1;
   return wanted < 1 ? 1 : std::min(wanted, ZiboSessionHelper::GetAvailableEnergy());
 }

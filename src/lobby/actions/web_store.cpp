@@ -17,22 +17,35 @@ std::string SessionId() { return ZiboSessionHelper::GetSessionId().value_or("");
 
 }  // namespace
 
+// Gems bought on the web are as much a change to the account as a claimed freebie, so both visits end in a reload.
 void WebStore::BuyGem() {
   LogStoreErrand(StoreErrand::BuyGem);
-  RequestStoreHandoff(lobby_, StoreErrand::BuyGem, {&lobby_, ZiboTransitionController::OpenUrl});
+  const auto open = [this](const std::string& url) {
+    storeVisit_ = StoreVisit::Opened;
+    ZiboTransitionController::OpenUrl(url, {&lobby_, [this] { ReportStoreNotOpened(); }});
+  };
+  RequestStoreHandoff(lobby_, StoreErrand::BuyGem, {&lobby_, open});
 }
 
 void WebStore::OpenWeeklyFreebieStore() {
   LogStoreErrand(StoreErrand::WeeklyFreebie);
   if (SessionId().empty()) return SetWeeklyFreebieEntryState(false);
   const auto open = [this](const std::string& url) {
-    freebieVisit_ = FreebieVisit::Opened;
+    storeVisit_ = StoreVisit::Opened;
     DisplayWebUrl(url);
   };
   RequestStoreHandoff(lobby_, StoreErrand::WeeklyFreebie, {&lobby_, open});
 }
 
-void WebStore::DisplayWebUrl(const std::string& url) { lobby_.webPanelController->DisplayWebPanel(url); }
+void WebStore::DisplayWebUrl(const std::string& url) {
+  lobby_.webPanelController->DisplayWebPanel(url, {&lobby_, [this] { ReportStoreNotOpened(); }});
+}
+
+// Without a browser the player would otherwise press and see nothing happen.
+void WebStore::ReportStoreNotOpened() {
+  storeVisit_ = StoreVisit::None;
+  lobby_.DisplayMessagePanel(BROWSER_MISSING_TITLE, BROWSER_MISSING_MESSAGE);
+}
 
 void WebStore::RefreshWeeklyFreebieEligibility() {
   const std::string sid = SessionId();
@@ -58,12 +71,12 @@ void WebStore::CheckEligibility(const std::string& sid, const Callback& done) {
 }
 
 void WebStore::NoteFocusForFreebie(bool focused) {
-  if (!focused && freebieVisit_ == FreebieVisit::Opened) freebieVisit_ = FreebieVisit::Away;
-  if (focused && freebieVisit_ == FreebieVisit::Away) BeginFreebieReturn();
+  if (!focused && storeVisit_ == StoreVisit::Opened) storeVisit_ = StoreVisit::Away;
+  if (focused && storeVisit_ == StoreVisit::Away) BeginFreebieReturn();
 }
 
 void WebStore::BeginFreebieReturn() {
-  freebieVisit_ = FreebieVisit::None;
+  storeVisit_ = StoreVisit::None;
   if (!lobby_.BeginImmediateBlockingRequest(FREEBIE_RETURN_KEY, nullptr)) return;
   const auto reloadAccount = [this] { AccountSync::RequestFullAccount({&lobby_, [this] { FinishFreebieReturn(); }}); };
   CheckEligibility(SessionId(), {&lobby_, reloadAccount});

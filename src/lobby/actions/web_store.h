@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+
 #include "base/callback.h"
 #include "lobby/hub_facet.h"
 
@@ -13,6 +14,10 @@ class Node;
 class WebStore : private HubFacet {
  public:
   using HubFacet::HubFacet;
+
+  static constexpr const char* BROWSER_MISSING_TITLE = "No Browser";
+  static constexpr const char* BROWSER_MISSING_MESSAGE =
+      "The store could not be opened: no web browser on this computer answered. Set one up, and try again.";
 
   // Shown only while there is a freebie to claim.
   Node* freebieButton = nullptr;
@@ -28,15 +33,17 @@ class WebStore : private HubFacet {
   void NoteFocusForFreebie(bool focused);
 
  private:
-  enum class FreebieVisit { None, Opened, Away };
+  // A visit to the store, for gems or the freebie, from its opening to the player's return.
+  enum class StoreVisit { None, Opened, Away };
 
   void CheckEligibility(const std::string& sid, const Callback& done);
   void BeginFreebieReturn();
   void FinishFreebieReturn();
+  void ReportStoreNotOpened();
 
   // The session that the running check was made for.
   std::optional<std::string> weeklyFreebieEligibilitySid_;
-  FreebieVisit freebieVisit_ = FreebieVisit::None;
+  StoreVisit storeVisit_ = StoreVisit::None;
 };
 
 }  // namespace wendle

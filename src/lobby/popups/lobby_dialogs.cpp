@@ -72,7 +72,12 @@ void LobbyDialogs::VoteLater() {
 
 void LobbyDialogs::VoteNow() {
   VoteLater();
-  ZiboTransitionController::OpenUrl(APIHelper::Settings().ratingUrl);
+  ZiboTransitionController::OpenUrl(APIHelper::Settings().ratingUrl,
+                                    {&lobby_, [this] {
+                                       DisplayMessagePanel(WebStore::BROWSER_MISSING_TITLE,
+                                                           "The rating page could not be opened: no web browser on "
+                                                           "this computer answered.");
+                                     }});
 }
 
 }  // namespace wendle

@@ -78,7 +78,8 @@ void LobbyRefresh::HideOpenPanelsForGuidance() {
   lobby_.screens.Hide({GemQuests, DailyLogin, Quests, SeasonRewards, Mailbox,
                        TeamEditor, Profile, Details, PartTraining,
                        DojoMode, DojoSelection, DojoChallenge, DojoManage, Shop, Inventory,
-                       MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, Temple, Transfusion,
+                       MetaForge, PrimalForge, PrimalEnchant, ManaForge, SpiritForge, ScrollForge,
+                       Morph, Temple, Transfusion,
                        MarketBuy, MarketSell, ForgeChoice, Lab, ArenaMode, Armory, Explore, News, BossRaid});
   // clang-format on
   lobby_.HideChoicePopups();

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "login/login_controller.h"
+#include "login/sign_in_codes.h"
 #include "platform/address_opener.h"
 #include "platform/application.h"
 #include "platform/platform.h"
@@ -23,6 +24,7 @@ constexpr const char* COMPLETE_STATUS = "complete";
 constexpr const char* FAILED_STATUS = "failed";
 constexpr const char* EXPIRED_STATUS = "expired";
 constexpr const char* START_FAILURE = "Unable to start Tavrin Wallet login.";
+constexpr const char* NOT_OPENED = "The wallet's page could not be opened: no web browser on this computer answered.";
 
 void Trace(const std::string& message) { Log::Info(DEBUG_LOG_PREFIX + message); }
 
@@ -36,16 +38,16 @@ bool IsTransientPollError(const std::string& message) {
 }
 
 // The address carries the session, so it must not cross a network in the clear.
-bool OpenLaunchUrl(const std::string& launchUrl) {
+bool OpenLaunchUrl(const std::string& launchUrl, const Callback& failed) {
   AddressOpener& opener = Platform::Instance().addressOpener;
   const auto url = Url::Parse(launchUrl);
   const bool isSafePage = url && (url->scheme == "https" || (url->IsWeb() && url->IsLoopback()));
-  return (isSafePage || (url && !url->IsWeb() && opener.IsWalletAddress(launchUrl))) && opener.Open(launchUrl);
+  return (isSafePage || (url && !url->IsWeb() && opener.IsWalletAddress(launchUrl))) && opener.Open(launchUrl, failed);
 }
 
-void SetLoginError(const std::string& message) {
+void SetLoginError(const std::string& message, const char* code = ResultCode::FAILURE) {
   APIHelper::Instance().getAccountTokenResponse =
-      MakeRef<GetAccountTokenResponse>(Reply{"1", Or(message, "Tavrin Wallet login failed.")});
+      MakeRef<GetAccountTokenResponse>(Reply{code, Or(message, "Tavrin Wallet login failed.")});
 }
 
 }  // namespace
@@ -85,7 +87,16 @@ void TavrinWalletPollingLoginController::HandleStartResponse(int attemptId,
   sessionId_ = response->sessionId;
   pollToken_ = response->pollToken;
   Trace("Opening Tavrin Wallet login page.");
-  if (!OpenLaunchUrl(response->launchUrl)) return FailAttempt(attemptId, START_FAILURE);
+  // The desktop may answer only later that nothing could show the page, while the polls are under way.
+  const auto notShown = [this, attemptId] {
+    if (!IsCurrent(attemptId)) return;
+    SetLoginError(NOT_OPENED, SignInCode::PAGE_NOT_SHOWN);
+    FinishAttempt(attemptId, true);
+  };
+  if (!OpenLaunchUrl(response->launchUrl, {this, notShown})) {
+    if (IsCurrent(attemptId)) FailAttempt(attemptId, START_FAILURE);
+    return;
+  }
   Poll(attemptId);
 }
 

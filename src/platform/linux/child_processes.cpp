@@ -31,6 +31,7 @@ std::optional<pid_t> ChildProcesses::Start(std::vector<std::string> command, con
   pid_t child = 0;
   if (posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ) != 0) return std::nullopt;
   children_.push_back(child);
+  outcomes_.erase(child);  // Of an earlier child that had the same id.
   return child;
 }
 
@@ -40,7 +41,21 @@ void ChildProcesses::Stop(pid_t child) {
 }
 
 void ChildProcesses::CollectEnded() {
-  std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+  std::erase_if(children_, [this](pid_t child) {
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended != 0) outcomes_[child] = ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended != 0;
+  });
+}
+
+std::optional<bool> ChildProcesses::TakeOutcome(pid_t child) {
+  CollectEnded();
+  const auto found = outcomes_.find(child);
+  if (found == outcomes_.end()) return std::nullopt;
+  const bool succeeded = found->second;
+  outcomes_.erase(found);
+  return succeeded;
 }
 
 }  // namespace wendle

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,12 @@ class ChildProcesses {
 
   void CollectEnded();
 
+  // Whether the child has ended well; none while it runs. Each answer is given once.
+  std::optional<bool> TakeOutcome(pid_t child);
+
  private:
   std::vector<pid_t> children_;
+  std::map<pid_t, bool> outcomes_;
 };
 
 }  // namespace wendle

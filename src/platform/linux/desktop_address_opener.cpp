@@ -40,6 +40,16 @@ DesktopAddressOpener::~DesktopAddressOpener() {
 }
 
 void DesktopAddressOpener::Update() {
+  // The opener ends with a failure when nothing on the desktop could show the address.
+  std::vector<Callback> failures;
+  std::erase_if(openings_, [&](const Opening& opening) {
+    const auto outcome = children_.TakeOutcome(opening.opener);
+    if (outcome == false) failures.push_back(opening.failed);
+    return outcome.has_value();
+  });
+  if (!failures.empty()) Log::Warning("The desktop could not open an address.");
+  for (const Callback& failed : failures) failed();
+
   const auto now = Stopwatch::now();
   std::erase_if(pages_, [&](const Page& page) {
     const bool served = now - page.written >= PAGE_LIFETIME;
@@ -48,13 +58,16 @@ void DesktopAddressOpener::Update() {
   });
 }
 
-bool DesktopAddressOpener::Launch(const std::string& address) {
+bool DesktopAddressOpener::Launch(const std::string& address, const Callback& failed) {
   std::string opened = address;
   if (HoldsSecrets(address)) {
     opened = WritePage(address);
     if (opened.empty()) return false;
   }
-  if (children_.Start({"xdg-open", opened})) return true;
+  if (const auto opener = children_.Start({"xdg-open", opened})) {
+    openings_.push_back({*opener, failed});
+    return true;
+  }
   Log::Warning("Cannot open an address: xdg-open is not installed.");
   return false;
 }

@@ -27,13 +27,18 @@ class DesktopAddressOpener final : public AddressOpener {
     std::string path;
     std::chrono::steady_clock::time_point written;
   };
+  struct Opening {
+    pid_t opener;
+    Callback failed;
+  };
 
-  bool Launch(const std::string& address) override;
+  bool Launch(const std::string& address, const Callback& failed) override;
   std::string WritePage(const std::string& address);
 
   ChildProcesses children_;
   std::string pageFolder_;
   std::vector<Page> pages_;
+  std::vector<Opening> openings_;
 };
 
 }  // namespace wendle

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/c_handle.h"
 
@@ -96,9 +97,20 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
   }
 }
 
+// These open windows that nobody can see: a game in one would run on for ever, unseen and unstoppable.
+bool ShowsNothing(const char* driver) {
+  return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place) : video_(StartVideo(place)) {
+  if (place == WindowPlace::Desktop && video_.IsRunning() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    throw std::runtime_error(
+        std::string("Cannot open a window: there is no display, only the video driver \"") +
+        SDL_GetCurrentVideoDriver() +
+        "\", which shows nothing. Start the game on a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
+  }
   if (video_.IsRunning()) {
     window_ = OpenWindow(title, size, SDL_WINDOW_OPENGL);
     if (!window_) window_ = OpenWindow(title, size, 0);

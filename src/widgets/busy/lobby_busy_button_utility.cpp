@@ -82,4 +82,14 @@ std::string NormalizeBusyText(std::string_view busyText, std::string_view fallba
   return std::string(busyText.empty() ? fallback : busyText);
 }
 
+void SetButtonLook(const Handle<InlineBusyTarget>& target, bool usable, float offAlpha,
+                   std::optional<std::string> caption) {
+  if (!target) return;
+  target->SetIdleState({.alpha = usable ? 1 : offAlpha,
+                        .interactable = usable,
+                        .blocksRaycasts = usable,
+                        .labelText = std::move(caption),
+                        .selectableInteractable = usable});
+}
+
 }  // namespace wendle::LobbyBusyButtonUtility

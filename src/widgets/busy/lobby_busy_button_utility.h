@@ -1,6 +1,7 @@
 // Gives a button or a panel its busy look. Call it right before each request; what exists is used again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,10 @@ Handle<InlineBusyTarget> Prepare(Handle<Node> buttonRoot, std::string_view busyT
 Handle<InlineBusyTarget> PreparePanel(Handle<Node> panelRoot, std::string_view busyText = {});
 
 std::string NormalizeBusyText(std::string_view busyText, std::string_view fallback);
+
+// The look that a button takes, or returns to once its request ends: usable, or dimmed to `offAlpha` and deaf to
+// presses, with a new caption when one is given.
+void SetButtonLook(const Handle<InlineBusyTarget>& target, bool usable, float offAlpha,
+                   std::optional<std::string> caption = std::nullopt);
 
 }  // namespace wendle::LobbyBusyButtonUtility

@@ -163,7 +163,7 @@ std::string DescribeSkill(const ZiboSkillBase& skill) {
 
 void SkillPreview::Show(const Ref<const PartBase>& part, const Ref<const ZiboSkillBase>& skill) const {
   partName->SetText(part ? part->partName : "");
-  partImage->SetPath(part ? ResourceHelper::LoadPartSprite(part->image) : "");
+  partImage->SetPath(part ? part->image : std::string());  // The catalogue gives the whole path.
   partImage->GetNode().SetActive(static_cast<bool>(part));
   const std::string text = part && skill ? DescribeSkill(*skill) : "";
   description->SetText(text);

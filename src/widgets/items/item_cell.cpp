@@ -66,12 +66,12 @@ ItemCell& BuildItemCell(Node& parent) {
   root.Add<Button>().Bind(HANDLER(cell, Tap));
 
   cell.rankBorder = &AddIcon(root, "Frame", "UI/CellEmpty", ItemCell::SIZE);
-  cell.frameRoot = &AddColumn(*cell.rankBorder, "FrameRoot").Stretch();
+  cell.frameRoot = &cell.rankBorder->GetNode().AddChild("FrameRoot").Stretch();
   cell.image = &AddIcon(*cell.frameRoot, "Image", "", ItemCell::SIZE * 0.62f).At({0, -6});
   cell.gradeText =
       &AddLabel(*cell.frameRoot, "Text_Grade", "", Type::CAPTION).SetAlign(Align::BottomRight).Stretch({12, 8});
   cell.tierText =
-      &AddLabel(*cell.frameRoot, "Text_Tier", "", Type::CAPTION).SetAlign(Align::BottomLeft).Stretch({12, 8});
+      &AddLabel(*cell.frameRoot, "Text_Tier", "", Type::CAPTION).SetAlign(Align::BottomLeft).Stretch({14, 8});
   cell.favouriteIcon = &AddIcon(root, "Favourite", "Icons/StarOn", 40).Anchor(Align::TopLeft, {4, 4}).GetNode();
   cell.saleText =
       &AddLabel(root, "Text_Sale", "", Type::Outlined(24, Palette::GOLD)).SetAlign(Align::Top).Stretch({6, 10});

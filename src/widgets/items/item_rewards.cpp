@@ -13,6 +13,10 @@ Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data) {
   return nullptr;
 }
 
+std::string RankNameOf(int rank) {
+  return ZiboDatabaseHelper::GetItemRankSprite(rank).empty() ? "" : ZiboDatabaseHelper::GetItemRankName(rank);
+}
+
 std::string GradeText(const AccountItemObj& item) {
   const auto grade = item.FindMetadata("Grade");
   return grade ? grade->value : std::string();

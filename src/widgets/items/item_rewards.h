@@ -12,6 +12,8 @@ class ObtainedController;
 
 // The first item of a reply, in the order that the server sent them; none for an absent reply or list.
 Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data);
+// The catalogue's name of a rank, empty for one that it does not name.
+std::string RankNameOf(int rank);
 // The value of the item's "Grade" entry, empty without one.
 std::string GradeText(const AccountItemObj& item);
 

@@ -7,9 +7,9 @@
 
 namespace wendle {
 
-void WebPanelController::DisplayWebPanel(const std::string& url) {
+void WebPanelController::DisplayWebPanel(const std::string& url, const Callback& failed) {
   PlayClick();
-  ZiboTransitionController::OpenUrl(url);
+  ZiboTransitionController::OpenUrl(url, failed);
 }
 
 void WebPanelController::HideWebPanel() {

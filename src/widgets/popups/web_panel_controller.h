@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/callback.h"
 #include "engine/nodes/node.h"
 
 namespace wendle {
@@ -12,7 +13,8 @@ class WebPanelController final : public Component {
   // What the game shows while the in-app browser is open; none in a scene that never opens it.
   Handle<Node> webPanel;
 
-  void DisplayWebPanel(const std::string& url);
+  // `failed` is called when the address could not be shown.
+  void DisplayWebPanel(const std::string& url, const Callback& failed = {});
   void HideWebPanel();
 };
 

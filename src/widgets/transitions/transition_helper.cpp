@@ -36,6 +36,8 @@ Routine TransitionHelper::CallLoadScene(std::string sceneName) {
   if (--pendingLoads_ == 0) TriggerScreenLoader(ScreenLoader::OPEN);
 }
 
-void ZiboTransitionController::OpenUrl(const std::string& url) { Platform::Instance().addressOpener.Open(url); }
+void ZiboTransitionController::OpenUrl(const std::string& url, const Callback& failed) {
+  Platform::Instance().addressOpener.Open(url, failed);
+}
 
 }  // namespace wendle

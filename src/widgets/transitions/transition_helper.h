@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/callback.h"
 #include "base/service.h"
 #include "engine/routines/routine.h"
 
@@ -41,7 +42,8 @@ class TransitionHelper : public Service<TransitionHelper> {
 namespace ZiboTransitionController {
 
 inline void LoadScene(std::string_view sceneName) { TransitionHelper::LoadScene(sceneName); }
-void OpenUrl(const std::string& url);
+// `failed` is called when no program could show the address, at once or when the desktop answers so.
+void OpenUrl(const std::string& url, const Callback& failed = {});
 
 }  // namespace ZiboTransitionController
 

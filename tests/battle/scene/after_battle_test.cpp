@@ -121,6 +121,27 @@ TEST_F(AfterBattle, AutoRetryWaitsFiveRealSecondsAndSpendsItsCountOnlyWhenAdvanc
   EXPECT_EQ(ZiboSessionHelper::GetZiboStage()->stageNo, 21);
 }
 
+TEST_F(AfterBattle, ARefusedStageStartSaysWhyAndLeavesTheStageAsItWas) {
+  StartAs("adventurer", BattleType::WildHunt, 12);
+  ZiboSessionHelper::SetAutoRetry(3);
+  Finish(true);
+  game.server.Refuse("initiate-battle", "Not now");
+  for (const char* button : {"Button_Next", "Button_Retry"}) {
+    game.Press(button);
+    ASSERT_TRUE(game.RunUntilShown("ErrorPanel")) << button;
+    game.Settle();
+    EXPECT_EQ(game.TextOf("Error_Message"), "Not now");
+    EXPECT_EQ(Engine::SceneName(), Scene::BATTLE);
+    EXPECT_EQ(ZiboSessionHelper::GetZiboStage()->stageNo, 12);
+    EXPECT_EQ(ZiboSessionHelper::GetAutoRetry(), 3);
+    PressAndSettle("ErrorPanel/Button_Ok");
+  }
+  game.server.Heal();
+  game.Press("Button_Next");
+  ExpectNextBattle();
+  EXPECT_EQ(ZiboSessionHelper::GetZiboStage()->stageNo, 13);
+}
+
 TEST_F(AfterBattle, ARefusedRestartSaysWhyAndCanBeTriedAgain) {
   StartAs("veteran", BattleType::Arena);
   Finish(true);

@@ -129,6 +129,16 @@ TEST_F(Setups, AFailedStartUpLeadsToTheLobbyOrTheSignIn) {
   EXPECT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
 }
 
+TEST_F(Setups, AWalletReplyWithoutAnAccountSaysSo) {
+  game.SignIn("adventurer");
+  game.server.Rewrite(
+      "get-account-full", [](Json& reply) { reply.Remove("data"); }, 1);
+  ExpectError("Unable to refresh the battle wallet: the reply holds no account.");
+  driver.Launch(BattleType::WildHunt);
+  game.RunUntil([] { return Engine::SceneName() == Scene::BATTLE; });
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
+}
+
 using Raid = BattleSceneTest;
 
 TEST_F(Raid, TheReportSurvivesLostRepliesAndCountsOnce) {

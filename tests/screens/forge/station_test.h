@@ -21,6 +21,14 @@ class StationTest : public GameTest {
     PressAndSettle(button);
   }
 
+  // "ButtonSpirit" or "ButtonMana" of the forge choice.
+  void OpenFromForge(std::string_view button) {
+    if (!signedIn_) game.SignIn("veteran");
+    signedIn_ = true;
+    PressAndSettle("Button_Forge");
+    PressAndSettle(button);
+  }
+
   void PressAndSettle(std::string_view path) {
     game.Press(path);
     game.Settle();

@@ -86,6 +86,15 @@ TEST_F(StageMap, TabsFilterTheRoadAndChooseAStage) {
   EXPECT_EQ(Chosen(), 121);
 }
 
+TEST_F(StageMap, AnAccountThatLostItsCountersCountsAsANewcomers) {
+  Open(12);
+  ZiboSessionHelper::GetAccountWallet()->AccountStat = nullptr;
+  Choose(4);
+  PressAndSettle("Button_Auto");
+  PressAndSettle("Tab_1");
+  EXPECT_EQ(game.FindAll("Road/Focus").size(), 1u);
+}
+
 TEST_F(StageMap, TheRoadEndsAtTheLastStage) {
   Open(std::numeric_limits<int>::max());
   const int last = ZiboDatabaseHelper::GetMaxStageLevel();

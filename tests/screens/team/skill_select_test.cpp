@@ -1,5 +1,7 @@
 #include "engine/ui/fade_group.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/team/editor/edit_team_controller.h"
+#include "screens/team/equipment/zibo_equipment_controller.h"
 #include "screens/team/skills/skill_select_controller.h"
 #include "session/teams/team_draft.h"
 #include "session/zibo_session_helper.h"
@@ -12,19 +14,25 @@ namespace {
 constexpr int EYES = 0;
 constexpr int BACK = 2;
 
-class SkillSelect : public GameTest, public Tracked {
+class SkillSelect : public GameTest {
  protected:
+  // As the player does: the editor, the first slot's gear, and a part.
   void Open(int partIndex) {
     if (!popup_) {
       game.SignIn("veteran");
-      popup_ = &BuildSkillSelect(*Engine::Find<ZiboLobbyController>());
-      popup_->SetHost({.readCurrentZibo = {this, [](Ref<Zibo>&) {}},
-                       .refreshZiboUI = {this, [this] { ++redraws_; }},
-                       .reloadTeamSkills = {this, [this] { ++reloads_; }}});
-      TeamDraft::SetCurrentEditTeam(ZiboSessionHelper::GetDefaultTeam());
+      game.Press("Button_Team");
+      game.Settle();
+      game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
+      game.Press(*game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(0).FindDescendant("Button_Equipment"));
+      game.Settle();
+      popup_ = Engine::Find<SkillSelectController>();
     }
-    popup_->InitiateSkillSelection(0, partIndex, TeamDraft::GetCurrentEditTeamZibos()[0]->parts[partIndex]);
+    game.Press(*game.FindAll("Button_Part").at(partIndex));
     game.Settle();
+  }
+
+  static Part& PanelPart(int partIndex) {
+    return *Engine::Find<ZiboEquipmentController>()->GetZiboState()->zibo->parts[partIndex];
   }
 
   // Stage 1, stage 2, then the morph's, as far as they exist.
@@ -46,8 +54,6 @@ class SkillSelect : public GameTest, public Tracked {
   static std::string Skills() { return TeamDraft::GetCurrentEditTeamSkills(); }
 
   SkillSelectController* popup_ = nullptr;
-  int redraws_ = 0;
-  int reloads_ = 0;
 };
 
 TEST_F(SkillSelect, TheDefaultIsThePartsStageAtTheHighestLevel) {
@@ -72,7 +78,8 @@ TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {
   PressNode(1, "Button_Equip");
   EXPECT_EQ(Skills(), "23:00:00:00:00:00,00:00:00:00:00:00,00:00:00:00:00:00");
   EXPECT_EQ((std::vector<std::string>{"Equip", "InUse"}), States());
-  EXPECT_EQ(std::pair(redraws_, reloads_), std::pair(1, 1));
+  // The panel shows the creature with its new choice.
+  EXPECT_EQ(std::pair(PanelPart(EYES).skillIndex, PanelPart(EYES).levelIndex), std::pair(2, 3));
   EXPECT_TRUE(game.IsShown("SkillSelectPanel"));
 
   // Chosen at level 3, in use at that level only.
@@ -82,9 +89,32 @@ TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {
 
   PressNode(0, "Button_Equip");
   EXPECT_EQ(Skills().substr(0, 2), "1X");
+  game.Press("SkillSelectPanel/Button_Close");
+  game.Settle();
   Open(EYES);
   EXPECT_EQ(popup_->SelectedSkillIndex(), 1);
   EXPECT_EQ(popup_->SelectedLevelIndex(), 10);
+}
+
+TEST_F(SkillSelect, ReadsOddTokensAndPartsSafely) {
+  Open(EYES);
+  // A morph's token on a part without one stands for the part's own stage.
+  TeamDraft::SetCurrentEditTeamSkill(0, EYES, Part::MORPH_SKILL, 10);
+  popup_->InitiateSkillSelection(0, EYES, TeamDraft::GetCurrentEditTeamZibos()[0]->parts[EYES]);
+  game.Settle();
+  EXPECT_EQ(std::pair(popup_->SelectedSkillIndex(), popup_->SelectedLevelIndex()), std::pair(2, 10));
+  EXPECT_FALSE(popup_->UseMorphPart());
+
+  // A part below level 1 may use level 1 alone, and even that is locked.
+  const auto untrained = MakeRef<Part>(*TeamDraft::GetCurrentEditTeamZibos()[0]->parts[EYES]);
+  untrained->level = 0;
+  popup_->InitiateSkillSelection(0, EYES, untrained);
+  game.Settle();
+  EXPECT_EQ(popup_->ViewLevelIndex(), 1);
+  EXPECT_EQ((std::vector<std::string>{"Locked", "Locked"}), States());
+  EXPECT_FALSE(game.Find("ButtonLevel2").Get<FadeGroup>()->interactable);
+  popup_->SelectSkill(1, 2, EYES);  // above what the part may use
+  EXPECT_EQ(Skills().substr(0, 2), "4X");
 }
 
 TEST_F(SkillSelect, AMorphIsInUseUntilAStageIsChosen) {

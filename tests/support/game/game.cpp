@@ -48,6 +48,7 @@ bool Game::RunUntilScene(std::string_view scene, float limitSeconds) {
 
 ApiSettings Game::Settings() {
   platform.preferences.SetInt("LOCALHOST", 1);
+  if (options_.logsCalls) platform.preferences.SetInt("API_DEBUG", 1);
   return {.storeUrl = "https://store.test/wendle",
           .ratingUrl = "https://store.test/wendle/rate",
           .resolverUrl = "https://resolver.test/resolve",

@@ -10,9 +10,16 @@
 
 namespace wendle {
 
+// What must be set before the game is built, since it reads it only then.
+struct GameOptions {
+  bool logsCalls = false;  // The developer log of calls.
+};
+
 // No scene is loaded at first, so that a test can prepare the server and the preferences.
 class Game : public Stage {
  public:
+  explicit Game(GameOptions options = {}) : options_(options) {}
+
   // Starts with that scene, as "wendle --scene" does.
   void Start(std::string_view scene);
 
@@ -35,6 +42,7 @@ class Game : public Stage {
  private:
   ApiSettings Settings();
 
+  GameOptions options_;
   App app_{engine, Settings()};
 };
 

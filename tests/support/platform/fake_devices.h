@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/address_opener.h"
@@ -88,12 +89,20 @@ struct FakeAddressOpener final : AddressOpener {
   FakeAddressOpener() : AddressOpener(WALLET_SCHEME) {}
 
   std::vector<std::string> opened;
+  bool answersFailure = false;  // As a desktop without a browser does, a moment after the opener started.
+
+  void Update() override {
+    for (const Callback& failed : std::exchange(failures_, {})) failed();
+  }
 
  private:
-  bool Launch(const std::string& address) override {
+  bool Launch(const std::string& address, const Callback& failed) override {
     opened.push_back(address);
+    if (answersFailure) failures_.push_back(failed);
     return true;
   }
+
+  std::vector<Callback> failures_;
 };
 
 struct FakeBrowser final : Browser {

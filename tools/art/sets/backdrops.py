@@ -245,8 +245,30 @@ def summit_dojo(rng):
     )
 
 
+def lab(rng):
+    """A grotto at night where crystals grow; its glow lights the floor in the middle."""
+    rock_tone = Tone("#3d3a7a", "#221d4d")
+    return (
+        land.sky("#120e36", "#2a2470", "#3f3f8f", horizon=560)
+        + land.stars(rng, 90, 420)
+        + land.moon(1500, 210, 70, "#d8f4ff")
+        + land.mountains(rng, 6, 250, 560, Tone("#3a3f8c", "#5c6bb0"))
+        + land.mist(520, 120, "#7fe8ff", 0.3)
+        + glow(960, 700, 560, "#7fe8ff", 0.45)
+        + land.paving(600, Tone("#5f5ca8", "#2e2a66"), "#1c1846")
+        + land.crag(80, 120, 640, 330, rock_tone)
+        + land.crag(1840, 140, 640, 320, rock_tone)
+        + row(props.crystals(TEAL), (260, 700, 1.6), (420, 760, 1.0), (1500, 760, 1.1), (1680, 700, 1.7))
+        + row(props.crystals(PINK), (120, 820, 1.2), (1800, 830, 1.3), (720, 660, 0.6), (1230, 660, 0.6))
+        + row(props.lantern(GOLD), (600, 250, 1.2), (1320, 250, 1.2))
+        + row(props.toadstool("#7fe8ff"), (340, 900, 1.1), (1590, 905, 1.0))
+        + land.motes(rng, 40, 300, 1000, "#b9f3ff")
+    )
+
+
 BACKDROPS = {
     "Title": title,
+    "Lab": lab,
     "Lobby": lobby,
     "StageMap": stage_map,
     "WildHunt": wild_hunt,

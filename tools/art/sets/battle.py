@@ -55,7 +55,8 @@ def board_frame():
 
 
 def cursor():
-    return icon(around(tube("M-46-22V-34Q-46-46-34-46H-22", GOLD.light, 7, 3), 4))
+    """Thin white corners, so that the cell under the pointer never reads as the gold selection moving."""
+    return icon(around(tube("M-46-24V-34Q-46-46-34-46H-24", WHITE, 4, 2), 4))
 
 
 def turn_frame(tone):

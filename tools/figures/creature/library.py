@@ -20,10 +20,7 @@ NAME = "zibo-2d-v3-stuff"
 PART_TYPES = ("eyes", "mouth", "ears", "horn", "back", "tail")
 MYSTIC = "body-mystic-normal"
 MOVES = {
-    "action/idle/random-01": idles.LOOK_AROUND,
-    "action/idle/random-02": idles.HOP,
-    "action/idle/random-03": idles.WAVE,
-    "action/idle/random-04": idles.YAWN,
+    **idles.RANDOM,
     "action/mix/normal-ear-animation": idles.EAR_TWITCHES,
     "action/move-forward": moves.LEAP,
     "action/run": moves.RUN,

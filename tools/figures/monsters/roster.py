@@ -41,6 +41,7 @@ def _animations(monster):
         "victory": animate(monster.victory),
         "attack": animate(monster.attack),
         "skill": animate(monster.skill),
+        **{name: animate(poses) for name, poses in idles.RANDOM.items()},
     }
 
 

@@ -7,9 +7,14 @@
 namespace wendle {
 namespace {
 
-void EnterSession(const GetAccountTokenResponse& reply) {
+// Every screen of the lobby reads the account's counters.
+bool IsWhole(const Ref<AccountWalletObj>& account) { return account && account->AccountStat; }
+
+void EnterSession(const GetAccountTokenResponse& reply, bool isRenewal) {
   SignInState::SetLoggedIn(true);
-  AccountCache::SetAccountWallet(reply.data);
+  if (!isRenewal || IsWhole(reply.data) || !IsWhole(AccountCache::GetAccountWallet())) {
+    AccountCache::SetAccountWallet(reply.data);
+  }
   if (!reply.token.empty()) SignInState::SetAccessToken(reply.token);
   if (reply.session) SignInState::SetSessionId(reply.session->id);
 }
@@ -32,7 +37,7 @@ std::string SignInCall::Accept(const std::string& body) {
     reply.eventHolder->data->Ref = "root";
     identifyEvent_ = EventRequest{{*reply.eventHolder}};
   }
-  if (reply.IsSuccess()) EnterSession(reply);
+  if (reply.IsSuccess()) EnterSession(reply, isRenewal_);
   return resultCode;
 }
 

@@ -33,6 +33,8 @@ class SignInCall : public EndpointCall<GetAccountTokenResponse> {
 
   // Lets the caller retire this attempt, which then neither stores a reply nor calls back.
   void OnlyWhile(std::function<bool()> isCurrent) { isCurrent_ = std::move(isCurrent); }
+  // A renewal is made for its session: it keeps the cached account unless the reply's one is whole.
+  void RenewOnly() { isRenewal_ = true; }
 
  private:
   static int CountSignOuts();
@@ -49,6 +51,7 @@ class SignInCall : public EndpointCall<GetAccountTokenResponse> {
   std::function<bool()> isCurrent_;
   std::optional<EventRequest> identifyEvent_;
   int signOutsAtStart_ = CountSignOuts();
+  bool isRenewal_ = false;
 };
 
 // Signs in again with the stored token, without a callback.

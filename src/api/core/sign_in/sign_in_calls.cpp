@@ -40,7 +40,9 @@ Query TokenQuery(const std::string& accessToken) { return {{"accessToken", acces
 }  // namespace
 
 std::unique_ptr<Call> MakeSessionRenewal(const std::string& accessToken) {
-  return std::make_unique<SignInCall>(BY_TOKEN, TokenQuery(accessToken), Callback());
+  auto renewal = std::make_unique<SignInCall>(BY_TOKEN, TokenQuery(accessToken), Callback());
+  renewal->RenewOnly();
+  return renewal;
 }
 
 void SignInCalls::GetAccountByToken(const std::string& accessToken, const Callback& callback) {

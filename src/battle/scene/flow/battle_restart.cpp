@@ -1,7 +1,8 @@
 #include "battle/scene/flow/battle_restart.h"
 
+#include <utility>
+
 #include "api/api_helper.h"
-#include "base/log.h"
 #include "battle/scene/flow/zibo_battle_controller.h"
 #include "battle/scene/hud/zibo_battle_ui_controller.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -58,6 +59,7 @@ void BattleRestart::InitiateBattleNextStageCall() {
   const auto next =
       stageNo < ZiboDatabaseHelper::GetMaxStageLevel() ? ZiboDatabaseHelper::GetZiboStage(stageNo + 1) : nullptr;
   if (!next) return controller_.LoadLobby();
+  stageBeforeNext_ = {ZiboSessionHelper::GetZiboStage(), ZiboSessionHelper::GetAutoRetry()};
   ZiboSessionHelper::SetZiboStage(next);
   ConsumeAutoRetry();
   InitiateStage(1);
@@ -72,9 +74,14 @@ void BattleRestart::InitiateStage(int multiplier) {
 
 void BattleRestart::CheckAndLoadBattle() {
   const auto reply = APIHelper::Instance().initiateBattleResponse;
+  // The player stays on the result, where the same button tries the same stage again.
+  const auto before = std::exchange(stageBeforeNext_, std::nullopt);
   if (!reply || !reply->IsSuccess() || !reply->data) {
-    Log::Error("BackToLogin");
-    return controller_.BackToLogin();
+    if (before) {
+      ZiboSessionHelper::SetZiboStage(before->stage);
+      ZiboSessionHelper::SetAutoRetry(before->autoRetry);
+    }
+    return Refuse(FailureMessage(reply));
   }
   HandOverWildHunt(*reply->data);
   controller_.LoadBattle();

@@ -1,13 +1,17 @@
 // Starts another battle without a visit to the lobby: by a button of the result, or when the auto-retry countdown ends.
 #pragma once
 
+#include <optional>
+
 #include "base/callback.h"
+#include "base/ref.h"
 #include "battle/scene/results/auto_retry_control.h"
 #include "engine/nodes/component.h"
 
 namespace wendle {
 
 class ZiboBattleController;
+struct ZiboStage;
 
 class BattleRestart final : public Component {
  public:
@@ -56,6 +60,12 @@ class BattleRestart final : public Component {
   float autoRetryTimer_ = 0;
   // A start is under way.
   bool stopAPI_ = false;
+  // What a start of the next stage changed, to be put back when the server refuses it.
+  struct Undo {
+    Ref<const ZiboStage> stage;
+    int autoRetry = 0;
+  };
+  std::optional<Undo> stageBeforeNext_;
 };
 
 }  // namespace wendle

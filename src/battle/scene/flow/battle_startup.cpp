@@ -83,7 +83,10 @@ void ZiboBattleController::RefreshWallet(std::string walletName, std::string bat
     const auto wrapper = APIHelper::Instance().getAccountWalletResponseWrapper;
     const auto wallet = wrapper.OrEmpty().response.OrEmpty().data.OrEmpty().getAccountWallet;
     if (!wallet || !wrapper->IsSuccess()) {
-      const std::string reason = wrapper ? wrapper->resultMessage : "No response";
+      // A success without a wallet would otherwise be reported in the words "Success".
+      const std::string reason = !wrapper               ? "No response"
+                                 : wrapper->IsSuccess() ? "the reply holds no account"
+                                                        : wrapper->resultMessage;
       return FailBattleLoading(Format("Unable to refresh the {0} wallet: {1}.", walletName, reason));
     }
     ZiboSessionHelper::SetAccountWallet(wallet);

@@ -36,7 +36,7 @@ Stats StatsOf(const Zibo& zibo, int spiritGrade) {
 
 }  // namespace
 
-void SpiritTempleController::OnCreated() {
+void SpiritTempleController::PrepareBusyLooks() {
   rebornBusy_ = LobbyBusyButtonUtility::Prepare(rebornButton, "...");
   rebornBusy_->busyAlpha = BUSY_ALPHA;
 }
@@ -156,11 +156,7 @@ void SpiritTempleController::ShowDifference(Stat stat, int difference) {
 }
 
 void SpiritTempleController::SetRebornLook(std::string_view label, bool interactable) {
-  rebornBusy_->SetIdleState({.alpha = interactable ? 1 : OFF_ALPHA,
-                             .interactable = interactable,
-                             .blocksRaycasts = interactable,
-                             .labelText = std::string(label),
-                             .selectableInteractable = interactable});
+  LobbyBusyButtonUtility::SetButtonLook(rebornBusy_, interactable, OFF_ALPHA, std::string(label));
 }
 
 void SpiritTempleController::RefineSpirit() {

@@ -22,6 +22,9 @@ struct Zibo;
 
 class SpiritTempleController final : public Component, public LobbyScreen {
  public:
+  // The busy looks of its buttons, which the layout asks for once the buttons exist.
+  void PrepareBusyLooks();
+
   static constexpr std::string_view SpiritTempleRequestKey = "spirit-temple.refine";
 
   // A line of the preview: the value now, and what the refine adds.
@@ -61,8 +64,6 @@ class SpiritTempleController final : public Component, public LobbyScreen {
   const Ref<Zibo>& SelectedZibo() const { return selectedZibo_; }
 
  private:
-  void OnCreated() override;
-
   void RefreshRefineView();
   void ShowPreview(const Zibo& zibo, bool maxed);
   void SetRebornLook(std::string_view label, bool interactable);

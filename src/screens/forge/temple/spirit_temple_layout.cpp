@@ -80,6 +80,7 @@ SpiritTempleController& BuildSpiritTemple(ZiboLobbyController& lobby) {
                                    .next = HANDLER(temple, NextZibo),
                                    .details = HANDLER(temple, DisplayZiboDetail)});
   AddRefineSide(window.body, temple);
+  temple.PrepareBusyLooks();
   return temple;
 }
 

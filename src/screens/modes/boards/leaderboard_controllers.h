@@ -5,24 +5,14 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "engine/nodes/component.h"
-#include "lobby/screens/board_loading.h"
-#include "widgets/boards/board_panel.h"
+#include "lobby/screens/panel_board.h"
 
 namespace wendle {
 
 class ZiboLobbyController;
 
-// The panels never call the server: the hub fetches, and hands the rows over.
 template <class Row>
-class LeaderboardController : public Component, public BoardScreen<Row> {
- public:
-  BoardPanel* board = nullptr;
-
-  void DisplayLeaderboard() override { board->DisplayLeaderboard(); }
-  void SetLoading(bool loading) override { board->SetLoading(loading); }
-  void HideLeaderboard() { board->HideLeaderboard(); }
-};
+using LeaderboardController = PanelBoard<Row>;
 
 class ArenaLeaderboardController final : public LeaderboardController<ArenaLeaderboardNodeObj> {
  public:

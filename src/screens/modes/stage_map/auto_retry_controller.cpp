@@ -46,7 +46,8 @@ void AutoRetryController::RefreshAutoRetry(int requested) {
   const int energy = ZiboSessionHelper::GetAvailableEnergy();
   const int count = requested < 0 ? 0 : std::min(requested, energy);
   ZiboSessionHelper::SetAutoRetry(count);
-  UpdateAutoRetry(energy > 0, ZiboSessionHelper::GetAccountStat()->autoBattlePremiumEnabled > 0, count > 0, count);
+  UpdateAutoRetry(energy > 0, ZiboSessionHelper::GetAccountStat().OrEmpty().autoBattlePremiumEnabled > 0, count > 0,
+                  count);
 }
 
 void AutoRetryController::ConsumeAutoRetry() {

@@ -16,7 +16,7 @@ namespace wendle {
 namespace {
 
 bool WouldUnlockStarter(int stageNo) {
-  return ZiboSessionHelper::GetAccountStat()->latestStageCleared < stageNo &&
+  return ZiboSessionHelper::GetAccountStat().OrEmpty().latestStageCleared < stageNo &&
          !ZiboDatabaseHelper::GetStarterZiboListByStageUnlock(stageNo).empty();
 }
 

@@ -18,7 +18,7 @@ void ZiboStageNodeController::SetStage(ZiboStageSelectController& panel, Ref<con
   locked_ = locked;
   rightPathVisibleByDefault_ = !isEnd;
 
-  const bool cleared = stage->stageNo <= ZiboSessionHelper::GetAccountStat()->latestStageCleared;
+  const bool cleared = stage->stageNo <= ZiboSessionHelper::GetAccountStat().OrEmpty().latestStageCleared;
   activeStageImage->SetPath(cleared ? "Map/Node" : "Map/NodeCurrent");
   activeStageText->SetText(FormatNumber(stage->stageNo));
   activeStageRoot->SetActive(!locked);

@@ -22,7 +22,8 @@ namespace {
 
 // Held to the catalogue, whatever the server says.
 int StagesCleared() {
-  return std::clamp(ZiboSessionHelper::GetAccountStat()->latestStageCleared, 0, ZiboDatabaseHelper::GetMaxStageLevel());
+  return std::clamp(ZiboSessionHelper::GetAccountStat().OrEmpty().latestStageCleared, 0,
+                    ZiboDatabaseHelper::GetMaxStageLevel());
 }
 
 }  // namespace

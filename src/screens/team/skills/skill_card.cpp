@@ -36,6 +36,15 @@ SkillCost GetSkillCost(const ZiboSkillBase& skill) {
   return {};
 }
 
+std::string GetAffinitySprite(ZiboGemType affinity) {
+  switch (affinity) {
+    case ZiboGemType::Moon: return "Gems/Moon";
+    case ZiboGemType::Sun: return "Gems/Sun";
+    case ZiboGemType::Star: return "Gems/Star";
+    default: return {};
+  }
+}
+
 std::array<std::string, 3> GetStageGemSprites(const PartBase& partBase, int stage) {
   const std::string coloured = ZiboDatabaseHelper::GetPartGemSprite(partBase.partClass);
   const std::string plain = ZiboDatabaseHelper::GetPartGemSprite(ZiboClass::None);
@@ -63,8 +72,8 @@ void SkillCard::SetSkillBase(const ZiboSkillBase& skill, const PartBase& partBas
 SkillCard AddSkillCard(Node& parent, std::string name, float width) {
   SkillCard card;
   Node& root = AddPlate(parent, std::move(name), Plate::Card)
-                   .AsColumn({.spacing = Measure::SMALL_GAP, .padding = {22, 20}, .align = Align::Top})
-                   .Width(width);
+                   .AsColumn({.spacing = Measure::SMALL_GAP, .padding = {22, 20}, .align = Align::Top});
+  if (width > 0) root.Width(width);
   card.root = &root;
 
   Node& title = AddRow(root, "Title", {.spacing = Measure::SMALL_GAP}).Height(96);

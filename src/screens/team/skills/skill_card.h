@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "data/records/enums/battle_enums.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 
@@ -35,6 +36,7 @@ struct SkillCard {
   void SetSkillBase(const ZiboSkillBase& skill, const PartBase& partBase, int stage, bool isMorph) const;
 };
 
+// Without a width it takes what its parent gives it.
 SkillCard AddSkillCard(Node& parent, std::string name, float width = 460);
 
 // The first of the moon, star and sun costs above 0, as a gem picture and a count; an empty path when all are 0.
@@ -43,6 +45,9 @@ struct SkillCost {
   int amount = 0;
 };
 SkillCost GetSkillCost(const ZiboSkillBase& skill);
+
+// The gem of a creature's base affinity; empty for one that has no gem of its own.
+std::string GetAffinitySprite(ZiboGemType affinity);
 
 // The stage gems of a part: the class colour up to the stage, the plain gem beyond it.
 std::array<std::string, 3> GetStageGemSprites(const PartBase& partBase, int stage);

@@ -1,6 +1,6 @@
-#include "base/format.h"
 #include "engine/ui/fade_group.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/team/skills/level_buttons.h"
 #include "screens/team/skills/skill_select_controller.h"
 #include "widgets/theme/kit.h"
 
@@ -12,14 +12,12 @@ constexpr float LEVEL_BUTTON_SIZE = 76;
 void AddLevelRow(Node& body, SkillSelectController& popup) {
   Node& row = AddRow(body, "LevelFilter", {.spacing = 10, .align = Align::Center}).Height(LEVEL_BUTTON_SIZE + 8);
   AddLabel(row, "Level", "Skill Level", Type::CAPTION).Width(170);
+  const LevelButtons levels =
+      AddLevelButtons(row, LEVEL_BUTTON_SIZE, [&popup](int level) { return HANDLER(popup, SelectLevel, level); });
   for (int index = 0; index < SkillSelectController::LEVEL_BUTTON_COUNT; ++index) {
-    const int level = index + 1;
-    Button& button = AddTextButton(row, "ButtonLevel" + std::to_string(level), FormatNumber(level), Tone::Other,
-                                   HANDLER(popup, SelectLevel, level));
-    button.Sized(LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE);
-    popup.levelSelectedRoots[index] = &AddPlate(button, "Selected", Plate::SelectionGold).Stretch(-8).GetNode();
-    popup.levelButtons[index] = &button.GetNode();
-    popup.levelCanvasGroups[index] = &button.GetNode().Add<FadeGroup>();
+    popup.levelButtons[index] = &levels.buttons[index]->GetNode();
+    popup.levelSelectedRoots[index] = levels.selected[index];
+    popup.levelCanvasGroups[index] = &levels.buttons[index]->GetNode().Add<FadeGroup>();
   }
 }
 

@@ -1,0 +1,189 @@
+#include "devserver/socket/connection.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "devserver/socket/listener.h"
+
+namespace wendle::devserver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds LONGEST_WAIT{100};  // Between looks at whether the server is stopping.
+constexpr std::string_view HEAD_END = "\r\n\r\n";
+constexpr std::string_view LINE_END = "\r\n";
+constexpr std::size_t RECEIVE_BYTES = 16 << 10;
+
+namespace Refused {
+constexpr int TIMED_OUT = 408;
+constexpr int TOO_LARGE = 413;
+constexpr int HEAD_TOO_LARGE = 431;
+constexpr int METHOD_NOT_ALLOWED = 405;
+constexpr int NOT_IMPLEMENTED = 501;
+}  // namespace Refused
+
+std::string_view Reason(int status) {
+  switch (status) {
+    case Status::OK: return "OK";
+    case Status::SEE_OTHER: return "See Other";
+    case Status::BAD_REQUEST: return "Bad Request";
+    case Status::FORBIDDEN: return "Forbidden";
+    case Status::NOT_FOUND: return "Not Found";
+    case Refused::METHOD_NOT_ALLOWED: return "Method Not Allowed";
+    case Refused::TIMED_OUT: return "Request Timeout";
+    case Refused::TOO_LARGE: return "Content Too Large";
+    case Status::UNSUPPORTED_MEDIA_TYPE: return "Unsupported Media Type";
+    case Status::RANGE_NOT_SATISFIABLE: return "Range Not Satisfiable";
+    case Refused::HEAD_TOO_LARGE: return "Request Header Fields Too Large";
+    case Refused::NOT_IMPLEMENTED: return "Not Implemented";
+    default: return "Error";
+  }
+}
+
+std::size_t CountLines(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(LINE_END); at != text.npos; at = text.find(LINE_END, at + LINE_END.size())) ++count;
+  return count;
+}
+
+bool IsToken(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return c > ' ' && c < 0x7f && c != ':'; });
+}
+
+// The request line and the headers; the status of a refusal when they are not well formed.
+std::vector<std::string_view> Lines(std::string_view head) {
+  std::vector<std::string_view> lines;
+  for (std::size_t end = head.find(LINE_END); end != head.npos; end = head.find(LINE_END)) {
+    lines.push_back(head.substr(0, end));
+    head.remove_prefix(end + LINE_END.size());
+  }
+  lines.push_back(head);
+  return lines;
+}
+
+std::variant<Request, int> ParseHead(std::string_view head) {
+  const auto lines = Lines(head);
+  const auto isBroken = [](std::string_view line) { return line.find_first_of("\r\n") != line.npos; };
+  if (std::ranges::any_of(lines, isBroken)) return Status::BAD_REQUEST;
+  const auto words = Split(lines.front(), ' ');
+  if (words.size() != 3 || !words[2].starts_with("HTTP/1.") || !words[1].starts_with('/')) return Status::BAD_REQUEST;
+  Request request{.target = words[1]};
+  if (words[0] == "POST") {
+    request.method = Method::Post;
+  } else if (words[0] != "GET") {
+    return Refused::METHOD_NOT_ALLOWED;
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const std::size_t colon = line.find(':');
+    // A line that begins with a space would continue the one before, which nobody needs any more.
+    if (colon == line.npos || !IsToken(line.substr(0, colon))) return Status::BAD_REQUEST;
+    request.headers.emplace_back(line.substr(0, colon), TrimView(line.substr(colon + 1)));
+  }
+  return request;
+}
+
+}  // namespace
+
+Connection::Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping)
+    : socket_(socket), limits_(limits), stopping_(stopping) {}
+
+Connection::~Connection() { close(socket_); }
+
+Connection::Wait Connection::WaitFor(short events, Deadline deadline) const {
+  while (!stopping_) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return Wait::TimedOut;
+    pollfd watched{.fd = socket_, .events = events};
+    const int ready = poll(&watched, 1, static_cast<int>(std::min(left, LONGEST_WAIT).count()));
+    if (ready > 0) return (watched.revents & events) != 0 ? Wait::Ready : Wait::Failed;
+    if (ready < 0 && errno != EINTR) return Wait::Failed;
+  }
+  return Wait::Failed;
+}
+
+bool Connection::Receive(Deadline deadline, std::size_t most) {
+  if (WaitFor(POLLIN, deadline) != Wait::Ready) return false;
+  std::array<char, RECEIVE_BYTES> block;
+  const ssize_t count = recv(socket_, block.data(), std::min(most, block.size()), 0);
+  if (count <= 0) return false;
+  received_.append(block.data(), static_cast<std::size_t>(count));
+  return true;
+}
+
+bool Connection::Send(std::string_view bytes, Deadline deadline) {
+  while (!bytes.empty()) {
+    if (WaitFor(POLLOUT, deadline) != Wait::Ready) return false;
+    const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (count < 0 && errno != EINTR && errno != EAGAIN) return false;
+    if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+std::variant<Request, int> Connection::ReadRequest() {
+  // The whole head must come in time, however slowly its lines trickle in.
+  const Deadline headDeadline = Clock::now() + limits_.headTime;
+  std::size_t headEnd = received_.npos;
+  while ((headEnd = received_.find(HEAD_END)) == received_.npos) {
+    if (received_.size() > limits_.headBytes || CountLines(received_) > limits_.headerLines) {
+      return Refused::HEAD_TOO_LARGE;
+    }
+    const std::size_t searched = received_.size();
+    if (!Receive(headDeadline, limits_.headBytes + HEAD_END.size() - searched)) return Refused::TIMED_OUT;
+  }
+  const std::string_view head = std::string_view(received_).substr(0, headEnd);
+  if (head.size() > limits_.headBytes || CountLines(head) > limits_.headerLines) return Refused::HEAD_TOO_LARGE;
+  auto parsed = ParseHead(head);
+  if (std::holds_alternative<int>(parsed)) return parsed;
+  Request& request = std::get<Request>(parsed);
+  received_.erase(0, headEnd + HEAD_END.size());
+
+  // The body is only ever given by its length.
+  if (!request.Header("Transfer-Encoding").empty()) return Refused::NOT_IMPLEMENTED;
+  const std::string lengthText = request.Header("Content-Length");
+  const std::optional<std::int64_t> length = lengthText.empty() ? 0 : ParseInt64(lengthText);
+  if (!length || *length < 0) return Status::BAD_REQUEST;
+  if (static_cast<std::uint64_t>(*length) > limits_.bodyBytes) return Refused::TOO_LARGE;
+  const auto bodyBytes = static_cast<std::size_t>(*length);
+  const Deadline bodyDeadline = Clock::now() + limits_.bodyTime;
+  if (EqualsIgnoreCase(request.Header("Expect"), "100-continue") && received_.size() < bodyBytes &&
+      !Send("HTTP/1.1 100 Continue\r\n\r\n", bodyDeadline)) {
+    return Refused::TIMED_OUT;
+  }
+  while (received_.size() < bodyBytes) {
+    if (!Receive(bodyDeadline, bodyBytes - received_.size())) return Refused::TIMED_OUT;
+  }
+  request.body = received_.substr(0, bodyBytes);
+  return std::move(request);
+}
+
+void Connection::Answer(const Response& response) {
+  std::string text = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(Reason(response.status)) +
+                     "\r\nContent-Type: " + response.contentType +
+                     "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
+  for (const auto& [name, value] : response.headers) text += name + ": " + value + "\r\n";
+  text += "\r\n";
+  text += response.body;
+  const Deadline deadline = Clock::now() + limits_.answerTime;
+  if (!Send(text, deadline)) return;
+  // Closing on what the client is still sending would reset the connection before it has read the answer.
+  shutdown(socket_, SHUT_WR);
+  const Deadline drained = Clock::now() + LONGEST_WAIT;
+  received_.clear();
+  while (Receive(drained, RECEIVE_BYTES) && received_.size() < limits_.headBytes) {
+  }
+}
+
+}  // namespace wendle::devserver

@@ -1,0 +1,142 @@
+// The exploration map: a creature walks a land's grid of cells, fights what it finds, rests and takes its loot home.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ref.h"
+#include "engine/nodes/component.h"
+
+namespace wendle {
+
+class Animator;
+class FadeGroup;
+class InlineBusyTarget;
+class Label;
+class LandExploreController;
+class LandExploreLootNodeController;
+class LandExploreMapNodeController;
+class Picture;
+class ZiboLobbyController;
+class ZiboMixerController;
+struct ExploreMapNodeObj;
+struct ExploreMapObj;
+struct ExploreSessionObj;
+struct MoveExploreResponseData;
+struct ScoutSessionObj;
+
+// It works on the map of the session it was opened with; a reply that was sent for another one changes nothing here.
+class LandExploreMapController final : public Component {
+ public:
+  static constexpr std::string_view ExploreHarvestRequestKey = "explore.harvest";
+  static constexpr int BossChimeraRequiredHealth = 5;
+  static constexpr std::string_view BossChimeraHealthWarning = "I can only fight the boss with at least 5 Hearts!";
+  static constexpr float HarvestOffAlpha = 0.8f;
+  static constexpr float CampOffAlpha = 0.8f;
+
+  ZiboLobbyController* lobby = nullptr;
+  LandExploreController* landExploreController = nullptr;
+  Node* landExploreMapPanel = nullptr;
+  Node* boardRoot = nullptr;
+  Node* lootNodeContentRoot = nullptr;
+  ZiboMixerController* ziboMixer = nullptr;
+  Node* walkerRoot = nullptr;
+  Label* staminaText = nullptr;
+  Label* healthText = nullptr;
+  Label* exploredText = nullptr;
+  Label* dialogText = nullptr;
+  Node* dialogRoot = nullptr;
+  Label* campExploreGemCostText = nullptr;
+  Label* landNameText = nullptr;
+  Picture* landImage = nullptr;
+  Picture* landIconImage = nullptr;
+  Node* campButtonRoot = nullptr;
+  FadeGroup* campButtonCanvasGroup = nullptr;
+  Animator* campButtonAnimation = nullptr;
+  Node* harvestButtonRoot = nullptr;
+  FadeGroup* harvestButtonCanvasGroup = nullptr;
+
+  // Opening and closing.
+  // False for a session whose map cannot be read; the screen is then left as it was.
+  [[nodiscard]] bool InitializeLandExploreMap(Ref<ScoutSessionObj> session);
+  void DisplayLandExploreMapPanel();
+  void CloseLandExploreMapPanel();
+  void CloseLandExploreMapPanelAndRefreshLandExplore();
+  void HideLandExploreMapPanel();
+  bool IsShown() const;
+
+  // Moves, in map_moves.cpp.
+  void MoveExplore(LandExploreMapNodeController& cell);
+  bool IsTrapStepped(const ExploreMapNodeObj& node) const;
+  bool IsShrineVisited(const ExploreMapNodeObj& node) const;
+  bool IsLockedMove(const LandExploreMapNodeController& cell) const;
+  void RefreshMap();
+  void LockMap();
+  int ZxpPerChimera() const;
+
+  // Camp, harvest and stats, in map_camp.cpp.
+  void UpdateStats();
+  void RefreshCampButton();
+  void AttemptCampExplore();
+  void CampExplore();
+  void HarvestExplore();
+  bool HasRevealedBossChimera() const;
+  bool ShouldOfferCampForRevealedBossChimera() const;
+
+  // Reactions, in map_reactions.cpp.
+  void IdleAnimationWithExplore();
+  void CampExploreAnimation();
+  void MoveExploreAnimation();
+  void AttackChimeraAnimation();
+  void IdleAnimationWithFeedback(std::string_view text);
+  void IdleAnimationWithTrapDamage(int healthLost);
+  void IdleAnimationWithShrineRecovery(int healthRestored);
+  void IdleAnimationWithBossDefeat(bool unlocked);
+  void IdleAnimationWithBossChestReward(bool unlocked);
+
+  const Ref<ExploreMapObj>& ExploreMap() const { return exploreMap_; }
+  const Ref<ScoutSessionObj>& Session() const { return session_; }
+  const std::vector<Handle<LandExploreLootNodeController>>& LootRows() const { return lootRows_; }
+
+ private:
+  struct PendingMove {
+    int status = -1;
+    std::string dropType;
+    int x = -1;
+    int y = -1;
+  };
+  struct MergeOutcome;
+
+  void BuildCells();
+  void BuildLoot();
+  void AddLoot(const ExploreMapNodeObj& node, Node* from);
+  void MergeLoot(const std::string& itemName, int quantity, Node* from);
+  void CheckMoveExploreResponse(const Ref<ExploreMapObj>& sentFor, PendingMove sent);
+  void ApplyMove(const MoveExploreResponseData& reply, PendingMove sent);
+  void MergeNode(const ExploreMapNodeObj& sent, MergeOutcome& outcome);
+  void React(const MergeOutcome& outcome);
+  void RefreshHarvestButton();
+  void ClearPendingMove() { pending_ = {}; }
+  void CheckCampExploreResponse(const Ref<ExploreMapObj>& sentFor);
+  LandExploreMapNodeController* CellAt(int x, int y) const;
+  void PlayLoop(const std::string& animation, std::string_view speech);
+  void Say(std::string_view speech);
+
+  Ref<ScoutSessionObj> session_;
+  Ref<ExploreMapObj> exploreMap_;
+  PendingMove pending_;
+  std::set<std::string> steppedTrapNodeKeys_;
+  std::set<std::string> visitedShrineNodeKeys_;
+  std::vector<std::vector<Handle<LandExploreMapNodeController>>> cells_;  // [x][y]
+  std::vector<Handle<LandExploreLootNodeController>> lootRows_;
+  Handle<InlineBusyTarget> pendingMapBusyTarget_;
+};
+
+// "LandExploreMapPanel", with "Board", "Loot", "Button_Camp" and "Button_Harvest"; each cell is "Cell_x_y".
+LandExploreMapController& BuildLandExploreMap(ZiboLobbyController& lobby, LandExploreController& scouting);
+// The key by which the screen remembers a cell, "3:0".
+std::string GetMapNodeKey(const ExploreMapNodeObj& node);
+
+}  // namespace wendle

@@ -1,0 +1,145 @@
+// The walker's stats, the camp that buys them back, and the harvest that ends the exploration.
+#include <cmath>
+
+#include "api/api_helper.h"
+#include "base/format.h"
+#include "data/records/explore/scout_session.h"
+#include "data/rules/zibo_formula_helper.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/label.h"
+#include "lobby/requests/server_action.h"
+#include "screens/explore/map/land_explore_map_controller.h"
+#include "screens/explore/map/map_pieces.h"
+#include "screens/explore/sessions/land_explore_controller.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/theme.h"
+
+namespace wendle {
+namespace {
+
+constexpr std::string_view NO_REPLY = "Something went wrong.";
+
+std::string ExploredText(const ExploreMapObj& map) {
+  // Halves go to the even neighbour, as the rounding mode does by default.
+  return Format("{0}%", static_cast<int>(std::nearbyint(map.GetExploredPercentage() * 100)));
+}
+
+void SetGroup(FadeGroup& group, bool on, float offAlpha) {
+  group.interactable = on;
+  group.alpha = on ? 1 : offAlpha;
+}
+
+}  // namespace
+
+void LandExploreMapController::UpdateStats() {
+  const ExploreMapObj& map = *exploreMap_;
+  staminaText->SetText(Format("{0}/{1}", map.stamina, map.totalStamina));
+  healthText->SetText(Format("{0}/{1}", map.health, map.totalHealth));
+  exploredText->SetText(ExploredText(map));
+  RefreshCampButton();
+}
+
+bool LandExploreMapController::HasRevealedBossChimera() const {
+  if (!exploreMap_) return false;
+  return std::ranges::any_of(exploreMap_->mapData,
+                             [](const auto& cell) { return cell && cell->IsBoss() && !cell->IsUnexplored(); });
+}
+
+bool LandExploreMapController::ShouldOfferCampForRevealedBossChimera() const {
+  return exploreMap_ && exploreMap_->health <= BossChimeraRequiredHealth - 1 &&
+         exploreMap_->totalHealth > BossChimeraRequiredHealth - 1 && HasRevealedBossChimera();
+}
+
+void LandExploreMapController::RefreshCampButton() {
+  const ExploreMapObj& map = *exploreMap_;
+  const bool wornOut = map.GetExploredPercentage() < 1 && (map.stamina <= 0 || map.health <= 0);
+  const bool offered = ShouldOfferCampForRevealedBossChimera() || wornOut;
+  campButtonRoot->SetActive(offered);
+  if (!offered) return;
+  const int cost = ZiboFormulaHelper::GetCampExploreGemCost();
+  campExploreGemCostText->SetText(std::to_string(cost));
+  const bool affordable = ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= cost;
+  SetGroup(*campButtonCanvasGroup, affordable, CampOffAlpha);
+  if (affordable) {
+    campButtonAnimation->Play("Pulse");
+  } else {
+    campButtonAnimation->Stop();
+    campButtonRoot->SetScale(1);
+  }
+}
+
+void LandExploreMapController::RefreshHarvestButton() {
+  SetGroup(*harvestButtonCanvasGroup, !exploreMap_->IsFirstTurn(), HarvestOffAlpha);
+}
+
+void LandExploreMapController::AttemptCampExplore() {
+  PlayClick();
+  pendingMapBusyTarget_ = LobbyBusyButtonUtility::Prepare(*campButtonRoot, "...");
+  const std::string question = Format("Spend {0} Rainbow Gems to recover?", ZiboFormulaHelper::GetCampExploreGemCost());
+  lobby->confirmationController->GetConfirmation(question, Callback(this, &LandExploreMapController::CampExplore));
+}
+
+void LandExploreMapController::CampExplore() {
+  PlayClick();
+  CampExploreAnimation();
+  campButtonRoot->SetActive(false);
+  if (!session_ || !session_->exploreSession) return;
+  GenericExploreRequest request;
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
+                  .exploreSessionId = session_->exploreSession->id};
+  const Callback checkReply(this, [this, sentFor = exploreMap_] { CheckCampExploreResponse(sentFor); });
+  APIHelper::CampExplore(request, checkReply);
+}
+
+void LandExploreMapController::CheckCampExploreResponse(const Ref<ExploreMapObj>& sentFor) {
+  if (sentFor != exploreMap_) return;
+  const auto reply = APIHelper::Instance().campExploreResponse;
+  const bool succeeded = reply && reply->resultCode == ResultCode::SUCCESS;
+  if (!succeeded || !reply->data || !reply->data->cachedData) {
+    pendingMapBusyTarget_ = {};
+    return lobby->DisplayErrorPanel(reply && !succeeded ? std::string_view(reply->resultMessage) : NO_REPLY);
+  }
+  if (session_) session_->exploreSession = reply->data;
+  const int oldHealth = exploreMap_->health;
+  exploreMap_->stamina = reply->data->cachedData->stamina;
+  exploreMap_->health = reply->data->cachedData->health;
+  ZiboSessionHelper::UpdateGemSpent(ZiboFormulaHelper::GetCampExploreGemCost());
+  lobby->RefreshUi(LobbyUiScope::Header | LobbyUiScope::Quests);
+  UpdateStats();
+  RefreshMap();
+  IdleAnimationWithExplore();
+  if (exploreMap_->health != oldHealth) ShowHearts(*walkerRoot, exploreMap_->health - oldHealth);
+  pendingMapBusyTarget_ = {};
+}
+
+void LandExploreMapController::HarvestExplore() {
+  if (!session_ || !session_->exploreSession) return;
+  HarvestExploreRequest request;
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
+                  .exploreSessionId = session_->exploreSession->id};
+  ServerAction(*lobby, this, ExploreHarvestRequestKey, &APIHelper::harvestExploreResponse)
+      .Busy(*harvestButtonRoot, "...")
+      .Call(APIHelper::HarvestExplore, request)
+      .Then([](const GenericItemResponse& reply) {
+        LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
+        ZiboSessionHelper::UpdateHarvestCount(1);
+      })
+      .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)
+      .CloseKey()
+      .Then([this, harvested = session_](const GenericItemResponse& reply) {
+        if (reply.data && !reply.data->obtainedItems.empty()) {
+          lobby->obtainedController->SetObtainedList(reply.data);
+          lobby->obtainedController->DisplayObtainedPanel();
+        }
+        // The screen may have been opened on another exploration meanwhile: it stays.
+        if (session_ == harvested) HideLandExploreMapPanel();
+        landExploreController->RemoveHarvestedSession(harvested);
+      })
+      .Run();
+}
+
+}  // namespace wendle

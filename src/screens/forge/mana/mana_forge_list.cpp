@@ -1,0 +1,208 @@
+// The list, its filters, the selection, the details and the favourites.
+#include "base/format.h"
+#include "base/text.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/rules/equipment_desc_helpers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "lobby/popups/info_panel_controller.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/forge/mana/mana_forge_controller.h"
+#include "session/favourites/equipment_favourites.h"
+#include "session/resource_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_cell.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+using Labels = ZiboDatabaseHelper::Labels;
+
+int Normalized(int position, int count) { return count <= 0 ? 0 : ((position % count) + count) % count; }
+
+std::string LabelAt(const Labels& labels, int index) {
+  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
+}
+
+bool IsActive(const Ref<ManaCoreObj>& core) { return core && core->accountItemObj && core->manaCoreBase; }
+
+bool ShouldShowManaCore(const Ref<ManaCoreObj>& core, ManaCoreEffectType effect, const std::string& color, int grade) {
+  if (!core || !core->manaCoreBase) return false;
+  if (!color.empty() && color != core->manaCoreBase->manaColor) return false;
+  if (grade >= 0 && grade != core->grade) return false;
+  if (effect == ManaCoreEffectType::None) return true;
+  for (const auto& base : core->GetManaCoreEffectBases()) {
+    if (base && base->GetEffectType() == effect) return true;
+  }
+  return false;
+}
+
+// "Prism" for a core of every colour, else its colour, else a colour that its name carries.
+std::string ManaTypeKey(const ManaCoreBaseObj& kind) {
+  if (!kind.manaColor.empty()) return ToLower(kind.manaColor) == "all" ? "Prism" : kind.manaColor;
+  for (const char* key : {"Prism", "Star", "Sun", "Moon"}) {
+    if (ToLower(kind.name).find(ToLower(key)) != std::string::npos) return key;
+  }
+  return {};
+}
+
+std::string ManaTypeSprite(std::string_view key) {
+  if (key == "Prism" || key == "All" || key == "Rainbow") return ResourceHelper::LoadGemSprite("Rainbow");
+  if (key == "Star" || key == "Sun" || key == "Moon") return ResourceHelper::LoadGemSprite(key);
+  return {};
+}
+
+}  // namespace
+
+void ManaForgeController::PrepareBusyLooks() {
+  grid->Initialize(*scrollView,
+                   MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
+                   [this](Node& cell, int index) { BindCell(cell, index); },
+                   {.clearer = [](Node& cell) { cell.Get<ItemCell>()->Clear(); }});
+  upgradeBusy_ = LobbyBusyButtonUtility::Prepare(upgradeRoot, "Upgrading...");
+  resetBusy_ = LobbyBusyButtonUtility::Prepare(resetRoot, "Resetting...");
+  salvageBusy_ = LobbyBusyButtonUtility::Prepare(salvageRoot, "Salvaging...");
+}
+
+std::string ManaForgeController::GetSelectedManaCoreId() const {
+  return selected_ && selected_->accountItemObj ? selected_->accountItemObj->id : std::string();
+}
+
+void ManaForgeController::DisplayForgePanel() {
+  PlayClick();
+  filterEffectIndex = filterColorIndex = filterGradeIndex = 0;
+  upgradeQuantity_ = 0;
+  RefreshFilterLabels();
+  RefreshManaList();
+  LobbyUiTransitionUtility::Show(manaForgePanel);
+}
+
+void ManaForgeController::HideForgePanel() { LobbyUiTransitionUtility::Hide(manaForgePanel); }
+
+void ManaForgeController::DisplayForgeInfoImage() { lobby->infoPanelController->DisplayInfoPanel("ManaCores.png"); }
+
+void ManaForgeController::NormalizeFilters() {
+  filterEffectIndex =
+      Normalized(filterEffectIndex, static_cast<int>(ZiboDatabaseHelper::GetManaEffectFilters().size()));
+  filterColorIndex = Normalized(filterColorIndex, static_cast<int>(ZiboDatabaseHelper::GetManaColorFilters().size()));
+  filterGradeIndex = Normalized(filterGradeIndex, static_cast<int>(ZiboDatabaseHelper::GetManaGradeFilters().size()));
+}
+
+void ManaForgeController::StepFilter(int& index, int step) {
+  index += step;
+  NormalizeFilters();
+  RefreshFilterLabels();
+  RefreshManaList();
+}
+
+void ManaForgeController::RefreshFilterLabels() const {
+  effectFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaEffectFilters(), filterEffectIndex));
+  colorFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaColorFilters(), filterColorIndex));
+  gradeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaGradeFilters(), filterGradeIndex));
+}
+
+void ManaForgeController::RefreshManaList() {
+  NormalizeFilters();
+  const std::string remembered = GetSelectedManaCoreId();
+  const Cores cores = ManaCoreFavouriteHelper::SortForUi(ZiboSessionHelper::GetManaCoreList());
+  const ManaCoreEffectType effect = ZiboDatabaseHelper::GetManaEffectFilterValue(filterEffectIndex);
+  const std::string color = ZiboDatabaseHelper::GetManaColorFilterValue(filterColorIndex);
+  const int grade = ZiboDatabaseHelper::GetManaGradeFilterValue(filterGradeIndex);
+  Cores shown;
+  for (const auto& core : cores) {
+    if (ShouldShowManaCore(core, effect, color, grade)) shown.push_back(core);
+  }
+  list_.Reset(std::move(shown));
+  grid->SetItemCount(list_.CellCount(), true);
+  const auto index = list_.IndexOf(remembered);
+  const Ref<ManaCoreObj>* entry = list_.At(index.value_or(0));
+  SelectManaCore(entry ? *entry : nullptr);
+}
+
+void ManaForgeController::SelectManaCore(const Ref<ManaCoreObj>& core) {
+  upgradeQuantity_ = 0;
+  selected_ = core;
+  if (core && core->accountItemObj) {
+    list_.Select(core->accountItemObj->id);
+  } else {
+    list_.Deselect();
+  }
+  RefreshSelectedManaCore();
+  grid->RefreshAllVisibleCells();
+}
+
+void ManaForgeController::BindCell(Node& node, int index) {
+  ItemCell& cell = *node.Get<ItemCell>();
+  cell.Clear();
+  const Ref<ManaCoreObj>* entry = list_.At(index);
+  if (!entry || !IsActive(*entry)) return;
+  const Ref<ManaCoreObj> core = *entry;
+  const auto kind = ZiboDatabaseHelper::GetItemBaseById(core->accountItemObj->accountItemItemBaseId);
+  cell.index = index;
+  cell.onTap = {this, [this, core](int) {
+                  PlayClick();
+                  SelectManaCore(core);
+                }};
+  cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind.OrEmpty().rank), ResourceHelper::LoadItemSprite(kind));
+  cell.SetFavourite(ManaCoreFavouriteHelper::IsFavourite(core->accountItemObj->id));
+  cell.SetGrade(core->grade > 0 ? "+" + FormatNumber(core->grade) : "");
+  cell.SetTier(core->GetTier());
+  cell.SetSelected(list_.IsSelected(core));
+}
+
+void ManaForgeController::RefreshSelectedManaCore() {
+  const bool active = IsActive(selected_);
+  manageButtonRoot->SetActive(active);
+  detailsRoot->SetActive(active);
+  choosePrompt->SetActive(!active);
+  if (active) {
+    const ManaCoreObj& core = *selected_;
+    const auto kind = ZiboDatabaseHelper::GetItemBaseById(core.accountItemObj->accountItemItemBaseId);
+    rankBorderImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.OrEmpty().rank));
+    coreImage->SetPath(ResourceHelper::LoadItemSprite(kind));
+    nameText->SetText(core.manaCoreBase->name);
+    gradeText->SetText(core.grade > 0 ? "+" + FormatNumber(core.grade) : "");
+    gradeRoot->SetActive(core.grade > 0);
+  } else {
+    rankBorderImage->SetPath("");
+    coreImage->SetPath("");
+    nameText->SetText("");
+    gradeText->SetText("");
+    gradeRoot->SetActive(false);
+  }
+  RefreshManaTypeIcon();
+  RefreshFavouriteButton();
+  RefreshButton();
+}
+
+void ManaForgeController::RefreshManaTypeIcon() {
+  const std::string sprite = IsActive(selected_) ? ManaTypeSprite(ManaTypeKey(*selected_->manaCoreBase)) : "";
+  manaTypeImage->SetPath(sprite);
+  manaTypeImage->GetNode().SetActive(!sprite.empty());
+}
+
+void ManaForgeController::RefreshFavouriteButton() const {
+  const std::string id = GetSelectedManaCoreId();
+  favouriteStar.Refresh(!id.empty(), ManaCoreFavouriteHelper::IsFavourite(id));
+}
+
+void ManaForgeController::ToggleFavouriteSelectedMana() {
+  PlayClick();
+  const std::string id = GetSelectedManaCoreId();
+  if (id.empty()) return;
+  const Cores owned = ZiboSessionHelper::GetManaCoreList();
+  if (!ManaCoreFavouriteHelper::TrySetFavourite(id, !ManaCoreFavouriteHelper::IsFavourite(id), owned)) {
+    lobby->DisplayMessagePanel(FAVOURITE_LIMIT_TITLE,
+                               FavouriteLimitText("mana runes", ManaCoreFavouriteHelper::GetMaxFavouriteCount()));
+    return RefreshFavouriteButton();
+  }
+  RefreshFavouriteButton();
+  RefreshButton();
+  RefreshManaList();
+}
+
+}  // namespace wendle

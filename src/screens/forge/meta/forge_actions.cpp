@@ -1,0 +1,217 @@
+// The meta-crystal forge's buttons and its four rounds: craft, upgrade, salvage and unequip. Each reply acts on the
+// kind, the crystal, the quantity and the costs that its request was sent for.
+#include "base/format.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "lobby/requests/item_actions.h"
+#include "screens/forge/meta/forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
+#include "session/resource_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/items/action_button.h"
+#include "widgets/items/item_rewards.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/theme.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope CHANGED = Scope::Header | Scope::Items | Scope::Shop | Scope::Forge | Scope::Marketplace;
+
+// "Fiery" needs "FieryEssence". None for a kind of no known type.
+std::optional<ItemBaseType> EssenceOf(const MetaBaseObj& kind) {
+  return TryParseEnum<ItemBaseType>(kind.type + "Essence");
+}
+
+int Held(std::optional<ItemBaseType> type) { return type ? ZiboSessionHelper::GetAccountItemQuantityByType(*type) : 0; }
+
+int Shards() { return ZiboSessionHelper::GetAccountWallet().OrEmpty().shardAmount; }
+
+std::string EssenceSprite(std::optional<ItemBaseType> type) {
+  return type ? ResourceHelper::LoadItemSprite(ZiboDatabaseHelper::GetItemBaseByType(EnumName(*type))) : "";
+}
+
+}  // namespace
+
+void ForgeController::RefreshButton(const MetaObj& meta) {
+  const MetaBaseObj& kind = meta.metaBaseObj.OrEmpty();
+  const auto essence = EssenceOf(kind);
+  const std::string id = meta.accountItemObj.OrEmpty().id;
+  const bool worn = ZiboSessionHelper::IsMetaCrystalBeingUsed(id);
+
+  const bool upgradable = kind.upgradable > 0;
+  upgradeStatsRoot->SetActive(upgradable);
+  upgradeButtonRoot->SetActive(upgradable);
+  if (upgradable) {
+    for (const CostRow* row : {&upgradeEssenceCost}) row->icon->SetPath(EssenceSprite(essence));
+    upgradeEssenceCost.SetCost(Held(essence), kind.upgradeEssenceRequired);
+    upgradeShardCost.SetCost(Shards(), kind.upgradeShardRequired);
+    successRateText->SetText(Format("{0:0%}", kind.upgradeRate) + " Success");
+    oldMetaImage->SetPath(ResourceHelper::LoadMetaSprite(kind.name));
+    // The last grade of a type has nothing to show beside it.
+    const auto next = ZiboDatabaseHelper::GetMetaBaseByTypeAndGrade(kind.type, kind.grade + 1);
+    newMetaImage->SetPath(next ? ResourceHelper::LoadMetaSprite(next->name) : "");
+    newMetaImage->GetNode().SetActive(static_cast<bool>(next));
+    SetActionEnabled(upgradeBusy_, static_cast<bool>(next) && CanAffordUpgrade(meta.metaBaseObj));
+  }
+
+  const bool salvagable = kind.salvagable > 0;
+  salvageButtonRoot->SetActive(salvagable);
+  unequipButton->SetActive(worn);
+  if (salvagable) {
+    salvageEssenceImage->SetPath(EssenceSprite(essence));
+    salvageGainText->SetText("+" + FormatNumber(kind.salvageReturn));
+    SetActionEnabled(salvageBusy_, !worn);
+  }
+  manageButtonRoot->SetActive(salvagable || upgradable || worn);
+  craftButtonRoot->SetActive(false);
+  essenceCraftButtonRoot->SetActive(false);
+}
+
+void ForgeController::RefreshButton(const MetaBaseObj& kind) {
+  manageButtonRoot->SetActive(false);
+  if (kind.type == "Essence") {
+    RefreshQuantity();
+    essenceCraftButtonRoot->SetActive(true);
+    craftButtonRoot->SetActive(false);
+    craftingMeta_ = false;
+    return;
+  }
+  const auto essence = EssenceOf(kind);
+  essenceCost.icon->SetPath(EssenceSprite(essence));
+  essenceCost.SetCost(Held(essence), kind.essenceRequired);
+  shardCost.SetCost(Shards(), kind.shardRequired);
+  SetActionEnabled(craftBusy_, !essenceCost.IsShort() && !shardCost.IsShort());
+  craftButtonRoot->SetActive(true);
+  essenceCraftButtonRoot->SetActive(false);
+  craftQuantity_ = 1;
+  craftingMeta_ = true;
+}
+
+void ForgeController::AddQuantity(int quantity) {
+  craftQuantity_ = std::min(craftQuantity_ + quantity, MAX_CRAFT_QUANTITY);
+  RefreshQuantity();
+}
+
+void ForgeController::MinusQuantity(int quantity) {
+  craftQuantity_ = std::max(craftQuantity_ - quantity, MIN_CRAFT_QUANTITY);
+  RefreshQuantity();
+}
+
+void ForgeController::RefreshQuantity() {
+  quantityText->SetText(FormatNumber(craftQuantity_));
+  fragmentCost.SetCost(Held(ItemBaseType::MetaFragment), FRAGMENT_REQUIRED_PER_CRAFT * craftQuantity_);
+  fragmentShardCost.SetCost(Shards(), SHARD_REQUIRED_PER_CRAFT * craftQuantity_);
+  SetActionEnabled(essenceCraftBusy_, !fragmentCost.IsShort() && !fragmentShardCost.IsShort());
+  SetActionEnabled(addOneBusy_, craftQuantity_ < MAX_CRAFT_QUANTITY);
+  SetActionEnabled(addTenBusy_, craftQuantity_ < MAX_CRAFT_QUANTITY);
+  SetActionEnabled(minusOneBusy_, craftQuantity_ > MIN_CRAFT_QUANTITY);
+  SetActionEnabled(minusTenBusy_, craftQuantity_ > MIN_CRAFT_QUANTITY);
+}
+
+bool ForgeController::CanAffordUpgrade(const Ref<const MetaBaseObj>& kind) {
+  return kind && Held(EssenceOf(*kind)) >= kind->upgradeEssenceRequired && Shards() >= kind->upgradeShardRequired;
+}
+
+void ForgeController::CraftMeta() {
+  const Ref<const MetaBaseObj> kind = selectedMetaBase_;
+  if (!kind) return;
+  const auto item = ZiboDatabaseHelper::GetItemBaseByName(kind->name);
+  if (!item) return;
+  const bool crystal = craftingMeta_;
+  const int quantity = crystal ? 1 : craftQuantity_;
+  GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), item->id, quantity}};
+  ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse)
+      .Busy(crystal ? craftBusy_ : essenceCraftBusy_)
+      .Call(APIHelper::CraftMeta, std::move(request))
+      .RequireData()
+      .Then([this, kind, crystal, quantity](const GenericItemResponse& reply) {
+        postCrafting_ = true;
+        craftingMeta_ = crystal;
+        ObtainedController& popup = *lobby->obtainedController;
+        if (crystal) {
+          const Ref<AccountItemObj> crafted = FirstObtained(reply.data);
+          ZiboSessionHelper::AddAccountItem(reply.data->obtainedItems);
+          popup.SetObtainedList(reply.data);
+          popup.ActivateShine();
+          if (const auto essence = EssenceOf(*kind))
+            ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->essenceRequired);
+          ZiboSessionHelper::UpdateShardSpent(kind->shardRequired);
+          ZiboSessionHelper::UpdateMetaCraftCount(quantity);
+          popup.DisplayObtainedPanel();
+          if (crafted) list_.SetSticky(crafted->id);
+          lobby->RefreshUi(CHANGED | Scope::Quests);
+          return;
+        }
+        list_.SetSticky("");
+        ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::MetaFragment,
+                                                           FRAGMENT_REQUIRED_PER_CRAFT * quantity);
+        ZiboSessionHelper::UpdateShardSpent(SHARD_REQUIRED_PER_CRAFT * quantity);
+        ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
+        ShowRewards(popup, reply.data);
+        lobby->RefreshUi(CHANGED);
+      })
+      .Run();
+}
+
+void ForgeController::UpgradeMeta() {
+  const Ref<MetaObj> meta = selectedMeta_;
+  const Ref<const MetaBaseObj> kind = meta ? meta->metaBaseObj : nullptr;
+  if (!meta || !meta->accountItemObj || !CanAffordUpgrade(kind)) return SetActionEnabled(upgradeBusy_, false);
+  const std::string id = meta->accountItemObj->id;
+  GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
+  ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::upgradeMetaResponse)
+      .Busy(upgradeBusy_)
+      .Call(APIHelper::UpgradeMeta, std::move(request))
+      .RequireData()
+      .Then([this, kind, id](const GenericItemResponse& reply) {
+        if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data)) {
+          ZiboSessionHelper::UpdateAccountItem(upgraded);
+          ShowChangedItem(*lobby->obtainedController, *upgraded, "Success");
+        } else {
+          // A paid roll that failed: the costs are taken all the same.
+          lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
+          noRefreshFilter = true;
+        }
+        list_.SetSticky(id);
+        if (const auto essence = EssenceOf(*kind))
+          ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->upgradeEssenceRequired);
+        ZiboSessionHelper::UpdateShardAmount(-kind->upgradeShardRequired);
+      })
+      .Refresh(CHANGED)
+      .Run();
+}
+
+void ForgeController::InitiateSalvageMeta() {
+  const Ref<MetaObj> meta = selectedMeta_;
+  if (!meta || !meta->accountItemObj) return;
+  const std::string id = meta->accountItemObj->id;
+  GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
+  ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::salvageMetaResponse)
+      .Busy(salvageBusy_)
+      .Confirm()
+      .Call(APIHelper::SalvageMeta, std::move(request))
+      .RequireData()
+      .Then([this, id](const GenericItemResponse& reply) {
+        ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
+        ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
+        ShowRewards(*lobby->obtainedController, reply.data);
+      })
+      .Refresh(CHANGED)
+      .Run();
+}
+
+void ForgeController::AttemptRemoveEquip() {
+  if (!selectedMeta_ || !selectedMeta_->accountItemObj) return;
+  RemoveFromAllTeams(*lobby, this,
+                     {.key = std::string(ForgeMutationRequestKey),
+                      .item = selectedMeta_->accountItemObj,
+                      .busy = unequipBusy_,
+                      .after = AfterUnequip(*lobby, {this, [this] { InitializeForge(); }},
+                                            {this, [this](const std::string& id) { list_.SetSticky(id); }})});
+}
+
+}  // namespace wendle

@@ -1,0 +1,199 @@
+// The rounds of the primal-core forge. Each acts on the core, the quantity and the costs that it was sent for.
+#include "base/lists.h"
+#include "base/text.h"
+#include "lobby/requests/item_actions.h"
+#include "screens/forge/primal/primal_enchant_controller.h"
+#include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
+#include "session/favourites/equipment_favourites.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/items/item_rewards.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/theme.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope CHANGED = Scope::Header | Scope::Items | Scope::Shop | Scope::Forge | Scope::Marketplace;
+constexpr Scope CHANGED_WITH_QUESTS = CHANGED | Scope::Quests;
+constexpr std::string_view CANNOT_BE_UNDONE = "Are you sure? It cannot be undone.";
+
+std::string ItemId(const Ref<PrimalCoreObj>& core) { return core ? core->accountItemObj.OrEmpty().id : ""; }
+
+}  // namespace
+
+void PrimalForgeController::ShowBlock(std::string_view message) const {
+  lobby->DisplayMessagePanel("Unavailable", message);
+}
+
+bool PrimalForgeController::RefuseSalvage(const PrimalCoreObj& core, bool allowFavourite) const {
+  const AccountItemObj& item = core.accountItemObj.OrEmpty();
+  if (!allowFavourite && PrimalCoreFavouriteHelper::IsFavourite(item.id)) {
+    ShowBlock("Favourited primal cores cannot be salvaged.");
+    return true;
+  }
+  if (item.FindMetadata("Enchant")) {
+    ShowBlock("Enchanted primal cores cannot be salvaged.");
+    return true;
+  }
+  return false;
+}
+
+void PrimalForgeController::UpgradePrimal() {
+  const Ref<PrimalCoreObj> core = selected_;
+  if (ItemId(core).empty()) return;
+  const int dust = totalPrimalDustRequired_;
+  ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::upgradeItemResponse)
+      .Busy(upgradeBusy_)
+      .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(APIHelper::UpgradeItem),
+            ZiboSessionHelper::GetAccountWalletId(), ItemId(core), upgradeQuantity_)
+      .RequireData()
+      .Then([this](const GenericItemResponse& reply) {
+        const Ref<AccountItemObj> upgraded = FirstObtained(reply.data);
+        if (!upgraded) {
+          lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
+          noRefreshFilter = true;
+          return;
+        }
+        ZiboSessionHelper::UpdateAccountItem(upgraded);
+        ShowChangedItem(*lobby->obtainedController, *upgraded, "Success");
+        list_.SetSticky(upgraded->id);
+      })
+      .Then([dust] { ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::PrimalDust, dust); })
+      .Refresh(CHANGED_WITH_QUESTS)
+      .Run();
+}
+
+void PrimalForgeController::InitiateResetItem() {
+  if (ItemId(selected_).empty()) return;
+  ResetItem(selected_);
+}
+
+void PrimalForgeController::ResetItem(Ref<PrimalCoreObj> core) {
+  // A copy, so that the cached item changes only through the cache.
+  auto reset = MakeRef<AccountItemObj>(*core->accountItemObj);
+  reset->ItemMetadatas = MakeRef<AccountItemMetadataObjList>(reset->ItemMetadatas.OrEmpty());
+  for (auto& entry : reset->ItemMetadatas->items) {
+    if (entry && entry->name == "Grade")
+      entry = MakeRef<AccountItemMetadataObj>(
+          AccountItemMetadataObj{.id = entry->id, .name = "Grade", .value = "0", .factor = 0});
+  }
+  ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::resetItemResponse)
+      .Busy(resetBusy_)
+      .Confirm(CANNOT_BE_UNDONE)
+      .Call(APIHelper::ResetItem, ZiboSessionHelper::GetAccountWalletId(), reset->id)
+      .RequireData()
+      .Then([this, reset](const GenericItemResponse& reply) {
+        ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
+        ZiboSessionHelper::UpdateAccountItem(reset);
+        ShowRewards(*lobby->obtainedController, reply.data);
+        manageButtonRoot->SetActive(false);
+        list_.SetSticky(reset->id);
+      })
+      .Refresh(CHANGED)
+      .Run();
+}
+
+void PrimalForgeController::InitiateSalvageItem() {
+  PlayClick();
+  if (!selected_ || RefuseSalvage(*selected_, false)) return;
+  SalvageItem(selected_);
+}
+
+void PrimalForgeController::SalvageItem(Ref<PrimalCoreObj> core) {
+  const std::string id = ItemId(core);
+  ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::salvageItemResponse)
+      .WithoutClick()
+      .Busy(core->accountItemObj.OrEmpty().ItemBase.OrEmpty().rank == CRYSTAL_SALVAGE_RANK ? salvageCrystalBusy_
+                                                                                           : salvageBusy_)
+      .Confirm(CANNOT_BE_UNDONE)
+      .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), id)
+      .RequireData()
+      .Then([this, id](const GenericItemResponse& reply) {
+        ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
+        ZiboSessionHelper::UpdateSalvagePrimalCount(1);
+        ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
+        ShowRewards(*lobby->obtainedController, reply.data);
+        manageButtonRoot->SetActive(false);
+      })
+      .Refresh(CHANGED_WITH_QUESTS)
+      .Run();
+}
+
+void PrimalForgeController::InitiateSalvageAllItem() {
+  PlayClick();
+  if (!selected_ || RefuseSalvage(*selected_, true)) return;
+  if (SalvageAllBatch().empty()) {
+    return ShowBlock("No non-favourited, non-enchanted primal cores are available for Salvage All.");
+  }
+  SalvageAllItem(selected_);
+}
+
+void PrimalForgeController::SalvageAllItem(Ref<PrimalCoreObj> /*core*/) {
+  std::vector<std::string> ids;
+  for (const auto& core : SalvageAllBatch()) ids.push_back(ItemId(core));
+  ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::salvageItemResponse)
+      .WithoutClick()
+      .Busy(salvageAllBusy_)
+      .Confirm(CANNOT_BE_UNDONE)
+      .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","))
+      .RequireData()
+      .Then([this, ids](const GenericItemResponse& reply) {
+        ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
+        ZiboSessionHelper::UpdateSalvagePrimalCount(static_cast<int>(ids.size()));
+        for (const std::string& id : ids) ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
+        ShowRewards(*lobby->obtainedController, reply.data);
+        manageButtonRoot->SetActive(false);
+      })
+      .Refresh(CHANGED_WITH_QUESTS)
+      .Run();
+}
+
+void PrimalForgeController::DisplayPrimalEnchant() {
+  PlayClick();
+  if (selected_ && enchantController) enchantController->DisplayDirectPrimal(ItemId(selected_));
+}
+
+void PrimalForgeController::InitiateDisenchantItem() {
+  if (!selected_ || !selected_->accountItemObj || !selected_->accountItemObj->FindMetadata("Enchant")) return;
+  DisenchantItem(selected_);
+}
+
+void PrimalForgeController::DisenchantItem(Ref<PrimalCoreObj> core) {
+  const std::string id = ItemId(core);
+  GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
+  ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::disenchantItemResponse)
+      .Busy(disenchantBusy_)
+      .Confirm("Remove enchantment?")
+      .Call(APIHelper::DisenchantItem, std::move(request))
+      .RequireData()
+      .Then([this, id](const GenericItemResponse& reply) {
+        const Ref<AccountItemObj> bare = FirstObtained(reply.data);
+        if (!bare) {
+          lobby->DisplayMessagePanel("Failed", "Disenchant Failed");
+          noRefreshFilter = true;
+          return;
+        }
+        ZiboSessionHelper::UpdateAccountItem(bare);
+        ShowChangedItem(*lobby->obtainedController, *bare, "Disenchanted");
+        list_.SetSticky(id);
+        ReloadAllPrimalList();
+        list_.SetSticky(id);
+      })
+      .Refresh(CHANGED)
+      .Run();
+}
+
+void PrimalForgeController::AttemptRemoveEquip() {
+  if (ItemId(selected_).empty()) return;
+  RemoveFromAllTeams(*lobby, this,
+                     {.key = std::string(PrimalForgeMutationRequestKey),
+                      .item = selected_->accountItemObj,
+                      .busy = unequipBusy_,
+                      .after = AfterUnequip(*lobby, {this, [this] { InitializeForge(); }},
+                                            {this, [this](const std::string& id) { list_.SetSticky(id); }})});
+}
+
+}  // namespace wendle

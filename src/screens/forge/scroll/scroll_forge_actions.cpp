@@ -1,0 +1,87 @@
+// The scroll forge's merge and salvage. Each reply acts on the scroll and the costs that its request was sent for.
+#include "data/catalogue/zibo_database_helper.h"
+#include "lobby/requests/server_action.h"
+#include "screens/forge/scroll/scroll_forge_controller.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/items/action_button.h"
+#include "widgets/items/item_rewards.h"
+#include "widgets/popups/obtained_controller.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope CHANGED = Scope::Header | Scope::Items | Scope::Shop | Scope::Forge | Scope::Marketplace;
+
+bool IsScroll(const AccountItemObj& item) {
+  const auto kind = item.ItemBase ? item.ItemBase : ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+  return kind && kind->type == EnumName(ItemBaseType::MorphScroll);
+}
+
+}  // namespace
+
+void ScrollForgeController::RefreshMergeButtons() {
+  dustRequiredPerCraft_ = ZiboDatabaseHelper::GetScrollMergeSpiritDustRequired();
+  shardRequiredPerCraft_ = ZiboDatabaseHelper::GetScrollMergeShardRequired();
+  dustCost.SetCost(ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::SpiritDust), dustRequiredPerCraft_);
+  shardCost.SetCost(ZiboSessionHelper::GetAccountWallet().OrEmpty().shardAmount, shardRequiredPerCraft_);
+  SetActionEnabled(craftBusy_, !dustCost.IsShort() && !shardCost.IsShort());
+  craftButtonRoot->SetActive(true);
+  manageButtonRoot->SetActive(false);
+}
+
+void ScrollForgeController::InitiateMergeScroll() {
+  if (!selectedCraftItem_) return;
+  const int dust = dustRequiredPerCraft_;
+  const int shards = shardRequiredPerCraft_;
+  GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), selectedCraftItem_->id, 1}};
+  ServerAction(*lobby, this, ScrollForgeMutationRequestKey, &APIHelper::mergeScrollResponse)
+      .Busy(craftBusy_)
+      .Confirm("RESULT IS RANDOM, ARE YOU SURE?")
+      .Call(APIHelper::MergeScroll, std::move(request))
+      .RequireData()
+      .Then([this, dust, shards](const GenericItemResponse& reply) {
+        ObtainedController& popup = *lobby->obtainedController;
+        popup.ResetObtainedList();
+        for (const auto& item : reply.data->obtainedItems) {
+          if (!item || !IsScroll(*item)) continue;
+          if (const auto part = item->FindMetadata("Part")) {
+            const auto kind =
+                item->ItemBase ? item->ItemBase : ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId);
+            const auto partBase = ZiboDatabaseHelper::GetPartBase(part->value);
+            popup.SetItemsObtained(kind, partBase ? partBase->partName : part->value);
+            ZiboSessionHelper::AddAccountItem({item});
+          }
+          list_.SetSticky(item->id);
+        }
+        ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritDust, dust);
+        ZiboSessionHelper::UpdateShardSpent(shards);
+        lobby->hooks.initializeMarketplaceSell();
+        popup.SetTitle("SCROLL CRAFTED");
+        popup.DisplayObtainedPanel();
+      })
+      .Refresh(CHANGED)
+      .Run();
+}
+
+void ScrollForgeController::InitiateSalvageScroll() {
+  if (!selectedScroll_) return;
+  const std::string id = selectedScroll_->id;
+  ServerAction(*lobby, this, ScrollForgeMutationRequestKey, &APIHelper::salvageScrollResponse)
+      .Busy(salvageBusy_)
+      .Confirm()
+      .Call(APIHelper::SalvageScroll, ZiboSessionHelper::GetAccountWalletId(), id)
+      .RequireData()
+      .Then([this, id](const GenericItemResponse& reply) {
+        ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
+        ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
+        ShowRewards(*lobby->obtainedController, reply.data);
+        selectedScroll_ = nullptr;
+        noRefreshFilter = true;
+      })
+      .Refresh(CHANGED)
+      .Run();
+}
+
+}  // namespace wendle

@@ -1,0 +1,189 @@
+#include "screens/forge/spirit/spirit_forge_controller.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/rules/skill_desc_helper.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/requests/server_action.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/controls/cyclic_index.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr float OFF_ALPHA = 0.8f;
+constexpr Scope CRAFTED_SCOPES = Scope::Header | Scope::Items | Scope::Shop | Scope::Forge | Scope::Marketplace;
+
+int Held(ItemBaseType type) { return ZiboSessionHelper::GetAccountItemQuantityByType(type); }
+int HeldShards() { return ZiboSessionHelper::GetAccountWallet().OrEmpty().shardAmount; }
+
+bool IsShownEssence(ItemBaseType type) {
+  return std::ranges::find(SpiritForgeController::ESSENCES, type) != SpiritForgeController::ESSENCES.end();
+}
+
+// What the reply's morph scroll teaches, by name.
+std::string TaughtPartName(const AccountItemObj& scroll) {
+  const auto entry = scroll.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
+  const auto part = entry ? ZiboDatabaseHelper::GetPartBase(entry->value) : nullptr;
+  return part ? part->partName : std::string();
+}
+
+}  // namespace
+
+void SpiritForgeController::PrepareBusyLooks() { craftBusy_ = LobbyBusyButtonUtility::Prepare(craftButton, "..."); }
+
+void SpiritForgeController::InitiateSpiritForge() {
+  ziboList_ = StationRoster();
+  // The index survives the refresh while the list still reaches it; the creature there may be another.
+  selectedZiboIndex_ = ClampIndex(selectedZiboIndex_, static_cast<int>(ziboList_.size()));
+  selectedZibo_ = RosterAt(ziboList_, selectedZiboIndex_);
+  RefreshPanel();
+}
+
+void SpiritForgeController::DisplaySpiritForgePanel() {
+  PlayClick();
+  if (lobby->HasDirtyScope(Scope::Forge)) lobby->RefreshUi(Scope::Forge, true);
+  LobbyUiTransitionUtility::Show(spiritForgePanel);
+}
+
+void SpiritForgeController::InitiateAndDisplaySpiritForge() {
+  InitiateSpiritForge();
+  DisplaySpiritForgePanel();
+}
+
+void SpiritForgeController::CloseSpiritForgePanel() {
+  PlayClick();
+  HideSpiritForgePanel();
+}
+
+void SpiritForgeController::HideSpiritForgePanel() { LobbyUiTransitionUtility::Hide(spiritForgePanel); }
+
+void SpiritForgeController::PrevZibo() {
+  PlayClick();
+  selectedZiboIndex_ = PrevCyclicIndex(selectedZiboIndex_, static_cast<int>(ziboList_.size()));
+  selectedZibo_ = RosterAt(ziboList_, selectedZiboIndex_);
+  RefreshPanel();
+}
+
+void SpiritForgeController::NextZibo() {
+  PlayClick();
+  selectedZiboIndex_ = NextCyclicIndex(selectedZiboIndex_, static_cast<int>(ziboList_.size()));
+  selectedZibo_ = RosterAt(ziboList_, selectedZiboIndex_);
+  RefreshPanel();
+}
+
+void SpiritForgeController::DisplayZiboDetail() {
+  if (selectedZibo_) lobby->hooks.openZiboDetail(selectedZibo_->id);
+}
+
+void SpiritForgeController::RefreshPanel() {
+  stand.Show(selectedZibo_);
+  RefreshCosts();
+  RefreshSkills();
+}
+
+void SpiritForgeController::RefreshCosts() {
+  essenceRequiredList_ = selectedZibo_ ? ZiboDatabaseHelper::GetScrollCraftEssenceListRequired(*selectedZibo_)
+                                       : decltype(essenceRequiredList_)();
+  bool essencesShort = false;
+  for (const EssenceCost& cost : essenceCosts) cost.root->SetActive(false);
+  for (const auto& [type, amount] : essenceRequiredList_) {
+    const auto at = std::ranges::find(ESSENCES, type);
+    if (at == ESSENCES.end() || amount <= 0) continue;
+    const EssenceCost& cost = essenceCosts[static_cast<std::size_t>(at - ESSENCES.begin())];
+    const int held = Held(type);
+    cost.text->SetText(FormatNumber(held) + "/" + FormatNumber(amount));
+    cost.text->SetColor(held < amount ? Palette::RED : Palette::TEXT);
+    cost.root->SetActive(true);
+    essencesShort = essencesShort || held < amount;
+  }
+  const int shardCost = ZiboDatabaseHelper::GetScrollCraftShardRequired();
+  const int scrollCost = ZiboDatabaseHelper::GetScrollCraftSpiritScrollRequired();
+  shardText->SetText(FormatNumber(HeldShards()) + "/" + FormatNumber(shardCost));
+  spiritScrollText->SetText(FormatNumber(Held(ItemBaseType::SpiritScroll)) + "/" + FormatNumber(scrollCost));
+
+  if (!selectedZibo_) return SetCraftLook("CRAFT", false);
+  if (selectedZibo_->spiritGrade <= 0) return SetCraftLook("Spirit Grade 1 Required", false);
+  if (ZiboDatabaseHelper::IsStarterZibo(selectedZibo_->id)) return SetCraftLook("Cannot use Starter Zibo", false);
+  const bool enough = !essencesShort && HeldShards() >= shardCost && Held(ItemBaseType::SpiritScroll) >= scrollCost;
+  SetCraftLook("CRAFT", enough);
+}
+
+void SpiritForgeController::RefreshSkills() {
+  skillPanel->SetActive(false);
+  Node& rows = skillList->Content();
+  rows.DestroyChildren();
+  if (selectedZibo_) {
+    for (const auto& part : selectedZibo_->parts) {
+      if (!part) continue;
+      const std::string baseId = SkillDescHelper::GetPartId(part->id, 1);
+      if (const auto base = ZiboDatabaseHelper::GetPartBase(baseId)) {
+        BuildSpiritForgeSkillRow(rows, {.part = base, .evolutionLevel = 1, .selected = true});
+      }
+      if (const auto evolved = ZiboDatabaseHelper::GetPartBase(baseId + "-2")) {
+        BuildSpiritForgeSkillRow(rows, {.part = evolved, .evolutionLevel = 2, .selected = part->evoLevel > 1});
+      }
+    }
+  }
+  skillPanel->SetActive(true);
+}
+
+void SpiritForgeController::SetCraftLook(std::string_view label, bool interactable) {
+  LobbyBusyButtonUtility::SetButtonLook(craftBusy_, interactable, OFF_ALPHA, std::string(label));
+}
+
+void SpiritForgeController::CraftScroll() {
+  if (!selectedZibo_) return;
+  // The costs as they were shown when the player pressed; the reply is paid with these.
+  const auto essences = essenceRequiredList_;
+  const int scrollCost = ZiboDatabaseHelper::GetScrollCraftSpiritScrollRequired();
+  const int shardCost = ZiboDatabaseHelper::GetScrollCraftShardRequired();
+  const GenericZiboRequest request{
+      {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .ziboId = selectedZibo_->id}};
+  Node* effect = stand.effect;
+
+  ServerAction(*lobby, this, SpiritForgeMutationRequestKey, &APIHelper::craftScrollResponse)
+      .WithoutClick()
+      .Busy(craftBusy_)
+      .Call([effect, request](const Callback& done) {
+        effect->SetActive(true);
+        APIHelper::CraftScroll(request, done);
+      })
+      .Then([effect] { effect->SetActive(false); })
+      .Then([this, essences, scrollCost, shardCost](const GenericItemResponse& reply) {
+        ObtainedController& popup = *lobby->obtainedController;
+        popup.ResetObtainedList();
+        const auto obtained = reply.data ? reply.data->obtainedItems : std::vector<Ref<AccountItemObj>>();
+        for (const auto& item : obtained) {
+          if (!item || !item->ItemBase) continue;
+          const std::string& type = item->ItemBase->type;
+          if (type == EnumName(ItemBaseType::MorphScroll) && item->ItemMetadatas.OrEmpty().GetMetadataByName("Part")) {
+            popup.SetItemsObtained(item->ItemBase, TaughtPartName(*item));
+            ZiboSessionHelper::AddAccountItem({item});
+          } else if (type == EnumName(ItemBaseType::SpiritDust)) {
+            popup.SetItemsObtained(item->ItemBase, item->ItemBase->name);
+            ZiboSessionHelper::AddAccountItemQuantity({item});
+          }
+        }
+        for (const auto& [type, amount] : essences) {
+          if (IsShownEssence(type)) ZiboSessionHelper::ReduceAccountItemQuantityByType(type, amount);
+        }
+        if (scrollCost > 0) ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritScroll, scrollCost);
+        if (shardCost > 0) ZiboSessionHelper::UpdateShardSpent(shardCost);
+        popup.SetTitle("SCROLL CRAFTED");
+        popup.DisplayObtainedPanel();
+        RefreshPanel();
+        lobby->RefreshUi(CRAFTED_SCOPES);
+      })
+      .OnFailure([effect] { effect->SetActive(false); })
+      .Run();
+}
+
+}  // namespace wendle

@@ -1,0 +1,260 @@
+#include "screens/modes/dojo/dojo_manage_controller.h"
+
+#include "api/api_helper.h"
+#include "base/date_util.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "figure/zibo_mixer_controller.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/modes/button_group.h"
+#include "screens/modes/dojo/dojo_earnings.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/resource_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+constexpr LobbyUiScope EARNED_SCOPES = LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season;
+constexpr float COLLECT_ALL_OFF_ALPHA = 0.8f;
+
+void ShowEarning(const DojoManageNodeController::Earning& earning, int amount) {
+  earning.root->SetActive(amount > 0);
+  earning.text->SetText(amount > 0 ? std::to_string(amount) : "");
+}
+
+}  // namespace
+
+// Rows.
+
+bool DojoManageNodeController::HasPending() const {
+  const GymOwnerSessionObj& session = *gymOwnerSessionRef;
+  return session.pendingEarning > 0 || session.pendingDojoPoint > 0 || session.pendingHonorCore > 0;
+}
+
+void DojoManageNodeController::SetGymOwnerSession(DojoManageController& controller, Ref<GymOwnerSessionObj> session,
+                                                  int index) {
+  controller_ = controller;
+  gymOwnerSessionRef = std::move(session);
+  gymOwnerSessionIndex = index;
+  const GymOwnerSessionObj& held = *gymOwnerSessionRef;
+  const GymObj& gym = held.Gym.OrEmpty();
+  const std::string background = gym.image.empty() ? "" : ResourceHelper::LoadDojoSprite(gym.image);
+  if (!background.empty()) dojoBackgroundImage->SetPath(background);
+  dojoNameText->SetText(gym.name);
+  ShowEarning(shardEarning, held.pendingEarning);
+  ShowEarning(dojoPointEarning, held.pendingDojoPoint);
+  ShowEarning(honorCoreEarning, held.pendingHonorCore);
+  const bool pending = HasPending();
+  const bool running = held.endDate <= 0;
+  trainerZiboNameText->SetText(running && gym.trainer ? gym.trainer->name : "");
+  trainerMasteryText->SetText(running && gym.trainer ? std::to_string(gym.trainer->mastery) : "");
+  takenInfoPanel->SetActive(!running);
+  playerTagPanel->SetActive(running);
+  SetButtonGroupEnabled(*abandonButtonGroup, running && !pending);
+  SetButtonGroupEnabled(*collectButtonGroup, pending && !collectBusy_);
+  if (!collectBusy_) collectButtonText->SetText("Collect");
+}
+
+void DojoManageNodeController::DisplayNode() {
+  const GymObj& gym = gymOwnerSessionRef->Gym.OrEmpty();
+  if (gym.trainer) ziboMixer->Show(gym.trainer);
+  rootPanel->SetActive(true);
+}
+
+void DojoManageNodeController::CollectGymEarning() {
+  PlayClick();
+  if (controller_) controller_->CollectGymEarning(gymOwnerSessionRef);
+}
+
+void DojoManageNodeController::AbandonGym() {
+  PlayClick();
+  if (controller_)
+    controller_->AttemptAbandonGym(gymOwnerSessionRef, LobbyBusyButtonUtility::Prepare(abandonButtonGroup, "..."));
+}
+
+void DojoManageNodeController::SetCollectBusy(bool busy) {
+  collectBusy_ = busy;
+  collectBusyTarget_ = LobbyBusyButtonUtility::Prepare(collectButtonGroup, "...", collectButtonText);
+  if (collectBusyTarget_ && collectBusyTarget_->IsBusy() != busy) collectBusyTarget_->SetBusy(busy);
+  SetButtonGroupEnabled(*collectButtonGroup, HasPending() && !busy);
+}
+
+// The panel.
+
+void DojoManageController::OnCreated() {
+  panelBusyTarget_ = LobbyBusyButtonUtility::PreparePanel(listRoot->Parent(), "Loading dojo...");
+}
+
+bool DojoManageController::IsShown() const { return dojoManagePanel->IsActiveInHierarchy(); }
+
+void DojoManageController::Rebuild() {
+  if (IsShown()) InitializeDojoManage(false);
+}
+
+void DojoManageController::LoadDojoManageMode() {
+  PlayClick();
+  InitializeDojoManage(true);
+}
+
+void DojoManageController::InitializeDojoManage(bool showErrorOnRefresh) {
+  dojoSessionList_ = ZiboSessionHelper::GetGymOwnerSessionList();
+  RenderDojoSessionList(true);
+  RefreshDojoSessions(showErrorOnRefresh, true);
+}
+
+void DojoManageController::CloseDojoManagePanel() {
+  PlayClick();
+  HideDojoManagePanel();
+}
+
+void DojoManageController::HideDojoManagePanel() { LobbyUiTransitionUtility::Hide(dojoManagePanel); }
+
+void DojoManageController::RefreshDojoSessions(bool showErrorOnFailure, bool openPanelAfterRefresh) {
+  if (!lobby->BeginPanelRefreshRequest(DojoRefreshRequestKey, panelBusyTarget_)) return;
+  APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(),
+                                        {this, [this, showErrorOnFailure, openPanelAfterRefresh] {
+                                           CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(
+                                               showErrorOnFailure, openPanelAfterRefresh);
+                                         }});
+}
+
+void DojoManageController::CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError,
+                                                                                        bool openPanel) {
+  const Ref<GetGymOwnerSessionsResponse> reply = APIHelper::Instance().getGymOwnerSessionsResponse;
+  lobby->EndRequest(DojoRefreshRequestKey, reply && reply->IsSuccess());
+  if (!reply || !reply->IsSuccess()) {
+    if (showError) lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
+    return;
+  }
+  dojoSessionList_ = reply->GetGymOwnerSessionList();
+  ZiboSessionHelper::SetGymOwnerSessionList(dojoSessionList_);
+  RenderDojoSessionList(openPanel);
+}
+
+void DojoManageController::RenderDojoSessionList(bool openPanel) {
+  for (const Handle<DojoManageNodeController>& row : rows_) {
+    if (row) row->GetNode().Destroy();
+  }
+  rows_.clear();
+  int index = 0;
+  for (const Ref<GymOwnerSessionObj>& session : dojoSessionList_) {
+    if (!session) continue;
+    DojoManageNodeController& row = listRoot->Spawn(BuildDojoManageNode);
+    row.SetGymOwnerSession(*this, session, index++);
+    row.DisplayNode();
+    rows_.emplace_back(row);
+  }
+  emptyNotice->SetActive(rows_.empty());
+  RefreshCollectAllState();
+  if (openPanel) LobbyUiTransitionUtility::Show(dojoManagePanel);
+}
+
+void DojoManageController::RefreshCollectAllState() {
+  const bool pending = std::ranges::any_of(rows_, [](const auto& row) { return row && row->HasPending(); });
+  const bool enabled = pending && ZiboSessionHelper::IsAllowedToCollect();
+  if (collectAllBusyTarget_ && collectAllBusyTarget_->IsBusy()) return;
+  SetButtonGroupEnabled(*collectAllGroup, enabled, COLLECT_ALL_OFF_ALPHA);
+}
+
+Handle<DojoManageNodeController> DojoManageController::FindNodeController(const std::string& gymOwnerSessionId) const {
+  if (gymOwnerSessionId.empty()) return nullptr;
+  for (const Handle<DojoManageNodeController>& row : rows_) {
+    if (row && row->gymOwnerSessionRef->id == gymOwnerSessionId) return row;
+  }
+  return nullptr;
+}
+
+// The row is held by a handle: a reload may replace it while the collect is on its way.
+void DojoManageController::CollectGymEarning(const Ref<GymOwnerSessionObj>& session) {
+  if (!session || !lobby->TryBeginInlineRequest(DojoCollectRequestKey, nullptr)) return;
+  const Handle<DojoManageNodeController> row = FindNodeController(session->id);
+  if (row) row->SetCollectBusy(true);
+  APIHelper::CollectGymEarning(ZiboSessionHelper::GetAccountWalletId(), session->id,
+                               {this, [this, row] { CheckCollectGymEarningAndRefresh(row); }});
+}
+
+void DojoManageController::CheckCollectGymEarningAndRefresh(Handle<DojoManageNodeController> row) {
+  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().collectGymEarningResponse;
+  const bool success = reply && reply->IsSuccess() && reply->data;
+  lobby->EndRequest(DojoCollectRequestKey, success);
+  if (row) row->SetCollectBusy(false);
+  if (!success) return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
+  const CollectGymEarningResponseData& earned = *reply->data;
+  LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned, {},
+                                        earned.gymOwnerSession);
+  lobby->RefreshUi(EARNED_SCOPES);
+  lobby->hooks.populateDojoInfo();
+  IsShown() ? InitializeDojoManage(false) : lobby->MarkDirty(LobbyUiScope::Dojo);
+  ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+}
+
+// The time of the collect-all is kept before it is sent, so the button stays off for a while even when it fails.
+void DojoManageController::CollectAllGymEarning() {
+  collectAllBusyTarget_ = LobbyBusyButtonUtility::Prepare(collectAllGroup, "...");
+  if (!lobby->TryBeginInlineRequest(DojoCollectAllRequestKey, collectAllBusyTarget_)) return;
+  const std::int64_t sentAt = DateUtil::GetCurrentUnixTimestamp();
+  ZiboSessionHelper::SetLastCollectTimestamp(sentAt);
+  APIHelper::CollectAllGymEarning(ZiboSessionHelper::GetAccountWalletId(),
+                                  {this, [this, sentAt] { CheckCollectAllGymEarningAndDisplayObtained(sentAt); }});
+}
+
+void DojoManageController::CheckCollectAllGymEarningAndDisplayObtained(std::int64_t sentAt) {
+  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().collectAllGymEarningResponse;
+  const bool success = reply && reply->IsSuccess() && reply->data;
+  lobby->EndRequest(DojoCollectAllRequestKey, success);
+  if (!success) {
+    RefreshCollectAllState();
+    return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
+  }
+  const CollectGymEarningResponseData& earned = *reply->data;
+  LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);
+  LobbyMutationHelper::ApplyCollectAllDojoEarning(sentAt);
+  lobby->RefreshUi(EARNED_SCOPES);
+  lobby->hooks.populateDojoInfo();
+  if (IsShown()) {
+    InitializeDojoManage(false);
+  } else {
+    lobby->MarkDirty(LobbyUiScope::Dojo);
+    RefreshDojoSessions(false, false);
+  }
+  ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+  RefreshCollectAllState();
+}
+
+// The holding is named when the player is asked, so that the reply drops the one that was meant.
+void DojoManageController::AttemptAbandonGym(const Ref<GymOwnerSessionObj>& session,
+                                             Handle<InlineBusyTarget> busyTarget) {
+  if (!session) return;
+  const std::string sessionId = session->id;
+  lobby->confirmationController->GetConfirmation(
+      "Are you sure?", {this, [this, sessionId, busyTarget] { AbandonGym(sessionId, busyTarget); }});
+}
+
+void DojoManageController::AbandonGym(std::string gymOwnerSessionId, Handle<InlineBusyTarget> busyTarget) {
+  if (!lobby->TryBeginInlineRequest(DojoAbandonRequestKey, busyTarget)) return;
+  APIHelper::AbandonGym(ZiboSessionHelper::GetAccountWalletId(), gymOwnerSessionId,
+                        {this, [this, gymOwnerSessionId] { CheckAbandonGymAndRefresh(gymOwnerSessionId); }});
+}
+
+void DojoManageController::CheckAbandonGymAndRefresh(const std::string& gymOwnerSessionId) {
+  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().abandonGymResponse;
+  const bool success = reply && reply->IsSuccess();
+  lobby->EndRequest(DojoAbandonRequestKey, success);
+  if (!success) return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
+  ZiboSessionHelper::RemoveGymOwnerSession(gymOwnerSessionId);
+  std::erase_if(dojoSessionList_, [&](const auto& session) { return session && session->id == gymOwnerSessionId; });
+  lobby->hooks.populateDojoInfo();
+  if (IsShown()) {
+    RenderDojoSessionList(true);
+    RefreshDojoSessions(false, false);
+  } else {
+    lobby->MarkDirty(LobbyUiScope::Dojo);
+  }
+}
+
+}  // namespace wendle

@@ -1,0 +1,72 @@
+#include "screens/modes/dojo/dojo_mode_select_controller.h"
+
+#include "data/rules/zibo_formula_helper.h"
+#include "engine/ui/label.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/theme/kit.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+
+void DojoModeSelectController::PopulateDojoInfo() {
+  const Ref<AccountStatObj> stat = ZiboSessionHelper::GetAccountStat();
+  challengeLimitText->SetText(std::to_string(stat ? stat->dailyChallengeCount : 0) + "/" +
+                              std::to_string(ZiboFormulaHelper::GetDojoChallengeLimit()));
+  dojoPointText->SetText(std::to_string(stat ? stat->dojoPoints : 0));
+  trainingButtonRoot->SetActive(lobby->screens.Has(Screen::PartTraining));
+}
+
+void DojoModeSelectController::DisplayDojoModeSelect() {
+  PlayClick();
+  PopulateDojoInfo();
+  LobbyUiTransitionUtility::Show(dojoModeSelectPanel);
+}
+
+void DojoModeSelectController::CloseDojoModeSelect() {
+  PlayClick();
+  HideDojoModeSelect();
+}
+
+void DojoModeSelectController::HideDojoModeSelect() { LobbyUiTransitionUtility::HideImmediate(dojoModeSelectPanel); }
+
+void DojoModeSelectController::OpenChallenge() {
+  HideDojoModeSelect();
+  lobby->screens[Screen::DojoChallenge].Show();
+}
+
+void DojoModeSelectController::OpenManage() {
+  HideDojoModeSelect();
+  lobby->screens[Screen::DojoManage].Show();
+}
+
+void DojoModeSelectController::OpenTraining() {
+  HideDojoModeSelect();
+  lobby->screens[Screen::PartTraining].Show();
+}
+
+DojoModeSelectController& BuildDojoModeSelect(ZiboLobbyController& lobby) {
+  Node& holder = lobby.popupLayer->AddChild("DojoModeSelect");
+  auto& select = holder.Add<DojoModeSelectController>();
+  select.lobby = &lobby;
+  const PanelFrame popup =
+      AddPopup(holder, "DojoModeSelectPopup", "Dojo", {.width = 1100, .close = HANDLER(select, CloseDojoModeSelect)});
+  select.dojoModeSelectPanel = &popup.root;
+
+  Node& counts = AddRow(popup.body, "Counts", {.spacing = Measure::GAP, .align = Align::Center}).Height(80);
+  const Counter challenges = AddCounter(counts, "Challenges", "Icons/Dojo", 300);
+  select.challengeLimitText = &challenges.amount;
+  const Counter points = AddCounter(counts, "DojoPoints", "Item/DojoPoint", 300);
+  select.dojoPointText = &points.amount;
+  AddParagraph(popup.body, "Text_Hint", "Challenge a dojo to hold it, and it earns for you while you hold it.");
+
+  Node& choices = AddRow(popup.body, "Choices", {.spacing = Measure::GAP, .align = Align::Center}).Height(230);
+  AddTile(choices, "ButtonChallengeDojo", "Icons/Dojo", "Challenge", HANDLER(select, OpenChallenge));
+  AddTile(choices, "ButtonManageDojo", "Icons/DojoManage", "My Dojos", HANDLER(select, OpenManage));
+  select.trainingButtonRoot =
+      &AddTile(choices, "ButtonDojoTraining", "Icons/Training", "Training", HANDLER(select, OpenTraining)).GetNode();
+  AddTile(choices, "ButtonDojoBoard", "Icons/Leaderboard", "Ranks", HANDLER(lobby, InitiateGetDojoLeaderboard));
+  return select;
+}
+
+}  // namespace wendle

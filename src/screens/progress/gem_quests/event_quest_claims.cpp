@@ -1,0 +1,57 @@
+#include "lobby/requests/server_action.h"
+#include "screens/progress/gem_quests/event_quest_controller.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/popups/obtained_controller.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope REWARDED_SCOPES =
+    Scope::Header | Scope::DailyLogin | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
+
+}  // namespace
+
+void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<InlineBusyTarget> busyTarget) {
+  if (!quest) return;
+  const EventQuestNodeState state = GetNodeState(*quest, GetQuestList());
+  if (state == EventQuestNodeState::SequenceLocked) {
+    return lobbyController->DisplayErrorPanel("Complete and claim the previous Gem Quest first.");
+  }
+  if (state != EventQuestNodeState::Claimable) {
+    return lobbyController->DisplayErrorPanel("This Gem Quest is not ready to claim yet.");
+  }
+  ServerAction(*lobbyController, this, ClaimQuestRequestKey, &APIHelper::progressionClaimResponse)
+      .WithoutClick()
+      .Busy(busyTarget)
+      .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
+      .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
+      .CloseKey()
+      .Refresh(REWARDED_SCOPES)
+      .Then([this](const ProgressionClaimResponse& reply) {
+        lobbyController->obtainedController->SetProgressionRewardList(reply.GetRewardBundleList());
+        lobbyController->obtainedController->DisplayObtainedPanel();
+      })
+      .Run();
+}
+
+// A reply that lists no claims would otherwise forget the earlier ones: the claimed quest is then marked alone.
+void EventQuestController::ApplyClaim(const ProgressionClaimResponse& reply, const std::string& questId) {
+  LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
+  if (reply.quests.empty()) {
+    claimedQuestMap_[questId] = true;
+  } else {
+    RebuildClaimedQuestMap(reply.quests);
+  }
+  if (statusData_) {
+    if (reply.serverTime > 0) statusData_->serverTime = reply.serverTime;
+    statusData_->currentDay = std::max(statusData_->currentDay, reply.day);
+    statusData_->unlockedDay = std::max(statusData_->unlockedDay, reply.day);
+  }
+  RefreshProgressionQuestEntryState(GetQuestList());
+  InitializeEventQuestList();
+}
+
+}  // namespace wendle

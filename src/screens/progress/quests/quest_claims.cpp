@@ -1,0 +1,41 @@
+#include "data/catalogue/content_records.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/progress/quests/quest_controller.h"
+#include "screens/progress/rewards/claim_rounds.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope REWARDED_SCOPES =
+    Scope::Header | Scope::DailyLogin | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
+
+}  // namespace
+
+void QuestController::ClaimQuest(const QuestRef& quest, Handle<InlineBusyTarget> busyTarget) {
+  if (!quest) return;
+  ClaimOneRound{.lobby = *lobbyController,
+                .owner = this,
+                .key = ClaimQuestRequestKey,
+                .busyTarget = busyTarget,
+                .refreshScreen = [this] { RefreshQuestStateAfterMutation(); },
+                .scopes = REWARDED_SCOPES}
+      .Run(*quest);
+}
+
+void QuestController::ClaimAllQuests() {
+  if (currentClaimableQuestCount <= 0) return;
+  ClaimAllRound{.lobby = *lobbyController,
+                .owner = this,
+                .key = ClaimAllQuestsRequestKey,
+                .reply = &APIHelper::claimAllQuestsResponse,
+                .call = APIHelper::ClaimAllQuests,
+                .busyTarget = claimAllBusyTarget_,
+                .claimedTypes = GetClaimableQuestTypes,
+                .refreshScreen = [this] { RefreshQuestStateAfterMutation(); },
+                .scopes = REWARDED_SCOPES}
+      .Run();
+}
+
+}  // namespace wendle

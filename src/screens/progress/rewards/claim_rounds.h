@@ -1,0 +1,54 @@
+// What the claims of quests, login days and season rewards share: the reward popup, and the round of a claim-all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/api_helper.h"
+#include "base/handle.h"
+#include "lobby/screens/lobby_ui_scope.h"
+
+namespace wendle {
+
+class InlineBusyTarget;
+class ObtainedController;
+class ZiboLobbyController;
+struct QuestBaseObj;
+
+// A reply without rewards opens nothing.
+void ShowClaimReward(ObtainedController& popup, const Ref<GenericItemResponseData>& data);
+
+// Claims one quest of the catalogue and counts it claimed; `refreshScreen` follows that change of the cache, and the
+// lobby's refresh of `scopes` follows it. The popup shows what was won once the key is closed.
+struct ClaimOneRound {
+  ZiboLobbyController& lobby;
+  const Tracked* owner;
+  std::string_view key;
+  Handle<InlineBusyTarget> busyTarget;
+  std::function<void()> refreshScreen;
+  LobbyUiScope scopes;
+  bool clicks = false;  // For a press that has not clicked already.
+
+  void Run(const QuestBaseObj& quest) const;
+};
+
+// Claims every due quest at once and loads the whole account again. When that load fails, the claim's own reply
+// patches the cache instead: its rewards, and one more claimed quest of each kind that `claimedTypes` names, read from
+// the cache as the claim's reply comes.
+struct ClaimAllRound {
+  ZiboLobbyController& lobby;
+  const Tracked* owner;
+  std::string_view key;
+  Ref<GenericItemResponse> QuestCalls::*reply;
+  void (*call)(const std::string& accountWalletId, const Callback& callback);
+  Handle<InlineBusyTarget> busyTarget;
+  std::function<std::vector<std::string>()> claimedTypes;
+  std::function<void()> refreshScreen;  // After a patch, before the lobby's refresh of `scopes`.
+  LobbyUiScope scopes;
+
+  void Run() const;
+};
+
+}  // namespace wendle

@@ -1,0 +1,42 @@
+#include "data/catalogue/content_records.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/progress/rewards/claim_rounds.h"
+#include "screens/progress/season/season_reward_controller.h"
+#include "screens/progress/season/season_tracks.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope REWARDED_SCOPES =
+    Scope::Header | Scope::DailyLogin | Scope::Quests | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile;
+
+}  // namespace
+
+void SeasonRewardController::ClaimQuest(const Ref<const QuestBaseObj>& quest, Handle<InlineBusyTarget> busyTarget) {
+  if (!quest) return;
+  ClaimOneRound{.lobby = *lobbyController,
+                .owner = this,
+                .key = ClaimSeasonQuestRequestKey,
+                .busyTarget = busyTarget,
+                .refreshScreen = [this] { RefreshSeasonRewardState(); },
+                .scopes = REWARDED_SCOPES}
+      .Run(*quest);
+}
+
+void SeasonRewardController::ClaimAllSeasonQuests() {
+  if (currentClaimableSeasonQuestCount <= 0) return;
+  ClaimAllRound{.lobby = *lobbyController,
+                .owner = this,
+                .key = ClaimAllSeasonQuestRequestKey,
+                .reply = &APIHelper::claimAllSeasonQuestsResponse,
+                .call = APIHelper::ClaimAllSeasonQuests,
+                .busyTarget = claimAllBusyTarget_,
+                .claimedTypes = [] { return SeasonTracks::Read().ClaimableTypes(); },
+                .refreshScreen = [this] { RefreshSeasonRewardState(); },
+                .scopes = REWARDED_SCOPES}
+      .Run();
+}
+
+}  // namespace wendle

@@ -1,0 +1,89 @@
+// The season's reward tracks: a free one for every player, and a premium one for those who own the season pass.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/handle.h"
+#include "base/ref.h"
+#include "engine/nodes/component.h"
+#include "lobby/screens/lobby_screen.h"
+
+namespace wendle {
+
+class Bar;
+class InlineBusyTarget;
+class Label;
+class Picture;
+class ScrollView;
+class SeasonInfoController;
+class SeasonRewardNodeController;
+class ZiboLobbyController;
+struct QuestBaseObj;
+
+class SeasonRewardController final : public Component, public LobbyScreen {
+ public:
+  static constexpr std::string_view ClaimAllSeasonQuestRequestKey = "season-reward.claim-all";
+  static constexpr std::string_view ClaimSeasonQuestRequestKey = "season-reward.claim";
+  static constexpr std::string_view FREE_TRACK = "SeasonLevel";
+  static constexpr std::string_view PREMIUM_TRACK = "PremiumSeasonLevel";
+
+  ZiboLobbyController* lobbyController = nullptr;
+  SeasonInfoController* seasonInfoController = nullptr;
+  Node* seasonRewardPanel = nullptr;
+  Node* claimHintRoot = nullptr;
+  Label* countdownText = nullptr;
+  Node* premiumContentRoot = nullptr;
+  Node* markerContentRoot = nullptr;
+  Node* freeContentRoot = nullptr;
+  Node* purchasePassRoot = nullptr;
+  Node* claimAllRoot = nullptr;
+  Label* levelText = nullptr;
+  Label* pointText = nullptr;
+  Bar* pointSlider = nullptr;
+  Bar* trackSlider = nullptr;
+  ScrollView* scrollView = nullptr;
+  Picture* premiumPassImage = nullptr;
+  Picture* freePassImage = nullptr;
+
+  Node* Panel() const override { return seasonRewardPanel; }
+  void Show() override { DisplaySeasonRewardPanel(); }
+  void Hide() override { HideSeasonRewardPanel(); }
+  void Rebuild() override { InitializeSeasonReward(); }
+  void RefreshBadge() override { RefreshNotificationOnly(); }
+
+  void DisplaySeasonRewardPanel();
+  void CloseSeasonRewardPanel();
+  void HideSeasonRewardPanel();
+  void DisplayPurchaseSeasonPass();
+
+  void InitializeSeasonReward();
+  void RefreshNotificationOnly();
+  void FocusNode(int nodeIndex);
+  int GetDisplayedClaimableSeasonRewardCount() const;
+
+  void ClaimQuest(const Ref<const QuestBaseObj>& quest, Handle<InlineBusyTarget> busyTarget);
+  void ClaimAllSeasonQuests();
+
+  int currentClaimableSeasonQuestCount = 0;
+  std::vector<Handle<SeasonRewardNodeController>> freeNodes;
+  std::vector<Handle<SeasonRewardNodeController>> premiumNodes;
+
+ private:
+  void OnCreated() override;
+
+  void RemoveAllNodes();
+  void RefreshPassAndCountdown();
+  void ShowBadge(int claimable);
+  void SetClaimAllState(bool canClaim);
+  void RefreshSeasonRewardState();
+
+  Handle<InlineBusyTarget> claimAllBusyTarget_;
+};
+
+// "SeasonRewardPanel", with a "FreeReward" and a "PremiumReward" for each level, "Button_BuyPass" and
+// "Button_ClaimAll".
+SeasonRewardController& BuildSeasonRewards(ZiboLobbyController& lobby, SeasonInfoController& info);
+
+}  // namespace wendle

@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "base/date_util.h"
+#include "data/records/explore/scout_session.h"
+#include "engine/ui/fade_group.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/explore/map/land_explore_map_controller.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+using Cell = ExploreMapNodeObj;
+
+// Rows of cells: "." nothing, "C" monster, "B" boss, "T" trap, "S" shrine, "$" 2500 shards, "M" a meta fragment.
+Ref<ExploreMapObj> MapOf(const std::vector<std::string>& rows, int stamina, int health) {
+  auto map = MakeRef<ExploreMapObj>();
+  map->yCount = static_cast<int>(rows.size());
+  map->xCount = static_cast<int>(rows[0].size());
+  map->stamina = map->totalStamina = stamina;
+  map->health = map->totalHealth = health;
+  for (int y = 0; y < map->yCount; ++y) {
+    for (int x = 0; x < map->xCount; ++x) {
+      Cell cell{.xPos = x, .yPos = y, .dropType = "None"};
+      const char kind = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+      if (kind == 'C') cell.dropType = "Chimera";
+      if (kind == 'B') cell.dropType = "BossChimera";
+      if (kind == 'T') cell.dropType = "Trap";
+      if (kind == 'S') cell.dropType = "Shrine";
+      if (kind == '$') cell = {.xPos = x, .yPos = y, .dropType = "Item", .itemName = "Shard", .itemQuantity = 2500};
+      if (kind == 'M')
+        cell = {.xPos = x, .yPos = y, .dropType = "Item", .itemName = "Meta Fragment", .itemQuantity = 1};
+      map->mapData.push_back(MakeRef<Cell>(cell));
+    }
+  }
+  return map;
+}
+
+class ExploreMap : public GameTest {
+ protected:
+  devserver::Account& Account() { return game.server.Account("adventurer"); }
+
+  // An exploration on the server, as if it had been started; the server keeps the content of hidden cells.
+  Ref<ExploreMapObj> Expedition(const std::string& ziboId, Ref<ExploreMapObj> map) {
+    devserver::Realm& realm = game.server.Realm();
+    auto& scouting = *Account().scoutings.emplace_back(MakeRef<devserver::Scouting>());
+    scouting.id = realm.NewId("scout");
+    scouting.scoutZiboId = ziboId;
+    scouting.completeDate = realm.Now() - 1;
+    scouting.landKeys = scouting.foundLand = "Meadow";
+    scouting.explored = 1;
+    scouting.exploreSession = MakeRef<ExploreSessionObj>();
+    scouting.exploreSession->id = realm.NewId("explore");
+    scouting.exploreSession->landKey = "Meadow";
+    scouting.exploreSession->cachedData = map;
+    return map;
+  }
+
+  void OpenMap(int row = 0) {
+    game.SignIn("adventurer");
+    PressAndSettle("Button_WildDiscovery");
+    game.Press(*game.FindAll("SessionNode/Button_Continue").at(static_cast<size_t>(row)));
+    game.Settle();
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  std::string Step(int x, int y) {
+    PressAndSettle("Cell_" + std::to_string(x) + "_" + std::to_string(y));
+    return Said();
+  }
+
+  std::string Said() const { return game.TextOf("LandExploreMapPanel/Text_Dialog"); }
+  std::string Hearts() const { return game.TextOf("Stats/Hearts/Text_Value"); }
+  std::vector<std::string> Loot() const {
+    std::vector<std::string> lines;
+    for (const Node* row : game.FindAll("Loot/Loot")) {
+      lines.push_back(row->FindDescendant("Text_Quantity")->Get<Label>()->Text());
+    }
+    return lines;
+  }
+  bool IsShownLook(int x, int y, std::string_view look) const {
+    return game.IsShown("Cell_" + std::to_string(x) + "_" + std::to_string(y) + "/" + std::string(look));
+  }
+};
+
+TEST_F(ExploreMap, AWalkFindsLootSpringsATrapBeatsAMonsterPraysAndBeatsTheBoss) {
+  Expedition("1", MapOf({"$T..S", ".....", "C....", ".....", "....B"}, 12, 8));
+  OpenMap();
+
+  EXPECT_EQ(Step(2, 2), "This area is locked.");
+  EXPECT_EQ(game.server.Calls("move-explore"), 0);
+  EXPECT_EQ(Step(0, 0), "Look what I found!");
+  EXPECT_EQ(Loot(), std::vector<std::string>{"2K"});
+  EXPECT_EQ(game.TextOf("Text_Explored"), "4%");
+  EXPECT_EQ(Step(1, 0), "Ouch, that hurts!");
+  EXPECT_EQ(Hearts(), "7/8");
+  EXPECT_TRUE(IsShownLook(1, 0, "RevealedVisitedTrap"));
+  EXPECT_EQ(Step(1, 1), "Hmm.. nothing");
+  EXPECT_EQ(Step(0, 2), "Watch out!");
+  EXPECT_TRUE(IsShownLook(0, 2, "RevealedChimera"));
+  EXPECT_EQ(Step(0, 2), "The path is open!");  // the monster no longer blocks: that is said first
+  EXPECT_EQ(Loot(), (std::vector<std::string>{"2K", "50"}));
+  EXPECT_EQ(Hearts(), "6/8");
+  game.Screenshot("explore-map-half-walked");
+
+  for (const auto& [x, y] : {std::pair{2, 0}, {3, 0}, {4, 0}}) Step(x, y);
+  EXPECT_TRUE(IsShownLook(4, 0, "RevealedActiveShrine"));
+  EXPECT_EQ(Step(4, 0), "That was a good rest, time to roll!");
+  EXPECT_EQ(Hearts(), "8/8");
+  EXPECT_TRUE(IsShownLook(4, 0, "RevealedVisitedShrine"));
+
+  Step(2, 2);
+  Step(3, 3);
+  EXPECT_EQ(Step(4, 4), "YIKES! Should we run???");
+  EXPECT_EQ(Step(4, 4), "Boss defeated! Path unlocked.");
+  EXPECT_EQ(Hearts(), "3/8");
+  EXPECT_EQ(Loot().size(), 3U);
+  game.Screenshot("explore-map-finished");
+  game.Screenshot("explore-map-finished-large", {1920, 1080});
+
+  const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  PressAndSettle("Button_Harvest");
+  EXPECT_FALSE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_TRUE(Account().scoutings.empty());
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards + 2500);
+  EXPECT_TRUE(game.ShowsText("Scout with same Zibo?"));
+  PressAndSettle("Button_No");
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_Scout"));
+  EXPECT_NE(game.TextOf("SessionNode/Stamina/Text_Value"), "0");  // the creature's own, though no picker opened
+}
+
+TEST_F(ExploreMap, AWalkerTooWeakForTheBossCampsForGems) {
+  const auto map = Expedition("1", MapOf({"B..", "...", "..."}, 6, 8));
+  map->mapData[0]->status = Cell::NODE_BLOCKED;
+  map->health = 4;
+  map->turn = 1;
+  OpenMap();
+  EXPECT_EQ(Step(0, 0), LandExploreMapController::BossChimeraHealthWarning);
+  EXPECT_EQ(game.server.Calls("move-explore"), 0);
+  ASSERT_TRUE(game.IsShown("Button_Camp"));
+  const int gems = ZiboSessionHelper::GetAccountWallet()->gemAmount;
+  PressAndSettle("Button_Camp");
+  EXPECT_TRUE(game.ShowsText("Spend 5 Rainbow Gems to recover?"));
+  PressAndSettle("Button_Yes");
+  EXPECT_EQ(Hearts(), "8/8");
+  EXPECT_EQ(Said(), "Let's start exploring!");
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems - 5);
+  EXPECT_FALSE(game.IsShown("Button_Camp"));
+  EXPECT_EQ(Step(0, 0), "Boss defeated! Path unlocked.");
+}
+
+TEST_F(ExploreMap, AReplyForAnotherExplorationChangesNothingOnTheMapShown) {
+  Expedition("1", MapOf({"$..", "...", "..."}, 6, 8));
+  const auto other = Expedition("2", MapOf({"...", "...", "..."}, 6, 8));
+  OpenMap(0);
+  constexpr float LATE_SECONDS = 2;
+  game.server.Delay("move-explore", LATE_SECONDS);
+  game.Press("Cell_0_0");
+  PressAndSettle("LandExploreMapPanel/Button_Close");
+  game.Press(*game.FindAll("SessionNode/Button_Continue").at(1));
+  game.Advance(LATE_SECONDS);
+  EXPECT_EQ(Said(), "Let's start exploring!");
+  EXPECT_TRUE(Loot().empty());
+  EXPECT_TRUE(IsShownLook(0, 0, "Explore"));
+  EXPECT_EQ(other->turn, 0);
+}
+
+TEST_F(ExploreMap, ARefusedMoveUnlocksTheMapAndSaysWhy) {
+  Expedition("1", MapOf({"...", "...", "..."}, 6, 8));
+  OpenMap();
+  game.server.Refuse("move-explore", "The ground gives way.", "1", 1);
+  Step(0, 0);
+  EXPECT_TRUE(game.ShowsText("The ground gives way."));
+  PressAndSettle("Button_Ok");
+  EXPECT_TRUE(IsShownLook(0, 0, "Explore"));
+  EXPECT_EQ(Step(0, 0), "Hmm.. nothing");
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,177 @@
+#include "base/date_util.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/records/explore/scout_session.h"
+#include "devserver/rules/expeditions.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
+#include "support/base/test_environment.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+class Scouting : public GameTest {
+ protected:
+  devserver::Account& Account() { return game.server.Account("adventurer"); }
+
+  void Open() {
+    game.SignIn("adventurer");
+    PressAndSettle("Button_WildDiscovery");
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  devserver::Scouting& Session(const std::string& ziboId, std::int64_t completeDate, std::string land = "") {
+    auto& scouting = *Account().scoutings.emplace_back(MakeRef<devserver::Scouting>());
+    scouting.id = game.server.Realm().NewId("scout");
+    scouting.scoutZiboId = ziboId;
+    scouting.completeDate = completeDate;
+    scouting.foundLand = land.empty() ? "Meadow" : land;
+    return scouting;
+  }
+  std::int64_t Now() { return game.server.Realm().Now(); }
+
+  int Rows() const { return static_cast<int>(game.FindAll("Sessions/SessionNode").size()); }
+  static bool IsWaiting() { return Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests(); }
+};
+
+TEST_F(Scouting, AScoutSetsOutWaitsAndFindsALandToExplore) {
+  Open();
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(game.TextOf("SessionNode/Text_Status"), "Send Zibo to Scout");
+  EXPECT_FALSE(game.IsShown("SessionNode/Button_Scout"));
+  game.Screenshot("scouting-empty");
+  game.Screenshot("scouting-empty-large", {1920, 1080});
+
+  PressAndSettle("SessionNode/Button_Select");
+  ASSERT_TRUE(game.IsShown("LandExploreZiboSelectPanel"));
+  game.Screenshot("scouting-picker");
+  PressAndSettle("Button_Next");
+  PressAndSettle("Button_SelectZibo");
+  EXPECT_FALSE(game.IsShown("LandExploreZiboSelectPanel"));
+  PressAndSettle("SessionNode/Button_Scout");
+  EXPECT_EQ(game.server.Calls("initiate-scouting"), 1);
+  ASSERT_EQ(Account().scoutings.size(), 1U);
+  EXPECT_EQ(Account().scoutings[0]->scoutZiboId, "2");
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_SpeedScout"));
+  EXPECT_EQ(game.TextOf("SessionNode/Text_TimerStatus"), "Scouting...");
+  game.Screenshot("scouting-one-out");
+
+  game.Advance(devserver::SCOUTING_MS / 1000.0f + 1);
+  PressAndSettle("SessionNode/Button_Reveal");
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_Explore"));
+  EXPECT_EQ(game.TextOf("SessionNode/Text_Status"),
+            ZiboDatabaseHelper::GetLandBaseByKey(Account().scoutings[0]->foundLand)->name);
+  PressAndSettle("SessionNode/Button_Explore");
+  EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_EQ(game.TextOf("LandExploreMapPanel/Text_Dialog"), "Let's start exploring!");
+  game.Screenshot("explore-map-fresh");
+  game.Screenshot("explore-map-fresh-large", {1920, 1080});
+  EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(Scouting, ThePickerOutlivesARebuildOfTheSlotItChoosesFor) {
+  Open();
+  PressAndSettle("SessionNode/Button_Select");
+  Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Explore);
+  game.Settle();
+  PressAndSettle("Button_Prev");
+  PressAndSettle("Button_SelectZibo");
+  EXPECT_TRUE(game.IsShown("SessionNode/Button_Scout"));
+}
+
+TEST_F(Scouting, SlotsFollowTheAccountsLimitAndBonus) {
+  const struct {
+    int limit, bonus;
+    const char* shown;
+  } cases[] = {{2, 1, "0/4"}, {2, -2, "0/3"}, {5, 0, "0/5"}};
+  for (const auto& [limit, bonus, shown] : cases) {
+    Account().scoutingLimit = limit;
+    Account().addScoutSlots = bonus;
+    game.SignIn("adventurer");
+    PressAndSettle("Button_WildDiscovery");
+    EXPECT_EQ(game.TextOf("Slots/Text_Amount"), shown) << limit << " " << bonus;
+    PressAndSettle("LandExplorePanel/Button_Close");
+  }
+}
+
+TEST_F(Scouting, SpeedingUpAllPaysOnceAndAsksAgainForLandsNotYetShown) {
+  for (const char* zibo : {"1", "2", "3"}) Session(zibo, Now() + 60000);
+  Open();
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(game.TextOf("Button_MassSpeedScout/Cost/Text"), "9");
+  const int gems = ZiboSessionHelper::GetAccountWallet()->gemAmount;
+  game.server.Rewrite(
+      "get-explore-sessions",
+      [](Json& reply) {
+        for (Json& session : reply.Find("data")->Items()) *session.Find("landKeys") = Json("");
+      },
+      1);
+  game.server.ForgetRequests();
+  PressAndSettle("Button_MassSpeedScout");
+  EXPECT_TRUE(game.ShowsText("Spend 9 Rainbow Gems to speed up all?"));
+  PressAndSettle("Button_Yes");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("get-explore-sessions"), 2);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems - 9);
+  EXPECT_EQ(game.FindAll("SessionNode/Button_Explore").size(), 3U);
+  EXPECT_FALSE(IsWaiting());
+  game.Screenshot("scouting-three-lands");
+  game.Screenshot("scouting-three-lands-large", {1920, 1080});
+}
+
+TEST_F(Scouting, ExploringWithHonorPlatesTakesThemAtOnce) {
+  Session("1", Now() - 1);
+  Open();
+  const int plates = ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge);
+  const std::string cost = game.TextOf("Button_ExploreHonorPlates/Cost/Text");
+  PressAndSettle("SessionNode/Button_ExploreHonorPlates");
+  EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge), plates - std::stoi(cost));
+  EXPECT_EQ(game.server.LastData("initiate-explore")["useHonorPlates"], 1);
+}
+
+TEST_F(Scouting, AnExplorationPressedTwiceIsPaidOnce) {
+  Session("1", Now() - 1);
+  Open();
+  const int energy = ZiboSessionHelper::GetAvailableEnergy();
+  const int cost = std::stoi(game.TextOf("Button_Explore/Cost/Text"));
+  game.server.HoldReplies();
+  game.Press("SessionNode/Button_Explore");
+  game.TryPress("SessionNode/Button_Explore");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("initiate-explore"), 1);
+  EXPECT_EQ(ZiboSessionHelper::GetAvailableEnergy(), energy - cost);
+  EXPECT_EQ(Account().AccountStat->dailyEnergyCount, Account().energyLimit - energy + cost);
+  EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(Scouting, ALostHarvestLeavesTheMapOpenAndTheKeyClosed) {
+  Session("1", Now() - 1);
+  Open();
+  PressAndSettle("SessionNode/Button_Explore");
+  PressAndSettle("Cell_0_0");
+  game.server.DropReply("harvest-explore", 1);
+  PressAndSettle("Button_Harvest");
+  game.Advance(30);
+  EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(Scouting, ASessionOfACreatureNoLongerOwnedCanOnlyBeCancelled) {
+  Session("999", Now() - 1);
+  Open();
+  EXPECT_EQ(game.TextOf("SessionNode/Text_Missing"), "Missing Zibo\n#999");
+  EXPECT_FALSE(game.IsShown("SessionNode/Button_Explore"));
+  PressAndSettle("SessionNode/Button_Cancel");
+  EXPECT_TRUE(Account().scoutings.empty());
+  EXPECT_EQ(game.TextOf("SessionNode/Text_Status"), "Send Zibo to Scout");
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,148 @@
+#include "base/format.h"
+#include "devserver/rules/forging.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/forge/meta/forge_controller.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+#include "widgets/items/item_grid_list.h"
+
+namespace wendle {
+namespace {
+
+// The veteran's Polished Cresence Crystal sits in no team; the Perfect Cresence Crystal is worn.
+constexpr auto POLISHED = "veteran-piece-84";
+constexpr auto WORN = "veteran-piece-40";
+constexpr int CRYSTAL_ESSENCES = 3;
+constexpr int CRYSTAL_SHARDS = 5000;
+
+class MetaForge : public GameTest {
+ protected:
+  void Open() {
+    game.SignIn("veteran");
+    PressAndSettle("Button_Forge");
+    PressAndSettle("ButtonMeta");
+    ASSERT_TRUE(game.IsShown("MetaForgePanel"));
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  void ChooseEntry(const std::string& id) {
+    const auto index = Forge().List().IndexOf(id);
+    ASSERT_TRUE(index) << id;
+    Node* cell = ScrollToCell(*Forge().grid, *index);
+    ASSERT_NE(cell, nullptr);
+    game.Step();
+    game.Press(*cell);
+    game.Settle();
+  }
+
+  void Confirm() { PressAndSettle("ConfirmationPopup/Button_Yes"); }
+
+  static ForgeController& Forge() { return *Engine::Find<ForgeController>(); }
+  static int Held(ItemBaseType type) { return ZiboSessionHelper::GetAccountItemQuantityByType(type); }
+  static int Shards() { return ZiboSessionHelper::GetAccountWallet()->shardAmount; }
+  static const AccountStatObj& Stats() { return *ZiboSessionHelper::GetAccountWallet()->AccountStat; }
+  static bool IsWaiting() { return Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests(); }
+};
+
+TEST_F(MetaForge, ShowsACrystalsTraitsAndTheSlotsThatItsUpgradeAdds) {
+  Open();
+  EXPECT_EQ(Forge().selectedType, ForgeController::OWNED_TAB);
+  ChooseEntry(POLISHED);
+  ASSERT_TRUE(Forge().SelectedMeta());
+  EXPECT_EQ(game.TextOf("MetaForgePanel/Text_Name"), "Polished Cresence Crystal");
+  // Grade 3 adds a trait and a special.
+  EXPECT_EQ(game.TextOf("MetaForgePanel/Trait_2/Text_Value"), "Random");
+  EXPECT_EQ(game.TextOf("MetaForgePanel/Special_0/Text_Value"), "Random");
+  EXPECT_EQ(game.TextOf("MetaForgePanel/Text_Rate"), "60% Success");
+  game.Screenshot("meta-forge");
+  game.Screenshot("meta-forge-small", {1280, 720});
+}
+
+TEST_F(MetaForge, ACraftedCrystalIsPaidOnceAndOpensSelectedOnTheOwnedTab) {
+  Open();
+  PressAndSettle("MetaForgePanel/Tab_Craft");
+  ChooseEntry("craft:Chipped Fiery Crystal");
+  game.Screenshot("meta-forge-craft");
+  const int essences = Held(ItemBaseType::FieryEssence);
+  const int shards = Shards();
+  const int spent = Stats().dailySpendShard;
+  const int crafted = Stats().metaCraftCount;
+
+  game.server.HoldReplies();
+  game.Press("MetaForgePanel/Button_Craft");
+  game.TryPress("MetaForgePanel/Button_Craft");
+  game.server.Release();
+  game.Settle();
+
+  EXPECT_EQ(game.server.Calls("craft-meta"), 1);
+  EXPECT_EQ(Held(ItemBaseType::FieryEssence), essences - CRYSTAL_ESSENCES);
+  EXPECT_EQ(Shards(), shards - CRYSTAL_SHARDS);
+  EXPECT_EQ(Stats().dailySpendShard, spent + CRYSTAL_SHARDS);
+  EXPECT_EQ(Stats().metaCraftCount, crafted + 1);
+  EXPECT_EQ(Forge().selectedType, ForgeController::OWNED_TAB);
+  ASSERT_TRUE(Forge().SelectedMeta());
+  EXPECT_EQ(Forge().SelectedMeta()->metaBaseObj->name, "Chipped Fiery Crystal");
+  EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(MetaForge, EssencesCostTenFragmentsAndAThousandShardsEachAndKeepTheCraftTab) {
+  Open();
+  PressAndSettle("MetaForgePanel/Tab_Craft");
+  ChooseEntry("craft:Fiery Essence");
+  for (int press = 0; press < 10; ++press) game.TryPress("MetaForgePanel/Button_AddTen");
+  game.Settle();
+  EXPECT_EQ(Forge().CraftQuantity(), 99);
+  EXPECT_FALSE(game.CanPress("MetaForgePanel/Button_AddOne"));
+  PressAndSettle("MetaForgePanel/Button_MinusTen");
+  for (int press = 0; press < 10; ++press) game.TryPress("MetaForgePanel/Button_MinusTen");
+  game.Settle();
+  EXPECT_EQ(Forge().CraftQuantity(), 1);
+  for (int press = 0; press < 4; ++press) PressAndSettle("MetaForgePanel/Button_AddOne");
+
+  const int fragments = Held(ItemBaseType::MetaFragment);
+  const int essences = Held(ItemBaseType::FieryEssence);
+  const int shards = Shards();
+  const int crafted = Stats().metaCraftCount;
+  PressAndSettle("MetaForgePanel/Button_EssenceCraft");
+  EXPECT_EQ(Held(ItemBaseType::MetaFragment), fragments - 50);
+  EXPECT_EQ(Shards(), shards - 5000);
+  EXPECT_EQ(Held(ItemBaseType::FieryEssence), essences + 5);
+  EXPECT_EQ(Stats().metaCraftCount, crafted);
+  EXPECT_EQ(Forge().selectedType, ForgeController::CRAFT_TAB);
+}
+
+TEST_F(MetaForge, AFailedUpgradeRollStillTakesItsCostsAndKeepsTheFilters) {
+  Open();
+  PressAndSettle("MetaForgePanel/Filter_Type/Button_Next");
+  ChooseEntry(POLISHED);
+  const int essences = Held(ItemBaseType::CresenceEssence);
+  const int shards = Shards();
+  const int spent = Stats().dailySpendShard;
+  game.server.Rewrite("upgrade-meta", [](Json& reply) { reply.Find("data")->Set("obtainedItems", Json::Array()); });
+  PressAndSettle("MetaForgePanel/Button_Upgrade");
+  EXPECT_TRUE(game.ShowsText("Upgrade Failed"));
+  EXPECT_EQ(Held(ItemBaseType::CresenceEssence), essences - 9);
+  EXPECT_EQ(Shards(), shards - 20000);
+  EXPECT_EQ(Stats().dailySpendShard, spent);
+  EXPECT_EQ(Forge().filterTypeIndex, 1);
+  EXPECT_EQ(Forge().SelectedMeta()->accountItemObj->id, POLISHED);
+}
+
+TEST_F(MetaForge, AWornCrystalComesOutOfEveryTeamBeforeItsItemsReload) {
+  Open();
+  ChooseEntry(WORN);
+  EXPECT_FALSE(game.CanPress("MetaForgePanel/Button_Salvage"));
+  PressAndSettle("MetaForgePanel/Button_Unequip");
+  Confirm();
+  EXPECT_FALSE(ZiboSessionHelper::IsMetaCrystalBeingUsed(WORN));
+  EXPECT_FALSE(devserver::IsWorn(game.server.Account("veteran"), WORN));
+  EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
+  EXPECT_FALSE(IsWaiting());
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,247 @@
+#include "data/catalogue/zibo_database_helper.h"
+#include "devserver/rules/inventory.h"
+#include "devserver/rules/raids.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "screens/modes/boss_raid/boss_raid_rules.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/battle_driver.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+using namespace BossRaidRules;
+using testing::Contains;
+using testing::ElementsAre;
+
+class BossRaids : public GameTest {
+ protected:
+  BossRaids() { game.frameSeconds = 0.05f; }
+
+  void Open() {
+    game.SignIn("veteran");
+    PressAndSettle("Button_BossRaid");
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  devserver::Account& Veteran() { return game.server.Account("veteran"); }
+  // The texts of one label in each shown row: Texts("BossRaidNode_", "Text_BossName").
+  std::vector<std::string> Texts(std::string_view row, std::string_view label) const {
+    std::vector<std::string> texts;
+    for (int i = 0; game.IsShown(std::string(row) + std::to_string(i)); ++i)
+      texts.push_back(game.TextOf(std::string(row) + std::to_string(i) + "/" + std::string(label)));
+    return texts;
+  }
+  int Claimable() const {
+    int count = 0;
+    for (int i = 0; game.IsShown("BossRaidNode_" + std::to_string(i)); ++i)
+      count += game.IsShown("BossRaidNode_" + std::to_string(i) + "/Button_Claim");
+    return count;
+  }
+  int RowOf(const std::string& bossKey) const {
+    const std::vector<std::string> names = Texts("BossRaidNode_", "Text_BossName");
+    return static_cast<int>(std::ranges::find(names, bossKey) - names.begin());
+  }
+  std::string Shown(std::string_view path) const { return game.TextOf(path); }
+  bool Usable(std::string_view path) { return game.CanPress(path); }
+
+  // The veteran's own raid, with its boss beaten and its rewards ready.
+  devserver::Raid& BeatenRaid() {
+    devserver::Realm& realm = game.server.Realm();
+    const auto boss = realm.world.Boss("Bramblehorn");
+    devserver::Raid& raid = devserver::Summon(realm, Veteran(), *boss);
+    devserver::DealDamage(realm, raid, Veteran(), raid.maxHp);
+    raid.claimTimestamp = realm.Now() - 1;
+    return raid;
+  }
+};
+
+TEST_F(BossRaids, TheListsSwitchBetweenTabsAndTheirTimersCountDown) {
+  Open();
+  EXPECT_TRUE(game.IsShown("TabMyRaids_Focus"));
+  game.Screenshot("boss-raid-my-raids");
+
+  PressAndSettle("Button_TabActive");
+  const std::vector<std::string> timers = Texts("BossRaidNode_", "Timer/Text");
+  ASSERT_EQ(timers.size(), 3u);
+  EXPECT_THAT(Texts("BossRaidNode_", "Text_Owner"), testing::Each(testing::Not(testing::IsEmpty())));
+  game.Screenshot("boss-raid-active");
+  game.Screenshot("boss-raid-active-small", {1280, 720});
+  game.Advance(61);
+  EXPECT_NE(Texts("BossRaidNode_", "Timer/Text"), timers);
+
+  PressAndSettle("Button_TabCompleted");
+  EXPECT_THAT(Texts("BossRaidNode_", "Timer/Text"), testing::Each(testing::Eq("Completed")));
+  PressAndSettle("BossRaidPanel/Button_Close");
+  EXPECT_FALSE(game.IsShown("BossRaidPanel"));
+}
+
+TEST_F(BossRaids, AnAttackStartsOnceAndReturnsToTheRaidWithItsDamage) {
+  Open();
+  PressAndSettle("Button_TabActive");
+  PressAndSettle("BossRaidNode_0");
+  const std::string boss = Shown("BossRaidDetailPopup/Text_Title");
+  game.Screenshot("boss-raid-detail");
+  game.Screenshot("boss-raid-detail-small", {1280, 720});
+
+  game.server.HoldReplies();
+  game.Press("Button_Battle");
+  game.Step();
+  game.TryPress("Button_Battle");
+  game.server.Release();
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+  EXPECT_EQ(game.server.Calls("initiate-boss-raid-attack"), 1);
+
+  BattleDriver driver(game);
+  driver.AwaitTurn();
+  driver.GetBattle().battleState.player2.currentHealth = driver.GetBattle().battleState.bossRaidStartingHealth - 4321;
+  game.Step();
+  driver.Decide(false);
+  game.RunUntilShown("Button_Lobby");
+  game.Settle();
+  game.Press("Button_Lobby");
+  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  ASSERT_TRUE(game.RunUntilShown("BossRaidDetailPopup/RaidRankNode_0"));
+  game.Settle();
+  EXPECT_EQ(Shown("BossRaidDetailPopup/Text_Title"), boss);
+  EXPECT_THAT(Texts("RaidRankNode_", "Text_Name"), Contains("Veteran"));
+  EXPECT_THAT(Texts("RaidRankNode_", "Text_Damage"), Contains("4,321"));
+  EXPECT_TRUE(game.IsShown("TabMyRaids_Focus"));
+}
+
+TEST_F(BossRaids, TheDetailOfARaidLeftBeforeItsReplyIsNotShown) {
+  Open();
+  PressAndSettle("Button_TabActive");
+  const std::vector<std::string> bosses = Texts("BossRaidNode_", "Text_BossName");
+  game.server.HoldReplies();
+  PressAndSettle("BossRaidNode_0");
+  PressAndSettle("BossRaidDetailPopup/Button_Close");
+  PressAndSettle("BossRaidNode_1");
+  game.server.Release();
+  game.Settle();
+  game.Settle();
+  EXPECT_EQ(Shown("BossRaidDetailPopup/Text_Title"), bosses.at(1));
+  EXPECT_EQ(game.server.Calls("refresh-boss-raid-detail"), 2);
+}
+
+TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
+  Open();
+  PressAndSettle("Button_Summon");
+  game.Screenshot("boss-raid-summon");
+  game.Screenshot("boss-raid-summon-small", {1280, 720});
+  const Ref<const BossRaidBaseObj> boss = ZiboDatabaseHelper::GetBossRaidBaseList().front();
+  const int shardsBefore = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+
+  game.server.Refuse("open-boss-raid", "The altar is cold.", "1", 1);
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  EXPECT_EQ(Shown("Text_Validation"), "The altar is cold.");
+  EXPECT_TRUE(Usable("BossRaidSummonPopup/Button_Summon"));
+
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("BossRaidSummonPopup"));
+  EXPECT_TRUE(game.IsShown("BossRaidDetailPopup"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shardsBefore - boss->shardCost);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, Veteran().shardAmount);
+
+  PressAndSettle("BossRaidDetailPopup/Button_Close");
+  PressAndSettle("Button_Summon");
+  EXPECT_EQ(Shown("Text_Validation"), "A summoned raid must expire or be completed first.");
+  EXPECT_FALSE(Usable("BossRaidSummonPopup/Button_Summon"));
+}
+
+TEST_F(BossRaids, ABeatenRaidIsClaimedOnceFromTheCompletedList) {
+  BeatenRaid();
+  Open();
+  PressAndSettle("Button_TabCompleted");
+  ASSERT_TRUE(game.IsShown("BossRaidNode_0/Button_Claim"));
+  const int claimable = Claimable();
+  game.Screenshot("boss-raid-completed");
+  game.server.HoldReplies();
+  PressAndSettle("BossRaidNode_0/Button_Claim");
+  game.TryPress("BossRaidNode_0/Button_Claim");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("claim-boss-raid-reward"), 1);
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  game.Settle();
+  EXPECT_EQ(Claimable(), claimable - 1);
+}
+
+TEST_F(BossRaids, ADetailTellsAContributorHowFarFromARewardItIs) {
+  devserver::Realm& realm = game.server.Realm();
+  devserver::TendRaids(realm);
+  devserver::Raid& raid = **std::ranges::find_if(realm.state.raids, [](const auto& open) { return open->IsOpen(); });
+  const int minDamage = realm.world.Boss(raid.bossKey)->minDamage;
+  devserver::JoinRaid(realm, raid, Veteran());
+  devserver::DealDamage(realm, raid, Veteran(), minDamage - 100);
+  Open();
+  PressAndSettle("Button_TabActive");
+  PressAndSettle("BossRaidNode_" + std::to_string(RowOf(raid.bossKey)));
+  EXPECT_EQ(Shown("BossRaidDetailPopup/Text_Title"), raid.bossKey);
+  EXPECT_EQ(Shown("Text_ActionMessage"), "100 more damage required for ranking and rewards.");
+  EXPECT_FALSE(game.IsShown("ContributorRewards/Eligible"));
+}
+
+TEST(BossRaidRules, Timers) {
+  struct Case {
+    std::int64_t expiresAt, serverTime;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{0, 1, ""}, Case{3600, 1, "0H 59M"}, Case{86401, 1, "1D 0H"},
+                        Case{200000000000 + 5 * 3600000 + 7 * 60000, 200000000000, "5H 07M"}, Case{5, 10, "Expired"}}) {
+    auto raid = MakeRef<BossRaidObj>();
+    raid->expiresAt = c.expiresAt;
+    EXPECT_EQ(FormatRaidTimer(raid, c.serverTime), c.shown) << c.expiresAt;
+  }
+  EXPECT_EQ(FormatWeeklyResetTimer(90001, 1), "1 day 1h 0m");
+  EXPECT_EQ(FormatWeeklyResetTimer(2 * 86400 + 4 * 3600 + 5 * 60 + 1, 1), "2 days 4h 5m");
+  EXPECT_EQ(FormatClaimCountdown(62, 1), "CLAIM IN 2M");
+  EXPECT_EQ(FormatClaimCountdown(2, 1), "CLAIM IN 1M");
+  EXPECT_EQ(FormatClaimCountdown(1, 1), "FINALIZING");
+  EXPECT_EQ(FormatDuration(60), "2 Days 12 Hr");
+  EXPECT_EQ(FormatDuration(-3), "0 Hr");
+  EXPECT_EQ(AdvanceServerTime(100000000000, 10.9), 100000000010);
+  EXPECT_EQ(AdvanceServerTime(100000000001, 10.9), 100000010001);
+}
+
+TEST(BossRaidRules, CompletedRaidsPutTheClaimableFirstAndThenTheLatest) {
+  const auto view = [](std::string id, std::int64_t expiresAt, bool claimable) {
+    auto raid = MakeRef<BossRaidObj>();
+    raid->id = std::move(id);
+    raid->expiresAt = expiresAt;
+    raid->status = "CLEARED";
+    return MakeRef<BossRaidViewObj>(
+        BossRaidViewObj{.bossRaid = raid, .myParticipant = MakeRef<BossRaidParticipantObj>(), .claimable = claimable});
+  };
+  auto mine = MakeRef<BossRaidData>();
+  mine->myRaids = {{view("b", 5, false), view("a", 5, false), view("c", 9, false), view("d", 1, true), nullptr}};
+  std::vector<std::string> ids;
+  for (const auto& shown : GetViewsForTab(BossRaidTab::Completed, nullptr, mine, 10))
+    ids.push_back(shown->bossRaid->id);
+  EXPECT_THAT(ids, ElementsAre("d", "c", "a", "b"));
+  EXPECT_TRUE(GetViewsForTab(BossRaidTab::MyRaids, nullptr, mine, 10).empty());
+}
+
+TEST(BossRaidRules, MessagesAndNames) {
+  BossRaidResponseBase reply;
+  reply.errorCode = "RAID_NOT_FOUND";
+  EXPECT_EQ(GetResponseMessage(&reply, "Unable"), "RAID NOT FOUND");
+  EXPECT_EQ(GetResponseMessage(nullptr, "Unable"), "Unable");
+  BossRaidParticipantObj participant;
+  participant.accountWalletId = "0x1234567890abcdef";
+  EXPECT_EQ(GetParticipantName(participant), "0x1234...cdef");
+  participant.accountWalletId = "short";
+  EXPECT_EQ(GetParticipantName(participant), "short");
+  EXPECT_EQ(NormalizeCapacity(250), 100);
+  EXPECT_EQ(NormalizeCapacity(40), 40);
+}
+
+}  // namespace
+}  // namespace wendle

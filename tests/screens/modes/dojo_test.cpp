@@ -1,0 +1,269 @@
+#include "data/rules/zibo_formula_helper.h"
+#include "devserver/rules/dojos.h"
+#include "engine/ui/label.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/battle_driver.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+class Dojo : public GameTest {
+ protected:
+  void SignIn(std::string_view username = "adventurer") { game.SignIn(username); }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  ZiboLobbyController& Lobby() const { return *Engine::Find<ZiboLobbyController>(); }
+
+  // The part training screen leaves its creature and part in the session before it asks for a dojo.
+  void ChooseTrainee() {
+    const Ref<Zibo> zibo = ZiboSessionHelper::GetDefaultTeamZibos().at(0);
+    ZiboSessionHelper::SetTrainingZibo(zibo);
+    ZiboSessionHelper::SetTrainingPart(
+        *std::ranges::min_element(zibo->parts, {}, [](const auto& part) { return part->level; }));
+    Lobby().hooks.openDojoSelection();
+    game.Settle();
+  }
+};
+
+TEST_F(Dojo, TheEntryCountsTodaysChallenges) {
+  game.server.Account("adventurer").AccountStat->dailyChallengeCount = 3;
+  SignIn();
+  PressAndSettle("Button_Dojo");
+  EXPECT_EQ(game.TextOf("DojoModeSelectPopup/Challenges"),
+            "3/" + std::to_string(ZiboFormulaHelper::GetDojoChallengeLimit()));
+  EXPECT_TRUE(game.IsShown("ButtonChallengeDojo"));
+  game.Screenshot("dojo-mode-select");
+  game.Screenshot("dojo-mode-select-small", {1280, 720});
+}
+
+TEST_F(Dojo, ACreatureTrainsAtADojoAndItsResultShows) {
+  SignIn();
+  ChooseTrainee();
+  PressAndSettle("DojoNode");
+  game.Screenshot("dojo-selection");
+  game.Screenshot("dojo-selection-small", {1280, 720});
+  const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  const int cost = ZiboSessionHelper::GetTrainingGym()->gymBaseObj->shardCost;
+  EXPECT_EQ(game.TextOf("Button_Train"), "SPEND " + std::to_string(cost));
+
+  game.server.HoldReplies();
+  PressAndSettle("Button_Train");
+  game.TryPress("Button_Train");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("initiate-training"), 1);
+  EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
+  EXPECT_TRUE(game.IsShown("DojoResultPopup"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards - cost);
+  game.Screenshot("dojo-result");
+  game.Screenshot("dojo-result-small", {1280, 720});
+}
+
+TEST_F(Dojo, ATrainingThatIsRefusedChangesNothing) {
+  SignIn();
+  ChooseTrainee();
+  PressAndSettle("DojoNode");
+  const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  game.server.Refuse("initiate-training", "The dojo is closed.");
+  PressAndSettle("Button_Train");
+  EXPECT_TRUE(game.ShowsText("The dojo is closed."));
+  EXPECT_FALSE(game.IsShown("DojoResultPopup"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards);
+}
+
+}  // namespace
+}  // namespace wendle
+
+namespace wendle {
+namespace {
+
+class DojoChallenge : public Dojo {
+ protected:
+  void OpenChallenges() {
+    SignIn();
+    PressAndSettle("Button_Dojo");
+    PressAndSettle("ButtonChallengeDojo");
+  }
+
+  // The index among the shown rows of the dojo whose owner is named so, or whose owner is not.
+  std::string RowOwnedBy(std::string_view owner, bool owned) const {
+    const auto rows = game.FindAll("DojoChallengeNode");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::string name = rows[i]->FindDescendant("Owner")->FindInChildren<Label>()->Text();
+      const Node* lock = rows[i]->FindDescendant("Lock", Search::ActiveOnly);
+      if ((name == owner) == owned && !lock) return std::to_string(i);
+    }
+    return "";
+  }
+
+  void Choose(Node* row) {
+    game.Press(*row);
+    game.Settle();
+  }
+};
+
+TEST_F(DojoChallenge, AnOpenDojoIsChallengedWithOneCreature) {
+  OpenChallenges();
+  game.Screenshot("dojo-challenge");
+  game.Screenshot("dojo-challenge-small", {1280, 720});
+  const std::string row = RowOwnedBy("Adventurer", false);
+  ASSERT_FALSE(row.empty());
+  Choose(game.FindAll("DojoChallengeNode").at(std::stoul(row)));
+  EXPECT_TRUE(game.IsShown("Button_Challenge"));
+  EXPECT_FALSE(game.IsShown("Button_Abandon"));
+  const std::string chosen = ZiboSessionHelper::GetTrainingGym()->name;
+  PressAndSettle("Button_Challenge");
+  game.Screenshot("dojo-zibo-select");
+  game.Press("DojoZiboSelectNode/Button_Select");
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+  EXPECT_EQ(game.server.Calls("challenge-dojo"), 1);
+
+  // Won, the dojo is held.
+  BattleDriver driver(game);
+  game.frameSeconds = 0.05f;
+  driver.AwaitTurn();
+  driver.Decide(true);
+  ASSERT_TRUE(game.RunUntilShown("Button_Lobby"));
+  game.Settle();
+  game.Press("Button_Lobby");
+  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  game.Settle();
+  PressAndSettle("Button_Dojo");
+  PressAndSettle("ButtonManageDojo");
+  std::vector<std::string> held;
+  for (const Node* row : game.FindAll("DojoManageNode"))
+    held.push_back(row->FindDescendant("Text_DojoName")->Get<Label>()->Text());
+  EXPECT_THAT(held, testing::Contains(chosen));
+}
+
+TEST_F(DojoChallenge, TheOwnDojoOffersASparFromThePickerAndCanBeLeft) {
+  OpenChallenges();
+  const std::string row = RowOwnedBy("Adventurer", true);
+  ASSERT_FALSE(row.empty());
+  Node* own = game.FindAll("DojoChallengeNode").at(std::stoul(row));
+  Choose(own);
+  EXPECT_FALSE(game.IsShown("Button_Challenge"));
+  EXPECT_TRUE(game.IsShown("Button_Abandon"));
+  game.Screenshot("dojo-challenge-own");
+
+  PressAndSettle("Button_Abandon");
+  PressAndSettle("Button_No");
+  EXPECT_EQ(game.server.Calls("abandon-gym"), 0);
+
+  PressAndSettle("Button_Spar");
+  ASSERT_TRUE(game.IsShown("DojoZiboSelectPopup"));
+  game.Press("DojoZiboSelectNode/Button_Select");
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+  EXPECT_EQ(ZiboSessionHelper::GetBattleType(), BattleType::SparDojo);
+  EXPECT_EQ(game.server.Calls("challenge-dojo"), 0);
+}
+
+TEST_F(DojoChallenge, AbandoningDropsTheHoldingThatWasAskedAbout) {
+  OpenChallenges();
+  Choose(game.FindAll("DojoChallengeNode").at(std::stoul(RowOwnedBy("Adventurer", true))));
+  const std::string sessionId = ZiboSessionHelper::GetTrainingGym()->gymOwnerSessionId;
+  const auto before = ZiboSessionHelper::GetGymOwnerSessionList().size();
+  PressAndSettle("Button_Abandon");
+  PressAndSettle("Button_Yes");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
+  EXPECT_EQ(ZiboSessionHelper::GetGymOwnerSessionList().size(), before - 1);
+  for (const auto& session : ZiboSessionHelper::GetGymOwnerSessionList()) EXPECT_NE(session->id, sessionId);
+}
+
+}  // namespace
+}  // namespace wendle
+
+namespace wendle {
+namespace {
+
+class DojoManage : public Dojo {
+ protected:
+  // Every holding of the adventurer has earned for five hours.
+  void LetHoldingsEarn() {
+    devserver::Realm& realm = game.server.Realm();
+    for (const auto& holding : devserver::RunningHoldingsOf(realm, game.server.Account("adventurer")))
+      holding->lastCollectionDate -= 5 * MS_PER_HOUR;
+  }
+
+  void OpenManage() {
+    SignIn();
+    PressAndSettle("Button_Dojo");
+    PressAndSettle("ButtonManageDojo");
+  }
+
+  // The lobby collects all by itself when it opens, and a collect-all rests for five minutes after that.
+  void OutwaitTheLobbysCollectAll() {
+    const float frame = game.frameSeconds;
+    game.frameSeconds = 1;
+    game.Advance(5 * 60 + 1);
+    game.frameSeconds = frame;
+    LetHoldingsEarn();
+    PressAndSettle("DojoManagePanel/Button_Close");
+    PressAndSettle("Button_Dojo");
+    PressAndSettle("ButtonManageDojo");
+  }
+
+  int Shards() const { return ZiboSessionHelper::GetAccountWallet()->shardAmount; }
+};
+
+TEST_F(DojoManage, EarningsAreCollectedOnceAndThenTheDojoCanBeLeft) {
+  LetHoldingsEarn();
+  OpenManage();
+  ASSERT_TRUE(game.IsShown("DojoManageNode"));
+  EXPECT_FALSE(game.CanPress("DojoManageNode/Button_Abandon"));
+  game.Screenshot("dojo-manage");
+  game.Screenshot("dojo-manage-small", {1280, 720});
+
+  const int before = Shards();
+  game.server.HoldReplies();
+  PressAndSettle("DojoManageNode/Button_Collect");
+  game.TryPress("DojoManageNode/Button_Collect");
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-gym-earning"), 1);
+  EXPECT_GT(Shards(), before);
+  EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  game.Settle();
+
+  PressAndSettle("DojoManageNode/Button_Abandon");
+  PressAndSettle("Button_Yes");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
+  EXPECT_TRUE(game.ShowsText("You hold no dojo."));
+}
+
+TEST_F(DojoManage, CollectAllPaysAndThenRestsForFiveMinutes) {
+  OpenManage();
+  OutwaitTheLobbysCollectAll();
+  const int before = Shards();
+  PressAndSettle("Button_CollectAll");
+  EXPECT_GT(Shards(), before);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  LetHoldingsEarn();
+  PressAndSettle("DojoManagePanel/Button_Close");
+  PressAndSettle("Button_Dojo");
+  PressAndSettle("ButtonManageDojo");
+  EXPECT_TRUE(game.CanPress("DojoManageNode/Button_Collect"));
+  EXPECT_FALSE(game.CanPress("Button_CollectAll"));
+}
+
+TEST_F(DojoManage, AFailedCollectAllStillRests) {
+  OpenManage();
+  OutwaitTheLobbysCollectAll();
+  game.server.Refuse("collect-all-gym-earning", "Not now.");
+  PressAndSettle("Button_CollectAll");
+  EXPECT_TRUE(game.ShowsText("Not now."));
+  PressAndSettle("ErrorPanel/Button_Ok");
+  EXPECT_FALSE(game.CanPress("Button_CollectAll"));
+}
+
+}  // namespace
+}  // namespace wendle

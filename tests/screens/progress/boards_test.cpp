@@ -1,0 +1,128 @@
+#include "base/format.h"
+#include "base/record_json.h"
+#include "data/records/replies/leaderboard_replies.h"
+#include "engine/ui/label.h"
+#include "screens/progress/boards/progress_boards.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+class Boards : public GameTest {
+ protected:
+  // Sixty more players, each a copy of a rival with a score of its own.
+  void Crowd() {
+    devserver::Realm& realm = game.server.Realm();
+    const Ref<devserver::Account> model = FindBy(realm.state.accounts, &devserver::Account::isRival, true);
+    for (int number = 1; number <= 60; ++number) {
+      auto player = FromJson<Ref<devserver::Account>>(ToJson(*model));
+      player->id = "crowd-" + std::to_string(number);
+      player->nickname = "Crowd " + std::to_string(number);
+      player->AccountStat->latestStageCleared = 1000 + number;
+      player->ArenaProfile->hunterPoints = 1'000'000 + number;
+      realm.state.accounts.push_back(player);
+    }
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  std::vector<std::string> Texts(std::string_view rows, std::string_view label) const {
+    std::vector<std::string> texts;
+    for (const Node* row : game.FindAll(rows)) texts.push_back(row->FindDescendant(label)->Get<Label>()->Text());
+    return texts;
+  }
+
+  template <class Row>
+  static Ref<Row> Read(const std::string& json) {
+    return FromJson<Ref<Row>>(Json::Parse(json));
+  }
+  static std::string WalletId() { return ZiboSessionHelper::GetAccountWalletId(); }
+};
+
+TEST_F(Boards, TheStageBoardListsTheServersRowsAndThePlayersOwn) {
+  Crowd();
+  game.SignIn("veteran");
+  PressAndSettle("Button_Leaderboard");
+  PressAndSettle("ButtonWildHuntBoard");
+  const auto stages = Texts("WildHuntLeaderboardPanel/BoardRow", "Text_LatestStage");
+  ASSERT_EQ(stages.size(), 50U);
+  EXPECT_EQ(stages.front(), "Stage 1060");
+  EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_Rank"), "?");
+  EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_LatestStage"), "Stage 500");
+  EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_Nickname"), "Veteran");
+  game.Screenshot("wild-hunt-leaderboard");
+  game.Screenshot("wild-hunt-leaderboard-small", {1280, 720});
+
+  PressAndSettle("WildHuntLeaderboardPanel/Button_Close");
+  PressAndSettle("Button_Leaderboard");
+  PressAndSettle("ButtonExploreBoard");
+  EXPECT_NE(game.TextOf("WildExploreLeaderboardPanel/SelfRow/Text_Rank"), "?");
+  game.Screenshot("explore-leaderboard");
+}
+
+TEST_F(Boards, TheHunterBoardStopsAtFiftyWhileTheOwnRowKeepsItsRank) {
+  Crowd();
+  game.SignIn("veteran");
+  PressAndSettle("Button_Leaderboard");
+  PressAndSettle("ButtonHunterBoard");
+  EXPECT_EQ(Texts("HunterLeaderboardPanel/BoardRow", "Text_HunterPoints").front(), "1,000,060");
+  game.Screenshot("hunter-leaderboard");
+
+  std::vector<Ref<HunterLeaderboardNodeObj>> rows;
+  for (int rank = 1; rank <= 51; ++rank) {
+    rows.push_back(Read<HunterLeaderboardNodeObj>(
+        Format(R"({{"id": "{0}", "rank": {1}, "nickname": "<b>{1}</b>", "hunterPoints": {2}}})",
+               rank == 51 ? WalletId() : "other", rank, 100 * (60 - rank))));
+  }
+  Engine::Find<HunterLeaderboardController>()->LoadLeaderboard(rows);
+  game.Settle();
+  EXPECT_EQ(game.FindAll("HunterLeaderboardPanel/BoardRow").size(), 50U);
+  EXPECT_EQ(game.TextOf("HunterLeaderboardPanel/SelfRow/Text_Rank"), "51");
+  EXPECT_EQ(game.TextOf("HunterLeaderboardPanel/SelfRow/Text_Nickname"), "<b>51</b>");
+  EXPECT_FALSE(game.IsShown("HunterLeaderboardPanel/SelfRow/Image_Profile"));
+}
+
+TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
+  game.SignIn("veteran");
+  auto& valor = *Engine::Find<ValorLeaderboardController>();
+  valor.DisplayLeaderboard();
+  const auto row = [](int rank, float pool, int items, int gems) {
+    return Read<ValorLeaderboardNodeObj>(Format(
+        R"({{"id": "p{0}", "rank": {0}, "valorPoints": 10, "reward": 12.5, "totalReward": {1}, "itemKey": "Shard",
+             "itemQuantity": {2}, "gemReward": {3}}})",
+        rank, pool, items, gems));
+  };
+  valor.LoadLeaderboard({row(1, 0, 3, 0), row(2, 0, 0, 5), row(3, 120.5f, 1, 1), row(4, 80, 1, 1)});
+  game.Settle();
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "120.5");
+  const Node& second = *game.FindAll("ValorLeaderboardPanel/BoardRow").at(1);
+  EXPECT_FALSE(second.FindDescendant("Text_ItemReward", Search::ActiveOnly));
+  EXPECT_EQ(second.FindDescendant("Text_GemReward", Search::ActiveOnly)->Get<Label>()->Text(), "5");
+  EXPECT_EQ(second.FindDescendant("Text_Reward")->Get<Label>()->Text(), "12.5");
+  game.Screenshot("valor-leaderboard");
+
+  valor.LoadLeaderboard({row(1, 0, 0, 0)});
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "120.5");
+  valor.LoadLeaderboard({});
+  game.Settle();
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Rank"), "?");
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Valor"),
+            std::to_string(ZiboSessionHelper::GetAccountStat()->seasonValor));
+}
+
+TEST_F(Boards, AHunterBoardThatCannotBeReadStaysEmptyWithTheOwnRow) {
+  game.SignIn("adventurer");
+  game.server.Refuse("get-hunter-leaderboard", "Closed");
+  PressAndSettle("Button_Leaderboard");
+  PressAndSettle("ButtonHunterBoard");
+  EXPECT_TRUE(game.IsShown("HunterLeaderboardPanel"));
+  EXPECT_FALSE(game.IsShown("HunterLeaderboardPanel/BoardRow"));
+  EXPECT_EQ(game.TextOf("HunterLeaderboardPanel/SelfRow/Text_HunterPoints"), "102");
+}
+
+}  // namespace
+}  // namespace wendle
