@@ -48,7 +48,7 @@ void ArenaArmoryController::InitializeArenaArmory() {
     if (filled) ziboMixers[slot]->Show(ziboList_[slot]);
   }
   const Ref<TeamSetupObj> defence = ZiboSessionHelper::GetArenaDefTeam();
-  teamName->SetText(defence ? defence->teamName : "No defence team");
+  teamName->SetText(defence ? defence->teamName.value_or("") : "No defence team");
   changeTeamButton->SetActive(static_cast<bool>(ziboLobbyController->hooks.openTeamList));
   RefreshTeam();
   RefreshSparButton();
