@@ -131,6 +131,23 @@ TEST_F(TeamEditor, FiltersTheRosterByClassAndLevel) {
   game.Screenshot("team-editor-filtered");
 }
 
+TEST_F(TeamEditor, HidesStartersFromTheRosterWhenAskedButKeepsThemInTheirSlots) {
+  game.SignIn("adventurer");
+  ZiboSessionHelper::SetShowStarterZibos(false);
+  PressAndSettle("Button_Team");
+  game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
+  EXPECT_EQ(Edited(&TeamSetupObj::ziboIds), "1,2,3");  // the three starters stay in their slots
+  PressSlot("Button_Remove", 0);
+  for (Node* card : game.FindAll("RosterCard")) {
+    EXPECT_NE(card->FindDescendant("Text_Name")->Get<Label>()->Text(), "Sprig");
+  }
+  ZiboSessionHelper::SetShowStarterZibos(true);
+  Editor().RefreshZiboSelectionList();
+  game.Settle();
+  PressRosterCard("Sprig");
+  EXPECT_EQ(Edited(&TeamSetupObj::ziboIds), "1,2,3");
+}
+
 TEST_F(TeamEditor, SavesTheChangedTeamOnceAndKeepsItAfterAFailure) {
   Open();
   PressSlot("Button_Remove", 2);
