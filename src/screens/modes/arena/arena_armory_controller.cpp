@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/api_helper.h"
+#include "base/format.h"
 #include "engine/ui/label.h"
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -48,7 +49,7 @@ void ArenaArmoryController::InitializeArenaArmory() {
     if (filled) ziboMixers[slot]->Show(ziboList_[slot]);
   }
   const Ref<TeamSetupObj> defence = ZiboSessionHelper::GetArenaDefTeam();
-  teamName->SetText(defence ? defence->teamName.value_or("") : "No defence team");
+  teamName->SetText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active)) : "No defence team");
   changeTeamButton->SetActive(static_cast<bool>(ziboLobbyController->hooks.openTeamList));
   RefreshTeam();
   RefreshSparButton();
