@@ -181,6 +181,7 @@ TEST_F(TeamEditor, AsksBeforeDiscardingChanges) {
   PressAndSettle("EditTeamPanel/Button_Close");
   EXPECT_TRUE(game.ShowsText("DISCARD CHANGES?"));
   game.Screenshot("team-editor-discard");
+  game.Screenshot("team-editor-discard-large", {1920, 1080});
   PressAndSettle("ConfirmationPopup/Button_No");
   EXPECT_TRUE(game.IsShown("EditTeamPanel"));
   PressAndSettle("EditTeamPanel/Button_Close");

@@ -145,6 +145,7 @@ TEST_F(TeamList, MovesATeamAndDeletesAnother) {
   PressInRow(1, "Button_Delete");
   EXPECT_TRUE(game.ShowsText("Delete Team #2?\nZibos and equipment remain in your inventory."));
   game.Screenshot("team-list-delete");
+  game.Screenshot("team-list-delete-large", {1920, 1080});
   PressAndSettle("ConfirmationPopup/Button_Yes");
   EXPECT_EQ(game.FindAll("TeamRow").size(), 2U);
   EXPECT_EQ(ZiboSessionHelper::GetTeamList().size(), 2U);
