@@ -56,16 +56,6 @@ void AttachEquipment(ZiboLobbyController& lobby, EditTeamController& editor) {
   panel.manaCoreSelectController = &mana;
   panel.metaSelectController = &meta;
 
-  SkillSelectController& skills = BuildSkillSelect(lobby);
-  skills.SetHost({
-      .readCurrentZibo = {&panel, [&panel](Ref<Zibo>& zibo) { zibo = panel.GetZiboState().OrEmpty().zibo; }},
-      .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
-      .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }},
-  });
-  panel.openSkillSelection = {&skills, [&skills](int slot, int part, const Ref<Part>& shown) {
-                                skills.InitiateSkillSelection(slot, part, shown);
-                              }};
-
   LobbyHooks& hooks = lobby.hooks;
   hooks.guidancePrimalSlotTarget = PointAt(panel, &ZiboEquipmentController::GetGuidancePrimalSlotTarget);
   hooks.guidanceMetaSlotTarget = PointAt(panel, &ZiboEquipmentController::GetGuidanceMetaSlotTarget);
