@@ -1,5 +1,6 @@
-// Using one owned item. The booster lab's tonics and charm are served here; other kinds are refused until their
+// Using one owned item: the booster lab's tonics and charm, and energy packs. Other kinds are refused until their
 // screens ask for them.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -51,15 +52,28 @@ bool Activate(Realm& realm, Account& account, const ItemBaseObj& kind) {
   return true;
 }
 
+// An energy pack gives back energy spent today, and never more than was spent.
+int Restore(Account& account, float energy) {
+  int& used = account.AccountStat->dailyEnergyCount;
+  const int restored = energy >= static_cast<float>(used) ? used : std::max(0, TruncateToInt(energy));
+  used -= restored;
+  return restored;
+}
+
 Response UseItem(Call& call) {
   Account& account = call.CallerIn("accountWalletId");
   const auto stack = Required(FindById(account.accountItems, call.request.Query("id")), "That is not your item.");
   Require(call.Count("quantity") == 1, "One at a time, please.");
   const auto kind = Required(FindById(call.realm.world.items, stack->accountItemItemBaseId), "That item is unknown.");
   Require(stack->GetAvailableQuantity() >= 1, "You hold none of those that are not on sale.");
-  Require(Activate(call.realm, account, *kind), "That item cannot be used here.");
+  GenericItemResponseData receipt;
+  if (kind->type == "EnergyPack") {
+    receipt.energyObtained = Restore(account, Factor(*kind, ItemMetadataName::Energy));
+  } else {
+    Require(Activate(call.realm, account, *kind), "That item cannot be used here.");
+  }
   TakeItems(account, *kind, 1);
-  return SuccessWith(GenericItemResponseData{});
+  return SuccessWith(receipt);
 }
 
 }  // namespace
