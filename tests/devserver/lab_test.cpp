@@ -43,5 +43,18 @@ TEST_F(Lab, AnEnergyPackGivesBackNoMoreThanWasSpent) {
   }
 }
 
+TEST_F(Lab, ChestsOpenUpToFiveHundredAtOnceIntoCores) {
+  devserver::Account& account = SignIn("veteran");
+  const AccountItemObj& chests = *FindBy(account.accountItems, &AccountItemObj::accountItemItemBaseId, "primal-chest");
+  const int held = chests.quantity;
+  const std::string open = "use-item?accountWalletId={id}&id=" + chests.id + "&quantity=";
+  EXPECT_THAT(Get(open + "501"), IsRefused("between 1 and 500"));
+  EXPECT_THAT(Get(open + "0"), IsRefused("between 1 and 500"));
+  const Json reply = Get(open + "3");
+  ASSERT_THAT(reply, Succeeds());
+  EXPECT_EQ(reply["data"]["obtainedItems"].Items().size(), 3u);
+  EXPECT_EQ(chests.quantity, held - 3);
+}
+
 }  // namespace
 }  // namespace wendle

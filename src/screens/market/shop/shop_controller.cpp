@@ -20,6 +20,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/controls/quantity_stepper.h"
+#include "widgets/items/action_button.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
@@ -33,16 +34,8 @@ using Scope = LobbyUiScope;
 
 constexpr Scope PURCHASED_SCOPES =
     Scope::Header | Scope::Quests | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
-constexpr float DISABLED_ALPHA = 0.5f;
 constexpr auto BEYOND_CAP_QUESTION = "Cannot go beyond Energy Cap.<br>Consume one now?";
 constexpr auto CONSUME_QUESTION = "Consume one now?";
-
-InlineBusyTarget::IdleState Usable(bool usable) {
-  return {.alpha = usable ? 1 : DISABLED_ALPHA,
-          .interactable = usable,
-          .blocksRaycasts = usable,
-          .selectableInteractable = usable};
-}
 
 // The first obtained item, when it is an energy pack that the account now holds.
 Ref<AccountItemObj> BoughtEnergyPack(const GenericItemResponseData& data) {
@@ -211,7 +204,7 @@ void ShopController::RefreshQuantityAndPrice() {
 
   const bool owned = ShopRules::IsOfferAlreadyOwned(selectedOfferRef_, selectedItemRef_, nullptr);
   const bool affordable = ShopRules::Balance(offer) >= total;
-  if (purchaseBusy_) purchaseBusy_->SetIdleState(Usable(affordable && !owned));
+  SetActionEnabled(purchaseBusy_, affordable && !owned);
 }
 
 void ShopController::DisplayOfferInfo() {
