@@ -7,6 +7,7 @@
 #include "login/main_menu_scene.h"
 #include "screens/demos/demo_scenes.h"
 #include "screens/team/lab/zibo_craft_lab_controller.h"
+#include "widgets/transitions/back_key.h"
 #include "widgets/transitions/core_controller.h"
 #include "widgets/transitions/screen_loader.h"
 #include "widgets/transitions/transition_helper.h"
@@ -17,6 +18,7 @@ void AddScenes(Engine& engine) {
   const auto add = [&engine](std::string_view name, const SceneBuilder& build) {
     engine.AddScene(std::string(name), [build](Node& root) {
       root.Add<CoreController>(BuildScreenLoader);
+      root.Add<BackKey>();
       build(root);
     });
   };

@@ -227,6 +227,12 @@ void VisitDojo(Game& game, BattleDriver&) {
              "DojoChallengePanel/Button_Close"});
 }
 
+// The arena's armory, where another team becomes the defence.
+void EquipArmory(Game& game, BattleDriver&) {
+  Try(game, {"Button_Arena", "Button_Armory", "Button_ChangeTeam", "TeamSelectPopup/Button_Select",
+             "ArenaArmoryPanel/Button_Close"});
+}
+
 // Every board and the arena's history, opened and closed.
 void ReadBoards(Game& game, BattleDriver&) {
   for (const char* board : {"ArenaLeaderboardPanel", "DojoLeaderboardPanel", "AirdropLeaderboardPanel"}) {
@@ -466,6 +472,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"salvage-meta", TendCrystals},
     {"merge-scroll", TendScrolls},
     {"salvage-scroll", TendScrolls},
+    {"set-arena-def-team", EquipArmory},
     {"get-account-by-token", Renew},
     {"auth/wallet/mobile/start", SignInWithTheWallet},
     {"auth/wallet/mobile/poll", SignInWithTheWallet},

@@ -21,6 +21,27 @@ TEST_F(Home, GreetsANewcomerWithOneHandAndATip) {
   game.Screenshot("lobby-newcomer-full");
 }
 
+TEST_F(Home, EscapeClosesWhatIsOpenAndNothingElse) {
+  game.SignIn("veteran");
+  game.PressKey(Key::Escape);
+  game.Settle();
+  EXPECT_EQ(Engine::SceneName(), Scene::LOBBY);
+  EXPECT_TRUE(game.CanPress("Button_Settings"));
+
+  for (const char* popup : {"SettingsPopup", "LoginQrPopup"}) {
+    game.Press("Button_Settings");
+    game.Settle();
+    if (std::string_view(popup) == "LoginQrPopup") game.Press("Button_LoginQr");
+    game.Settle();
+    ASSERT_TRUE(game.IsShown(popup));
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(game.IsShown(popup));
+    EXPECT_TRUE(game.CanPress("Button_Settings")) << popup;
+  }
+  EXPECT_EQ(Engine::SceneName(), Scene::LOBBY);
+}
+
 TEST_F(Home, ShowsTheAccountAndNoButtonWithoutItsScreen) {
   auto& account = game.server.Account("veteran");
   account.gemAmount = 1250;

@@ -22,5 +22,21 @@ TEST(GameWindow, IsRefusedADriverThatShowsNothing) {
   EXPECT_EQ(offscreen.Size().width, 640);
 }
 
+TEST(GameWindow, GoesBackWhereItWasLeftIfThatIsStillOnADisplay) {
+  SdlWindow window("", {640, 360}, WindowPlace::Offscreen);
+  const WindowPlacement left{.x = 20, .y = 30, .width = 700, .height = 400};
+  EXPECT_EQ(WindowPlacement::Parse(left.Text())->Text(), "20,30,700,400,0");
+  for (const char* broken : {"", "1,2,3", "a,b,c,d,e", "1,2,3,4,5,6"}) EXPECT_FALSE(WindowPlacement::Parse(broken));
+
+  ASSERT_TRUE(window.Restore(left));
+  EXPECT_EQ(window.Placement().Text(), left.Text());
+  for (const WindowPlacement& lost : {WindowPlacement{.x = 90000, .y = 0, .width = 700, .height = 400},
+                                      WindowPlacement{.x = 0, .y = -5000, .width = 700, .height = 400},
+                                      WindowPlacement{.x = 20, .y = 30, .width = 10, .height = 10}}) {
+    EXPECT_FALSE(window.Restore(lost)) << lost.Text();
+    EXPECT_EQ(window.Placement().Text(), left.Text());
+  }
+}
+
 }  // namespace
 }  // namespace wendle

@@ -19,6 +19,10 @@ void AttachPartTraining(ZiboLobbyController& lobby) {
   lobby.hooks.initiateNextPartTraining = {&training, &PartSelectController::InitiateNextPartTraining};
   lobby.hooks.reloadZiboFromSession = {&training, &PartSelectController::ReloadZiboFromSession};
   lobby.hooks.readEvoLevelIndex = {&training, [&training](int& stage) { stage = training.EvoLevelIndex(); }};
+  lobby.hooks.guidanceHornPartTarget = {
+      &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceHornPartTarget(); }};
+  lobby.hooks.guidanceTrainButtonTarget = {
+      &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceTrainButtonTarget(); }};
 }
 
 // The skill choice: the equipment panel opens it on a part, and hears of every choice, as does the editor.
@@ -51,16 +55,6 @@ void AttachEquipment(ZiboLobbyController& lobby, EditTeamController& editor) {
   panel.primalCoreSelectController = &primal;
   panel.manaCoreSelectController = &mana;
   panel.metaSelectController = &meta;
-
-  SkillSelectController& skills = BuildSkillSelect(lobby);
-  skills.SetHost({
-      .readCurrentZibo = {&panel, [&panel](Ref<Zibo>& zibo) { zibo = panel.GetZiboState().OrEmpty().zibo; }},
-      .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
-      .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }},
-  });
-  panel.openSkillSelection = {&skills, [&skills](int slot, int part, const Ref<Part>& shown) {
-                                skills.InitiateSkillSelection(slot, part, shown);
-                              }};
 
   LobbyHooks& hooks = lobby.hooks;
   hooks.guidancePrimalSlotTarget = PointAt(panel, &ZiboEquipmentController::GetGuidancePrimalSlotTarget);

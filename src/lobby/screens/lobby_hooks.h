@@ -43,6 +43,9 @@ struct LobbyHooks {
   GuidanceTarget guidanceFirstEquippableMetaTarget;
   GuidanceTarget guidancePrimalCloseTarget;
   GuidanceTarget guidanceMetaCloseTarget;
+  // The guidance's steps through part training: a horn, and the train button.
+  GuidanceTarget guidanceHornPartTarget;
+  GuidanceTarget guidanceTrainButtonTarget;
 
   // Battle modes
   CallbackOf<int /*count*/> refreshAutoRetry;      // stage map
@@ -58,6 +61,15 @@ struct LobbyHooks {
   CallbackOf<const std::string& /*accountItemId*/> displayDirectPrimal;  // primal-core forge on that core
   Callback displayTransfusion;                                           // transfusion
   Callback displayLabResearch;                                           // booster lab
+
+  // Exploring: the scouting panel's empty slot, its scout and speed-scout buttons, a row's continue or explore
+  // button, the map's harvest button, and the picker's first idle creature.
+  GuidanceTarget guidanceEmptyScoutSlotSelectTarget;
+  GuidanceTarget guidanceScoutButtonTarget;
+  GuidanceTarget guidanceActiveSpeedScoutTarget;
+  GuidanceTarget guidanceContinueOrExploreTarget;
+  GuidanceTarget guidanceHarvestButtonTarget;
+  GuidanceTarget guidanceFirstIdleZiboSelectTarget;
 
   // Progress
   CallbackOf<const std::string& /*key*/> startGuidance;  // quest guidance, from a Gem Quests row

@@ -26,6 +26,7 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Wendle";
 constexpr PixelSize FIRST_WINDOW_SIZE{1280, 720};
 constexpr const char* ICON = "UI/AppIcon";
+constexpr const char* WINDOW_PLACEMENT_KEY = "WINDOW_PLACEMENT";
 constexpr PixelSize ICON_SIZE{128, 128};
 
 }  // namespace
@@ -59,8 +60,14 @@ LinuxPlatform::LinuxPlatform(Settings settings) {
   adapters_ = std::make_unique<Adapters>(std::move(settings));
   const std::string svg = adapters_->resources.Read(ResourceKind::Picture, ICON).value_or("");
   if (auto icon = ImageCodec::RasterizeSvg(svg, ICON_SIZE)) adapters_->window.SetIcon(std::move(*icon));
+  const auto placement = WindowPlacement::Parse(adapters_->preferences.GetString(WINDOW_PLACEMENT_KEY));
+  if (placement) adapters_->window.Restore(*placement);
 }
 
-LinuxPlatform::~LinuxPlatform() = default;
+// The window opens next time where the player left it.
+LinuxPlatform::~LinuxPlatform() {
+  adapters_->preferences.SetString(WINDOW_PLACEMENT_KEY, adapters_->window.Placement().Text());
+  adapters_->preferences.Save();
+}
 
 }  // namespace wendle

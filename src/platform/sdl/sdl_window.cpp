@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "platform/c_handle.h"
 
 namespace wendle {
@@ -153,6 +155,51 @@ void SdlWindow::SetIcon(Image icon) {
   const CHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
       icon.pixels.data(), icon.width, icon.height, 0, icon.BytesPerRow(), SDL_PIXELFORMAT_RGBA32));
   SDL_SetWindowIcon(window_, surface.get());
+}
+
+std::optional<WindowPlacement> WindowPlacement::Parse(std::string_view text) {
+  const auto fields = Split(text, ',');
+  if (fields.size() != 5) return std::nullopt;
+  std::array<int, 5> numbers{};
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const auto number = ParseInt(fields[i]);
+    if (!number) return std::nullopt;
+    numbers[i] = *number;
+  }
+  return WindowPlacement{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4] != 0};
+}
+
+std::string WindowPlacement::Text() const {
+  return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) + "," + std::to_string(height) +
+         "," + (maximized ? "1" : "0");
+}
+
+WindowPlacement SdlWindow::Placement() const {
+  WindowPlacement placement{.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0};
+  SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+  SDL_GetWindowSize(window_, &placement.width, &placement.height);
+  return placement;
+}
+
+bool SdlWindow::Restore(const WindowPlacement& placement) {
+  // Enough of the title bar must lie on some display for the player to take hold of the window.
+  constexpr int GRIP = 64;
+  if (placement.width < MIN_SIZE.width || placement.height < MIN_SIZE.height) return false;
+  const SDL_Rect wanted{placement.x, placement.y, placement.width, GRIP};
+  bool onDisplay = false;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    SDL_Rect overlap;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &overlap) &&
+        overlap.w >= GRIP && overlap.h >= GRIP / 2) {
+      onDisplay = true;
+    }
+  }
+  if (!onDisplay) return false;
+  SDL_SetWindowSize(window_, placement.width, placement.height);
+  SDL_SetWindowPosition(window_, placement.x, placement.y);
+  if (placement.maximized) SDL_MaximizeWindow(window_);
+  return true;
 }
 
 float SdlWindow::PixelsPerPoint() const {

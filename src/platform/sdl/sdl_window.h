@@ -1,7 +1,9 @@
 // The window on SDL, and the clipboard, which the window system ties to it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/clipboard.h"
 #include "platform/sdl/sdl_subsystem.h"
@@ -12,6 +14,19 @@ struct SDL_Window;
 namespace wendle {
 
 enum class WindowPlace { Desktop, Offscreen };
+
+// Where the window stands and how large it is, in the desktop's points, so that the next run opens it there again.
+struct WindowPlacement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool maximized = false;
+
+  // "x,y,width,height,maximized"; none for anything else.
+  static std::optional<WindowPlacement> Parse(std::string_view text);
+  std::string Text() const;
+};
 
 class SdlWindow final : public Window, public Clipboard {
  public:
@@ -29,6 +44,9 @@ class SdlWindow final : public Window, public Clipboard {
   void SetText(std::string_view text) override;
 
   void SetIcon(Image icon);
+  WindowPlacement Placement() const;
+  // False, and nothing moves, when the placement is too small or lies on no display that is still there.
+  bool Restore(const WindowPlacement& placement);
   SDL_Window* Native() const { return window_; }
 
  private:

@@ -28,7 +28,7 @@ void ZiboCard::SetZibo(Ref<Zibo> zibo) {
 void ZiboCard::RefreshZibo() {
   if (!zibo_) return;
   const Zibo& zibo = *zibo_;
-  ziboName->SetText(zibo.name);
+  ziboName->SetLiteralText(zibo.name);
   ziboLevel->SetText("Lv " + FormatNumber(zibo.level));
   ziboSpiritGrade->SetText(FormatNumber(zibo.spiritGrade));
   ziboClassImage->SetPath(zibo.ziboBase ? zibo.ziboBase->classSprite : "");

@@ -6,6 +6,7 @@
 #include "battle_scene_test.h"
 #include "data/catalogue/equipment_records.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 
 namespace wendle {
 namespace {
@@ -42,6 +43,44 @@ TEST_F(Playing, ANewcomerWinsTheFirstStageByHand) {
   EXPECT_EQ(TimesPlayed("Victory"), 1);
   EXPECT_FALSE(game.IsShown("Button_Retry") || game.IsShown("Button_Next"));
   EXPECT_EQ(game.server.Account("newcomer").AccountStat->latestStageCleared, 1);
+}
+
+// Texts that overlap are cut or blurred into one another; at most their outlines may touch.
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float OUTLINE = 6;
+  return a.min.x + OUTLINE < b.max.x && b.min.x + OUTLINE < a.max.x && a.min.y + OUTLINE < b.max.y &&
+         b.min.y + OUTLINE < a.max.y;
+}
+
+TEST_F(Playing, EveryTextOfABusyTurnStaysReadable) {
+  StartAs("veteran", BattleType::WildHunt, 20);
+  BattlePresenter& presenter = driver.GetBattle().presenter;
+  const PlayerState& side = State().player1;
+  for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{2560, 1080}}) {
+    game.platform.window.size = size;
+    game.Step();
+    for (int round = 0; round < 2; ++round) {
+      presenter.DisplayAction("TRIGGER", side);
+      presenter.DisplaySideText("+3615 HP", side, SideTextStyle::Heal);
+      presenter.DisplayResourceText("+9", side, 0);
+      presenter.DisplaySideText("SHIELD BROKEN!", side, SideTextStyle::Notice);
+      presenter.DisplayAction("SHIELDBREAK", side);
+      presenter.DisplaySideText("-1234", side, SideTextStyle::Critical);
+      presenter.DisplayAction("COMBO 3", side);
+      presenter.DisplayResourceText("+4", side, 2);
+      game.Advance(0.1f);
+    }
+    const std::vector<Node*> texts = game.FindAll("FloatingText");
+    ASSERT_GE(texts.size(), 6u);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(Overlap(texts[i]->WorldRect(), texts[j]->WorldRect()))
+            << texts[i]->Get<Label>()->Text() << " over " << texts[j]->Get<Label>()->Text() << " at " << size.width;
+      }
+    }
+    game.Screenshot(Format("battle-busy-turn-{0}x{1}", size.width, size.height));
+    game.Advance(2);
+  }
 }
 
 TEST_F(Playing, TwoTapsSwapOnlyWhatMakesARun) {

@@ -84,6 +84,26 @@ TEST_F(Scouting, ThePickerOutlivesARebuildOfTheSlotItChoosesFor) {
   EXPECT_TRUE(game.IsShown("SessionNode/Button_Scout"));
 }
 
+TEST_F(Scouting, TheGuidanceFindsTheButtonsOfEachStep) {
+  Open();
+  LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
+  const auto pointsAt = [&](const GuidanceTarget& hook) {
+    std::optional<Rect> target;
+    hook(target);
+    return target;
+  };
+  EXPECT_EQ(pointsAt(hooks.guidanceEmptyScoutSlotSelectTarget), game.Find("SessionNode/Button_Select").WorldRect());
+  EXPECT_FALSE(pointsAt(hooks.guidanceScoutButtonTarget));
+  PressAndSettle("SessionNode/Button_Select");
+  EXPECT_TRUE(pointsAt(hooks.guidanceFirstIdleZiboSelectTarget));
+  PressAndSettle("Button_SelectZibo");
+  EXPECT_EQ(pointsAt(hooks.guidanceScoutButtonTarget), game.Find("SessionNode/Button_Scout").WorldRect());
+  PressAndSettle("SessionNode/Button_Scout");
+  EXPECT_TRUE(pointsAt(hooks.guidanceActiveSpeedScoutTarget));
+  EXPECT_FALSE(pointsAt(hooks.guidanceContinueOrExploreTarget));
+  EXPECT_FALSE(pointsAt(hooks.guidanceHarvestButtonTarget));
+}
+
 TEST_F(Scouting, SlotsFollowTheAccountsLimitAndBonus) {
   const struct {
     int limit, bonus;

@@ -75,7 +75,7 @@ TEST_F(ManaForge, TheFiltersNarrowTheListAndKeepTheSelectionWhileItIsListed) {
   EXPECT_FALSE(Forge().Selected());
   EXPECT_FALSE(Shown("ManageButtonGroup"));
   EXPECT_FALSE(Shown("FavouriteButton"));
-  EXPECT_TRUE(Shown("ManaGroupRight/Notice"));
+  EXPECT_TRUE(Shown("Side/Notice"));
 }
 
 TEST_F(ManaForge, TheActionsOnOfferFollowTheCore) {

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "screens/forge/morph/morph_extraction_controller.h"
@@ -27,13 +28,19 @@ class SpiritMorph : public StationTest {
   std::string Button() const { return game.TextOf("Button_Morph"); }
   std::string Extract() const { return game.TextOf("Button_Extract"); }
   static Part& PartOf(std::string_view ziboId, int index) { return *Cached(ziboId).parts.at(index); }
+  // The number of scrolls that fit the selected part, from the counter "1/n".
+  int Fitting() const {
+    const std::string counter = game.TextOf("Text_ScrollCounter");
+    return std::stoi(counter.substr(counter.find('/') + 1));
+  }
 };
 
 TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
   Open();
   EXPECT_EQ(game.TextOf("Text_MorphCount"), "1/2");
   Select(TAIL);
-  EXPECT_EQ(game.TextOf("Text_ScrollCounter"), "1/1");
+  EXPECT_THAT(game.TextOf("Text_ScrollCounter"), testing::StartsWith("1/"));
+  const int fitting = Fitting();
   EXPECT_EQ(Button(), "MORPH");
   game.Screenshot("spirit-morph");
   game.Screenshot("spirit-morph-small", {1280, 720});
@@ -49,8 +56,8 @@ TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
   EXPECT_EQ(PartOf(CINDERPAW, TAIL).morphPartId, "tail-skyplume");
   EXPECT_EQ(game.TextOf("Text_MorphCount"), "2/2");
   EXPECT_EQ(Morph().SelectedPart()->id, PartOf(CINDERPAW, TAIL).id);
-  EXPECT_EQ(Button(), "NO SCROLLS");  // The scroll is spent.
-  EXPECT_FALSE(game.IsShown("ScrollSelection"));
+  EXPECT_EQ(Fitting(), fitting - 1);  // The scroll is spent.
+  EXPECT_EQ(Button(), "MORPH");       // The part carries a morph now, so it may take another.
 
   Select(EYES);  // Already morphed, so it may take another scroll at the allowance.
   EXPECT_EQ(Button(), "MORPH");
@@ -78,6 +85,12 @@ TEST_F(SpiritMorph, TheMorphButtonKeepsToTheAllowanceAndToScrollsNotOnSale) {
     Select(c.part);
     EXPECT_EQ(Button(), c.button);
   }
+  // Spent scrolls stay cached at quantity 0 until the next reload; they are not offered.
+  for (const auto& scroll : ZiboSessionHelper::GetScrollList()) scroll->quantity = 0;
+  Select(TAIL);
+  EXPECT_EQ(Button(), "NO SCROLLS");
+  EXPECT_FALSE(game.IsShown("ScrollSelection"));
+  EXPECT_TRUE(game.IsShown("ScrollCard/Notice"));
 }
 
 TEST_F(SpiritMorph, ACreatureWithoutAllowanceCannotMorph) {
@@ -96,6 +109,7 @@ TEST_F(SpiritMorph, AnExtractionReturnsTheScrollAndReloadsTheAccountBeforeItEnds
   Select(EARS);
   EXPECT_FALSE(game.IsShown("ExtractionCard"));
   Select(EYES);
+  const int fitting = Fitting();
   ASSERT_TRUE(game.IsShown("ExtractionCard"));
   EXPECT_EQ(game.TextOf("Text_ExtractScrolls"), "25/1");
   EXPECT_EQ(Extract(), "EXTRACT");
@@ -131,7 +145,7 @@ TEST_F(SpiritMorph, AnExtractionReturnsTheScrollAndReloadsTheAccountBeforeItEnds
   EXPECT_FALSE(game.IsShown("ExtractionCard"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards - 200000);
   EXPECT_EQ(Morph().SelectedPart()->id, PartOf(CINDERPAW, EYES).id);
-  EXPECT_EQ(game.TextOf("Text_ScrollCounter"), "1/2");  // The scroll it had, and the one that came back.
+  EXPECT_EQ(Fitting(), fitting + 1);  // The scroll came back.
 }
 
 TEST_F(SpiritMorph, TheExtractionCardSaysWhatIsMissing) {
@@ -156,12 +170,13 @@ TEST_F(SpiritMorph, TheExtractionCardSaysWhatIsMissing) {
 TEST_F(SpiritMorph, FailuresChangeNothingAndAFailedExtractionReloadsTheAccount) {
   Open();
   Select(TAIL);
+  const int fitting = Fitting();
   game.server.Refuse("morph-part", "The scroll crumbled.");
   PressAndSettle("Button_Morph");
   game.Press("ConfirmationPopup/Button_Yes");
   ExpectError("The scroll crumbled.");
   EXPECT_EQ(PartOf(CINDERPAW, TAIL).morphPartId, "");
-  EXPECT_EQ(game.TextOf("Text_ScrollCounter"), "1/1");
+  EXPECT_EQ(Fitting(), fitting);
 
   Select(EYES);
   game.server.Refuse("extract-morph-part", "The morph holds fast.");

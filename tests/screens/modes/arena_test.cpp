@@ -79,7 +79,7 @@ TEST_F(Arena, TheArmorySetsTheDefenceTeamThatWasPicked) {
   game.Settle();
   EXPECT_EQ(game.server.Calls("set-arena-def-team"), 1);
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->ArenaProfile->arenaProfileDefTeamId, other->id);
-  EXPECT_EQ(game.TextOf("Text_TeamName"), other->teamName);
+  EXPECT_EQ(game.TextOf("Text_TeamName"), other->teamName.value_or(""));
 }
 
 TEST_F(Arena, ARenameKeepsItsNameThoughTheServerRefusesIt) {
@@ -105,6 +105,26 @@ TEST(ArenaAutoRetry, StepsAndCaps) {
   EXPECT_EQ(Toggle(7, 10), 0);
   EXPECT_EQ(Add(9, Cap(10, 2, 20)), 8);
   EXPECT_EQ(Stored(-3, 10), 0);
+}
+
+}  // namespace
+}  // namespace wendle
+
+namespace wendle {
+namespace {
+
+TEST_F(Arena, TheDefenceTeamIsChosenFromTheTeamList) {
+  Open();
+  PressAndSettle("Button_Armory");
+  PressAndSettle("Button_ChangeTeam");
+  ASSERT_TRUE(game.IsShown("TeamSelectPopup"));
+  game.Screenshot("arena-armory-team-list");
+  const std::string before = ZiboSessionHelper::GetArenaDefTeam()->id;
+  PressAndSettle("TeamSelectPopup/Button_Select");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("set-arena-def-team"), 1);
+  EXPECT_NE(ZiboSessionHelper::GetArenaDefTeam()->id, before);
+  EXPECT_EQ(Veteran().ArenaProfile->arenaProfileDefTeamId, ZiboSessionHelper::GetArenaDefTeam()->id);
 }
 
 }  // namespace

@@ -50,11 +50,11 @@ TEST_F(Dojo, ACreatureTrainsAtADojoAndItsResultShows) {
   game.Screenshot("dojo-selection-small", {1280, 720});
   const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
   const int cost = ZiboSessionHelper::GetTrainingGym()->gymBaseObj->shardCost;
-  EXPECT_EQ(game.TextOf("Button_Train"), "SPEND " + std::to_string(cost));
+  EXPECT_EQ(game.TextOf("Button_TrainAtDojo"), "SPEND " + std::to_string(cost));
 
   game.server.HoldReplies();
-  PressAndSettle("Button_Train");
-  game.TryPress("Button_Train");
+  PressAndSettle("Button_TrainAtDojo");
+  game.TryPress("Button_TrainAtDojo");
   game.server.Release();
   game.Settle();
   EXPECT_EQ(game.server.Calls("initiate-training"), 1);
@@ -65,13 +65,26 @@ TEST_F(Dojo, ACreatureTrainsAtADojoAndItsResultShows) {
   game.Screenshot("dojo-result-small", {1280, 720});
 }
 
+TEST_F(Dojo, TheRoadToADojoTrainingGoesThroughPartTraining) {
+  SignIn();
+  PressAndSettle("Button_Dojo");
+  PressAndSettle("ButtonDojoTraining");
+  PressAndSettle("Button_DojoTraining");
+  ASSERT_TRUE(game.IsShown("DojoSelectionPanel"));
+  ASSERT_TRUE(ZiboSessionHelper::GetTrainingPart());
+  PressAndSettle("DojoNode");
+  PressAndSettle("Button_TrainAtDojo");
+  EXPECT_TRUE(game.IsShown("DojoResultPopup"));
+  EXPECT_EQ(game.server.Calls("initiate-training"), 1);
+}
+
 TEST_F(Dojo, ATrainingThatIsRefusedChangesNothing) {
   SignIn();
   ChooseTrainee();
   PressAndSettle("DojoNode");
   const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
   game.server.Refuse("initiate-training", "The dojo is closed.");
-  PressAndSettle("Button_Train");
+  PressAndSettle("Button_TrainAtDojo");
   EXPECT_TRUE(game.ShowsText("The dojo is closed."));
   EXPECT_FALSE(game.IsShown("DojoResultPopup"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards);

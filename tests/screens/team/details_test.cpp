@@ -35,6 +35,7 @@ TEST_F(Details, OpensOnASlotWithItsEquipmentAndCannotSelect) {
   PressAndSettle("Tab_Gear/Off");
   EXPECT_TRUE(game.ShowsText("PRIMAL CORE"));
   game.Screenshot("team-details-equipment");
+  game.Screenshot("team-details-equipment-large", {1920, 1080});
   PressAndSettle("Slot_Meta");
   EXPECT_TRUE(game.ShowsText("META CRYSTAL"));
   PressAndSettle("ZiboDetailsPanel/Button_Next");

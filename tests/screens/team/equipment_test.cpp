@@ -74,6 +74,7 @@ TEST_F(Equipment, EquipsAndRemovesACoreThroughItsPicker) {
   EXPECT_EQ(game.FindAll("PrimalCoreSelect/Button_Remove").size(), 1U);
   EXPECT_EQ(game.FindAll("PrimalCoreSelect/InUse").size(), 1U);
   game.Screenshot("team-primal-picker");
+  game.Screenshot("team-primal-picker-large", {1920, 1080});
 
   PressAndSettle("PrimalCoreSelect/Button_Remove");
   EXPECT_EQ(Slot(ZiboSessionHelper::GetCurrentEditTeamPrimalCoreIds(), 1), "null");
@@ -104,6 +105,7 @@ TEST_F(Equipment, TheMetaPickerListsOnlyCrystalsOfTheCreaturesAffinity) {
   EXPECT_GT(others, 0) << "the world should hold a crystal that this creature cannot wear";
   EXPECT_EQ(game.FindAll("MetaSelect/Button_Remove").size(), 1U);  // the crystal that slot 0 wears
   game.Screenshot("team-meta-picker");
+  game.Screenshot("team-meta-picker-large", {1920, 1080});
   PressAndSettle("MetaSelect/Button_Remove");
   EXPECT_EQ(Slot(ZiboSessionHelper::GetCurrentEditTeamMetaIds(), 0), "null");
   EXPECT_FALSE(game.IsShown("Button_Meta/Image"));
@@ -118,6 +120,7 @@ TEST_F(Equipment, TheManaPickerSaysWhenNothingMatches) {
   }
   EXPECT_TRUE(game.ShowsText(ManaCoreSelectController::EMPTY_TEXT));
   game.Screenshot("team-mana-picker-empty");
+  game.Screenshot("team-mana-picker-empty-large", {1920, 1080});
 }
 
 }  // namespace

@@ -131,6 +131,23 @@ TEST_F(TeamEditor, FiltersTheRosterByClassAndLevel) {
   game.Screenshot("team-editor-filtered");
 }
 
+TEST_F(TeamEditor, HidesStartersFromTheRosterWhenAskedButKeepsThemInTheirSlots) {
+  game.SignIn("adventurer");
+  ZiboSessionHelper::SetShowStarterZibos(false);
+  PressAndSettle("Button_Team");
+  game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
+  EXPECT_EQ(Edited(&TeamSetupObj::ziboIds), "1,2,3");  // the three starters stay in their slots
+  PressSlot("Button_Remove", 0);
+  for (Node* card : game.FindAll("RosterCard")) {
+    EXPECT_NE(card->FindDescendant("Text_Name")->Get<Label>()->Text(), "Sprig");
+  }
+  ZiboSessionHelper::SetShowStarterZibos(true);
+  Editor().RefreshZiboSelectionList();
+  game.Settle();
+  PressRosterCard("Sprig");
+  EXPECT_EQ(Edited(&TeamSetupObj::ziboIds), "1,2,3");
+}
+
 TEST_F(TeamEditor, SavesTheChangedTeamOnceAndKeepsItAfterAFailure) {
   Open();
   PressSlot("Button_Remove", 2);
@@ -164,6 +181,7 @@ TEST_F(TeamEditor, AsksBeforeDiscardingChanges) {
   PressAndSettle("EditTeamPanel/Button_Close");
   EXPECT_TRUE(game.ShowsText("DISCARD CHANGES?"));
   game.Screenshot("team-editor-discard");
+  game.Screenshot("team-editor-discard-large", {1920, 1080});
   PressAndSettle("ConfirmationPopup/Button_No");
   EXPECT_TRUE(game.IsShown("EditTeamPanel"));
   PressAndSettle("EditTeamPanel/Button_Close");

@@ -70,6 +70,26 @@ TEST_F(TeamList, ListsTheTeamsInOrderWithTheirRules) {
   game.Screenshot("team-list-large", {1920, 1080});
 }
 
+TEST_F(TeamList, OpenedForTheArenaOffersNoNewTeamAndNoInvalidOne) {
+  AddTeam("Half a team")->ziboIds = "4,null,null";
+  game.SignIn("adventurer");
+  ZiboLobbyController& lobby = *Engine::Find<ZiboLobbyController>();
+  int picked = 0;
+  lobby.hooks.openTeamList({.select = {&lobby, [&picked] { ++picked; }},
+                            .rename = {&lobby, [](int, const std::string&) {}},
+                            .currentTeamId = "adventurer-team-2",
+                            .disableInvalid = true});
+  game.Settle();
+  ASSERT_EQ(game.FindAll("TeamRow").size(), 3U);
+  EXPECT_FALSE(game.IsShown("Button_CreateTeam"));
+  EXPECT_TRUE(Row(0).FindDescendant("Button_Select", Search::ActiveOnly));
+  EXPECT_FALSE(Row(1).FindDescendant("Button_Select", Search::ActiveOnly));  // the current one
+  EXPECT_FALSE(Row(2).FindDescendant("Button_Select", Search::ActiveOnly));  // not valid
+  PressInRow(0, "Button_Select");
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(ZiboSessionHelper::GetSelectedTeam()->id, "adventurer-team-1");
+}
+
 TEST_F(TeamList, AFullListOffersNoNewTeam) {
   Player().teamLimit = 2;
   Open();
@@ -125,6 +145,7 @@ TEST_F(TeamList, MovesATeamAndDeletesAnother) {
   PressInRow(1, "Button_Delete");
   EXPECT_TRUE(game.ShowsText("Delete Team #2?\nZibos and equipment remain in your inventory."));
   game.Screenshot("team-list-delete");
+  game.Screenshot("team-list-delete-large", {1920, 1080});
   PressAndSettle("ConfirmationPopup/Button_Yes");
   EXPECT_EQ(game.FindAll("TeamRow").size(), 2U);
   EXPECT_EQ(ZiboSessionHelper::GetTeamList().size(), 2U);

@@ -66,10 +66,14 @@ void ZiboBattleUIController::DisplaySideText(std::string_view text, const Player
 }
 
 void ZiboBattleUIController::DisplayResourceText(std::string_view text, const PlayerState& side, int color) {
-  const Vec2 place = ViewsOf(side).panel.WorldPositionOfStock(color) + Vec2{0, -52};
+  SideViews& views = ViewsOf(side);
+  const Vec2 place = views.panel.WorldPositionOfStock(color) + Vec2{0, -52};
   const FloatingTextStyle style{
       .text = Type::Outlined(44, GEM_LOOKS.at(color).color), .seconds = 0.9f, .drift = {0, -26}};
-  DisplayParticleText(text, [&] { SpawnFloatingText(*effects, place, text, style); });
+  // A stock that gains again at once says so in place of what it said before, rather than over it.
+  Handle<Node>& shown = views.resourceTexts[color];
+  if (shown) shown->Destroy();
+  DisplayParticleText(text, [&] { shown = SpawnFloatingText(*effects, place, text, style); });
 }
 
 void ZiboBattleUIController::ShowEffect(const ZiboState& slot, SlotEffect effect) {

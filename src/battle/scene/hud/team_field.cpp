@@ -21,8 +21,12 @@ constexpr float SOLO_HEIGHT = 290;
 constexpr float BOSS_HEIGHT = 205;
 constexpr float BOSS_RAID_CHIMERA_SCALE = 2;
 
-constexpr Vec2 ACTION_TEXT_PLACE = CENTRE + Vec2{0, 330};
+// What a creature does rises over the team's heads, short of the gains under the stocks; what befalls it falls from
+// the team's middle towards the cards, so that the two columns part as they fill.
+constexpr Vec2 ACTION_TEXT_PLACE = CENTRE + Vec2{0, 270};
 constexpr Vec2 OUTCOME_TEXT_PLACE = CENTRE + Vec2{0, 110};
+constexpr float ACTION_ROOM = 120;
+constexpr float OUTCOME_ROOM = 250;
 
 FlashStyle FlashOf(SlotEffect effect) {
   switch (effect) {
@@ -56,8 +60,8 @@ TeamField::TeamField(Node& parent, Node& effects, Side side)
     : root_(parent.AddChild("TeamField").Anchor(Align::Center, Mirrored(side, CENTRE), {0, 0})),
       effects_(effects),
       side_(side),
-      actions_(effects, Mirrored(side, ACTION_TEXT_PLACE), /*lineCount=*/3),
-      outcomes_(effects, Mirrored(side, OUTCOME_TEXT_PLACE), /*lineCount=*/3) {}
+      actions_(effects, Mirrored(side, ACTION_TEXT_PLACE), TextColumn::Growth::Up, ACTION_ROOM),
+      outcomes_(effects, Mirrored(side, OUTCOME_TEXT_PLACE), TextColumn::Growth::Down, OUTCOME_ROOM) {}
 
 void TeamField::ShowCreatures(const PlayerState& player, Formation formation) {
   for (const int slot : DRAW_ORDER) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ class ZiboBattleUIController final : public Component, public BattlePresenter {
     TeamField field;
     Node& cardRow;
     std::vector<CreatureCard> cards;
+    std::map<int, Handle<Node>> resourceTexts;  // The one text by each stock, by gem colour.
   };
 
   std::vector<SideViews> sides;  // By Side.

@@ -9,7 +9,6 @@
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/zibo_formula_helper.h"
-#include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -20,6 +19,7 @@
 #include "screens/explore/sessions/land_explore_node_controller.h"
 #include "screens/explore/sessions/land_explore_zibo_select_controller.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/busy/inline_busy_target.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/theme/theme.h"
@@ -31,16 +31,20 @@ namespace {
 // Larger maps are left to be scouted over one by one.
 constexpr int MASS_RESCOUT_MAX_SIDE = 7;
 
-void SetMassButton(FadeGroup& group, bool on) {
-  group.interactable = on;
-  group.blocksInput = on;
-  group.alpha = on ? 1 : LandExploreController::MassButtonOffAlpha;
+// Through the busy target, so that a look set while its request runs waits until the request ends.
+void SetMassButton(InlineBusyTarget& button, bool on) {
+  button.SetIdleState({.alpha = on ? 1 : LandExploreController::MassButtonOffAlpha,
+                       .interactable = on,
+                       .blocksRaycasts = on,
+                       .selectableInteractable = on});
 }
 
 }  // namespace
 
 void LandExploreController::OnCreated() {
   panelBusyTarget_ = LobbyBusyButtonUtility::PreparePanel(*landExplorePanel, "Loading explore...");
+  massRescoutBusyTarget_ = LobbyBusyButtonUtility::Prepare(*massRescoutButton, "...");
+  massSpeedScoutBusyTarget_ = LobbyBusyButtonUtility::Prepare(*massSpeedScoutButton, "...");
 }
 
 void LandExploreController::LoadLandExplore() {
@@ -200,12 +204,12 @@ void LandExploreController::RefreshMassButtons() {
   }
   const int rescouts = static_cast<int>(massRescoutSessionIdList_.size());
   massRescoutCostText->SetText(rescouts == 0 ? "?" : std::to_string(rescouts));
-  SetMassButton(*massRescoutButtonGroup, rescouts > 0 && ZiboSessionHelper::GetAvailableEnergy() >= rescouts);
+  SetMassButton(*massRescoutBusyTarget_, rescouts > 0 && ZiboSessionHelper::GetAvailableEnergy() >= rescouts);
   const int speedUps = static_cast<int>(massSpeedUpSessionIdList_.size());
   const int cost = SaturatingMultiply(speedUps, ZiboFormulaHelper::GetSpeedScoutGemCost());
   massSpeedUpCostText->SetText(speedUps == 0 ? "?" : std::to_string(cost));
   const int gems = ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount;
-  SetMassButton(*massSpeedScoutButtonGroup, speedUps > 0 && gems >= cost);
+  SetMassButton(*massSpeedScoutBusyTarget_, speedUps > 0 && gems >= cost);
 }
 
 std::vector<Ref<Zibo>> LandExploreController::GetZiboList() const {

@@ -54,10 +54,8 @@ class LandExploreController final : public Component, public LobbyScreen {
   Label* dailyLimitText = nullptr;
   Label* explorePointText = nullptr;
   Node* massRescoutButton = nullptr;
-  FadeGroup* massRescoutButtonGroup = nullptr;
   Label* massRescoutCostText = nullptr;
   Node* massSpeedScoutButton = nullptr;
-  FadeGroup* massSpeedScoutButtonGroup = nullptr;
   Label* massSpeedUpCostText = nullptr;
   LandExploreZiboSelectController* landExploreZiboSelectController = nullptr;
   LandExploreMapController* landExploreMapController = nullptr;
@@ -146,6 +144,8 @@ class LandExploreController final : public Component, public LobbyScreen {
   int pendingMassSpeedScoutRefreshRetries_ = 0;
   Handle<InlineBusyTarget> panelBusyTarget_;
   Handle<InlineBusyTarget> pendingExploreBusyTarget_;
+  Handle<InlineBusyTarget> massRescoutBusyTarget_;
+  Handle<InlineBusyTarget> massSpeedScoutBusyTarget_;
 };
 
 // "LandExplorePanel", with a "SessionNode" for each session and the empty slot, "Button_MassRescout" and

@@ -132,7 +132,7 @@ void LandExploreController::AttemptInitiateMassRescouting() {
 void LandExploreController::RunMassAction(bool speedUp, std::vector<std::string> ids) {
   const int sessions = static_cast<int>(ids.size());
   const int speedScoutCost = ZiboFormulaHelper::GetSpeedScoutGemCost();
-  Node& button = speedUp ? *massSpeedScoutButton : *massRescoutButton;
+  const Handle<InlineBusyTarget> button = speedUp ? massSpeedScoutBusyTarget_ : massRescoutBusyTarget_;
   const std::string question =
       speedUp ? Format("Spend {0} Rainbow Gems to speed up all?", SaturatingMultiply(speedScoutCost, sessions))
               : std::string("Are you sure?");
@@ -140,7 +140,7 @@ void LandExploreController::RunMassAction(bool speedUp, std::vector<std::string>
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .scoutSessionIds = ids};
   const auto operation = speedUp ? APIHelper::InitiateMassSpeedScout : APIHelper::InitiateMassRescouting;
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::initiateMassScoutingResponse)
-      .Busy(button, "...")
+      .Busy(button)
       .Confirm(question)
       .Call(operation, request)
       .Then([this, speedUp, sessions, ids] {

@@ -117,12 +117,10 @@ void AddHeader(Node& body, LandExploreController& panel) {
   Button& rescout = AddTextButton(header, "Button_MassRescout", "Scout All", Tone::Other,
                                   HANDLER(panel, AttemptInitiateMassRescouting), "Item/Energy");
   panel.massRescoutButton = &rescout.Width(280).GetNode();
-  panel.massRescoutButtonGroup = &rescout.GetNode().GetOrAdd<FadeGroup>();
   panel.massRescoutCostText = &AddCost(rescout, "Cost");
   Button& speedUp = AddTextButton(header, "Button_MassSpeedScout", "Speed All", Tone::Main,
                                   HANDLER(panel, AttemptInitiateMassSpeedScout), "Item/Gem");
   panel.massSpeedScoutButton = &speedUp.Width(280).GetNode();
-  panel.massSpeedScoutButtonGroup = &speedUp.GetNode().GetOrAdd<FadeGroup>();
   panel.massSpeedUpCostText = &AddCost(speedUp, "Cost");
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/mana/mana_forge_controller.h"
+#include "screens/forge/shared/forge_controls.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/controls/favourite_star.h"
 #include "widgets/grid/virtualized_grid_view.h"
@@ -12,28 +14,18 @@ namespace {
 using Forge = ManaForgeController;
 
 constexpr float DETAILS_WIDTH = 640;
-constexpr float ACTION_HEIGHT = 84;
 
-Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  return *AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next))
-              .root->Flex()
-              .FindChild("Value/Text_Value")
-              ->Get<Label>();
-}
-
-void AddList(Node& row, Forge& forge) {
-  Node& column = AddColumn(row, "Inventory", {.spacing = Measure::SMALL_GAP}).Flex();
-  Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
+void AddList(ItemForgeWindow& window, Forge& forge) {
+  Node& filters = AddRow(*window.listColumn, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
-      &AddFilter(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+      &AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
   forge.colorFilterText =
-      &AddFilter(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter));
+      &AddFilterStepper(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter));
   forge.gradeFilterText =
-      &AddFilter(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
-  forge.scrollView = &AddScrollList(column, "Runes").Flex();
-  Node& content = forge.scrollView->Content();
-  content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
-  forge.grid = &content.Add<VirtualizedGridView>();
+      &AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
+  window.AddGrid("Runes", "No mana runes", "Item/ManaCore");
+  forge.scrollView = window.scrollView;
+  forge.grid = window.grid;
 }
 
 void AddHead(Node& details, Forge& forge) {
@@ -65,17 +57,6 @@ void AddTiers(Node& details, Forge& forge) {
   }
 }
 
-Node& AddAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {
-  return AddTextButton(parent, std::move(name), caption, tone, std::move(handler))
-      .Height(ACTION_HEIGHT)
-      .Flex()
-      .GetNode();
-}
-
-Label& AddReturn(Node& button) {
-  return AddLabel(button, "Text_Return", "", Type::Outlined(22, Palette::GREEN)).Dock(Edge::Bottom, 26, {0, 0, 0, 4});
-}
-
 void AddActions(Node& details, Forge& forge) {
   Node& manage = AddColumn(details, "ManageButtonGroup", {.spacing = 10});
   forge.manageButtonRoot = &manage;
@@ -91,25 +72,25 @@ void AddActions(Node& details, Forge& forge) {
   AddIcon(cost, "Icon", "Item/ManaDust", 50).Anchor(Align::Left, {6, 0});
   forge.costText = &AddLabel(cost, "Text_SlotCount", "", Type::NUMBER).Stretch({62, 0, 16, 0});
 
-  Node& actions = AddRow(manage, "Actions", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT + 8);
-  forge.upgradeRoot = &AddAction(actions, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradeItem));
+  Node& actions = AddRow(manage, "Actions", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT + 8);
+  forge.upgradeRoot = &AddForgeAction(actions, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradeItem));
   forge.upgradeActionText = &CaptionOf(*forge.upgradeRoot->Get<Button>());
-  forge.resetRoot = &AddAction(actions, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, ResetItem));
-  forge.resetReturnText = &AddReturn(*forge.resetRoot);
-  forge.salvageRoot = &AddAction(actions, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, SalvageItem));
-  forge.salvageReturnText = &AddReturn(*forge.salvageRoot);
-  forge.unequipRoot = &AddAction(actions, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
+  forge.resetRoot = &AddForgeAction(actions, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, ResetItem));
+  forge.resetReturnText = &AddActionReturn(*forge.resetRoot);
+  forge.salvageRoot = &AddForgeAction(actions, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, SalvageItem));
+  forge.salvageReturnText = &AddActionReturn(*forge.salvageRoot);
+  forge.unequipRoot =
+      &AddForgeAction(actions, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
 }
 
-void AddDetails(Node& row, Forge& forge) {
-  Node& side = AddPlate(row, "ManaGroupRight", Plate::Well).GetNode().Width(DETAILS_WIDTH);
-  forge.detailsRoot = &AddColumn(side, "ManaCoreNode", {.spacing = 14, .padding = {24, 22}}).Stretch();
-  Node& details = *forge.detailsRoot;
+void AddDetails(ItemForgeWindow& window, Forge& forge) {
+  forge.detailsRoot = window.details;
+  forge.choosePrompt = window.choosePrompt;
+  Node& details = *window.details;
   AddHead(details, forge);
   AddTiers(details, forge);
   AddSpacer(details);
   AddActions(details, forge);
-  forge.choosePrompt = &AddNotice(side, "No mana rune to show", "Item/ManaCore");
 }
 
 }  // namespace
@@ -119,13 +100,16 @@ ManaForgeController& BuildManaForge(ZiboLobbyController& lobby) {
   auto& forge = holder.Add<ManaForgeController>();
   forge.lobby = &lobby;
 
-  const PanelFrame window = AddWindow(holder, "ManaForgePanel", "Rune Forge", HANDLER(forge, HideForgePanel));
-  forge.manaForgePanel = &window.root;
-  AddIconButton(window.frame, "Button_Info", "Icons/Info", Tone::Other, HANDLER(forge, DisplayForgeInfoImage), 72)
-      .Anchor(Align::TopRight, {-150, -30});
-  Node& row = AddRow(window.body, "Content", {.spacing = Measure::GAP}).Stretch();
-  AddList(row, forge);
-  AddDetails(row, forge);
+  ItemForgeWindow window = AddItemForgeWindow(holder,
+                                              {.panel = "ManaForgePanel",
+                                               .title = "Rune Forge",
+                                               .prompt = "No mana rune to show",
+                                               .icon = "Item/ManaCore",
+                                               .detailsWidth = DETAILS_WIDTH},
+                                              HANDLER(forge, HideForgePanel), HANDLER(forge, DisplayForgeInfoImage));
+  forge.manaForgePanel = window.root;
+  AddList(window, forge);
+  AddDetails(window, forge);
   forge.PrepareBusyLooks();
   return forge;
 }

@@ -8,6 +8,7 @@
 #include "lobby/popups/info_panel_controller.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/mana/mana_forge_controller.h"
+#include "screens/forge/shared/item_forge_window.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
@@ -20,13 +21,7 @@
 namespace wendle {
 namespace {
 
-using Labels = ZiboDatabaseHelper::Labels;
-
 int Normalized(int position, int count) { return count <= 0 ? 0 : ((position % count) + count) % count; }
-
-std::string LabelAt(const Labels& labels, int index) {
-  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
-}
 
 bool IsActive(const Ref<ManaCoreObj>& core) { return core && core->accountItemObj && core->manaCoreBase; }
 
@@ -100,9 +95,9 @@ void ManaForgeController::StepFilter(int& index, int step) {
 }
 
 void ManaForgeController::RefreshFilterLabels() const {
-  effectFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaEffectFilters(), filterEffectIndex));
-  colorFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaColorFilters(), filterColorIndex));
-  gradeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaGradeFilters(), filterGradeIndex));
+  effectFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetManaEffectFilters(), filterEffectIndex));
+  colorFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetManaColorFilters(), filterColorIndex));
+  gradeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetManaGradeFilters(), filterGradeIndex));
 }
 
 void ManaForgeController::RefreshManaList() {

@@ -1,5 +1,6 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
+#include "screens/forge/shared/forge_controls.h"
 #include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/theme/kit.h"
@@ -10,13 +11,6 @@ namespace {
 constexpr float DETAILS_WIDTH = 660;
 constexpr int TRAIT_ROWS = 4;
 constexpr int SPECIAL_ROWS = 2;
-constexpr float ACTION_HEIGHT = 84;
-
-Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  const CyclicStepper stepper = AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next));
-  stepper.root->Flex();
-  return *stepper.text;
-}
 
 void AddTabs(Node& column, ForgeController& forge) {
   Node& tabs = AddRow(column, "Tabs", {.spacing = Measure::SMALL_GAP, .align = Align::Left}).Height(72);
@@ -30,9 +24,9 @@ void AddFilters(Node& column, ForgeController& forge) {
   forge.filterPanel = &AddColumn(column, "Filters", {.spacing = 8});
   Node& steppers = AddRow(*forge.filterPanel, "Steppers", {.spacing = Measure::SMALL_GAP}).Height(64);
   forge.effectFilterText =
-      &AddFilter(steppers, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+      &AddFilterStepper(steppers, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
   forge.typeFilterText =
-      &AddFilter(steppers, "Filter_Type", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
+      &AddFilterStepper(steppers, "Filter_Type", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
   forge.gradeRow = &AddRow(*forge.filterPanel, "Grades", {.spacing = 6}).Height(56);
 }
 
@@ -43,13 +37,6 @@ void AddList(ItemForgeWindow& window, ForgeController& forge) {
   forge.scrollView = window.scrollView;
   forge.grid = window.grid;
   forge.emptyNotice = window.emptyNotice;
-}
-
-Node& AddAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {
-  return AddTextButton(parent, std::move(name), caption, tone, std::move(handler))
-      .Height(ACTION_HEIGHT)
-      .Flex()
-      .GetNode();
 }
 
 void AddHead(Node& details, ForgeController& forge) {
@@ -70,7 +57,7 @@ void AddCraft(Node& details, ForgeController& forge) {
   forge.essenceCost = AddCostRow(costs, "EssenceCost", "", 260);
   forge.shardCost = AddCostRow(costs, "ShardCost", "Item/Shard", 300);
   forge.craftButton =
-      &AddAction(*forge.craftButtonRoot, "Button_Craft", "Craft", Tone::Main, HANDLER(forge, CraftMeta));
+      &AddForgeAction(*forge.craftButtonRoot, "Button_Craft", "Craft", Tone::Main, HANDLER(forge, CraftMeta));
 }
 
 void AddEssenceCraft(Node& details, ForgeController& forge) {
@@ -87,8 +74,8 @@ void AddEssenceCraft(Node& details, ForgeController& forge) {
   Node& costs = AddRow(*forge.essenceCraftButtonRoot, "Costs", {.spacing = Measure::SMALL_GAP}).Height(64);
   forge.fragmentCost = AddCostRow(costs, "FragmentCost", "Item/MetaFragment", 260);
   forge.fragmentShardCost = AddCostRow(costs, "FragmentShardCost", "Item/Shard", 300);
-  forge.essenceCraftButton =
-      &AddAction(*forge.essenceCraftButtonRoot, "Button_EssenceCraft", "Craft", Tone::Main, HANDLER(forge, CraftMeta));
+  forge.essenceCraftButton = &AddForgeAction(*forge.essenceCraftButtonRoot, "Button_EssenceCraft", "Craft", Tone::Main,
+                                             HANDLER(forge, CraftMeta));
 }
 
 void AddManage(Node& details, ForgeController& forge) {
@@ -100,18 +87,19 @@ void AddManage(Node& details, ForgeController& forge) {
   forge.newMetaImage = &AddIcon(stats, "Image_New", "", 60);
   forge.upgradeEssenceCost = AddCostRow(stats, "UpgradeEssenceCost", "", 150);
   forge.upgradeShardCost = AddCostRow(stats, "UpgradeShardCost", "Item/Shard", 240);
-  Node& buttons = AddRow(*forge.manageButtonRoot, "Buttons", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT + 8);
+  Node& buttons =
+      AddRow(*forge.manageButtonRoot, "Buttons", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT + 8);
   forge.salvageButtonRoot = &AddColumn(buttons, "Salvage").Flex();
-  forge.salvageButton = &AddAction(*forge.salvageButtonRoot, "Button_Salvage", "Salvage", Tone::Danger,
-                                   HANDLER(forge, InitiateSalvageMeta));
+  forge.salvageButton = &AddForgeAction(*forge.salvageButtonRoot, "Button_Salvage", "Salvage", Tone::Danger,
+                                        HANDLER(forge, InitiateSalvageMeta));
   Node& gain = AddRow(*forge.salvageButton, "Gain", {.spacing = 4}).Dock(Edge::Bottom, 26, {0, 0, 0, 2});
   forge.salvageEssenceImage = &AddIcon(gain, "Image_Essence", "", 24);
   forge.salvageGainText = &AddLabel(gain, "Text_Gain", "", Type::Outlined(22, Palette::GREEN));
   forge.unequipButton =
-      &AddAction(buttons, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
+      &AddForgeAction(buttons, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
   forge.upgradeButtonRoot = &AddColumn(buttons, "Upgrade").Flex();
-  forge.upgradeButton =
-      &AddAction(*forge.upgradeButtonRoot, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradeMeta));
+  forge.upgradeButton = &AddForgeAction(*forge.upgradeButtonRoot, "Button_Upgrade", "Upgrade", Tone::Confirm,
+                                        HANDLER(forge, UpgradeMeta));
   forge.successRateText = &AddLabel(*forge.upgradeButton, "Text_Rate", "", Type::Outlined(22, Palette::GOLD))
                                .Dock(Edge::Bottom, 26, {0, 0, 0, 2});
 }

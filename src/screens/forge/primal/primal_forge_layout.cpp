@@ -1,6 +1,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
+#include "screens/forge/shared/forge_controls.h"
 #include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cost_row.h"
 #include "widgets/controls/cyclic_stepper.h"
@@ -12,41 +13,21 @@ namespace {
 
 constexpr float DETAILS_WIDTH = 640;
 constexpr int EFFECT_ROWS = 3;
-constexpr float ACTION_HEIGHT = 84;
-
-Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  return *AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next))
-              .root->Flex()
-              .FindChild("Value/Text_Value")
-              ->Get<Label>();
-}
 
 void AddList(ItemForgeWindow& window, PrimalForgeController& forge) {
   Node& column = *window.listColumn;
   Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
-      &AddFilter(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+      &AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
   forge.tierFilterText =
-      &AddFilter(filters, "Filter_Tier", HANDLER(forge, PrevTierFilter), HANDLER(forge, NextTierFilter));
+      &AddFilterStepper(filters, "Filter_Tier", HANDLER(forge, PrevTierFilter), HANDLER(forge, NextTierFilter));
   forge.gradeFilterText =
-      &AddFilter(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
+      &AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
 
   window.AddGrid("Cores", "No primal cores", "Item/PrimalCore");
   forge.scrollView = window.scrollView;
   forge.grid = window.grid;
   forge.emptyNotice = window.emptyNotice;
-}
-
-Node& AddAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {
-  return AddTextButton(parent, std::move(name), caption, tone, std::move(handler))
-      .Height(ACTION_HEIGHT)
-      .Flex()
-      .GetNode();
-}
-
-// A button with the dust that it returns beneath its caption.
-Label& AddReturn(Node& button) {
-  return AddLabel(button, "Text_Return", "", Type::Outlined(22, Palette::GREEN)).Dock(Edge::Bottom, 26, {0, 0, 0, 4});
 }
 
 void AddHead(Node& details, PrimalForgeController& forge) {
@@ -71,34 +52,37 @@ void AddUpgrade(Node& details, PrimalForgeController& forge) {
       &AddIconButton(steps, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(forge, AddQuantity, 1), 68).GetNode();
   AddSpacer(steps);
   forge.cost = AddCostRow(steps, "Cost", "Item/PrimalDust", 250);
-  Node& actions = AddRow(*forge.upgradeButtonRoot, "Actions", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT);
+  Node& actions =
+      AddRow(*forge.upgradeButtonRoot, "Actions", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT);
   forge.enchantButton =
-      &AddAction(actions, "Button_Enchant", "Enchant", Tone::Other, HANDLER(forge, DisplayPrimalEnchant));
+      &AddForgeAction(actions, "Button_Enchant", "Enchant", Tone::Other, HANDLER(forge, DisplayPrimalEnchant));
   forge.disenchantButton =
-      &AddAction(actions, "Button_Disenchant", "Disenchant", Tone::Quiet, HANDLER(forge, InitiateDisenchantItem));
-  forge.upgradeButton = &AddAction(actions, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradePrimal));
+      &AddForgeAction(actions, "Button_Disenchant", "Disenchant", Tone::Quiet, HANDLER(forge, InitiateDisenchantItem));
+  forge.upgradeButton =
+      &AddForgeAction(actions, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(forge, UpgradePrimal));
 }
 
 void AddManage(Node& details, PrimalForgeController& forge) {
-  forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT + 8);
+  forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT + 8);
   Node& row = *forge.manageButtonRoot;
-  forge.resetButtons = &AddAction(row, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, InitiateResetItem));
-  forge.resetReturnText = &AddReturn(*forge.resetButtons);
+  forge.resetButtons = &AddForgeAction(row, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, InitiateResetItem));
+  forge.resetReturnText = &AddActionReturn(*forge.resetButtons);
   forge.salvageButtons =
-      &AddAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
-  forge.salvageReturnText = &AddReturn(*forge.salvageButtons);
+      &AddForgeAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
+  forge.salvageReturnText = &AddActionReturn(*forge.salvageButtons);
   forge.salvageCrystalButton =
-      &AddAction(row, "Button_SalvageCrystal", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
+      &AddForgeAction(row, "Button_SalvageCrystal", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
   Node& gains = AddRow(*forge.salvageCrystalButton, "Gains", {.spacing = 6}).Dock(Edge::Bottom, 28, {0, 0, 0, 2});
   forge.salvageCrystalDustText = &AddLabel(gains, "Text_Dust", "", Type::Outlined(22, Palette::GREEN));
   forge.salvageCrystalImage = &AddIcon(gains, "Image_Crystal", "", 26);
   forge.salvageCrystalQuantityText = &AddLabel(gains, "Text_Crystal", "", Type::Outlined(22, Palette::GREEN));
   forge.salvageAllButtons =
-      &AddAction(row, "Button_SalvageAll", "", Tone::Danger, HANDLER(forge, InitiateSalvageAllItem));
+      &AddForgeAction(row, "Button_SalvageAll", "", Tone::Danger, HANDLER(forge, InitiateSalvageAllItem));
   forge.salvageAllActionText = &CaptionOf(*forge.salvageAllButtons->Get<Button>());
   forge.salvageAllActionText->SetStyle(Type::Outlined(24));
-  forge.salvageAllReturnText = &AddReturn(*forge.salvageAllButtons);
-  forge.unequipButton = &AddAction(row, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
+  forge.salvageAllReturnText = &AddActionReturn(*forge.salvageAllButtons);
+  forge.unequipButton =
+      &AddForgeAction(row, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
 }
 
 void AddDetails(const ItemForgeWindow& window, PrimalForgeController& forge) {

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/scroll/scroll_forge_controller.h"
+#include "screens/forge/shared/forge_controls.h"
 #include "screens/forge/shared/item_forge_window.h"
 #include "widgets/controls/cyclic_stepper.h"
 #include "widgets/theme/kit.h"
@@ -10,13 +11,6 @@ namespace {
 
 constexpr float DETAILS_WIDTH = 660;
 constexpr int RESULT_VIEWS = 6;
-constexpr float ACTION_HEIGHT = 84;
-
-Label& AddFilter(Node& row, std::string name, Handler prev, Handler next) {
-  const CyclicStepper stepper = AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next));
-  stepper.root->Flex();
-  return *stepper.text;
-}
 
 void AddList(ItemForgeWindow& window, ScrollForgeController& forge) {
   Node& column = *window.listColumn;
@@ -27,10 +21,10 @@ void AddList(ItemForgeWindow& window, ScrollForgeController& forge) {
   AddIconButton(tabs, "Button_MergeInfo", "Icons/Question", Tone::Other, HANDLER(forge, DisplayMergeScrollInfoImage),
                 64);
   forge.filterPanel = &AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(64);
-  forge.classFilterText =
-      &AddFilter(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter), HANDLER(forge, NextClassFilter));
-  forge.typeFilterText =
-      &AddFilter(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
+  forge.classFilterText = &AddFilterStepper(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter),
+                                            HANDLER(forge, NextClassFilter));
+  forge.typeFilterText = &AddFilterStepper(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter),
+                                           HANDLER(forge, NextTypeFilter));
   window.AddGrid("Scrolls", "No morph scrolls", "Item/MorphScroll");
   forge.scrollView = window.scrollView;
   forge.grid = window.grid;
@@ -78,10 +72,10 @@ void AddButtons(Node& details, ScrollForgeController& forge) {
   forge.shardCost = AddCostRow(costs, "ShardCost", "Item/Shard", 300);
   forge.craftButton =
       &AddTextButton(*forge.craftButtonRoot, "Button_Merge", "Merge", Tone::Main, HANDLER(forge, InitiateMergeScroll))
-           .Height(ACTION_HEIGHT)
+           .Height(FORGE_ACTION_HEIGHT)
            .GetNode();
 
-  forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(ACTION_HEIGHT);
+  forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT);
   forge.salvageButton = &AddTextButton(*forge.manageButtonRoot, "Button_Salvage", "Salvage", Tone::Danger,
                                        HANDLER(forge, InitiateSalvageScroll))
                              .Flex()

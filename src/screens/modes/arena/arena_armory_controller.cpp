@@ -1,10 +1,9 @@
 #include "screens/modes/arena/arena_armory_controller.h"
 
-#include "base/format.h"
-
 #include <algorithm>
 
 #include "api/api_helper.h"
+#include "base/format.h"
 #include "engine/ui/label.h"
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -50,7 +49,8 @@ void ArenaArmoryController::InitializeArenaArmory() {
     if (filled) ziboMixers[slot]->Show(ziboList_[slot]);
   }
   const Ref<TeamSetupObj> defence = ZiboSessionHelper::GetArenaDefTeam();
-  teamName->SetText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active)) : "No defence team");
+  teamName->SetLiteralText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active))
+                                   : "No defence team");
   changeTeamButton->SetActive(static_cast<bool>(ziboLobbyController->hooks.openTeamList));
   RefreshTeam();
   RefreshSparButton();

@@ -95,7 +95,7 @@ DojoSelectionController& BuildDojoSelection(ZiboLobbyController& lobby) {
   // A training shows no primal core.
   selection.trainer.primalImage->GetNode().SetActive(false);
   selection.trainer.primalEnchantRoot->SetActive(false);
-  Button& train = AddTextButton(*selection.trainer.root, "Button_Train", "SPEND 0", Tone::Confirm,
+  Button& train = AddTextButton(*selection.trainer.root, "Button_TrainAtDojo", "SPEND 0", Tone::Confirm,
                                 HANDLER(selection, InitiateTraining), "Icons/Training");
   train.Width(420);
   selection.trainButtonRoot = &train.GetNode();

@@ -1,19 +1,11 @@
 #include "lobby/requests/server_action.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
+#include "screens/progress/rewards/claim_rounds.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
-namespace {
-
-using Scope = LobbyUiScope;
-
-constexpr Scope REWARDED_SCOPES =
-    Scope::Header | Scope::DailyLogin | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
-
-}  // namespace
-
 void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<InlineBusyTarget> busyTarget) {
   if (!quest) return;
   const EventQuestNodeState state = GetNodeState(*quest, GetQuestList());
@@ -29,7 +21,7 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
       .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
       .CloseKey()
-      .Refresh(REWARDED_SCOPES)
+      .Refresh(QUEST_REWARD_SCOPES)
       .Then([this](const ProgressionClaimResponse& reply) {
         lobbyController->obtainedController->SetProgressionRewardList(reply.GetRewardBundleList());
         lobbyController->obtainedController->DisplayObtainedPanel();

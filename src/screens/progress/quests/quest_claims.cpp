@@ -4,15 +4,6 @@
 #include "screens/progress/rewards/claim_rounds.h"
 
 namespace wendle {
-namespace {
-
-using Scope = LobbyUiScope;
-
-constexpr Scope REWARDED_SCOPES =
-    Scope::Header | Scope::DailyLogin | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
-
-}  // namespace
-
 void QuestController::ClaimQuest(const QuestRef& quest, Handle<InlineBusyTarget> busyTarget) {
   if (!quest) return;
   ClaimOneRound{.lobby = *lobbyController,
@@ -20,7 +11,7 @@ void QuestController::ClaimQuest(const QuestRef& quest, Handle<InlineBusyTarget>
                 .key = ClaimQuestRequestKey,
                 .busyTarget = busyTarget,
                 .refreshScreen = [this] { RefreshQuestStateAfterMutation(); },
-                .scopes = REWARDED_SCOPES}
+                .scopes = QUEST_REWARD_SCOPES}
       .Run(*quest);
 }
 
@@ -34,7 +25,7 @@ void QuestController::ClaimAllQuests() {
                 .busyTarget = claimAllBusyTarget_,
                 .claimedTypes = GetClaimableQuestTypes,
                 .refreshScreen = [this] { RefreshQuestStateAfterMutation(); },
-                .scopes = REWARDED_SCOPES}
+                .scopes = QUEST_REWARD_SCOPES}
       .Run();
 }
 

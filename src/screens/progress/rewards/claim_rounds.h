@@ -17,6 +17,11 @@ class ObtainedController;
 class ZiboLobbyController;
 struct QuestBaseObj;
 
+// What a claimed quest may have changed, apart from the screen that claimed it.
+inline constexpr LobbyUiScope QUEST_REWARD_SCOPES = LobbyUiScope::Header | LobbyUiScope::DailyLogin |
+                                                    LobbyUiScope::Items | LobbyUiScope::Shop | LobbyUiScope::Forge |
+                                                    LobbyUiScope::Profile | LobbyUiScope::Season;
+
 // A reply without rewards opens nothing.
 void ShowClaimReward(ObtainedController& popup, const Ref<GenericItemResponseData>& data);
 

@@ -67,7 +67,7 @@ void ZiboDetailsController::PopulateZiboUI(int index, bool selectable) {
   ShowTabs();
 
   ziboMixer->Show(state.zibo);
-  ziboName->SetText(zibo.name);
+  ziboName->SetLiteralText(zibo.name);
   ziboLevel->SetText(FormatNumber(zibo.level));
   ziboSpiritGrade->SetText(FormatNumber(zibo.spiritGrade));
   ziboMastery->SetText(FormatNumber(zibo.mastery));

@@ -21,7 +21,7 @@ ZiboSelectedController::EffectRow AddEffectRow(Node& column, std::string name) {
   Picture& row = AddPlate(column, std::move(name), Plate::Row);
   row.Height(EFFECT_ROW_HEIGHT).AsRow({.spacing = 6, .padding = {8, 2}});
   Picture& icon = AddIcon(row, "Icon", "", 28);
-  Label& text = AddLabel(row, "Text", "", Type::Plain(22)).SetAlign(Align::Left).Flex();
+  Label& text = AddLabel(row, "Text", "", Type::Plain(20)).SetAlign(Align::Left).Flex();
   row.GetNode().SetActive(false);
   return {&row.GetNode(), &icon, &text};
 }
@@ -31,7 +31,7 @@ void AddEffects(Node& filled, ZiboSelectedController& slot) {
   Node& primal = AddColumn(effects, "Primal", {.spacing = 4}).Flex();
   for (int i = 0; i < PRIMAL_ROWS; ++i) slot.primalEffectRows.push_back(AddEffectRow(primal, "PrimalEffect"));
   slot.enchantRow = AddEffectRow(primal, "Enchant");
-  Node& mana = AddColumn(effects, "Mana", {.spacing = 4}).Flex();
+  Node& mana = AddColumn(effects, "Mana", {.spacing = 4}).Flex(1.6f);
   for (int i = 0; i < MANA_ROWS; ++i) slot.manaCoreEffectRows.push_back(AddEffectRow(mana, "ManaEffect"));
 }
 

@@ -15,9 +15,17 @@ ZiboSelectionController::ZiboSelectionController(EditTeamController& owner, Ref<
 
 void ZiboSelectionController::RefreshZibo(Ref<Zibo> zibo) {
   ziboRef_ = std::move(zibo);
-  ziboStateRef_->zibo = PreviewCopy(ziboRef_);
-  ziboStateRef_->hasZibo = ziboRef_ != nullptr;
-  ziboStateRef_->ziboIndex = ziboIndex_;
+  ziboStateRef_ = nullptr;
+}
+
+const Ref<ZiboState>& ZiboSelectionController::GetZiboState() const {
+  if (!ziboStateRef_) {
+    ziboStateRef_ = MakeRef<ZiboState>();
+    ziboStateRef_->zibo = PreviewCopy(ziboRef_);
+    ziboStateRef_->hasZibo = ziboRef_ != nullptr;
+    ziboStateRef_->ziboIndex = ziboIndex_;
+  }
+  return ziboStateRef_;
 }
 
 void ZiboSelectionController::SelectCharacter() {
@@ -28,7 +36,7 @@ void ZiboSelectionController::SelectCharacter() {
 
 void ZiboSelectionController::ViewDetail() {
   PlayClick();
-  editTeamController_->OpenZiboDetailSelection(ziboStateRef_, selectable_);
+  editTeamController_->OpenZiboDetailSelection(GetZiboState(), selectable_);
 }
 
 void RosterCardView::Bind(EditTeamController& editor, int rosterPosition) {

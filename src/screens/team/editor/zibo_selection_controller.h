@@ -21,8 +21,8 @@ class ZiboSelectionController {
   ZiboSelectionController(EditTeamController& owner, Ref<Zibo> zibo, int rosterPosition);
 
   const Ref<Zibo>& GetZibo() const { return ziboRef_; }
-  // Its creature is a copy, as on the slot cards.
-  const Ref<ZiboState>& GetZiboState() const { return ziboStateRef_; }
+  // Its creature is a copy, as on the slot cards, made on first use so that a long roster builds quickly.
+  const Ref<ZiboState>& GetZiboState() const;
   int GetZiboIndex() const { return ziboIndex_; }
 
   bool IsSelected() const { return selected_; }
@@ -42,7 +42,7 @@ class ZiboSelectionController {
  private:
   EditTeamController* editTeamController_;
   Ref<Zibo> ziboRef_;
-  Ref<ZiboState> ziboStateRef_ = MakeRef<ZiboState>();
+  mutable Ref<ZiboState> ziboStateRef_;
   int ziboIndex_;
   bool selected_ = false;
   bool active_ = true;

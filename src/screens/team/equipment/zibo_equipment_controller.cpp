@@ -54,7 +54,7 @@ void ZiboEquipmentController::RefreshZiboUI() {
   if (!ziboState_ || !ziboState_->zibo) return;
   Zibo& zibo = *ziboState_->zibo;
   ziboMixer->Show(ziboState_->zibo);
-  ziboNameText->SetText(zibo.name);
+  ziboNameText->SetLiteralText(zibo.name);
   ziboLevelText->SetText(FormatNumber(zibo.level));
   ziboClassImage->SetPath(zibo.ziboBase ? zibo.ziboBase->classSprite : "");
   ziboBaseAffinityImage->SetPath(zibo.ziboBase ? AffinitySprite(zibo.ziboBase->baseAffinity) : "");
