@@ -132,7 +132,8 @@ TEST_F(StageMap, EveryTabFitsInEveryWindow) {
   Open(160);
   PressAndSettle("Button_Favourite");
   EXPECT_THAT(ShownIn("Tabs"), ElementsAre("Tab_ALL", "Tab_FAV", "Tab_1", "Tab_51", "Tab_101", "Tab_151", "Tab_201"));
-  for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2560, 1080}, PixelSize{1024, 768}}) {
+  for (const PixelSize size :
+       {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2560, 1080}, PixelSize{1024, 768}}) {
     game.Screenshot(Format("stage-map-tabs-{0}x{1}", size.width, size.height), size);
   }
 }
