@@ -19,6 +19,10 @@ void AttachPartTraining(ZiboLobbyController& lobby) {
   lobby.hooks.initiateNextPartTraining = {&training, &PartSelectController::InitiateNextPartTraining};
   lobby.hooks.reloadZiboFromSession = {&training, &PartSelectController::ReloadZiboFromSession};
   lobby.hooks.readEvoLevelIndex = {&training, [&training](int& stage) { stage = training.EvoLevelIndex(); }};
+  lobby.hooks.guidanceHornPartTarget = {
+      &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceHornPartTarget(); }};
+  lobby.hooks.guidanceTrainButtonTarget = {
+      &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceTrainButtonTarget(); }};
 }
 
 // The skill choice: the equipment panel opens it on a part, and hears of every choice, as does the editor.

@@ -43,6 +43,9 @@ struct LobbyHooks {
   GuidanceTarget guidanceFirstEquippableMetaTarget;
   GuidanceTarget guidancePrimalCloseTarget;
   GuidanceTarget guidanceMetaCloseTarget;
+  // The guidance's steps through part training: a horn, and the train button.
+  GuidanceTarget guidanceHornPartTarget;
+  GuidanceTarget guidanceTrainButtonTarget;
 
   // Battle modes
   CallbackOf<int /*count*/> refreshAutoRetry;      // stage map

@@ -45,6 +45,14 @@ TEST_F(PartTraining, OffersTheNextLevelsOfTheChosenPart) {
   game.Screenshot("part-training");
   game.Screenshot("part-training-small", {1280, 720});
 
+  // The quest guidance finds the horn, fifth of this creature's parts, and the train button.
+  std::optional<Rect> horn, train;
+  Engine::Find<ZiboLobbyController>()->hooks.guidanceHornPartTarget(horn);
+  Engine::Find<ZiboLobbyController>()->hooks.guidanceTrainButtonTarget(train);
+  ASSERT_TRUE(horn && train);
+  EXPECT_EQ(horn->Center(), game.Find("Part_4").WorldRect().Center());
+  EXPECT_EQ(train->Center(), game.Find("Button_Train").WorldRect().Center());
+
   PressAndSettle("Button_Plus");
   EXPECT_EQ(Screen().SelectedTrainingTargetLevel(), 4);
   PressAndSettle("Part_3");

@@ -49,9 +49,7 @@ void ArenaArmoryController::InitializeArenaArmory() {
     if (filled) ziboMixers[slot]->Show(ziboList_[slot]);
   }
   const Ref<TeamSetupObj> defence = ZiboSessionHelper::GetArenaDefTeam();
-  // A team without a name of its own is called by its position, as in the team list.
-  teamName->SetLiteralText(!defence ? std::string("No defence team")
-                                    : defence->teamName.value_or("Team " + FormatNumber(defence->active)));
+  teamName->SetText(defence ? defence->teamName.value_or("Team " + FormatNumber(defence->active)) : "No defence team");
   changeTeamButton->SetActive(static_cast<bool>(ziboLobbyController->hooks.openTeamList));
   RefreshTeam();
   RefreshSparButton();

@@ -174,8 +174,9 @@ void PartSelectController::SelectPartMorphFilter() {
   RefreshPartDisplay();
 }
 
-Node* PartSelectController::GetGuidanceHornPartTarget() const {
-  if (ziboList_.empty()) return nullptr;
+// The first horn of the creature on show, else the part slot where horns usually are.
+std::optional<Rect> PartSelectController::GetGuidanceHornPartTarget() const {
+  if (ziboList_.empty()) return std::nullopt;
   const Zibo& zibo = *ziboList_[ClampIndex(ziboIndex_, static_cast<int>(ziboList_.size()))];
   int index = static_cast<int>(PartType::Horn);
   for (int part = 0; part < std::ssize(zibo.parts); ++part) {
@@ -184,12 +185,13 @@ Node* PartSelectController::GetGuidanceHornPartTarget() const {
       break;
     }
   }
-  if (index >= PART_COUNT || !parts[index].button->IsActiveInHierarchy()) return nullptr;
-  return parts[index].button;
+  if (index >= PART_COUNT || !parts[index].button->IsActiveInHierarchy()) return std::nullopt;
+  return parts[index].button->WorldRect();
 }
 
-Node* PartSelectController::GetGuidanceTrainButtonTarget() const {
-  return trainButton ? &trainButton->GetNode() : nullptr;
+std::optional<Rect> PartSelectController::GetGuidanceTrainButtonTarget() const {
+  if (!trainButton) return std::nullopt;
+  return trainButton->GetNode().WorldRect();
 }
 
 void PartSelectController::ScheduleDeferredTrainingLayoutRefresh() {

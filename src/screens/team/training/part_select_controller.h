@@ -11,6 +11,7 @@
 #include "base/ref.h"
 #include "data/records/creature/zibo.h"
 #include "data/rules/part_training_upgrade_helper.h"
+#include "engine/geometry.h"
 #include "engine/nodes/component.h"
 #include "engine/routines/routine.h"
 #include "lobby/screens/lobby_screen.h"
@@ -67,8 +68,9 @@ class PartSelectController final : public Component, public LobbyScreen {
   void PrepareCurrentTrainingTarget();
   void RefreshTrainingUpgradeDisplayFromSelection();
 
-  Node* GetGuidanceHornPartTarget() const;
-  Node* GetGuidanceTrainButtonTarget() const;
+  // Where the quest guidance points, on the canvas; none while the thing is not there.
+  std::optional<Rect> GetGuidanceHornPartTarget() const;
+  std::optional<Rect> GetGuidanceTrainButtonTarget() const;
 
   int EvoLevelIndex() const { return evoLevelIndex_; }
   int ZiboIndex() const { return ziboIndex_; }
