@@ -40,6 +40,8 @@ struct ActionPlan {
 
   Callback onFailure;
   bool showsFailure = true;
+  // What the error panel says when no reply came at all; empty leaves it to the general text.
+  std::string noReplyMessage;
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);
