@@ -60,7 +60,7 @@ void ManaForgeController::RefreshUpgradeEffectPreview(int grade, int targetGrade
   HideEffectRows();
   if (!IsActive(selected_)) return;
   const auto effects = selected_->manaCoreBase->RetrieveManaEffectByGrade(hasTarget ? targetGrade : grade);
-  const std::string manaType = manaTypeImage->GetNode().IsActiveSelf() ? manaTypeImage->Path() : std::string();
+  const std::string manaType = ManaTypeSprite();
   for (std::size_t index = 0; index < effects.size() && index < effectRows.size(); ++index) {
     const ManaCoreEffectBaseObj& effect = *effects[index];
     const EffectRow& row = effectRows[index];
