@@ -45,6 +45,15 @@ TEST_F(ManaForge, TheFiltersNarrowTheListAndKeepTheSelectionWhileItIsListed) {
   EXPECT_TRUE(game.IsShown("InfoPopup"));
   PressAndSettle("InfoPopup/Button_Close");
 
+  Node* empty = ScrollToCell(*Forge().grid, Listed());  // The first of the empty cells after the runes.
+  ASSERT_NE(empty, nullptr);
+  game.Step();
+  game.Press(*empty);
+  game.Settle();
+  EXPECT_FALSE(Forge().Selected());
+  EXPECT_FALSE(Shown("ManageButtonGroup"));
+  Choose(Forge().List().Entries().front());
+
   PressAndSettle("Filter_Effect/Button_Prev");  // From the first entry round to the last.
   EXPECT_EQ(game.TextOf("Filter_Effect/Text_Value"), "Shield");
   for (const auto& core : Forge().List().Entries()) {

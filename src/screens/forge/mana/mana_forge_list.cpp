@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/equipment_desc_helpers.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "lobby/popups/info_panel_controller.h"
@@ -134,14 +135,19 @@ void ManaForgeController::BindCell(Node& node, int index) {
   ItemCell& cell = *node.Get<ItemCell>();
   cell.Clear();
   const Ref<ManaCoreObj>* entry = list_.At(index);
-  if (!entry || !IsActive(*entry)) return;
+  if (!entry || !IsActive(*entry)) {
+    // An empty cell takes taps too: it clears the selection.
+    if (index < 0 || index >= list_.CellCount()) return;
+    cell.index = index;
+    cell.group->interactable = true;
+    cell.group->blocksInput = true;
+    cell.onTap = {this, [this](int) { SelectManaCore(nullptr); }};
+    return;
+  }
   const Ref<ManaCoreObj> core = *entry;
   const auto kind = ZiboDatabaseHelper::GetItemBaseById(core->accountItemObj->accountItemItemBaseId);
   cell.index = index;
-  cell.onTap = {this, [this, core](int) {
-                  PlayClick();
-                  SelectManaCore(core);
-                }};
+  cell.onTap = {this, [this, core](int) { SelectManaCore(core); }};  // The cell plays the click.
   cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind.OrEmpty().rank), ResourceHelper::LoadItemSprite(kind));
   cell.SetFavourite(ManaCoreFavouriteHelper::IsFavourite(core->accountItemObj->id));
   cell.SetGrade(core->grade > 0 ? "+" + FormatNumber(core->grade) : "");
