@@ -1,5 +1,6 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/market/buy/marketplace_buy_controller.h"
 #include "screens/market/inventory/inventory_controller.h"
 #include "screens/market/shop/shop_controller.h"
 
@@ -9,6 +10,9 @@ void AttachMarket(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Inventory, BuildInventory(lobby));
   ShopController& shop = BuildShop(lobby);
   lobby.screens.Attach(Screen::Shop, shop);
+  MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby);
+  lobby.screens.Attach(Screen::MarketBuy, buy);
+  lobby.hooks.refreshMarketBuy = {&buy, [&buy](bool wasOpen) { buy.RefreshCurrentMode(false, wasOpen); }};
   lobby.hooks.directShowOfferByType = {&shop, &ShopController::DirectShowOfferByType};
 }
 
