@@ -325,6 +325,13 @@ void Trade(Game& game, BattleDriver&) {
              "MarketplaceBuyPanel/Button_Close"});
 }
 
+// The sell screen: list a core at its base price, then look at the listings.
+void Sell(Game& game, BattleDriver&) {
+  Try(game, {"Button_Auction", "ButtonSell", "SellFilter_1", "Cell", "Button_List", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
+             "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+}
+
 void Research(Game& game, BattleDriver&) {
   Try(game,
       {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
@@ -495,7 +502,8 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-bids-by-item", Trade},
     {"get-bids-by-account", Trade},
     {"bid-item", Trade},
-    {"collect-bid-return", Trade},
+    {"list-item", Sell},
+    {"get-items-by-account", Sell},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},

@@ -2,6 +2,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/marketplace_buy_controller.h"
 #include "screens/market/inventory/inventory_controller.h"
+#include "screens/market/sell/marketplace_sell_controller.h"
 #include "screens/market/shop/shop_controller.h"
 
 namespace wendle {
@@ -13,6 +14,9 @@ void AttachMarket(ZiboLobbyController& lobby) {
   MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby);
   lobby.screens.Attach(Screen::MarketBuy, buy);
   lobby.hooks.refreshMarketBuy = {&buy, [&buy](bool wasOpen) { buy.RefreshCurrentMode(false, wasOpen); }};
+  MarketplaceSellController& sell = BuildMarketplaceSell(lobby);
+  lobby.screens.Attach(Screen::MarketSell, sell);
+  lobby.hooks.initializeMarketplaceSell = {&sell, &MarketplaceSellController::InitializeMarketplaceSell};
   lobby.hooks.directShowOfferByType = {&shop, &ShopController::DirectShowOfferByType};
 }
 
