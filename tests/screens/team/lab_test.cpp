@@ -84,6 +84,7 @@ TEST_F(Lab, AFailedSettingsReadOffersAReload) {
   game.Press("Button_Reload");
   EXPECT_TRUE(game.RunUntilScene(LabScene::NAME));
   EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("LabHome"); }));
+  EXPECT_TRUE(game.IsShown("SkillIndexPanel"));  // the skill index button's errand outlives the reload
 }
 
 TEST_F(Lab, TheSkillIndexFiltersAndPages) {
