@@ -15,6 +15,26 @@
 namespace wendle {
 namespace {
 
+template <class Screen, class Query>
+GuidanceTarget PointAt(Screen& screen, Query query) {
+  return {&screen, [&screen, query](std::optional<Rect>& target) {
+            if (const Node* element = (screen.*query)()) target = element->WorldRect();
+          }};
+}
+
+// What the quest guidance asks of the crystal and core forges.
+void OfferForgeGuidance(LobbyHooks& hooks, ForgeController& meta, PrimalForgeController& primal) {
+  hooks.guidanceCraftTabTarget = PointAt(meta, &ForgeController::GetGuidanceCraftTabTarget);
+  hooks.isGuidanceCraftTabSelected = {&meta, [&meta](bool& selected) { selected = meta.IsGuidanceCraftTabSelected(); }};
+  hooks.guidanceCraftableMetaTargetForFirstTeamZibo =
+      PointAt(meta, &ForgeController::GetGuidanceCraftableMetaTargetForFirstTeamZibo);
+  hooks.guidanceCraftButtonTarget = PointAt(meta, &ForgeController::GetGuidanceCraftButtonTarget);
+  hooks.guidanceUpgradeablePrimalTarget = PointAt(primal, &PrimalForgeController::GetGuidanceUpgradeablePrimalTarget);
+  hooks.guidanceUpgradeButtonTarget = PointAt(primal, &PrimalForgeController::GetGuidanceUpgradeButtonTarget);
+  hooks.guidanceSalvageablePrimalTarget = PointAt(primal, &PrimalForgeController::GetGuidanceSalvageablePrimalTarget);
+  hooks.guidanceSalvageButtonTarget = PointAt(primal, &PrimalForgeController::GetGuidanceSalvageButtonTarget);
+}
+
 // The forge choice, the crystal, scroll and core forges, and enchanting.
 void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::ForgeChoice, BuildForgeModeSelect(lobby));
@@ -31,6 +51,7 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::PrimalForge, primal);
   lobby.screens.Attach(Screen::PrimalEnchant, enchant);
   lobby.hooks.displayDirectPrimal = {&primal, &PrimalForgeController::DisplayDirectPrimal};
+  OfferForgeGuidance(lobby.hooks, meta, primal);
 }
 
 // The spirit stations, transfusion, the booster lab and the mana-core forge.
