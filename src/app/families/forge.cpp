@@ -42,7 +42,9 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   ForgeController& meta = BuildMetaForge(lobby);
   lobby.screens.Attach(Screen::MetaForge, meta);
   lobby.hooks.displayForgePanel = {&meta, &ForgeController::DisplayForgePanel};
-  lobby.screens.Attach(Screen::ScrollForge, BuildScrollForge(lobby));
+  ScrollForgeController& scroll = BuildScrollForge(lobby);
+  lobby.screens.Attach(Screen::ScrollForge, scroll);
+  lobby.hooks.showEventMorph = {&scroll, &ScrollForgeController::DisplayDirectEventMorph};
 
   PrimalForgeController& primal = BuildPrimalForge(lobby);
   PrimalEnchantController& enchant = BuildPrimalEnchant(lobby);
@@ -58,9 +60,7 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
 void AttachSpiritStations(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
   lobby.screens.Attach(Screen::SpiritForge, BuildSpiritForge(lobby));
-  SpiritMorphController& morph = BuildSpiritMorph(lobby);
-  lobby.screens.Attach(Screen::Morph, morph);
-  lobby.hooks.showEventMorph = {&morph, &SpiritMorphController::DisplaySpiritMorphPanel};
+  lobby.screens.Attach(Screen::Morph, BuildSpiritMorph(lobby));
   TransfusionController& transfusion = BuildTransfusion(lobby);
   lobby.screens.Attach(Screen::Transfusion, transfusion);
   lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};

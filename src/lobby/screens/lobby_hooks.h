@@ -56,8 +56,8 @@ struct LobbyHooks {
   Callback populateDojoInfo;                       // dojo: the mode select's counts
 
   // Forges, which the inventory hands items to
-  Callback showEventMorph;                                               // spirit morph, for the event scroll's button
-  Callback displayForgePanel;                                            // meta-crystal forge
+  Callback showEventMorph;     // scroll forge on the season's scroll, for the event scroll's button
+  Callback displayForgePanel;  // meta-crystal forge
   CallbackOf<const std::string& /*accountItemId*/> displayDirectPrimal;  // primal-core forge on that core
   Callback displayTransfusion;                                           // transfusion
   Callback displayLabResearch;                                           // booster lab
