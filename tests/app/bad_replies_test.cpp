@@ -302,6 +302,21 @@ void Transfuse(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "TransfusionPanel/Button_Close"});
 }
 
+// The shop: buy energy packs, use one at once, and buy a treasure that reloads the account.
+void Shop(Game& game, BattleDriver&) {
+  Try(game, {"Button_Shop", "Offer", "Button_Plus", "Button_Purchase", "ObtainedPopup/Button_Ok", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Treasures", "Offer", "Button_Purchase",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "ShopPopup/Button_Close", "ShopPanel/Button_Close"});
+}
+
+// The inventory: open chests one and many at a time, use an energy pack, and take a core out of the teams.
+void Rummage(Game& game, BattleDriver&) {
+  Try(game, {"Button_Inventory", "Tab_Chest", "Cell", "Button_Open", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "Cell", "Button_OpenAll", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_PrimalCore", "Cell",
+             "Button_Unequip", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "InventoryPanel/Button_Close"});
+}
+
 void Research(Game& game, BattleDriver&) {
   Try(game,
       {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
@@ -465,6 +480,8 @@ constexpr Encounter ENCOUNTERS[] = {
     {"refine-spirit", VisitTemple},
     {"transfer-exp", Transfuse},
     {"use-item", Research},
+    {"purchase-offer", Shop},
+    {"get-account-items", Rummage},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},
