@@ -26,6 +26,7 @@ struct LobbyHooks {
   // Teams and creatures
   Callback refreshZiboCards;                                 // team editor
   CallbackOf<const std::string& /*ziboId*/> openZiboDetail;  // details of one roster creature, not selectable
+  CallbackOf<int /*slot*/> openTeamSlotDetail;               // details of the default team, from one of its figures
   Callback initiateNextPartTraining;                         // part training, when no training gym is chosen
   Callback reloadZiboFromSession;                            // part training, after a gym training
   CallbackOf<int& /*stage*/> readEvoLevelIndex;              // part training: the skill stage a result shows
