@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "devserver/rules/forging.h"
+#include "guidance_press.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "session/zibo_session_helper.h"
@@ -93,25 +94,17 @@ TEST_F(MetaForge, ACraftedCrystalIsPaidOnceAndOpensSelectedOnTheOwnedTab) {
 TEST_F(MetaForge, TheGuidancePointsAtTheCraftTabTheFirstCreaturesCrystalAndTheCraftButton) {
   Open();
   LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
-  const auto pressTarget = [&](const GuidanceTarget& hook) {
-    std::optional<Rect> target;
-    hook(target);
-    ASSERT_TRUE(target);
-    game.Step();
-    game.PressAt(target->Center());
-    game.Settle();
-  };
   bool selected = true;
   hooks.isGuidanceCraftTabSelected(selected);
   EXPECT_FALSE(selected);
-  pressTarget(hooks.guidanceCraftTabTarget);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceCraftTabTarget));
   hooks.isGuidanceCraftTabSelected(selected);
   EXPECT_TRUE(selected);
 
-  pressTarget(hooks.guidanceCraftableMetaTargetForFirstTeamZibo);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceCraftableMetaTargetForFirstTeamZibo));
   ASSERT_TRUE(Forge().SelectedMetaBase());
   EXPECT_NE(Forge().SelectedMetaBase()->type, "Essence");
-  pressTarget(hooks.guidanceCraftButtonTarget);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceCraftButtonTarget));
   EXPECT_EQ(game.server.Calls("craft-meta"), 1);
 }
 

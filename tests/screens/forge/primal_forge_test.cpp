@@ -2,6 +2,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "devserver/rules/forging.h"
+#include "guidance_press.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
@@ -182,25 +183,17 @@ TEST_F(PrimalForge, SalvageAllSparesWornListedStarredAndEnchantedCores) {
 TEST_F(PrimalForge, TheGuidancePointsAtACoreToUpgradeOneToSalvageAndTheirButtons) {
   Open();
   LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
-  const auto pressTarget = [&](const GuidanceTarget& hook) {
-    std::optional<Rect> target;
-    hook(target);
-    ASSERT_TRUE(target);
-    game.Step();
-    game.PressAt(target->Center());
-    game.Settle();
-  };
-  pressTarget(hooks.guidanceUpgradeablePrimalTarget);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceUpgradeablePrimalTarget));
   ASSERT_TRUE(Forge().Selected());
   EXPECT_TRUE(PrimalForgeController::IsGuidanceUpgradeablePrimal(Forge().Selected()));
-  pressTarget(hooks.guidanceUpgradeButtonTarget);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceUpgradeButtonTarget));
   EXPECT_EQ(game.server.Calls("upgrade-item"), 1);
   PressAndSettle("ObtainedPopup/Button_Ok");
 
-  pressTarget(hooks.guidanceSalvageablePrimalTarget);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceSalvageablePrimalTarget));
   ASSERT_TRUE(Forge().Selected());
   EXPECT_TRUE(PrimalForgeController::IsGuidanceSalvageablePrimal(Forge().Selected()));
-  pressTarget(hooks.guidanceSalvageButtonTarget);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceSalvageButtonTarget));
   EXPECT_TRUE(game.ShowsText("Are you sure? It cannot be undone."));
 }
 
