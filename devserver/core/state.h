@@ -9,6 +9,7 @@
 #include "base/ref.h"
 #include "data/records/creature/zibo.h"
 #include "data/records/dojo/gym.h"
+#include "data/records/market/marketplace.h"
 #include "data/records/raid/boss_raid.h"
 #include "devserver/core/account.h"
 
@@ -52,6 +53,22 @@ struct Raid : BossRaidObj {
   RECORD_FIELDS_AFTER(BossRaidObj, participants, recentAttacks)
 };
 
+// A listing on the marketplace, with what only the server keeps: whose stack it holds and whether it is settled.
+struct Listing : MarketplaceItemObj {
+  std::string sellerId;
+  std::string accountItemId;
+  bool sold = false;       // The seller has collected the gems.
+  bool returned = false;   // The seller has taken the item back.
+  bool delivered = false;  // The winner has collected the item.
+  RECORD_FIELDS_AFTER(MarketplaceItemObj, sellerId, accountItemId, sold, returned, delivered)
+};
+
+// A bid holds its gems until it is collected: as a return when it lost, as the item when it won.
+struct Bid : MarketplaceItemBidMiniObj {
+  std::string marketplaceItemId;
+  RECORD_FIELDS_AFTER(MarketplaceItemBidMiniObj, marketplaceItemId)
+};
+
 struct State {
   std::int64_t lastId = 0;
   std::vector<Ref<Account>> accounts;
@@ -62,7 +79,9 @@ struct State {
   std::vector<Ref<GymObj>> gyms;
   std::vector<Ref<Holding>> holdings;
   std::vector<Ref<Raid>> raids;
-  RECORD_FIELDS(lastId, accounts, sessions, handoffs, storeVisits, walletLogins, gyms, holdings, raids)
+  std::vector<Ref<Listing>> listings;
+  std::vector<Ref<Bid>> bids;
+  RECORD_FIELDS(lastId, accounts, sessions, handoffs, storeVisits, walletLogins, gyms, holdings, raids, listings, bids)
 };
 
 }  // namespace wendle::devserver

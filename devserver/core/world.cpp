@@ -43,6 +43,7 @@ World World::Load(const std::string& shareFolder) {
   ReadList(lists["listBossRaidBases"], world.bosses);
   ReadList(lists["listStarterZibos"], world.starters);
   ReadList(lists["listProfileIconBases"], world.profileIcons);
+  ReadList(lists["listOfferBases"], world.offers);
   ReadList(lists["listPrimalCoreBases"], world.primalCores);
   ReadList(lists["listManaCoreBases"], world.manaCores);
   ReadList(lists["listMetaBases"], world.metaBases);

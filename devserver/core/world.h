@@ -46,6 +46,7 @@ struct World {
   Entries<BossRaidBaseObj> bosses;
   Entries<StarterZiboObj> starters;
   Entries<ProfileIconBaseObj> profileIcons;
+  Entries<OfferBaseObj> offers;
   Entries<PrimalCoreBaseObj> primalCores;
   Entries<ManaCoreBaseObj> manaCores;
   Entries<MetaBaseObj> metaBases;

@@ -1,7 +1,9 @@
-// Using one owned item. The booster lab's tonics and charm are served here; other kinds are refused until their
-// screens ask for them.
+// Using one owned item: the booster lab's tonics and charm, energy packs, and chests, up to 500 at once. Other kinds
+// are refused until their screens ask for them.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/numbers.h"
 #include "data/records/account/account_item.h"
@@ -13,6 +15,7 @@ namespace wendle::devserver {
 namespace {
 
 constexpr std::int64_t MS_PER_HOUR = 3'600'000;
+constexpr int MAX_CHESTS_AT_ONCE = 500;
 
 float Factor(const ItemBaseObj& kind, ItemMetadataName name, float otherwise = 0) {
   const auto entry = kind.metadatas.OrEmpty().GetItemBaseMetadataByName(name);
@@ -51,15 +54,55 @@ bool Activate(Realm& realm, Account& account, const ItemBaseObj& kind) {
   return true;
 }
 
+// An energy pack gives back energy spent today, and never more than was spent.
+int Restore(Account& account, float energy) {
+  int& used = account.AccountStat->dailyEnergyCount;
+  const int restored = energy >= static_cast<float>(used) ? used : std::max(0, TruncateToInt(energy));
+  used -= restored;
+  return restored;
+}
+
+// What a chest holds: a primal core for a primal chest (tier II or better for the gilded one), a mana rune for a mana
+// chest.
+Ref<const ItemBaseObj> ChestContent(Realm& realm, const ItemBaseObj& chest) {
+  const bool mana = chest.type == "ManaChest";
+  const bool gilded = chest.type == "PrimalChest2";
+  std::vector<Ref<const ItemBaseObj>> choices;
+  for (const auto& kind : realm.world.items) {
+    if (kind->type != (mana ? "ManaCore" : "PrimalCore")) continue;
+    if (gilded && !kind->name.ends_with("II") && !kind->name.ends_with("III")) continue;
+    choices.push_back(kind);
+  }
+  return choices.empty() ? nullptr : realm.PickFrom(choices);
+}
+
+bool IsChest(const ItemBaseObj& kind) { return kind.type.find("Chest") != std::string::npos; }
+
+Response OpenChests(Call& call, Account& account, const ItemBaseObj& chest, int count) {
+  Require(count >= 1 && count <= MAX_CHESTS_AT_ONCE, "Open between 1 and 500 at once.");
+  Require(AvailableQuantity(account, chest) >= count, "You hold fewer of those that are not on sale.");
+  TakeItems(account, chest, count);
+  Grant grant(call.realm, account);
+  for (int opened = 0; opened < count; ++opened) grant.Item(ChestContent(call.realm, chest), 1);
+  return SuccessWith(grant.Receipt());
+}
+
 Response UseItem(Call& call) {
   Account& account = call.CallerIn("accountWalletId");
   const auto stack = Required(FindById(account.accountItems, call.request.Query("id")), "That is not your item.");
-  Require(call.Count("quantity") == 1, "One at a time, please.");
   const auto kind = Required(FindById(call.realm.world.items, stack->accountItemItemBaseId), "That item is unknown.");
+  if (IsChest(*kind))
+    return OpenChests(call, account, *kind, static_cast<int>(std::min<size_t>(call.Count("quantity"), 1000)));
+  Require(call.Count("quantity") == 1, "One at a time, please.");
   Require(stack->GetAvailableQuantity() >= 1, "You hold none of those that are not on sale.");
-  Require(Activate(call.realm, account, *kind), "That item cannot be used here.");
+  GenericItemResponseData receipt;
+  if (kind->type == "EnergyPack") {
+    receipt.energyObtained = Restore(account, Factor(*kind, ItemMetadataName::Energy));
+  } else {
+    Require(Activate(call.realm, account, *kind), "That item cannot be used here.");
+  }
   TakeItems(account, *kind, 1);
-  return SuccessWith(GenericItemResponseData{});
+  return SuccessWith(receipt);
 }
 
 }  // namespace

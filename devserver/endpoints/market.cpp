@@ -1,7 +1,204 @@
+// The shop, and the marketplace between players.
+#include <algorithm>
+
+#include "data/records/replies/market_replies.h"
+#include "data/records/requests/market_requests.h"
 #include "devserver/endpoints/routes.h"
+#include "devserver/rules/inventory.h"
+#include "devserver/rules/market.h"
+#include "devserver/rules/offers.h"
+#include "devserver/rules/views.h"
 
 namespace wendle::devserver {
+namespace {
 
-Routes MarketRoutes() { return {}; }
+Response PurchaseOffer(Call& call) {
+  const auto sent = call.Data<PurchaseOfferRequestData>("offerBaseId");
+  Account& account = call.Caller(sent.accountWalletId);
+  return SuccessWith(Purchase(call.realm, account, sent.offerBaseId, sent.quantity));
+}
+
+template <class Keep>
+Response Listings(Call& call, Keep keep) {
+  TendMarket(call.realm);
+  Json list = Json::Array();
+  for (const auto& listing : call.realm.state.listings) {
+    if (!listing->returned && !listing->delivered && keep(*listing)) {
+      list.Items().push_back(Wire(*ListingView(call.realm, *listing)));
+    }
+  }
+  return Success(Json::Object({{"data", std::move(list)}}));
+}
+
+Response GetItemsByListType(Call& call) {
+  call.Caller();
+  const std::string listType = call.request.Query("listType");
+  return Listings(call, [&](const Listing& listing) {
+    return std::to_string(listing.listType) == listType && !HasEnded(call.realm, listing);
+  });
+}
+
+Response GetItemsByType(Call& call) {
+  call.Caller();
+  const std::string type = call.request.Query("itemType");
+  return Listings(call,
+                  [&](const Listing& listing) { return listing.itemType == type && !HasEnded(call.realm, listing); });
+}
+
+Response GetItemsByBase(Call& call) {
+  call.Caller();
+  const std::string base = call.request.Query("itemBaseId");
+  return Listings(call,
+                  [&](const Listing& listing) { return listing.itemBaseId == base && !HasEnded(call.realm, listing); });
+}
+
+// The seller's own listings stay until they are settled, ended ones included.
+Response GetItemsByAccount(Call& call) {
+  const Account& seller = call.CallerIn("accountWalletId");
+  return Listings(call, [&](const Listing& listing) { return listing.sellerId == seller.id && !listing.sold; });
+}
+
+Json BidList(const Realm& realm, const std::vector<Ref<Bid>>& bids, bool withListings) {
+  Json list = Json::Array();
+  for (const auto& bid : bids) list.Items().push_back(Wire(*BidView(realm, *bid, withListings)));
+  return list;
+}
+
+Response GetBidsByAccount(Call& call) {
+  const Account& bidder = call.CallerIn("accountWalletId");
+  TendMarket(call.realm);
+  auto bids = Filtered(call.realm.state.bids, [&](const auto& bid) { return bid->accountWalletId == bidder.id; });
+  std::ranges::reverse(bids);
+  return Success(Json::Object({{"data", BidList(call.realm, bids, true)}}));
+}
+
+Response GetBidsByItem(Call& call) {
+  call.Caller();
+  TendMarket(call.realm);
+  const auto listing =
+      Required(FindById(call.realm.state.listings, call.request.Query("marketplaceItemId")), "That listing is gone.");
+  auto bids = Filtered(call.realm.state.bids, [&](const auto& bid) { return bid->marketplaceItemId == listing->id; });
+  std::ranges::reverse(bids);
+  return Success(Json::Object(
+      {{"data", BidList(call.realm, bids, false)}, {"marketplaceItem", Wire(*ListingView(call.realm, *listing))}}));
+}
+
+Response ListAnItem(Call& call) {
+  const auto sent = call.Data<ListItemRequestData>("accountItemId");
+  Account& seller = call.Caller(sent.accountWalletId);
+  const auto listing = ListItem(call.realm, seller, sent.accountItemId, sent.price, sent.quantity);
+  return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.realm, *listing)});
+}
+
+Response BidOnItem(Call& call) {
+  const auto sent = call.Data<BidItemRequestData>("marketplaceItemId");
+  Account& bidder = call.Caller(sent.accountWalletId);
+  TendMarket(call.realm);
+  const auto listing = Required(FindById(call.realm.state.listings, sent.marketplaceItemId), "That listing is gone.");
+  const auto bid = PlaceBid(call.realm, bidder, *listing, sent.price);
+  return SuccessWith(GenericMarketplaceItemBidResponseData{BidView(call.realm, *bid, true)});
+}
+
+Listing& OwnListing(Call& call, Account& seller, const std::string& id) {
+  const auto listing = Required(FindById(call.realm.state.listings, id), "That listing is gone.");
+  Require(listing->sellerId == seller.id, "That is not your listing.");
+  return *listing;
+}
+
+// Ends a listing without bids, or takes back one that ended without them: the item is the seller's to use again.
+Response CollectItemReturn(Call& call) {
+  const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
+  Account& seller = call.Caller(sent.accountWalletId);
+  Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
+  Require(!listing.returned && !listing.sold && !LatestBid(call.realm, listing), "That listing has bids.");
+  if (const auto stack = FindById(seller.accountItems, listing.accountItemId)) {
+    stack->quantityOnSale = std::max(0, stack->quantityOnSale - listing.quantity);
+  }
+  listing.returned = true;
+  listing.sold = true;
+  return SuccessWith(GenericItemResponseData{});
+}
+
+Response CollectItemSales(Call& call) {
+  const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
+  Account& seller = call.Caller(sent.accountWalletId);
+  Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
+  const auto latest = LatestBid(call.realm, listing);
+  Require(HasEnded(call.realm, listing) && latest && !listing.sold, "There is nothing to collect.");
+  listing.sold = true;
+  if (const auto stack = FindById(seller.accountItems, listing.accountItemId)) {
+    stack->quantity -= std::min(listing.quantity, stack->quantity);
+    stack->quantityOnSale = std::max(0, stack->quantityOnSale - listing.quantity);
+  }
+  Grant grant(call.realm, seller);
+  grant.Gems(latest->price);
+  return SuccessWith(grant.Receipt());
+}
+
+// Ended listings whose item has not yet moved are relisted for another day at the same price.
+Response RelistItem(Call& call) {
+  const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
+  Account& seller = call.Caller(sent.accountWalletId);
+  Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
+  Require(HasEnded(call.realm, listing) && !LatestBid(call.realm, listing) && !listing.returned,
+          "Only a listing that ended without bids can be listed again.");
+  listing.endDate = call.realm.Now() + LISTING_LENGTH_MS;
+  return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.realm, listing)});
+}
+
+Bid& OwnBid(Call& call, Account& bidder, const std::string& id) {
+  const auto bid = Required(FindById(call.realm.state.bids, id), "That bid is gone.");
+  Require(bid->accountWalletId == bidder.id, "That is not your bid.");
+  Require(bid->status != BID_COLLECTED, "That bid has been collected.");
+  return *bid;
+}
+
+// A bid that lost gives its gems back, at once when it was outbid, and at the end otherwise.
+Response CollectBidReturn(Call& call) {
+  const auto sent = call.Data<GenericMarketplaceItemBidRequestData>("marketplaceItemBidId");
+  Account& bidder = call.Caller(sent.accountWalletId);
+  Bid& bid = OwnBid(call, bidder, sent.marketplaceItemBidId);
+  Require(bid.status == BID_OUTBID, "That bid still leads.");
+  bid.status = BID_COLLECTED;
+  Grant grant(call.realm, bidder);
+  grant.Gems(bid.price);
+  return SuccessWith(grant.Receipt());
+}
+
+// The winner takes the item; the seller gives it up when collecting the gems.
+Response CollectBidSales(Call& call) {
+  const auto sent = call.Data<GenericMarketplaceItemBidRequestData>("marketplaceItemBidId");
+  Account& bidder = call.Caller(sent.accountWalletId);
+  Bid& bid = OwnBid(call, bidder, sent.marketplaceItemBidId);
+  const auto listing = Required(FindById(call.realm.state.listings, bid.marketplaceItemId), "That listing is gone.");
+  Require(bid.status == BID_LEADS && HasEnded(call.realm, *listing), "That auction has not been won yet.");
+  bid.status = BID_COLLECTED;
+  listing->delivered = true;
+  const auto kind = FindById(call.realm.world.items, listing->itemBaseId);
+  Grant grant(call.realm, bidder);
+  grant.Item(kind, listing->quantity);
+  return SuccessWith(grant.Receipt());
+}
+
+}  // namespace
+
+Routes MarketRoutes() {
+  return {
+      {Method::Post, "purchase-offer", PurchaseOffer},
+      {Method::Get, "get-items-by-list-type", GetItemsByListType},
+      {Method::Get, "get-items-by-type", GetItemsByType},
+      {Method::Get, "get-items-by-base", GetItemsByBase},
+      {Method::Get, "get-items-by-account", GetItemsByAccount},
+      {Method::Get, "get-bids-by-account", GetBidsByAccount},
+      {Method::Get, "get-bids-by-item", GetBidsByItem},
+      {Method::Post, "list-item", ListAnItem},
+      {Method::Post, "bid-item", BidOnItem},
+      {Method::Post, "relist-item", RelistItem},
+      {Method::Post, "collect-item-return", CollectItemReturn},
+      {Method::Post, "collect-item-sales", CollectItemSales},
+      {Method::Post, "collect-bid-return", CollectBidReturn},
+      {Method::Post, "collect-bid-sales", CollectBidSales},
+  };
+}
 
 }  // namespace wendle::devserver

@@ -13,6 +13,7 @@
 #include "devserver/rules/arena.h"
 #include "devserver/rules/dojos.h"
 #include "devserver/rules/inventory.h"
+#include "devserver/rules/market.h"
 #include "devserver/rules/raids.h"
 #include "devserver/rules/sessions.h"
 
@@ -138,6 +139,7 @@ void Populate(Realm& realm) {
   realm.state.gyms = FromJson<std::vector<Ref<GymObj>>>(players["gyms"]);
   for (const auto& gym : realm.state.gyms) HandToRival(realm, *gym);
   TendRaids(realm);
+  StockMarket(realm);
   for (const auto& account : seedAccounts) GivePast(realm, *account);
 }
 

@@ -324,6 +324,36 @@ void Transfuse(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "TransfusionPanel/Button_Close"});
 }
 
+// The shop: buy energy packs, use one at once, and buy a treasure that reloads the account.
+void Shop(Game& game, BattleDriver&) {
+  Try(game, {"Button_Shop", "Offer", "Button_Plus", "Button_Purchase", "ObtainedPopup/Button_Ok", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Treasures", "Offer", "Button_Purchase",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "ShopPopup/Button_Close", "ShopPanel/Button_Close"});
+}
+
+// The inventory: open chests one and many at a time, use an energy pack, and take a core out of the teams.
+void Rummage(Game& game, BattleDriver&) {
+  Try(game, {"Button_Inventory", "Tab_Chest", "Cell", "Button_Open", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "Cell", "Button_OpenAll", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_PrimalCore", "Cell",
+             "Button_Unequip", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "InventoryPanel/Button_Close"});
+}
+
+// The marketplace: browse and filter, open a listing, bid, and collect from the bids.
+void Trade(Game& game, BattleDriver&) {
+  Try(game, {"Button_Auction", "ButtonBuy", "Filter_1", "Filter_0", "Listing/Button_Bid", "BidPopup/Button_Plus",
+             "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "BidPopup/Button_Close",
+             "Tab_Bids", "Bid/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "MarketplaceBuyPanel/Button_Close"});
+}
+
+// The sell screen: list a core at its base price, then look at the listings.
+void Sell(Game& game, BattleDriver&) {
+  Try(game, {"Button_Auction", "ButtonSell", "SellFilter_1", "Cell", "Button_List", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
+             "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+}
+
 void Research(Game& game, BattleDriver&) {
   Try(game,
       {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
@@ -490,6 +520,15 @@ constexpr Encounter ENCOUNTERS[] = {
     {"refine-spirit", VisitTemple},
     {"transfer-exp", Transfuse},
     {"use-item", Research},
+    {"purchase-offer", Shop},
+    {"get-account-items", Rummage},
+    {"get-items-by-list-type", Trade},
+    {"get-items-by-type", Trade},
+    {"get-bids-by-item", Trade},
+    {"get-bids-by-account", Trade},
+    {"bid-item", Trade},
+    {"list-item", Sell},
+    {"get-items-by-account", Sell},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},

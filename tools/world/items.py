@@ -100,6 +100,8 @@ def icon_records():
 
 
 SHOP_CATEGORIES = ("Supplies", "Materials", "Treasures")
+# 1 January 2100, in Unix milliseconds.
+FESTIVAL_END_MS = 4_102_444_800_000
 # By category: the item, how many, the price, its currency and the daily limit.
 OFFERS = (
     (("Energy Pack", 1, 10, "Gem", 5), ("Hearty Energy Pack", 1, 25, "Gem", 3), ("Honor Plate", 5, 2500, "Shard", 2),
@@ -122,3 +124,9 @@ def offer_records():
     for gems in (10, 100):
         yield {"id": f"offer-shards-{gems}", "price": gems, "type": "Shard", "shardQuantity": 1000 * gems} | treasure
     yield {"id": "offer-icon", "price": 200, "type": "Icon", "profileIconId": "Rainbow"} | treasure
+    # A festival sale that counts down, and one that has not begun.
+    festival = {"quantity": 1, "category": SHOP_CATEGORIES[0], "priceType": "Gem", "dailyLimit": 2}
+    for name, price, dates in (("Grand ZXP Tonic", 40, {"endDate": FESTIVAL_END_MS}),
+                               ("Grand Shard Tonic", 40, {"startDate": FESTIVAL_END_MS})):
+        yield {"id": "offer-festival-" + slug(name), "price": price, "type": ITEMS[name]["type"],
+               "offerBaseItemBaseId": slug(name)} | festival | dates

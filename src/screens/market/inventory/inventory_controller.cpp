@@ -1,0 +1,336 @@
+#include "screens/market/inventory/inventory_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "lobby/popups/info_panel_controller.h"
+#include "lobby/requests/item_actions.h"
+#include "lobby/requests/server_action.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/resource_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_cell.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/controls.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr Scope USED_SCOPES =
+    Scope::Header | Scope::Quests | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
+constexpr auto ON_SALE = "ON SALE";
+constexpr auto FULL_ENERGY = "You have full energy";
+constexpr auto BEYOND_CAP_QUESTION = "Cannot go beyond Energy Cap.<br>Are you sure?";
+
+Ref<const ItemBaseObj> KindOf(const AccountItemObj& item) {
+  return ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+}
+
+Ref<const ItemBaseMetadataObj> MetadataOf(const ItemBaseObj& kind, ItemMetadataName name) {
+  return kind.metadatas.OrEmpty().GetItemBaseMetadataByName(name);
+}
+
+// A "Grade" entry with a factor above 0, else nothing.
+std::string GradeText(const AccountItemObj& item) {
+  const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
+  return grade && grade->factor > 0 ? grade->value : "";
+}
+
+std::string CountText(const AccountItemObj& item, const ItemBaseObj& kind, bool gradedManaToo) {
+  const bool graded = kind.type == "PrimalCore" || (gradedManaToo && kind.type == "ManaCore");
+  return graded ? GradeText(item) : FormatNumber(item.quantity);
+}
+
+bool IsLaboratoryItem(const ItemBaseObj& kind) {
+  const auto feature = MetadataOf(kind, ItemMetadataName::Feature);
+  return feature && feature->value == "Laboratory";
+}
+
+bool HasParts(const ItemBaseObj& kind) { return MetadataOf(kind, ItemMetadataName::Parts) != nullptr; }
+
+bool IsUsableMaterial(const ItemBaseObj& kind) {
+  return kind.type != "MorphScroll" && (kind.type.ends_with("Essence") || IsLaboratoryItem(kind) || HasParts(kind));
+}
+
+void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& data) {
+  if (!data) return;
+  popup.SetObtainedList(data);
+  popup.DisplayObtainedPanel();
+}
+
+}  // namespace
+
+bool InventoryController::IsOpenableInventoryItemType(std::string_view type) {
+  if (type.empty()) return false;
+  for (const char* chest : {"PrimalChest", "MetaChest", "ManaChest", "LootBox"}) {
+    if (type.find(chest) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+void InventoryController::OnCreated() {
+  grid->Initialize(*scrollView,
+                   MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
+                   [this](Node& cell, int index) { BindCell(cell, index); },
+                   {.clearer = [](Node& cell) { cell.Get<ItemCell>()->Clear(); }});
+  openBusy_ = LobbyBusyButtonUtility::Prepare(openButton, "Opening...");
+  openAllBusy_ = LobbyBusyButtonUtility::Prepare(openAllButton, "Opening...");
+  useBusy_ = LobbyBusyButtonUtility::Prepare(useButton, "Using...");
+  unequipBusy_ = LobbyBusyButtonUtility::Prepare(unequipButton, Unequip::BUSY_TEXT);
+}
+
+void InventoryController::BuildTabs() {
+  const ZiboDatabaseHelper::Labels& categories = ZiboDatabaseHelper::GetItemCategoryList();
+  if (tabs_.size() == categories.size()) return;
+  tabRow->DestroyChildren();
+  tabs_.clear();
+  for (int index = 0; index < static_cast<int>(categories.size()); ++index) {
+    const std::string& category = categories[index];
+    const std::string caption = category == "PrimalCore" ? "Cores" : category == "ManaCore" ? "Runes" : category;
+    tabs_.push_back(&AddTab(*tabRow, "Tab_" + category, caption, HANDLER(*this, SelectTab, index)));
+  }
+}
+
+void InventoryController::InitializeInventory() {
+  grid->ClearItems(false);
+  list_.Reset({});
+  Deselect();
+  accountItemList_.clear();
+  for (const Stack& item : ZiboSessionHelper::GetAccountItemsList()) {
+    if (!item || item->quantity <= 0) continue;
+    const auto kind = KindOf(*item);
+    if (kind && kind->category != "MetaCrystal") accountItemList_.push_back(item);
+  }
+  BuildTabs();
+  SelectFilterIndex(selectedIndex_);
+}
+
+void InventoryController::DisplayInventoryPanel() {
+  PlayClick();
+  lobby->RefreshIfDirty(Scope::Items);
+  LobbyUiTransitionUtility::Show(inventoryPanel);
+  grid->RefreshAllVisibleCells();
+}
+
+void InventoryController::CloseInventoryPanel() {
+  PlayClick();
+  HideInventoryPanel();
+}
+
+void InventoryController::HideInventoryPanel() { LobbyUiTransitionUtility::Hide(inventoryPanel); }
+
+void InventoryController::SelectTab(int index) {
+  PlayClick();
+  SelectFilterIndex(index);
+}
+
+bool InventoryController::ShouldDisplay(const Stack& item) const {
+  const auto kind = item ? KindOf(*item) : nullptr;
+  if (!kind) return false;
+  if (selectedIndex_ == 0) return true;
+  if (selectedIndex_ == ManaRuneFilterIndex) return kind->type == "ManaCore";
+  if (ZiboDatabaseHelper::GetItemCategoryIndexByName(kind->category) != selectedIndex_) return false;
+  return !(kind->category == "PrimalCore" && kind->type == "ManaCore");
+}
+
+void InventoryController::SelectFilterIndex(int index) {
+  selectedIndex_ = index;
+  Deselect();
+  std::vector<Stack> shown;
+  for (const Stack& item : accountItemList_) {
+    if (ShouldDisplay(item)) shown.push_back(item);
+  }
+  list_.Reset(std::move(shown));
+  grid->SetItemCount(list_.CellCount(), true);
+  emptyNotice->SetActive(list_.Empty());
+  for (int tab = 0; tab < static_cast<int>(tabs_.size()); ++tab) SetTabSelected(*tabs_[tab], tab == index);
+}
+
+void InventoryController::Deselect() {
+  selectedAccountItemRef_ = nullptr;
+  selectedItemBaseRef_ = nullptr;
+  list_.Deselect();
+  detailsPanel->SetActive(false);
+  choosePrompt->SetActive(true);
+  infoButtonRoot->SetActive(false);
+  grid->RefreshAllVisibleCells();
+}
+
+void InventoryController::BindCell(Node& node, int index) {
+  ItemCell& cell = *node.Get<ItemCell>();
+  cell.Clear();
+  const Stack* entry = list_.At(index);
+  if (!entry || !*entry) return;
+  const Stack item = *entry;
+  const auto kind = KindOf(*item);
+  if (!kind) return;
+  cell.index = index;
+  cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind->rank), ResourceHelper::LoadItemSprite(kind));
+  cell.SetSelected(list_.IsSelected(item));
+  if (item->IsOnSale()) return cell.Lock(ON_SALE);
+  cell.SetGrade(CountText(*item, *kind, false));
+  cell.onTap = {this, [this, item](int) {
+                  PlayClick();
+                  SelectItem(item);
+                }};
+}
+
+void InventoryController::SelectItem(const Stack& item) {
+  Deselect();
+  const auto kind = item ? KindOf(*item) : nullptr;
+  if (!kind) return;
+  selectedAccountItemRef_ = item;
+  selectedItemBaseRef_ = kind;
+  list_.Select(item->id);
+
+  rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind->rank));
+  quantityText->SetText(CountText(*item, *kind, true));
+  rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(kind->rank));
+  itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
+  nameText->SetText(kind->name);
+  descriptionText->SetText(kind->desc);
+  infoButtonRoot->SetActive(!kind->infoUrl.empty());
+  ShowStats(*item, *kind);
+  RefreshButton(*item, *kind);
+  detailsPanel->SetActive(true);
+  choosePrompt->SetActive(false);
+  grid->RefreshAllVisibleCells();
+}
+
+void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseObj& kind) {
+  statRows.HideAll();
+  if (kind.type == "PrimalCore") {
+    for (const Ref<PrimalCoreObj>& core : ZiboSessionHelper::GetPrimalCoreList()) {
+      if (core && core->accountItemObj && core->accountItemObj->id == item.id)
+        return ShowPrimalEffects(statRows, *core);
+    }
+    return;
+  }
+  if (kind.type == "ManaCore") {
+    for (const Ref<ManaCoreObj>& core : ZiboSessionHelper::GetManaCoreList()) {
+      if (core && core->accountItemObj && core->accountItemObj->id == item.id) return ShowManaTiers(statRows, *core);
+    }
+    return;
+  }
+  ShowKindMetadata(statRows, kind);
+  if (kind.type != "MorphScroll") return;
+  // A scroll names the part that it teaches, where the item records one.
+  const auto own = item.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
+  const auto part = own ? ZiboDatabaseHelper::GetPartBase(own->value) : nullptr;
+  if (!part) return;
+  int index = 0;
+  for (const auto& entry : EntriesOf(kind.metadatas.OrEmpty())) {
+    if (!entry) continue;
+    const DetailRow* row = statRows.At(index++);
+    if (row && entry->name == "Part")
+      row->Show(ResourceHelper::LoadPartSprite(part->partName), entry->name, part->partName);
+  }
+}
+
+void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind) {
+  for (Node* button : {useButton, openButton, openAllButton, forgeButton, unequipButton}) button->SetActive(false);
+  if (IsOpenableInventoryItemType(kind.type)) {
+    openButton->SetActive(true);
+    openAllButton->SetActive(item.quantity > 1);
+    openAllText->SetText(Format("Open {0}", std::min(item.quantity, MAX_OPEN_QUANTITY)));
+  } else if (kind.category == "Consumable") {
+    useButton->SetActive(true);
+  } else if (kind.category == "Material") {
+    useButton->SetActive(IsUsableMaterial(kind));
+  } else if (kind.type == "MetaCrystal") {
+    unequipButton->SetActive(ZiboSessionHelper::IsMetaCrystalBeingUsed(item.id));
+  } else if (kind.type == "PrimalCore") {
+    forgeButton->SetActive(true);
+    unequipButton->SetActive(ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id));
+  } else if (kind.type == "ManaCore") {
+    unequipButton->SetActive(ZiboSessionHelper::IsManaCoreBeingUsed(item.id));
+  }
+}
+
+void InventoryController::DisplaySelectedItemInfo() {
+  PlayClick();
+  if (selectedItemBaseRef_ && !selectedItemBaseRef_->infoUrl.empty()) {
+    lobby->infoPanelController->DisplayInfoPanel(selectedItemBaseRef_->infoUrl);
+  }
+}
+
+void InventoryController::UseItem() {
+  if (!selectedItemBaseRef_) return;
+  Use(1, IsOpenableInventoryItemType(selectedItemBaseRef_->type) ? openBusy_ : useBusy_);
+}
+
+void InventoryController::UseAllItem() {
+  if (!selectedAccountItemRef_) return;
+  Use(std::min(selectedAccountItemRef_->quantity, MAX_OPEN_QUANTITY), openAllBusy_);
+}
+
+// The reply books the item and count that were sent, whatever is selected by then.
+void InventoryController::Use(int quantity, const Handle<InlineBusyTarget>& busy) {
+  if (!selectedAccountItemRef_ || !selectedItemBaseRef_ || quantity < 1) return;
+  const std::string itemId = selectedAccountItemRef_->id;
+  const bool isPrimalChest = selectedItemBaseRef_->type.find("PrimalChest") != std::string::npos;
+  ServerAction(*lobby, this, InventoryMutationRequestKey, &APIHelper::useItemResponse)
+      .Busy(busy)
+      .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), itemId, quantity)
+      .RequireData()
+      .Then([itemId, quantity, isPrimalChest](const GenericItemResponse& reply) {
+        LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
+        if (isPrimalChest) ZiboSessionHelper::UpdatePrimalChestOpened(quantity);
+        ZiboSessionHelper::ReduceAccountItemQuantityByAccountItemId(itemId, quantity);
+      })
+      .Refresh(USED_SCOPES)
+      .CloseKey()
+      .Then([this](const GenericItemResponse& reply) { ShowPopup(*lobby->obtainedController, reply.data); })
+      .Run();
+}
+
+void InventoryController::UseConsumableItem() {
+  if (!selectedItemBaseRef_) return;
+  const ItemBaseObj& kind = *selectedItemBaseRef_;
+  const LobbyHooks& hooks = lobby->hooks;
+  if (kind.type == "EnergyPack") {
+    const int used = ZiboSessionHelper::GetAccountStat().OrEmpty().dailyEnergyCount;
+    if (used <= 0) return lobby->DisplayErrorPanel(FULL_ENERGY);
+    const auto energy = MetadataOf(kind, ItemMetadataName::Energy);
+    const float factor = energy ? energy->factor : 0;
+    if (!std::isfinite(factor) || used >= TruncateToInt(factor)) return UseItem();
+    PlayClick();
+    return lobby->confirmationController->GetConfirmation(BEYOND_CAP_QUESTION, {this, &InventoryController::UseItem});
+  }
+  if (kind.category != "Material") return UseItem();
+  if (kind.type.ends_with("Essence")) return hooks.displayForgePanel();
+  if (IsLaboratoryItem(kind)) hooks.displayLabResearch();
+  if (HasParts(kind) && kind.type == "TransCrystal") hooks.displayTransfusion();
+}
+
+void InventoryController::AttemptRemoveEquip() {
+  if (!selectedAccountItemRef_) return;
+  RemoveFromAllTeams(*lobby, this,
+                     {.key = std::string(InventoryMutationRequestKey),
+                      .item = selectedAccountItemRef_,
+                      .busy = unequipBusy_,
+                      .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge | Scope::Season},
+                      .after = [this](const GenericItemResponse& reply) {
+                        ShowRemovedFromTeams(*lobby->obtainedController, reply.data);
+                      }});
+}
+
+void InventoryController::DisplayForgeItem() {
+  PlayClick();
+  if (selectedAccountItemRef_) lobby->hooks.displayDirectPrimal(selectedAccountItemRef_->id);
+}
+
+}  // namespace wendle

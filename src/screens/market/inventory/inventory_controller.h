@@ -1,0 +1,111 @@
+// The inventory: the account's items by category, the chosen item's details, and what can be done with it here or
+// in the screen that handles it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ref.h"
+#include "data/records/account/account_item.h"
+#include "engine/nodes/component.h"
+#include "lobby/screens/lobby_screen.h"
+#include "widgets/items/detail_rows.h"
+#include "widgets/items/item_grid_list.h"
+
+namespace wendle {
+
+class Button;
+class InlineBusyTarget;
+class Label;
+class Picture;
+class ScrollView;
+class VirtualizedGridView;
+class ZiboLobbyController;
+struct AccountItemObj;
+struct ItemBaseObj;
+
+class InventoryController final : public Component, public LobbyScreen {
+ public:
+  using Stack = Ref<AccountItemObj>;
+
+  static constexpr std::string_view InventoryMutationRequestKey = "inventory.mutation";
+  static constexpr int ManaRuneFilterIndex = 6;
+  static constexpr int MAX_OPEN_QUANTITY = 500;
+
+  ZiboLobbyController* lobby = nullptr;
+  Node* inventoryPanel = nullptr;
+  Node* tabRow = nullptr;
+  ScrollView* scrollView = nullptr;
+  VirtualizedGridView* grid = nullptr;
+  Node* emptyNotice = nullptr;
+
+  Node* detailsPanel = nullptr;
+  Node* choosePrompt = nullptr;
+  Picture* rankBorder = nullptr;
+  Picture* itemImage = nullptr;
+  Label* rankNameText = nullptr;
+  Label* nameText = nullptr;
+  Label* descriptionText = nullptr;
+  Label* quantityText = nullptr;
+  DetailRows statRows;
+  Node* infoButtonRoot = nullptr;
+  Node* unequipButton = nullptr;
+  Node* useButton = nullptr;
+  Node* openButton = nullptr;
+  Node* openAllButton = nullptr;
+  Label* openAllText = nullptr;
+  Node* forgeButton = nullptr;
+
+  Node* Panel() const override { return inventoryPanel; }
+  void Show() override { DisplayInventoryPanel(); }
+  void Hide() override { HideInventoryPanel(); }
+  void Rebuild() override { InitializeInventory(); }
+
+  void InitializeInventory();
+  void DisplayInventoryPanel();
+  void CloseInventoryPanel();
+  void HideInventoryPanel();
+  void SelectFilterIndex(int index);
+  void SelectTab(int index);
+  void SelectItem(const Stack& item);
+  void DisplaySelectedItemInfo();
+
+  void UseItem();
+  void UseAllItem();
+  void UseConsumableItem();
+  void AttemptRemoveEquip();
+  void DisplayForgeItem();
+
+  int SelectedIndex() const { return selectedIndex_; }
+  const std::vector<Stack>& DisplayedItems() const { return list_.Entries(); }
+
+  static bool IsOpenableInventoryItemType(std::string_view type);
+
+ private:
+  void OnCreated() override;
+
+  void BuildTabs();
+  bool ShouldDisplay(const Stack& item) const;
+  void Deselect();
+  void BindCell(Node& cell, int index);
+  void ShowStats(const AccountItemObj& item, const ItemBaseObj& kind);
+  void RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind);
+  void Use(int quantity, const Handle<InlineBusyTarget>& busy);
+
+  std::vector<Stack> accountItemList_;
+  ItemGridList<Stack> list_{[](const Stack& item) { return item ? item->id : std::string(); }};
+  Stack selectedAccountItemRef_;
+  Ref<const ItemBaseObj> selectedItemBaseRef_;
+  int selectedIndex_ = 0;
+  std::vector<Button*> tabs_;
+  Handle<InlineBusyTarget> openBusy_;
+  Handle<InlineBusyTarget> openAllBusy_;
+  Handle<InlineBusyTarget> useBusy_;
+  Handle<InlineBusyTarget> unequipBusy_;
+};
+
+// "InventoryPanel", with a "Tab_<category>" per category, the "Items" grid of cells, and the details beside it.
+InventoryController& BuildInventory(ZiboLobbyController& lobby);
+
+}  // namespace wendle

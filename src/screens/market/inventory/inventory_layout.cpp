@@ -1,0 +1,81 @@
+#include "engine/ui/label.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/market/inventory/inventory_controller.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_cell.h"
+#include "widgets/theme/kit.h"
+
+namespace wendle {
+namespace {
+
+constexpr float DETAILS_WIDTH = 560;
+constexpr float IMAGE_SIZE = 170;
+constexpr int STAT_ROWS = 5;
+
+void AddGrid(Node& column, InventoryController& inventory) {
+  inventory.scrollView = &AddScrollList(column, "Items").Flex();
+  Node& content = inventory.scrollView->Content();
+  content.AsGrid({.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
+  inventory.grid = &content.Add<VirtualizedGridView>();
+  inventory.emptyNotice = &AddNotice(*inventory.scrollView, "Nothing of this kind yet", "Icons/Empty");
+}
+
+void AddHeader(Node& details, InventoryController& inventory) {
+  Node& header = AddRow(details, "Header", {.spacing = Measure::GAP}).Height(IMAGE_SIZE + 10);
+  inventory.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
+  inventory.itemImage = &AddIcon(inventory.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
+  Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
+  inventory.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
+  inventory.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
+  inventory.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
+  inventory.infoButtonRoot =
+      &AddIconButton(header, "Button_Info", "Icons/Info", Tone::Other, HANDLER(inventory, DisplaySelectedItemInfo), 60)
+           .GetNode();
+}
+
+Node& AddAction(Node& row, std::string name, std::string_view caption, Tone tone, Handler handler) {
+  return AddTextButton(row, std::move(name), caption, tone, std::move(handler)).Width(240).GetNode();
+}
+
+void AddActions(Node& details, InventoryController& inventory) {
+  Node& row = AddRow(details, "Actions", {.spacing = Measure::SMALL_GAP, .align = Align::Center}).Height(84);
+  inventory.unequipButton =
+      &AddAction(row, "Button_Unequip", "Unequip", Tone::Quiet, HANDLER(inventory, AttemptRemoveEquip));
+  inventory.forgeButton = &AddAction(row, "Button_Forge", "Forge", Tone::Other, HANDLER(inventory, DisplayForgeItem));
+  inventory.useButton = &AddAction(row, "Button_Use", "Use", Tone::Confirm, HANDLER(inventory, UseConsumableItem));
+  inventory.openButton = &AddAction(row, "Button_Open", "Open", Tone::Confirm, HANDLER(inventory, UseItem));
+  Button& openAll = AddTextButton(row, "Button_OpenAll", "Open All", Tone::Main, HANDLER(inventory, UseAllItem));
+  inventory.openAllButton = &openAll.Width(240).GetNode();
+  inventory.openAllText = &CaptionOf(openAll);
+}
+
+void AddDetails(Node& body, InventoryController& inventory) {
+  Node& side = AddPlate(body, "Side", Plate::Well).Width(DETAILS_WIDTH).GetNode();
+  inventory.choosePrompt = &AddNotice(side, "Choose an item", "Icons/Empty");
+  inventory.detailsPanel = &AddColumn(side, "Details", {.spacing = Measure::SMALL_GAP, .padding = {22, 20}}).Stretch();
+  AddHeader(*inventory.detailsPanel, inventory);
+  inventory.descriptionText =
+      &AddLabel(*inventory.detailsPanel, "Text_Description", "", Type::NOTE).SetAlign(Align::Left).Wrap();
+  inventory.statRows = AddDetailRows(*inventory.detailsPanel, "Stat", STAT_ROWS);
+  AddColumn(*inventory.detailsPanel, "Space").Flex();
+  AddActions(*inventory.detailsPanel, inventory);
+}
+
+}  // namespace
+
+InventoryController& BuildInventory(ZiboLobbyController& lobby) {
+  Node& holder = lobby.windowLayer->AddChild("Inventory");
+  auto& inventory = holder.Add<InventoryController>();
+  inventory.lobby = &lobby;
+
+  const PanelFrame window = AddWindow(holder, "InventoryPanel", "Inventory", HANDLER(inventory, CloseInventoryPanel));
+  inventory.inventoryPanel = &window.root;
+  window.body.AsColumn({.spacing = Measure::SMALL_GAP});
+  inventory.tabRow = &AddRow(window.body, "Tabs", {.spacing = 8}).Height(64);
+  Node& main = AddRow(window.body, "Main", {.spacing = Measure::GAP}).Flex();
+  AddGrid(AddColumn(main, "List", {.spacing = Measure::SMALL_GAP}).Flex(), inventory);
+  AddDetails(main, inventory);
+  return inventory;
+}
+
+}  // namespace wendle

@@ -1,0 +1,157 @@
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/market/shop/offer_helper.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+
+namespace wendle {
+namespace {
+
+class Shop : public GameTest {
+ protected:
+  void Open(std::string_view username = "veteran") {
+    game.SignIn(username);
+    PressAndSettle("Button_Shop");
+  }
+
+  void PressAndSettle(std::string_view path) {
+    game.Press(path);
+    game.Settle();
+  }
+
+  Node& Row(std::string_view name) {
+    for (Node* row : game.FindAll("Offers/Offer")) {
+      if (row->FindDescendant("Text_Name")->Get<Label>()->Text() == name) return *row;
+    }
+    throw std::runtime_error("no offer named " + std::string(name));
+  }
+
+  void OpenOffer(std::string_view name) {
+    game.Press(Row(name));
+    game.Settle();
+    ASSERT_TRUE(game.IsShown("ShopPopup"));
+  }
+
+  static std::string TextIn(Node& row, std::string_view name) { return row.FindDescendant(name)->Get<Label>()->Text(); }
+  static bool IsOpenable(Node& row) { return row.Get<Button>()->IsInteractable(); }
+  static int Gems() { return ZiboSessionHelper::GetAccountWallet()->gemAmount; }
+  int ServerGems() { return game.server.Account("veteran").gemAmount; }
+};
+
+TEST_F(Shop, TabsShowTheirCategoryAndOwnedArtifactsCannotBeOpened) {
+  Open();
+  // The festival's second sale has not begun.
+  EXPECT_EQ(game.FindAll("Offers/Offer").size(), 8u);
+  EXPECT_THROW(Row("Grand Shard Tonic"), std::runtime_error);
+  EXPECT_NE(Row("Grand ZXP Tonic").FindDescendant("Timer", Search::ActiveOnly), nullptr);
+  EXPECT_EQ(Row("Energy Pack").FindDescendant("Timer", Search::ActiveOnly), nullptr);
+  EXPECT_EQ(TextIn(Row("Energy Pack"), "Text_Daily"), "Daily 0/5");
+  EXPECT_EQ(TextIn(Row("Authority Charm"), "Text_Daily"), "");
+  game.Screenshot("shop");
+  game.Screenshot("shop-small", {1280, 720});
+
+  PressAndSettle("Tab_Treasures");
+  EXPECT_EQ(TextIn(Row("Season Pass"), "Text_Price"), "Owned");
+  EXPECT_EQ(TextIn(Row("10000 Shards"), "Text_Price"), "10");
+  EXPECT_FALSE(IsOpenable(Row("Season Pass")));
+  EXPECT_TRUE(IsOpenable(Row("10000 Shards")));
+  game.Screenshot("shop-treasures");
+}
+
+TEST_F(Shop, BuyingPacksChargesTheTotalAndOffersToUseOne) {
+  Open();
+  const int gems = Gems();
+  OpenOffer("Energy Pack");
+  PressAndSettle("ShopPopup/Button_Plus");
+  PressAndSettle("ShopPopup/Button_Plus");
+  EXPECT_EQ(game.TextOf("ShopPopup/Total/Price/Text_Price"), "30");
+  game.Screenshot("shop-popup");
+  game.Screenshot("shop-popup-small", {1280, 720});
+
+  PressAndSettle("Button_Purchase");
+  EXPECT_EQ(game.server.LastData("purchase-offer")["quantity"].AsInt(), 3);
+  EXPECT_EQ(Gems(), gems - 30);
+  EXPECT_EQ(ServerGems(), gems - 30);
+  EXPECT_FALSE(game.IsShown("ShopPopup"));
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_TRUE(game.ShowsText("Consume one now?"));
+  EXPECT_EQ(TextIn(Row("Energy Pack"), "Text_Daily"), "Daily 3/5");
+
+  game.server.Account("veteran").AccountStat->dailyEnergyCount = 8;
+  PressAndSettle("ConfirmationPopup/Button_Yes");
+  EXPECT_EQ(game.server.Calls("use-item"), 1);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemQuantityByItemBaseId("energy-pack"),
+            game.server.Stack("veteran", "EnergyPack").quantity);
+}
+
+TEST_F(Shop, ASlowPurchaseIsSentOnceForTheOfferThatWasShown) {
+  Open();
+  const int gems = Gems();
+  OpenOffer("Hearty Energy Pack");
+  game.server.HoldReplies();
+  PressAndSettle("Button_Purchase");
+  EXPECT_TRUE(game.ShowsText("Purchasing..."));
+  EXPECT_FALSE(game.TryPress("Button_Purchase"));
+  Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Shop, true);
+  game.server.Release();
+  game.Settle();
+
+  EXPECT_EQ(game.server.Calls("purchase-offer"), 1);
+  EXPECT_EQ(game.server.LastData("purchase-offer")["offerBaseId"].AsText(), "offer-hearty-energy-pack");
+  EXPECT_EQ(Gems(), gems - 25);
+}
+
+TEST_F(Shop, ARefusedPurchaseLeavesTheCacheAsItWas) {
+  Open();
+  const int gems = Gems();
+  game.server.Refuse("purchase-offer", "Not enough gems.");
+  PressAndSettle("Tab_Materials");
+  OpenOffer("Spirit Stone");
+  PressAndSettle("Button_Purchase");
+  EXPECT_FALSE(game.IsShown("ShopPopup"));
+  EXPECT_TRUE(game.ShowsText("Not enough gems."));
+  EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(Shop, TheDailyLimitCapsTheQuantityAndThenClosesTheOffer) {
+  Open();
+  PressAndSettle("Tab_Materials");
+  OpenOffer("Spirit Scroll");
+  EXPECT_FALSE(game.CanPress("ShopPopup/Button_Plus"));
+  PressAndSettle("Button_Purchase");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(TextIn(Row("Spirit Scroll"), "Text_Daily"), "Daily 1/1");
+  EXPECT_FALSE(IsOpenable(Row("Spirit Scroll")));
+}
+
+TEST_F(Shop, ABalanceOneShortDisablesThePurchase) {
+  Open();
+  PressAndSettle("Tab_Materials");
+  ZiboSessionHelper::GetAccountWallet()->gemAmount = 79;
+  OpenOffer("Spirit Stone");
+  EXPECT_FALSE(game.CanPress("Button_Purchase"));
+  PressAndSettle("ShopPopup/Button_Close");
+  ZiboSessionHelper::GetAccountWallet()->gemAmount = 80;
+  OpenOffer("Spirit Stone");
+  EXPECT_TRUE(game.CanPress("Button_Purchase"));
+}
+
+TEST(OfferHelper, DatesDecideWhetherAnOfferShowsAndCountsDown) {
+  constexpr std::int64_t NOW = 5'000;
+  struct Case {
+    std::int64_t start, end;
+    bool valid, expires;
+  };
+  for (const Case& c : {Case{0, 0, true, false}, Case{NOW + 1, 0, false, false}, Case{0, NOW, true, true},
+                        Case{0, NOW - 1, false, false}, Case{NOW - 10, NOW + 10, true, true}}) {
+    const OfferBaseObj offer{.startDate = c.start, .endDate = c.end};
+    EXPECT_EQ(OfferHelper::IsValidOffer(offer, NOW), c.valid) << c.start << ".." << c.end;
+    EXPECT_EQ(OfferHelper::HasExpiry(offer, NOW), c.expires) << c.start << ".." << c.end;
+  }
+}
+
+}  // namespace
+}  // namespace wendle
