@@ -135,6 +135,28 @@ void VisitLab(Game& game, BattleDriver&) {
   Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
 }
 
+// Scouts with one creature, hurries it, sends it again, and hurries every scout at once.
+void ScoutAgain(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout", "Button_Yes", "SessionNode/Button_Rescout", "Button_Yes",
+             "Button_MassSpeedScout", "Button_Yes", "Button_Close"});
+}
+
+// Walks a fresh map until the creature is worn out, then camps.
+void Camp(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout", "Button_Yes", "SessionNode/Button_Explore"});
+  for (int round = 0; round < 3 && !game.IsShown("Button_Camp"); ++round) {
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 7 && !game.IsShown("Button_Camp"); ++x) {
+        game.TryPress("Cell_" + std::to_string(x) + "_" + std::to_string(y));
+        game.Advance(0.6f);
+      }
+    }
+  }
+  Try(game, {"Button_Camp", "Button_Yes", "LandExploreMapPanel/Button_Close"});
+}
+
 // Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
 void Explore(Game& game, BattleDriver&) {
   Try(game, {"Button_WildDiscovery",
@@ -448,6 +470,9 @@ constexpr Encounter ENCOUNTERS[] = {
     {"initiate-explore", Explore},
     {"move-explore", Explore},
     {"harvest-explore", Explore},
+    {"camp-explore", Camp},
+    {"initiate-rescouting", ScoutAgain},
+    {"initiate-mass-speed-scout", ScoutAgain},
     {"update-team", EditTeams},
     {"reorder-team", EditTeams},
     {"delete-team", EditTeams},

@@ -205,6 +205,13 @@ TEST_F(ExploreMap, AReplyForAnotherExplorationChangesNothingOnTheMapShown) {
   EXPECT_TRUE(Loot().empty());
   EXPECT_TRUE(IsShownLook(0, 0, "Explore"));
   EXPECT_EQ(other->turn, 0);
+
+  // Closing the map fetches the sessions again: the exploration the move was for opens as the server has it.
+  PressAndSettle("LandExploreMapPanel/Button_Close");
+  game.Press(*game.FindAll("SessionNode/Button_Continue").at(0));
+  game.Settle();
+  EXPECT_TRUE(IsShownLook(0, 0, "RevealedLoot"));
+  EXPECT_EQ(Loot(), std::vector<std::string>{"2K"});
 }
 
 TEST_F(ExploreMap, ARefusedMoveUnlocksTheMapAndSaysWhy) {
