@@ -1,13 +1,18 @@
 // How quick and how light the real game is, seen from outside, beside a bare window on the same display.
 //
 // Targets: the sign-in scene within 1.5 times the bare window's time and with at most 30 MB more; a veteran's lobby and
-// a battle with at most 100 MB more, at 60 frames a second; less than 2% growth over 200 battles.
+// a battle with at most 100 MB more, at 60 frames a second; left alone at the title, in the lobby and in a battle that
+// waits for the player's move, at most 3 times the cores that the bare window keeps busy; less than 2% growth over 200
+// battles.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -34,26 +39,55 @@ double ResidentMegabytes(pid_t program) {
 
 bool ShowsSomething(const VirtualDisplay& display) { return (display.Row(WATCHED_ROW)[640] & 0xffffff) != 0; }
 
+// The processor time that a program and all its threads have used so far, in seconds.
+double ProcessorSeconds(pid_t program) {
+  // The name in brackets may hold spaces; the fields after it do not. User and system time are the 12th and 13th.
+  const std::string stat = ReadFile(Format("/proc/{0}/stat", program)).value();
+  const std::vector<std::string> fields = Split(stat.substr(stat.rfind(')') + 2), ' ');
+  const auto ticks = ParseInt(fields.at(11)).value() + ParseInt(fields.at(12)).value();
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// How many cores a program keeps busy while it is left alone.
+double IdleCores(pid_t program) {
+  constexpr auto WATCH = 10s;
+  const double before = ProcessorSeconds(program);
+  const auto begun = Stopwatch::now();
+  std::this_thread::sleep_for(WATCH);
+  const double used = ProcessorSeconds(program) - before;
+  return used / std::chrono::duration<double>(Stopwatch::now() - begun).count();
+}
+
 struct FirstSight {
-  double milliseconds = 0;
+  double milliseconds = 1e9;
   double megabytes = 0;
 };
 
-// The quickest of a few starts, since the first one also fills the system's caches.
-FirstSight MeasureStart(RealPrograms& programs, const std::function<pid_t()>& start) {
-  FirstSight best{1e9};
+// One start: the time to the first lit frame, and the memory three seconds after it.
+FirstSight StartOnce(RealPrograms& programs, const std::function<pid_t()>& start) {
+  WaitUntil([&] { return !ShowsSomething(programs.display); });
+  const auto begun = Stopwatch::now();
+  const pid_t program = start();
+  while (!ShowsSomething(programs.display) && Stopwatch::now() < begun + 30s) std::this_thread::sleep_for(1ms);
+  FirstSight sight{std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count()};
+  std::this_thread::sleep_for(3s);
+  sight.megabytes = ResidentMegabytes(program);
+  programs.Quit(program);
+  return sight;
+}
+
+// The quickest of a few starts of each, since the first one also fills the system's caches. The two take turns, so
+// that whatever else the machine is doing weighs on both alike.
+std::pair<FirstSight, FirstSight> MeasureStarts(RealPrograms& programs) {
+  FirstSight bare;
+  FirstSight signIn;
   for (int run = 0; run < 5; ++run) {
-    WaitUntil([&] { return !ShowsSomething(programs.display); });
-    const auto begun = Stopwatch::now();
-    const pid_t program = start();
-    while (!ShowsSomething(programs.display) && Stopwatch::now() < begun + 30s) std::this_thread::sleep_for(1ms);
-    best.milliseconds =
-        std::min(best.milliseconds, std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count());
-    std::this_thread::sleep_for(1s);
-    best.megabytes = ResidentMegabytes(program);
-    programs.Quit(program);
+    const FirstSight bareRun = StartOnce(programs, [&] { return programs.Start("bare-window"); });
+    const FirstSight signInRun = StartOnce(programs, [&] { return programs.StartGame(); });
+    if (bareRun.milliseconds < bare.milliseconds) bare = bareRun;
+    if (signInRun.milliseconds < signIn.milliseconds) signIn = signInRun;
   }
-  return best;
+  return {bare, signIn};
 }
 
 double FramesPerSecond(const VirtualDisplay& display) {
@@ -74,23 +108,44 @@ void Footprint(benchmark::State& state) {
   const TestEnvironment environment;
   RealPrograms programs;
   for (auto _ : state) {
-    const FirstSight bare = MeasureStart(programs, [&] { return programs.Start("bare-window"); });
-    const FirstSight signIn = MeasureStart(programs, [&] { return programs.StartGame(); });
+    const auto [bare, signIn] = MeasureStarts(programs);
     state.counters["bareMs"] = bare.milliseconds;
     state.counters["bareMB"] = bare.megabytes;
+    state.counters["signInMs"] = signIn.milliseconds;
     state.counters["signInTimeRatio"] = signIn.milliseconds / bare.milliseconds;
+    state.counters["signInMemoryRatio"] = signIn.megabytes / bare.megabytes;
     state.counters["signInMoreMB"] = signIn.megabytes - bare.megabytes;
+
+    const pid_t window = programs.Start("bare-window");
+    std::this_thread::sleep_for(3s);
+    const double bareCores = IdleCores(window);
+    programs.Quit(window);
+    state.counters["bareIdleCores"] = bareCores;
+
+    const pid_t title = programs.StartGame();
+    std::this_thread::sleep_for(3s);
+    const double titleCores = IdleCores(title);
+    programs.Quit(title);
+    state.counters["titleIdleCores"] = titleCores;
+    state.counters["titleIdleRatio"] = titleCores / bareCores;
 
     const pid_t game = programs.StartGame("veteran");
     WaitUntil([&] { return programs.WasCalled("get-account-full"); });
     std::this_thread::sleep_for(5s);
     state.counters["lobbyFps"] = FramesPerSecond(programs.display);
     state.counters["lobbyMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+    const double lobbyCores = IdleCores(game);
+    state.counters["lobbyIdleCores"] = lobbyCores;
+    state.counters["lobbyIdleRatio"] = lobbyCores / bareCores;
 
     programs.ClickUntilCalled({"Button_WildHunt", "Button_Battle"}, "initiate-battle");
     std::this_thread::sleep_for(5s);
     state.counters["battleFps"] = FramesPerSecond(programs.display);
     state.counters["battleMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+    // The player has the first move, and makes none.
+    const double battleCores = IdleCores(game);
+    state.counters["battleIdleCores"] = battleCores;
+    state.counters["battleIdleRatio"] = battleCores / bareCores;
   }
 }
 BENCHMARK(Footprint)->Iterations(1)->Unit(benchmark::kSecond);

@@ -17,9 +17,30 @@ constexpr int WIDTH = 1100;
 constexpr int HEIGHT = 680;
 constexpr GdkRGBA BACKGROUND{0.13, 0.10, 0.24, 1};
 
-// A page posts with `window.webkit.messageHandlers.wendle.postMessage(text)`.
+// A page posts with `window.webkit.messageHandlers.wendle.postMessage(text)`. The handler itself lives in a world of
+// its own, which only the top frame's script below can reach: a frame of another site inside the page could otherwise
+// post through it, and its message would go out under the page's address.
 constexpr const char* BRIDGE_NAME = "wendle";
+constexpr const char* BRIDGE_WORLD = "wendle-bridge";
 constexpr const char* BRIDGE_SIGNAL = "script-message-received::wendle";
+
+// In the page's own world, in the top frame only: what the page calls, which posts to the page's own window.
+constexpr const char* PAGE_SIDE = R"(
+(() => {
+  const wendle = {postMessage: (text) => window.postMessage({wendleBridge: String(text)}, location.origin)};
+  const handlers = Object.freeze({wendle: Object.freeze(wendle)});
+  Object.defineProperty(window, "webkit", {value: Object.freeze({messageHandlers: handlers}), configurable: false});
+})();
+)";
+
+// In the bridge's world: only what the top window posted to itself, from its own origin, goes on.
+constexpr const char* BRIDGE_SIDE = R"(
+window.addEventListener("message", (event) => {
+  if (event.source !== window || event.origin !== location.origin) return;
+  const text = event.data && event.data.wendleBridge;
+  if (typeof text === "string") window.webkit.messageHandlers.wendle.postMessage(text);
+});
+)";
 
 bool IsWebAddress(std::string_view address) {
   return address.starts_with("https:") || address.starts_with("http:") || address.starts_with("about:");
@@ -54,7 +75,17 @@ class BrowserWindow {
 
     WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_);
     g_signal_connect(content, BRIDGE_SIGNAL, G_CALLBACK(OnPageMessage), this);
-    webkit_user_content_manager_register_script_message_handler(content, BRIDGE_NAME);
+    webkit_user_content_manager_register_script_message_handler_in_world(content, BRIDGE_NAME, BRIDGE_WORLD);
+    AddTopFrameScript(content, webkit_user_script_new(PAGE_SIDE, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    AddTopFrameScript(content, webkit_user_script_new_for_world(BRIDGE_SIDE, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+                                                                BRIDGE_WORLD, nullptr, nullptr));
+  }
+
+  static void AddTopFrameScript(WebKitUserContentManager* content, WebKitUserScript* script) {
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
   }
 
   void CreateFrame() {
@@ -90,9 +121,10 @@ class BrowserWindow {
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const std::string address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const bool wantsNewWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    // A frame inside the page asks here too, so a web page's own loads are told from the view's load instead.
     if (wantsNewWindow && IsWebAddress(address)) {
       webkit_web_view_load_uri(view, address.c_str());
-    } else {
+    } else if (!IsWebAddress(address)) {
       self->game_.Send({BrowserMessage::LOAD_STARTED, address});
     }
     IsWebAddress(address) && !wantsNewWindow ? webkit_policy_decision_use(decision)
@@ -101,10 +133,14 @@ class BrowserWindow {
   }
 
   // The view's own address changes as soon as a load starts, when the page that could post is still the old one.
+  // It tells of the top frame alone.
   static void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, BrowserWindow* self) {
-    if (event != WEBKIT_LOAD_COMMITTED) return;
     const char* address = webkit_web_view_get_uri(view);
-    self->pageAddress_ = address ? address : "";
+    if (event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) {
+      self->game_.Send({BrowserMessage::LOAD_STARTED, address ? address : ""});
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+      self->pageAddress_ = address ? address : "";
+    }
   }
 
   static void OnPageMessage(WebKitUserContentManager*, WebKitJavascriptResult* message, BrowserWindow* self) {

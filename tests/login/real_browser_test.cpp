@@ -1,8 +1,11 @@
 // The real browser program on a virtual display, showing the development server's real page over a real socket.
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 
 #include "base/files.h"
+#include "base/json.h"
 #include "devserver/socket/listener.h"
 #include "platform/linux/process_browser.h"
 #include "sign_in_test.h"
@@ -63,6 +66,37 @@ TEST_F(RealBrowser, ThePagesMessageStartsTheWalletPolling) {
   extraScript = "<script>document.getElementById('wallet-app').click()</script>";
   Browse([] {});
   game.RunUntil([&] { return game.server.Calls("auth/wallet/mobile/poll") > 0; });
+}
+
+TEST_F(RealBrowser, AFrameOfAnotherSiteNeitherPostsNorLoadsAsThePage) {
+  std::atomic<int> frameLoads = 0;
+  const std::string message = game.server.LinkOn(OpenSignInPage(), "wallet-app");
+  const std::string post = "const m = " + Json(message).Dump() + ";" +
+                           "try { window.webkit.messageHandlers.wendle.postMessage(m); } catch (e) {}" +
+                           "window.top.postMessage({wendleBridge: m}, '*');";
+  devserver::Listener foreign(0);
+  foreign.Start([&](const devserver::Request&) {
+    ++frameLoads;
+    devserver::Response page = devserver::Response::Text(devserver::Status::OK, "<script>" + post + "</script>");
+    page.contentType = "text/html; charset=utf-8";
+    return page;
+  });
+  extraScript = "<iframe src=\"" + foreign.Url() + "/frame\"></iframe>";
+  browser.Open(OpenSignInPage());
+  ASSERT_TRUE(WaitUntil([&] { return frameLoads > 0; }, PATIENCE_SECONDS));
+
+  std::vector<BrowserEvent> events;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  WaitUntil([&] {
+    while (const auto event = browser.PollEvent()) events.push_back(*event);
+    return std::chrono::steady_clock::now() > until;
+  });
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().kind, BrowserEvent::Kind::LoadStarted);
+  for (const BrowserEvent& event : events) {
+    EXPECT_NE(event.kind, BrowserEvent::Kind::PageMessage) << event.text;
+    EXPECT_FALSE(event.text.starts_with(foreign.Url())) << event.text;
+  }
 }
 
 }  // namespace

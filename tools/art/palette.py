@@ -59,4 +59,4 @@ WOOD = Tone("#d9914f", "#96552a")
 RAINBOW = ("#ff6b7a", "#ffb14a", "#ffe75e", "#6fe07a", "#5cc8ff", "#7d8bff", "#c77dff", "#ff8ad8")
 
 # Item ranks, the commonest first.
-RANKS = (Tone("#cfcbe0", "#8a86a8"), GREEN, BLUE, STAR, GOLD, RED, TEAL)
+RANKS = (Tone("#cfcbe0", "#8a86a8"), GREEN, BLUE, STAR, GOLD, RED, TEAL, PINK)

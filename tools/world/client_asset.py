@@ -14,7 +14,7 @@ from quests import MAX_SEASON_LEVEL, QUEST_CATEGORIES
 from wire import compact, slots, trimmed
 
 MAX_LEVEL = 40
-RANKS = ("Basic", "Common", "Rare", "Epic", "Legendary", "Mystic", "Divine")
+RANKS = ("Basic", "Common", "Rare", "Epic", "Legendary", "Mystic", "Divine", "Eternal")
 TOURNAMENT_TEAMS = ("Acorn Army", "Bubble Brigade", "Cinder Club", "Dewdrop Dynamos", "Echo Elders", "Fluff Force",
                     "Gear Grinders", "Honey Hooligans", "Ivy Irregulars", "Jelly Jesters", "Kelp Kickers",
                     "Lantern League", "Moss Mob", "Night Nappers", "Orchard Outlaws", "Pebble Pals")

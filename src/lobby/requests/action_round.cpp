@@ -37,6 +37,7 @@ class Round : public std::enable_shared_from_this<Round> {
 
   void Receive() {
     reply_ = plan_.readReply();
+    if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!reply_ || !Contains(plan_.acceptedCodes, reply_->resultCode)) return Fail(FailureMessage(reply_));
     if (plan_.isComplete && !plan_.isComplete(*reply_)) return Fail(UNKNOWN_FAILURE);
     BeginStep();

@@ -40,6 +40,7 @@ struct ActionPlan {
 
   Callback onFailure;
   bool showsFailure = true;
+  std::string noReplyMessage;  // in place of the general error, when no reply was stored at all
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);

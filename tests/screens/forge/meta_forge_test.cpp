@@ -89,6 +89,32 @@ TEST_F(MetaForge, ACraftedCrystalIsPaidOnceAndOpensSelectedOnTheOwnedTab) {
   EXPECT_FALSE(IsWaiting());
 }
 
+// The quest guidance walks the craft through the hub's hooks alone, pressing where each one points.
+TEST_F(MetaForge, TheGuidancePointsAtTheCraftTabTheFirstCreaturesCrystalAndTheCraftButton) {
+  Open();
+  LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
+  const auto pressTarget = [&](const GuidanceTarget& hook) {
+    std::optional<Rect> target;
+    hook(target);
+    ASSERT_TRUE(target);
+    game.Step();
+    game.PressAt(target->Center());
+    game.Settle();
+  };
+  bool selected = true;
+  hooks.isGuidanceCraftTabSelected(selected);
+  EXPECT_FALSE(selected);
+  pressTarget(hooks.guidanceCraftTabTarget);
+  hooks.isGuidanceCraftTabSelected(selected);
+  EXPECT_TRUE(selected);
+
+  pressTarget(hooks.guidanceCraftableMetaTargetForFirstTeamZibo);
+  ASSERT_TRUE(Forge().SelectedMetaBase());
+  EXPECT_NE(Forge().SelectedMetaBase()->type, "Essence");
+  pressTarget(hooks.guidanceCraftButtonTarget);
+  EXPECT_EQ(game.server.Calls("craft-meta"), 1);
+}
+
 TEST_F(MetaForge, EssencesCostTenFragmentsAndAThousandShardsEachAndKeepTheCraftTab) {
   Open();
   PressAndSettle("MetaForgePanel/Tab_Craft");

@@ -178,6 +178,42 @@ TEST_F(PrimalForge, SalvageAllSparesWornListedStarredAndEnchantedCores) {
   EXPECT_FALSE(IsWaiting());
 }
 
+// The quest guidance finds its cores and buttons through the hub's hooks alone, pressing where each one points.
+TEST_F(PrimalForge, TheGuidancePointsAtACoreToUpgradeOneToSalvageAndTheirButtons) {
+  Open();
+  LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
+  const auto pressTarget = [&](const GuidanceTarget& hook) {
+    std::optional<Rect> target;
+    hook(target);
+    ASSERT_TRUE(target);
+    game.Step();
+    game.PressAt(target->Center());
+    game.Settle();
+  };
+  pressTarget(hooks.guidanceUpgradeablePrimalTarget);
+  ASSERT_TRUE(Forge().Selected());
+  EXPECT_TRUE(PrimalForgeController::IsGuidanceUpgradeablePrimal(Forge().Selected()));
+  pressTarget(hooks.guidanceUpgradeButtonTarget);
+  EXPECT_EQ(game.server.Calls("upgrade-item"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+
+  pressTarget(hooks.guidanceSalvageablePrimalTarget);
+  ASSERT_TRUE(Forge().Selected());
+  EXPECT_TRUE(PrimalForgeController::IsGuidanceSalvageablePrimal(Forge().Selected()));
+  pressTarget(hooks.guidanceSalvageButtonTarget);
+  EXPECT_TRUE(game.ShowsText("Are you sure? It cannot be undone."));
+}
+
+TEST_F(PrimalForge, ADisenchantThatComesBackBareSaysSoAndKeepsTheFilters) {
+  Open();
+  Choose(WORN);
+  game.server.Rewrite("disenchant-item", [](Json& reply) { reply.Find("data")->Set("obtainedItems", Json::Array()); });
+  PressAndSettle("PrimalForgePanel/Button_Disenchant");
+  Confirm();
+  EXPECT_TRUE(game.ShowsText("Disenchant Failed"));
+  EXPECT_FALSE(IsWaiting());
+}
+
 TEST_F(PrimalForge, TheTierFilterTellsIFromII) {
   Open();
   PressAndSettle("PrimalForgePanel/Filter_Tier/Button_Next");

@@ -20,6 +20,12 @@ class Lab : public GameTest {
     game.Settle();
   }
 
+  // The lobby's button opens the skill index; the rest of the lab lies behind it.
+  void EnterHome() {
+    Enter();
+    PressAndSettle("SkillIndexPanel/Button_Close");
+  }
+
   void PressAndSettle(std::string_view path) {
     game.Press(path);
     game.Settle();
@@ -30,12 +36,15 @@ class Lab : public GameTest {
   static EnlistZiboController& Enlist() { return *Engine::Find<EnlistZiboController>(); }
 };
 
-TEST_F(Lab, OpensFromTheLobbyAndLeadsBack) {
+TEST_F(Lab, OpensFromTheLobbyOnTheSkillIndexAndLeadsBack) {
   Enter();
-  EXPECT_TRUE(game.IsShown("LabHome"));
+  EXPECT_TRUE(game.IsShown("SkillIndexPanel"));
   EXPECT_EQ(game.server.Calls("get-all"), 1);  // the lobby's download serves the lab too
+  PressAndSettle("SkillIndexPanel/Button_Close");
+  EXPECT_FALSE(game.IsShown("SkillIndexPanel"));
+  ASSERT_TRUE(game.CanPress("Button_SkillIndex"));
   game.Screenshot("lab-home");
-  game.Screenshot("lab-home-small", {1280, 720});
+  game.Screenshot("lab-home-large", {1920, 1080});
   game.Press("Button_Lobby");
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
@@ -75,16 +84,16 @@ TEST_F(Lab, AFailedSettingsReadOffersAReload) {
   game.Press("Button_Reload");
   EXPECT_TRUE(game.RunUntilScene(LabScene::NAME));
   EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("LabHome"); }));
+  EXPECT_TRUE(game.IsShown("SkillIndexPanel"));  // the skill index button's errand outlives the reload
 }
 
 TEST_F(Lab, TheSkillIndexFiltersAndPages) {
   Enter();
-  PressAndSettle("Button_SkillIndex");
   const int all = static_cast<int>(Index().FilteredSkills().size());
   ASSERT_GT(all, 2);
   EXPECT_EQ(game.TextOf("Text_Count"), "[1/" + std::to_string(all) + "]");
   game.Screenshot("skill-index");
-  game.Screenshot("skill-index-small", {1280, 720});
+  game.Screenshot("skill-index-large", {1920, 1080});
 
   PressAndSettle("Button_PrevPart");
   EXPECT_EQ(Index().ViewPartIndex(), all - 1);
@@ -121,7 +130,7 @@ TEST_F(Lab, TheSkillIndexFiltersAndPages) {
 }
 
 TEST_F(Lab, ALookUpPreviewsACreatureAtItsHighestValues) {
-  Enter();
+  EnterHome();
   PressAndSettle("Button_LookUp");
   PressAndSettle("Button_Craft");
   EXPECT_EQ(game.server.Calls("get-zibo-detail"), 0);  // nothing typed
@@ -140,7 +149,7 @@ TEST_F(Lab, ALookUpPreviewsACreatureAtItsHighestValues) {
   EXPECT_EQ(Preview().SelectedPartLevels()[0], ZiboDatabaseHelper::GetMaxPartLevel());
   EXPECT_EQ(game.TextOf("ZiboCraftDetailsPanel/Text_Id"), "#100");
   game.Screenshot("lab-preview");
-  game.Screenshot("lab-preview-small", {1280, 720});
+  game.Screenshot("lab-preview-large", {1920, 1080});
 
   const int maxGrade = ZiboDatabaseHelper::GetMaxSpiritGrade();
   PressAndSettle("SpiritGrade/Button_Prev");
@@ -164,7 +173,7 @@ TEST_F(Lab, EnlistingEditsOneListAcrossPagesAndSendsIt) {
   const auto& veteran = game.server.Account("veteran");
   game.server.Account("veteran").enlistLimit = static_cast<int>(std::ranges::count_if(
       veteran.accountZibos, [&](const auto& zibo) { return !game.server.Realm().world.IsStarter(zibo->id); }));
-  Enter();
+  EnterHome();
   PressAndSettle("Button_Enlist");
   ASSERT_TRUE(game.IsShown("EnlistZiboPanel"));
   const int total = Enlist().Total();
@@ -172,7 +181,7 @@ TEST_F(Lab, EnlistingEditsOneListAcrossPagesAndSendsIt) {
   EXPECT_FALSE(game.IsShown("Button_PrevPage"));
   EXPECT_EQ(game.FindAll("ZiboCraftSelection").size(), 10u);
   game.Screenshot("lab-enlist");
-  game.Screenshot("lab-enlist-small", {1280, 720});
+  game.Screenshot("lab-enlist-large", {1920, 1080});
 
   // A card's detail button previews the creature as it is.
   PressAndSettle("ZiboCraftSelection/Button_Detail");
@@ -216,7 +225,7 @@ TEST_F(Lab, EnlistingEditsOneListAcrossPagesAndSendsIt) {
 }
 
 TEST_F(Lab, TheDelegatedTabAndTheFiltersAskTheServerAnew) {
-  Enter();
+  EnterHome();
   PressAndSettle("Button_Enlist");
   PressAndSettle("ClassFilter/Button_Next");
   EXPECT_EQ(game.server.Calls("get-zibo-brief-list"), 1);  // only the label changed
@@ -234,7 +243,7 @@ TEST_F(Lab, TheDelegatedTabAndTheFiltersAskTheServerAnew) {
 }
 
 TEST_F(Lab, ALostPageSaysSoAndTheNextRequestTriesAgain) {
-  Enter();
+  EnterHome();
   game.server.Disconnect("get-zibo-brief-list");
   PressAndSettle("Button_Enlist");
   game.Advance(10);  // the retries
@@ -249,7 +258,7 @@ TEST_F(Lab, ALostPageSaysSoAndTheNextRequestTriesAgain) {
 }
 
 TEST_F(Lab, AnEmptyListIsSentOnlyAfterAQuestion) {
-  Enter();
+  EnterHome();
   PressAndSettle("Button_Enlist");
   for (Node* selected : game.FindAll("ZiboCraftSelection/Selected")) game.Press(*selected->Parent());
   game.Settle();

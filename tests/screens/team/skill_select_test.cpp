@@ -25,7 +25,10 @@ class SkillSelect : public GameTest {
       game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
       game.Press(*game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(0).FindDescendant("Button_Equipment"));
       game.Settle();
-      popup_ = Engine::Find<SkillSelectController>();
+      // A second, idle copy would be the one found here while the panel opens the other.
+      const auto popups = Engine::Canvas().FindAllInChildren<SkillSelectController>();
+      ASSERT_EQ(popups.size(), 1U) << "the skill choice should be built once";
+      popup_ = popups.front();
     }
     game.Press(*game.FindAll("Button_Part").at(partIndex));
     game.Settle();
@@ -65,7 +68,7 @@ TEST_F(SkillSelect, TheDefaultIsThePartsStageAtTheHighestLevel) {
   EXPECT_FALSE(game.Find("ButtonLevel10").Get<FadeGroup>()->interactable);
   EXPECT_TRUE(game.Find("ButtonLevel9").Get<FadeGroup>()->interactable);
   game.Screenshot("skill-select");
-  game.Screenshot("skill-select-small", {1280, 720});
+  game.Screenshot("skill-select-large", {1920, 1080});
 }
 
 TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {

@@ -22,6 +22,7 @@ using Scope = LobbyUiScope;
 
 constexpr float OFF_ALPHA = 0.5f;
 constexpr auto FAVOURITE_SALVAGE = "Favourited mana runes cannot be salvaged.";
+constexpr auto MUTATION_FAILED = "Mana Forge request failed";
 
 bool IsActive(const Ref<ManaCoreObj>& core) { return core && core->accountItemObj && core->manaCoreBase; }
 int HeldDust() { return ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::ManaDust); }
@@ -59,7 +60,7 @@ void ManaForgeController::RefreshUpgradeEffectPreview(int grade, int targetGrade
   HideEffectRows();
   if (!IsActive(selected_)) return;
   const auto effects = selected_->manaCoreBase->RetrieveManaEffectByGrade(hasTarget ? targetGrade : grade);
-  const std::string manaType = manaTypeImage->GetNode().IsActiveSelf() ? manaTypeImage->Path() : std::string();
+  const std::string manaType = ManaTypeSprite();
   for (std::size_t index = 0; index < effects.size() && index < effectRows.size(); ++index) {
     const ManaCoreEffectBaseObj& effect = *effects[index];
     const EffectRow& row = effectRows[index];
@@ -196,6 +197,7 @@ void ManaForgeController::RunMutation(std::string_view type, Ref<ManaCoreObj> co
     ServerAction(*lobby, this, ManaForgeMutationRequestKey, reply)
         .Busy(busy)
         .Call(call)
+        .WhenNoReply(MUTATION_FAILED)
         .Then([](const GenericItemResponse& answer) {
           LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(answer.data);
         })

@@ -59,7 +59,10 @@ class ManaForgeController final : public Component, public LobbyScreen {
   Label* nameText = nullptr;
   Node* gradeRoot = nullptr;
   Label* gradeText = nullptr;
-  Picture* manaTypeImage = nullptr;
+  // The badges of the selection: its charge tiers, how many of them work at its grade, and its colour.
+  Label* chargeTiersText = nullptr;
+  Label* activeTiersText = nullptr;
+  Label* manaColorText = nullptr;
   std::array<EffectRow, EFFECT_ROWS> effectRows;
   FavouriteStar favouriteStar;
   // The actions.
@@ -119,7 +122,9 @@ class ManaForgeController final : public Component, public LobbyScreen {
   void RefreshFilterLabels() const;
   void BindCell(Node& cell, int index);
   void RefreshSelectedManaCore();
-  void RefreshManaTypeIcon();
+  void RefreshDetailBadges();
+  // The picture of the selection's colour, which the charge rows wear.
+  std::string ManaTypeSprite() const;
   void RefreshFavouriteButton() const;
   // The action area.
   void RefreshUpgradeEffectPreview(int grade, int targetGrade, bool hasTarget);

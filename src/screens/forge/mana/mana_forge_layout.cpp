@@ -28,16 +28,26 @@ void AddList(ItemForgeWindow& window, Forge& forge) {
   forge.grid = window.grid;
 }
 
+// A pill that names one thing about the selected rune; its text is written with the selection.
+Label& AddBadge(Node& parent, std::string name, std::string text, float width) {
+  Node& badge = AddPlate(parent, std::move(name), Plate::Pill).Sized(width, 38).GetNode();
+  return AddLabel(badge, std::move(text), "", Type::Plain(24, Palette::TEXT)).ShrinkTo(14).Stretch({10, 0});
+}
+
 void AddHead(Node& details, Forge& forge) {
   Node& head = AddRow(details, "Head", {.spacing = 20}).Height(150);
   forge.rankBorderImage = &AddIcon(head, "Frame", "", 150);
   forge.coreImage = &AddIcon(*forge.rankBorderImage, "ManaCore", "", 110);
   Node& names = AddColumn(head, "Names", {.spacing = 6, .align = Align::Left}).Flex();
-  forge.nameText = &AddLabel(names, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(52);
-  Node& badges = AddRow(names, "Badges", {.spacing = 10}).Height(50);
-  forge.gradeRoot = &AddPlate(badges, "Grade", Plate::Badge).Sized(90, 46).GetNode();
-  forge.gradeText = &AddLabel(*forge.gradeRoot, "TextGrade", "", Type::NUMBER).Stretch({6, 0});
-  forge.manaTypeImage = &AddIcon(badges, "Mana", "", 46);
+  // Long names shrink rather than run under the star; none grows past the heading size.
+  forge.nameText = &AddLabel(names, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).ShrinkTo(22).Height(48);
+  Node& badges = AddRow(names, "Badges", {.spacing = 8, .align = Align::Left}).Height(44);
+  forge.gradeRoot = &AddPlate(badges, "Grade", Plate::Badge).Sized(84, 42).GetNode();
+  forge.gradeText = &AddLabel(*forge.gradeRoot, "TextGrade", "", Type::NUMBER).ShrinkTo(16).Stretch({6, 0});
+  forge.manaColorText = &AddBadge(badges, "Badge_ManaColor", "Text_ManaColor", 96);
+  Node& tiers = AddRow(names, "Tiers", {.spacing = 8, .align = Align::Left}).Height(40);
+  forge.chargeTiersText = &AddBadge(tiers, "Badge_ChargeTiers", "Text_ChargeTiers", 140);
+  forge.activeTiersText = &AddBadge(tiers, "Badge_ActiveTiers", "Text_ActiveTiers", 150);
   forge.favouriteStar = AddFavouriteStar(head, "FavouriteButton", HANDLER(forge, ToggleFavouriteSelectedMana));
 }
 

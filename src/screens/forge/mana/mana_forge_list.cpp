@@ -45,7 +45,7 @@ std::string ManaTypeKey(const ManaCoreBaseObj& kind) {
   return {};
 }
 
-std::string ManaTypeSprite(std::string_view key) {
+std::string SpriteForKey(std::string_view key) {
   if (key == "Prism" || key == "All" || key == "Rainbow") return ResourceHelper::LoadGemSprite("Rainbow");
   if (key == "Star" || key == "Sun" || key == "Moon") return ResourceHelper::LoadGemSprite(key);
   return {};
@@ -162,22 +162,33 @@ void ManaForgeController::RefreshSelectedManaCore() {
     nameText->SetText(core.manaCoreBase->name);
     gradeText->SetText(core.grade > 0 ? "+" + FormatNumber(core.grade) : "");
     gradeRoot->SetActive(core.grade > 0);
+    RefreshDetailBadges();
   } else {
     rankBorderImage->SetPath("");
     coreImage->SetPath("");
     nameText->SetText("");
     gradeText->SetText("");
     gradeRoot->SetActive(false);
+    for (Label* badge : {chargeTiersText, activeTiersText, manaColorText}) badge->SetText("");
+    manaColorText->GetNode().Parent()->SetActive(false);
   }
-  RefreshManaTypeIcon();
   RefreshFavouriteButton();
   RefreshButton();
 }
 
-void ManaForgeController::RefreshManaTypeIcon() {
-  const std::string sprite = IsActive(selected_) ? ManaTypeSprite(ManaTypeKey(*selected_->manaCoreBase)) : "";
-  manaTypeImage->SetPath(sprite);
-  manaTypeImage->GetNode().SetActive(!sprite.empty());
+std::string ManaForgeController::ManaTypeSprite() const {
+  return IsActive(selected_) ? SpriteForKey(ManaTypeKey(*selected_->manaCoreBase)) : std::string();
+}
+
+void ManaForgeController::RefreshDetailBadges() {
+  const ManaCoreObj& core = *selected_;
+  const auto tiers = static_cast<int>(core.manaCoreBase->RetrieveManaEffectByGrade(core.grade).size());
+  chargeTiersText->SetText("Charge Tiers");
+  activeTiersText->SetText(FormatNumber(tiers) + " Active Tier" + (tiers == 1 ? "" : "s"));
+  manaColorText->SetText(core.manaCoreBase->manaColor);
+  chargeTiersText->GetNode().Parent()->SetActive(true);
+  activeTiersText->GetNode().Parent()->SetActive(true);
+  manaColorText->GetNode().Parent()->SetActive(!core.manaCoreBase->manaColor.empty());
 }
 
 void ManaForgeController::RefreshFavouriteButton() const {

@@ -9,6 +9,7 @@ namespace wendle {
 void LabEntry::Show() {
   PlayClick();
   ZiboLobbyController& lobby = *GetNode().Get<ZiboLobbyController>();
+  LabScene::LandOn(LabScene::Landing::SkillIndex);
   lobby.LeaveFor(LabScene::NAME);
 }
 

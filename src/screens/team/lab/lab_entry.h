@@ -1,4 +1,4 @@
-// The lobby's way into the creature lab, which is a scene of its own.
+// The lobby's skill index button: it leads into the creature lab, a scene of its own, opened on its skill index.
 #pragma once
 
 #include "engine/nodes/component.h"

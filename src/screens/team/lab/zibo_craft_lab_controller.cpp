@@ -1,6 +1,7 @@
 #include "screens/team/lab/zibo_craft_lab_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "api/api_helper.h"
 #include "base/text.h"
@@ -17,6 +18,13 @@
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
+namespace {
+
+LabScene::Landing requestedLanding = LabScene::Landing::Home;
+
+}  // namespace
+
+void LabScene::LandOn(Landing landing) { requestedLanding = landing; }
 
 void ZiboCraftLabController::OnCreated() {
   Platform::Instance().window.SetKeepAwake(true);
@@ -25,6 +33,7 @@ void ZiboCraftLabController::OnCreated() {
 }
 
 void ZiboCraftLabController::OnStart() {
+  landing_ = std::exchange(requestedLanding, LabScene::Landing::Home);
   SetSafeArea();
   Time::SetScale(1);
   DisplayLoadingScreen();
@@ -84,6 +93,8 @@ void ZiboCraftLabController::FinishLoading() {
   skillIndexController->InitiateSkillIndex();
   loadingController->SetProgressTarget(1, /*finish=*/true, false);
   home->SetActive(true);
+  if (std::exchange(landing_, LabScene::Landing::Home) == LabScene::Landing::SkillIndex)
+    skillIndexController->ShowSkillIndex();
   ready_ = true;
 }
 

@@ -17,7 +17,12 @@ class SkillIndexController;
 
 namespace LabScene {
 inline constexpr std::string_view NAME = "CreatureLab";
-}
+
+// What the lab shows once it has loaded: its home, or the skill index straight away when the lobby's skill index
+// button led there. A request holds for the next start of the lab only.
+enum class Landing { Home, SkillIndex };
+void LandOn(Landing landing);
+}  // namespace LabScene
 
 class ZiboCraftLabController final : public Component {
  public:
@@ -66,6 +71,7 @@ class ZiboCraftLabController final : public Component {
   void FinishLoading();
   void LeaveFor(std::string_view scene);
 
+  LabScene::Landing landing_ = LabScene::Landing::Home;
   bool ready_ = false;
   bool leaving_ = false;
 };

@@ -53,8 +53,10 @@ void SkillIndexController::InitiateSkillIndex() {
 
 void SkillIndexController::DisplaySkillIndex() {
   PlayClick();
-  LobbyUiTransitionUtility::Show(skillIndexRoot);
+  ShowSkillIndex();
 }
+
+void SkillIndexController::ShowSkillIndex() { LobbyUiTransitionUtility::Show(skillIndexRoot); }
 
 void SkillIndexController::CloseSkillIndex() {
   PlayClick();

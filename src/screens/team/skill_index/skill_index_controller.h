@@ -25,6 +25,8 @@ class SkillIndexController final : public Component {
 
   void InitiateSkillIndex();
   void DisplaySkillIndex();
+  // Without the click, for a screen that opens on the index.
+  void ShowSkillIndex();
   void CloseSkillIndex();
   void HideSkillIndex();
 
