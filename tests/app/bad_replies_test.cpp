@@ -349,7 +349,7 @@ void Trade(Game& game, BattleDriver&) {
 
 // The sell screen: list a core at its base price, then look at the listings.
 void Sell(Game& game, BattleDriver&) {
-  Try(game, {"Button_Auction", "ButtonSell", "SellFilter_1", "Cell", "Button_List", "Button_Yes",
+  Try(game, {"Button_Auction", "ButtonSell", "SellFilter_4", "Cell", "Button_List", "Button_Yes",
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
              "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
 }
