@@ -87,6 +87,23 @@ TEST_F(Action, AStoredReplyWinsOverTheMessageForNone) {
   EXPECT_FALSE(Lobby().IsRequestActive(KEY));
 }
 
+TEST_F(Action, ACallThatLeavesNoReplySaysWhatTheActionNames) {
+  for (const std::string_view named : {"", "Blessing request failed"}) {
+    calls.clear();
+    Blessing()
+        .Call([](const Callback& done) {
+          APIHelper::Instance().receiveBlessingResponse = nullptr;
+          done();
+        })
+        .WhenNoReply(named)
+        .Then(Note("patch"))
+        .OnFailure(Note("failure"))
+        .Run();
+    DismissError(named.empty() ? "Something went wrong." : named);
+    EXPECT_THAT(calls, ElementsAre("failure closed")) << named;
+  }
+}
+
 TEST_F(Action, ClosesItsKeyWhenAStepThrows) {
   ExpectError("broken step");
   Blessing().Then([] { throw std::runtime_error("broken step"); }).Then(Note("later")).Run();

@@ -49,13 +49,13 @@ void BuildSpiritForgeSkillRow(Node& parent, const SpiritForgeSkillRow& row) {
                    .AsRow({.spacing = 10, .padding = {12, 0}});
   root.Add<FadeGroup>().alpha = row.selected ? 1 : UNSELECTED_ALPHA;
   AddIcon(root, "Image_Part", row.part->image, 64);
-  AddLabel(root, "Text_PartName", row.part->partName, Type::Plain(28)).SetAlign(Align::Left).Flex();
+  AddLabel(root, "Text_PartName", row.part->partName, Type::Plain(28)).SetAlign(Align::Left).ShrinkTo(18).Flex();
   Node& gems = AddRow(root, "Gems", {.spacing = 2});
   for (int gem = 0; gem < EVOLUTION_GEMS; ++gem) {
     const ZiboClass gemClass = gem < row.evolutionLevel ? row.part->partClass : ZiboClass::None;
-    AddIcon(gems, "Gem", ZiboDatabaseHelper::GetPartGemSprite(gemClass), 34);
+    AddIcon(gems, "Gem", ZiboDatabaseHelper::GetPartGemSprite(gemClass), 30);
   }
-  AddIcon(root, "Selected", "Icons/Check", 40).GetNode().SetActive(row.selected);
+  AddIcon(root, "Selected", "Icons/Check", 34).GetNode().SetActive(row.selected);
 }
 
 SpiritForgeController& BuildSpiritForge(ZiboLobbyController& lobby) {
