@@ -129,10 +129,12 @@ Response SetTeamName(Call& call) {
   return Success();
 }
 
+// Any team may be the default, so that an unfinished one can be opened in the editor and completed; a battle still
+// asks for three enlisted creatures.
 Response SetDefaultTeam(Call& call) {
   const auto request = call.Data<SetTeamRequestData>();
   Account& account = call.Caller(request.accountWalletId);
-  account.accountWalletDefaultTeamId = RequireFightingTeam(account, TeamOf(account, request.teamSetupId)).id;
+  account.accountWalletDefaultTeamId = TeamOf(account, request.teamSetupId)->id;
   return Success();
 }
 

@@ -84,18 +84,16 @@ Ref<Listing> ListItem(Realm& realm, Account& seller, const std::string& accountI
   return listing;
 }
 
-Ref<Bid> PlaceBid(Realm& realm, Account& bidder, Listing& listing, int price) {
-  Require(!HasEnded(realm, listing) && !listing.returned, "That auction has ended.");
-  Require(listing.sellerId != bidder.id, "You cannot bid on your own listing.");
-  Require(price >= LowestNextBid(realm, listing), "Bid at least the lowest next bid.");
-  Require(bidder.gemAmount >= price, "Not enough gems.");
+namespace {
+
+Ref<Bid> RecordBid(Realm& realm, Account& bidder, Listing& listing, int price, std::int64_t at) {
   if (const auto previous = LatestBid(realm, listing)) previous->status = BID_OUTBID;
   bidder.gemAmount -= price;
   const auto bid = MakeRef<Bid>();
   bid->id = realm.NewId("bid");
   bid->price = price;
   bid->status = BID_LEADS;
-  bid->timestamp = realm.Now();
+  bid->timestamp = at;
   bid->accountWalletId = bidder.id;
   bid->marketplaceItemId = listing.id;
   realm.state.bids.push_back(bid);
@@ -103,19 +101,32 @@ Ref<Bid> PlaceBid(Realm& realm, Account& bidder, Listing& listing, int price) {
   return bid;
 }
 
+}  // namespace
+
+Ref<Bid> PlaceBid(Realm& realm, Account& bidder, Listing& listing, int price) {
+  Require(!HasEnded(realm, listing) && !listing.returned, "That auction has ended.");
+  Require(listing.sellerId != bidder.id, "You cannot bid on your own listing.");
+  Require(price >= LowestNextBid(realm, listing), "Bid at least the lowest next bid.");
+  Require(bidder.gemAmount >= price, "Not enough gems.");
+  return RecordBid(realm, bidder, listing, price, realm.Now());
+}
+
+// A rival bids at the moment its patience ran out, as long as the auction was still running then, so that a clock
+// that jumps ahead finds the same market as one that crept.
 void TendMarket(Realm& realm) {
   for (const auto& listing : realm.state.listings) {
-    if (HasEnded(realm, *listing) || listing->returned) continue;
+    if (listing->returned) continue;
     const auto latest = LatestBid(realm, *listing);
     const std::int64_t since = latest ? latest->timestamp : listing->createdDate;
+    const std::int64_t at = since + RIVAL_PATIENCE_MS;
     const std::string leader = latest ? latest->accountWalletId : listing->sellerId;
     // Rivals answer players only, and only so often: a player who bids again can win.
-    if (!IsPlayer(realm, leader) || listing->bidCount >= 3 || realm.Now() - since < RIVAL_PATIENCE_MS) continue;
+    if (!IsPlayer(realm, leader) || listing->bidCount >= 3 || realm.Now() < at || at >= listing->endDate) continue;
     const auto rival = OtherRival(realm, {listing->sellerId, leader});
     if (!rival) continue;
     const int price = LowestNextBid(realm, *listing);
     rival->gemAmount = std::max(rival->gemAmount, price);
-    PlaceBid(realm, *rival, *listing, price);
+    RecordBid(realm, *rival, *listing, price, at);
   }
 }
 

@@ -135,6 +135,28 @@ void VisitLab(Game& game, BattleDriver&) {
   Try(game, {"Button_Craft", "Button_Ok", "Part_0/Button_Evolve", "Button_Close", "Button_Lobby"});
 }
 
+// Scouts with one creature, hurries it, sends it again, and hurries every scout at once.
+void ScoutAgain(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout", "Button_Yes", "SessionNode/Button_Rescout", "Button_Yes",
+             "Button_MassSpeedScout", "Button_Yes", "Button_Close"});
+}
+
+// Walks a fresh map until the creature is worn out, then camps.
+void Camp(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout", "Button_Yes", "SessionNode/Button_Explore"});
+  for (int round = 0; round < 3 && !game.IsShown("Button_Camp"); ++round) {
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 7 && !game.IsShown("Button_Camp"); ++x) {
+        game.TryPress("Cell_" + std::to_string(x) + "_" + std::to_string(y));
+        game.Advance(0.6f);
+      }
+    }
+  }
+  Try(game, {"Button_Camp", "Button_Yes", "LandExploreMapPanel/Button_Close"});
+}
+
 // Scouts with one creature, hurries it, explores a few cells, harvests and looks at the rates.
 void Explore(Game& game, BattleDriver&) {
   Try(game, {"Button_WildDiscovery",
@@ -317,6 +339,21 @@ void Rummage(Game& game, BattleDriver&) {
              "InventoryPanel/Button_Close"});
 }
 
+// The marketplace: browse and filter, open a listing, bid, and collect from the bids.
+void Trade(Game& game, BattleDriver&) {
+  Try(game, {"Button_Auction", "ButtonBuy", "Filter_1", "Filter_0", "Listing/Button_Bid", "BidPopup/Button_Plus",
+             "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "BidPopup/Button_Close",
+             "Tab_Bids", "Bid/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "MarketplaceBuyPanel/Button_Close"});
+}
+
+// The sell screen: list a core at its base price, then look at the listings.
+void Sell(Game& game, BattleDriver&) {
+  Try(game, {"Button_Auction", "ButtonSell", "SellFilter_4", "Cell", "Button_List", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
+             "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+}
+
 void Research(Game& game, BattleDriver&) {
   Try(game,
       {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
@@ -433,6 +470,9 @@ constexpr Encounter ENCOUNTERS[] = {
     {"initiate-explore", Explore},
     {"move-explore", Explore},
     {"harvest-explore", Explore},
+    {"camp-explore", Camp},
+    {"initiate-rescouting", ScoutAgain},
+    {"initiate-mass-speed-scout", ScoutAgain},
     {"update-team", EditTeams},
     {"reorder-team", EditTeams},
     {"delete-team", EditTeams},
@@ -482,6 +522,13 @@ constexpr Encounter ENCOUNTERS[] = {
     {"use-item", Research},
     {"purchase-offer", Shop},
     {"get-account-items", Rummage},
+    {"get-items-by-list-type", Trade},
+    {"get-items-by-type", Trade},
+    {"get-bids-by-item", Trade},
+    {"get-bids-by-account", Trade},
+    {"bid-item", Trade},
+    {"list-item", Sell},
+    {"get-items-by-account", Sell},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},

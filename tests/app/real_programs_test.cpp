@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/files.h"
+#include "support/platform/real_system.h"
 
 namespace wendle {
 namespace {
@@ -17,6 +18,24 @@ TEST(RealPrograms, APlayerSignsInEntersAStageLeavesItAndQuits) {
   ASSERT_TRUE(programs.ClickUntilCalled({"Button_Menu", "Button_GiveUp"}, "end-battle")) << programs.Log();
   EXPECT_TRUE(programs.Quit(game)) << programs.Log();
   EXPECT_THAT(programs.Log(), testing::Not(testing::HasSubstr("error: ")));
+}
+
+// On a desktop the browser's window takes the focus, and closing it hands the focus back to the game.
+TEST(RealPrograms, BackFromTheGemStoreOnADesktopTheLobbyReloadsTheAccount) {
+  RealPrograms programs;
+  programs.StartWindowManager();
+  const pid_t game = programs.StartGame("newcomer");
+  const auto opened = [&] { return programs.BrowserOpenings() > 0; };
+  ASSERT_TRUE(WaitUntil([&] { return opened() || (programs.Click("Button_Gem"), WaitUntil(opened, 10)); }, 120))
+      << programs.Log();
+  ASSERT_TRUE(WaitUntil([&] { return programs.FocusedWindow() == "StandInBrowser"; })) << programs.FocusedWindow();
+  const int loads = programs.TimesCalled("get-account-full");
+
+  programs.CloseBrowsers();
+  EXPECT_TRUE(WaitUntil([&] { return programs.FocusedWindow() == "Wendle"; })) << programs.FocusedWindow();
+  EXPECT_TRUE(WaitUntil([&] { return programs.TimesCalled("get-account-full") > loads; })) << programs.Log();
+  EXPECT_EQ(programs.BrowserOpenings(), 1);
+  EXPECT_TRUE(programs.Quit(game)) << programs.Log();
 }
 
 TEST(RealPrograms, TheGameListsItsArgumentsAndEnds) {

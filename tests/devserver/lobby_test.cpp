@@ -53,7 +53,11 @@ TEST_F(Lobby, TeamsStayNumberedAndHoldOnlyWhatIsOwned) {
   const Json created = Post("create-team", {{"ziboIds", "1,,2"}})["data"];
   EXPECT_EQ(created["ziboIds"], "1,null,2");
   EXPECT_EQ(created["isValid"], false);
-  EXPECT_THAT(Post("set-default-team", {{"teamSetupId", created["id"]}}), IsRefused("three"));
+  // An unfinished team may be the default, to be completed in the editor, but it cannot defend in the arena.
+  EXPECT_THAT(Post("set-default-team", {{"teamSetupId", created["id"]}}), Succeeds());
+  EXPECT_EQ(account.accountWalletDefaultTeamId, created["id"].AsText());
+  EXPECT_THAT(Post("set-arena-def-team", {{"teamSetupId", created["id"]}}), IsRefused("three"));
+  EXPECT_THAT(Post("set-default-team", {{"teamSetupId", "adventurer-team-1"}}), Succeeds());
   for (const Json::Member& slots : std::vector<Json::Member>{
            {"ziboIds", "1,1,2"}, {"ziboIds", "stranger"}, {"metaIds", "adventurer-piece-34"}, {"skills", "<b>"}}) {
     EXPECT_THAT(Post("update-team", {{"teamSetupId", created["id"]}, slots}), HasCode("1")) << slots.key;

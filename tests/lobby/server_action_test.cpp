@@ -74,6 +74,19 @@ TEST_F(Action, EveryKindOfFailureClosesTheKeyAndSaysSomething) {
   }
 }
 
+TEST_F(Action, AStoredReplyWinsOverTheMessageForNone) {
+  // A call that answers without storing anything: the action's own message stands in for the general error.
+  APIHelper::Instance().receiveBlessingResponse = nullptr;
+  Blessing().Call([](const Callback& done) { done(); }).WhenNoReply("Blessing Failed").Then(Note("patch")).Run();
+  DismissError("Blessing Failed");
+
+  game.server.Refuse("receive-blessing", "Not today");
+  Blessing().WhenNoReply("Blessing Failed").Then(Note("patch")).Run();
+  DismissError("Not today");
+  EXPECT_THAT(calls, testing::IsEmpty());
+  EXPECT_FALSE(Lobby().IsRequestActive(KEY));
+}
+
 TEST_F(Action, ACallThatLeavesNoReplySaysWhatTheActionNames) {
   for (const std::string_view named : {"", "Blessing request failed"}) {
     calls.clear();

@@ -77,6 +77,38 @@ TEST_F(Drawing, ShowsPartlyUpdatedTexturesWithoutDarkFringesAndClips) {
   EXPECT_TRUE(IsAbout(frame.At(50, 10), GREY));
 }
 
+// A picture shown texel for texel must come out as it is, and one that is not must still be smoothed, whichever
+// came first on the same texture.
+TEST_F(Drawing, SmoothsWhatIsNotShownTexelForTexel) {
+  Image checks(2, 2, RED);
+  checks.At(1, 0) = checks.At(0, 1) = WHITE;
+  const auto texture = platform.renderer.CreateTexture(checks.Size());
+  texture->Update(0, 0, checks);
+  const auto drawAt = [&](float left, float top, float side) {
+    const std::array<Vertex, 4> corners{{{left, top, 0, 0, WHITE},
+                                         {left + side, top, 1, 0, WHITE},
+                                         {left + side, top + side, 1, 1, WHITE},
+                                         {left, top + side, 0, 1, WHITE}}};
+    const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
+    platform.renderer.Draw({.texture = texture.get(), .vertices = corners, .indices = indices});
+  };
+  drawAt(10.5F, 25, 2);
+  drawAt(20, 25, 2);
+  drawAt(30, 25, 20);
+  drawAt(60, 25, 2);
+
+  const Image frame = platform.renderer.ReadPixels();
+  EXPECT_TRUE(IsAbout(frame.At(11, 25), {255, 128, 128}));
+  const Rgba scaled = frame.At(39, 25);
+  EXPECT_TRUE(scaled.g > 60 && scaled.g < 200) << +scaled.g;
+  for (const int left : {20, 60}) {
+    EXPECT_EQ(frame.At(left, 25), RED);
+    EXPECT_EQ(frame.At(left + 1, 25), WHITE);
+    EXPECT_EQ(frame.At(left, 26), WHITE);
+    EXPECT_EQ(frame.At(left + 1, 26), RED);
+  }
+}
+
 TEST(Pictures, AnSvgIsDrawnAtAnySize) {
   const std::string svg = R"(<?xml version="1.0"?><svg stroke-width="9" viewBox="0 0 30 10">
       <rect width="15" height="10" fill="#f00"/></svg>)";

@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "platform/driver_leaks.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {
 namespace {
 
+// What the graphics driver allocates as a window opens is its own, and it keeps some of it for good.
 TEST(GameWindow, IsRefusedADriverThatShowsNothing) {
+  const IgnoreDriverLeaks ignoreDriverLeaks;
   for (const char* driver : {"offscreen", "dummy"}) {
     const ScopedVariable video("SDL_VIDEODRIVER", driver);
     try {
@@ -23,6 +26,7 @@ TEST(GameWindow, IsRefusedADriverThatShowsNothing) {
 }
 
 TEST(GameWindow, GoesBackWhereItWasLeftIfThatIsStillOnADisplay) {
+  const IgnoreDriverLeaks ignoreDriverLeaks;
   SdlWindow window("", {640, 360}, WindowPlace::Offscreen);
   const WindowPlacement left{.x = 20, .y = 30, .width = 700, .height = 400};
   EXPECT_EQ(WindowPlacement::Parse(left.Text())->Text(), "20,30,700,400,0");

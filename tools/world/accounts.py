@@ -10,6 +10,7 @@ from classes import CLASSES, SLOTS
 from creatures import STARTERS, creature, random_creature
 from equipment import MANA_RUNES, PRIMAL_CORES, crystal_record
 from forge_stock import stock_forges
+from herd import herd
 from items import FREE_ICONS, ITEMS, UNSTACKED_TYPES
 from spirit import pupils
 from wire import listed, slots, slug
@@ -160,6 +161,7 @@ def veteran(chance):
     best = account.adopt(*champions())
     account.adopt(*starters(500, level=25, part_level=5))
     others = account.adopt(*(random_creature(chance, 210 + i, 20 + 2 * i, kind.name) for i, kind in enumerate(CLASSES)))
+    account.adopt(*herd())
     account.adopt(*pupils())
     account.reserve([random_creature(chance, 230 + i, 1 + i) for i in range(6)],
                     delegated=[random_creature(chance, 240 + i, 10) for i in range(3)])

@@ -15,6 +15,26 @@
 namespace wendle {
 namespace {
 
+template <class Screen, class Query>
+GuidanceTarget PointAt(Screen& screen, Query query) {
+  return {&screen, [&screen, query](std::optional<Rect>& target) {
+            if (const Node* element = (screen.*query)()) target = element->WorldRect();
+          }};
+}
+
+// What the quest guidance asks of the crystal and core forges.
+void OfferForgeGuidance(LobbyHooks& hooks, ForgeController& meta, PrimalForgeController& primal) {
+  hooks.guidanceCraftTabTarget = PointAt(meta, &ForgeController::GetGuidanceCraftTabTarget);
+  hooks.isGuidanceCraftTabSelected = {&meta, [&meta](bool& selected) { selected = meta.IsGuidanceCraftTabSelected(); }};
+  hooks.guidanceCraftableMetaTargetForFirstTeamZibo =
+      PointAt(meta, &ForgeController::GetGuidanceCraftableMetaTargetForFirstTeamZibo);
+  hooks.guidanceCraftButtonTarget = PointAt(meta, &ForgeController::GetGuidanceCraftButtonTarget);
+  hooks.guidanceUpgradeablePrimalTarget = PointAt(primal, &PrimalForgeController::GetGuidanceUpgradeablePrimalTarget);
+  hooks.guidanceUpgradeButtonTarget = PointAt(primal, &PrimalForgeController::GetGuidanceUpgradeButtonTarget);
+  hooks.guidanceSalvageablePrimalTarget = PointAt(primal, &PrimalForgeController::GetGuidanceSalvageablePrimalTarget);
+  hooks.guidanceSalvageButtonTarget = PointAt(primal, &PrimalForgeController::GetGuidanceSalvageButtonTarget);
+}
+
 // The forge choice, the crystal, scroll and core forges, and enchanting.
 void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::ForgeChoice, BuildForgeModeSelect(lobby));
@@ -22,7 +42,9 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   ForgeController& meta = BuildMetaForge(lobby);
   lobby.screens.Attach(Screen::MetaForge, meta);
   lobby.hooks.displayForgePanel = {&meta, &ForgeController::DisplayForgePanel};
-  lobby.screens.Attach(Screen::ScrollForge, BuildScrollForge(lobby));
+  ScrollForgeController& scroll = BuildScrollForge(lobby);
+  lobby.screens.Attach(Screen::ScrollForge, scroll);
+  lobby.hooks.showEventMorph = {&scroll, &ScrollForgeController::DisplayDirectEventMorph};
 
   PrimalForgeController& primal = BuildPrimalForge(lobby);
   PrimalEnchantController& enchant = BuildPrimalEnchant(lobby);
@@ -31,15 +53,14 @@ void AttachForgeWorkshops(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::PrimalForge, primal);
   lobby.screens.Attach(Screen::PrimalEnchant, enchant);
   lobby.hooks.displayDirectPrimal = {&primal, &PrimalForgeController::DisplayDirectPrimal};
+  OfferForgeGuidance(lobby.hooks, meta, primal);
 }
 
 // The spirit stations, transfusion, the booster lab and the mana-core forge.
 void AttachSpiritStations(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Temple, BuildSpiritTemple(lobby));
   lobby.screens.Attach(Screen::SpiritForge, BuildSpiritForge(lobby));
-  SpiritMorphController& morph = BuildSpiritMorph(lobby);
-  lobby.screens.Attach(Screen::Morph, morph);
-  lobby.hooks.showEventMorph = {&morph, &SpiritMorphController::DisplaySpiritMorphPanel};
+  lobby.screens.Attach(Screen::Morph, BuildSpiritMorph(lobby));
   TransfusionController& transfusion = BuildTransfusion(lobby);
   lobby.screens.Attach(Screen::Transfusion, transfusion);
   lobby.hooks.displayTransfusion = {&transfusion, &TransfusionController::DisplayTransfusion};

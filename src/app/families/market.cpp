@@ -1,6 +1,8 @@
 #include "app/families/families.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/market/buy/marketplace_buy_controller.h"
 #include "screens/market/inventory/inventory_controller.h"
+#include "screens/market/sell/marketplace_sell_controller.h"
 #include "screens/market/shop/shop_controller.h"
 
 namespace wendle {
@@ -9,6 +11,12 @@ void AttachMarket(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Inventory, BuildInventory(lobby));
   ShopController& shop = BuildShop(lobby);
   lobby.screens.Attach(Screen::Shop, shop);
+  MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby);
+  lobby.screens.Attach(Screen::MarketBuy, buy);
+  lobby.hooks.refreshMarketBuy = {&buy, [&buy](bool wasOpen) { buy.RefreshCurrentMode(false, wasOpen); }};
+  MarketplaceSellController& sell = BuildMarketplaceSell(lobby);
+  lobby.screens.Attach(Screen::MarketSell, sell);
+  lobby.hooks.initializeMarketplaceSell = {&sell, &MarketplaceSellController::InitializeMarketplaceSell};
   lobby.hooks.directShowOfferByType = {&shop, &ShopController::DirectShowOfferByType};
 }
 

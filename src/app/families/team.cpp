@@ -82,6 +82,7 @@ void AttachTeam(ZiboLobbyController& lobby) {
       &teamList, [&teamList](const TeamListOpening& opening) { teamList.DisplayTeamSelectionPopup(opening); }};
   lobby.hooks.refreshZiboCards = {&editor, [&editor] { editor.RefreshZiboCards(); }};
   lobby.hooks.openZiboDetail = {&editor, [&editor](const std::string& id) { editor.OpenZiboDetailSingle(id); }};
+  lobby.hooks.openTeamSlotDetail = {&editor, [&editor](int slot) { editor.FromLobbyDisplayZiboDetail(slot); }};
   lobby.hooks.guidanceFirstSelectedEquipmentTarget =
       PointAt(editor, &EditTeamController::GetGuidanceFirstSelectedEquipmentTarget);
   lobby.hooks.guidanceFirstSelectedEquipmentTargetWithCompatibleMeta =

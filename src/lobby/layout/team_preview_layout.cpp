@@ -38,6 +38,9 @@ void AddTeamPreview(Node& parent, ZiboLobbyController& lobby) {
     root.SetSiblingIndex(0);
     lobby.ziboRoots[slot] = &root;
     lobby.ziboMixers[slot] = &AddFigure(root, "ZiboMixer", stand.height, FigureMotion::Lively).Scaled(stand.facing, 1);
+    // A press on a figure opens the details of the team, at that creature.
+    const int index = static_cast<int>(slot);
+    AddButton(root, "Button_Figure", {&lobby, [&lobby, index] { lobby.hooks.openTeamSlotDetail(index); }}).Stretch();
   }
   lobby.teamError = &AddTeamError(ground);
 }

@@ -40,8 +40,7 @@ struct ActionPlan {
 
   Callback onFailure;
   bool showsFailure = true;
-  // What the error panel says when no reply came at all; empty leaves it to the general text.
-  std::string noReplyMessage;
+  std::string noReplyMessage;  // in place of the general error, when no reply was stored at all
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);

@@ -109,6 +109,7 @@ class ServerAction {
     return Set(plan_.onFailure, Callback(plan_.owner.Get(), std::move(handler)));
   }
   [[nodiscard]] ServerAction& ShowFailure(bool shown) { return Set(plan_.showsFailure, shown); }
+  // What the error panel says when the call stored no reply at all.
   [[nodiscard]] ServerAction& WhenNoReply(std::string_view message) {
     return Set(plan_.noReplyMessage, std::string(message));
   }

@@ -26,6 +26,7 @@ struct LobbyHooks {
   // Teams and creatures
   Callback refreshZiboCards;                                 // team editor
   CallbackOf<const std::string& /*ziboId*/> openZiboDetail;  // details of one roster creature, not selectable
+  CallbackOf<int /*slot*/> openTeamSlotDetail;               // details of the default team, from one of its figures
   Callback initiateNextPartTraining;                         // part training, when no training gym is chosen
   Callback reloadZiboFromSession;                            // part training, after a gym training
   CallbackOf<int& /*stage*/> readEvoLevelIndex;              // part training: the skill stage a result shows
@@ -56,11 +57,21 @@ struct LobbyHooks {
   Callback populateDojoInfo;                       // dojo: the mode select's counts
 
   // Forges, which the inventory hands items to
-  Callback showEventMorph;                                               // spirit morph, for the event scroll's button
-  Callback displayForgePanel;                                            // meta-crystal forge
+  Callback showEventMorph;     // scroll forge on the season's scroll, for the event scroll's button
+  Callback displayForgePanel;  // meta-crystal forge
   CallbackOf<const std::string& /*accountItemId*/> displayDirectPrimal;  // primal-core forge on that core
   Callback displayTransfusion;                                           // transfusion
   Callback displayLabResearch;                                           // booster lab
+  // The guidance's steps through the crystal forge (its craft tab, the first creature's crystal kind, the craft
+  // button) and through the core forge (the first core to upgrade, the last to salvage, and their buttons).
+  GuidanceTarget guidanceCraftTabTarget;
+  CallbackOf<bool& /*selected*/> isGuidanceCraftTabSelected;
+  GuidanceTarget guidanceCraftableMetaTargetForFirstTeamZibo;
+  GuidanceTarget guidanceCraftButtonTarget;
+  GuidanceTarget guidanceUpgradeablePrimalTarget;
+  GuidanceTarget guidanceUpgradeButtonTarget;
+  GuidanceTarget guidanceSalvageablePrimalTarget;
+  GuidanceTarget guidanceSalvageButtonTarget;
 
   // Exploring: the scouting panel's empty slot, its scout and speed-scout buttons, a row's continue or explore
   // button, the map's harvest button, and the picker's first idle creature.

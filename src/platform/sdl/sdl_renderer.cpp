@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/c_handle.h"
 #include "platform/sdl/sdl_window.h"
@@ -38,6 +41,22 @@ SDL_BlendMode NativeBlend(BlendMode blend, bool premultiplied) {
   return SDL_BLENDMODE_NONE;
 }
 
+// Whether every pixel of the triangles falls on the middle of one texel: the picture is shown at its own size, on
+// whole pixels. Smooth sampling then gives the texel itself, at several times the cost without a graphics card.
+bool IsPixelExact(std::span<const Vertex> corners, PixelSize texture) {
+  constexpr float SLACK = 1e-3F;
+  const auto offset = [&](const Vertex& corner) {
+    return std::pair{corner.u * static_cast<float>(texture.width) - corner.x,
+                     corner.v * static_cast<float>(texture.height) - corner.y};
+  };
+  const auto [dx, dy] = offset(corners.front());
+  if (std::abs(dx - std::round(dx)) > SLACK || std::abs(dy - std::round(dy)) > SLACK) return false;
+  return std::ranges::all_of(corners, [&](const Vertex& corner) {
+    const auto [x, y] = offset(corner);
+    return std::abs(x - dx) <= SLACK && std::abs(y - dy) <= SLACK;
+  });
+}
+
 class SdlTexture final : public Texture {
  public:
   SdlTexture(SDL_Renderer* renderer, PixelSize size, bool premultiplies)
@@ -67,6 +86,14 @@ class SdlTexture final : public Texture {
 
   SDL_Texture* Native() const { return texture_.get(); }
 
+  // Queued triangles are drawn before the mode changes, since they were meant with the one they were queued with.
+  void SetSmooth(SDL_Renderer* renderer, bool smooth) const {
+    if (smooth == smooth_) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(Native(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    smooth_ = smooth;
+  }
+
  private:
   // In strips, so that a large texture needs no second copy of itself.
   void Clear() {
@@ -83,6 +110,7 @@ class SdlTexture final : public Texture {
   CHandle<SDL_Texture, SDL_DestroyTexture> texture_;
   PixelSize size_;
   bool premultiplies_;
+  mutable bool smooth_ = true;
 };
 
 }  // namespace
@@ -112,7 +140,9 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
   CollectCorners(batch);
   SetClip(batch.clip);
 
-  SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Native() : nullptr;
+  const auto* sdlTexture = static_cast<const SdlTexture*>(batch.texture);
+  if (sdlTexture) sdlTexture->SetSmooth(renderer_, !IsPixelExact(corners_, sdlTexture->Size()));
+  SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
   const SDL_BlendMode blend = NativeBlend(batch.blend, premultiplies_);
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
 

@@ -150,6 +150,20 @@ void ShowItemMetadata(const DetailRows& rows, const AccountItemObj& item) {
   }
 }
 
+int ShowKindMetadata(const DetailRows& rows, const ItemBaseObj& kind) {
+  rows.HideAll();
+  if (!kind.metadatas) return 0;
+  int index = 0;
+  for (const auto& metadata : EntriesOf(*kind.metadatas)) {
+    const DetailRow* row = metadata ? rows.At(index) : nullptr;
+    if (!row) continue;
+    ++index;
+    row->Show(metadata->imageUrl.empty() ? "" : ResourceHelper::LoadStatSprite(metadata->imageUrl), metadata->name,
+              metadata->value);
+  }
+  return index;
+}
+
 std::string DescribeSkill(const ZiboSkillBase& skill) {
   std::string text;
   for (const std::string& part :

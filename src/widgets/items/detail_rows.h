@@ -13,6 +13,7 @@
 namespace wendle {
 
 struct AccountItemObj;
+struct ItemBaseObj;
 struct ManaCoreObj;
 struct MetaBaseObj;
 struct MetaObj;
@@ -70,6 +71,9 @@ void ShowManaTiers(const DetailRows& rows, ManaCoreObj& core);
 
 // The item's own stats, from its kind's metadata that carries a picture.
 void ShowItemMetadata(const DetailRows& rows, const AccountItemObj& item);
+// Every metadata entry of a kind in order, one a row, with its stat picture where it names one. Answers how many rows
+// it filled.
+int ShowKindMetadata(const DetailRows& rows, const ItemBaseObj& kind);
 
 // What a part teaches at a level: its picture and name, the skill's effects, and the gems that the skill needs.
 struct SkillPreview {

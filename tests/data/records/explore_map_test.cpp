@@ -51,6 +51,7 @@ TEST(ExploreMap, SurvivesWhateverSizeAndCellsTheServerClaims) {
   map.xCount = INT_MAX;
   map.mapData.push_back(MakeRef<Cell>(Cell{1, 2}));
   map.mapData.push_back(MakeRef<Cell>(Cell{-1, 0}));
+  map.mapData.push_back(nullptr);
   EXPECT_EQ(map.GetNeighbourNodes({0, 1}).size(), 4U);
   EXPECT_FALSE(map.HasBlockedNeighbourNode({INT_MAX, INT_MIN}));
   EXPECT_EQ(ExploreMapObj().GetExploredPercentage(), 0);

@@ -1,11 +1,15 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/date_util.h"
+#include "base/format.h"
 #include "data/records/explore/scout_session.h"
 #include "engine/ui/fade_group.h"
+#include "engine/ui/picture.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/explore/map/land_explore_map_controller.h"
+#include "screens/explore/map/land_explore_map_node_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -135,6 +139,38 @@ TEST_F(ExploreMap, AWalkFindsLootSpringsATrapBeatsAMonsterPraysAndBeatsTheBoss) 
   EXPECT_NE(game.TextOf("SessionNode/Stamina/Text_Value"), "0");  // the creature's own, though no picker opened
 }
 
+// A cell template may lack the special looks: traps, shrines and bosses are then drawn on the badge.
+TEST_F(ExploreMap, ATemplateWithoutSpecialLooksFallsBackToTheBadge) {
+  Expedition("1", MapOf({"T.S", "...", "B.."}, 12, 8));
+  OpenMap();
+  for (int i = 0; i < 9; ++i) {
+    auto& cell = game.Find<LandExploreMapNodeController>(Format("Cell_{0}_{1}", i % 3, i / 3));
+    cell.revealedBossChimeraRoot = cell.revealedActiveTrapRoot = cell.revealedVisitedTrapRoot = nullptr;
+    cell.revealedActiveShrineRoot = cell.revealedBlockedActiveShrineRoot = cell.revealedVisitedShrineRoot = nullptr;
+  }
+  const auto badge = [this](int x, int y) {
+    const std::string cell = "Cell_" + std::to_string(x) + "_" + std::to_string(y);
+    auto& image = game.Find<Picture>(cell + "/RevealedLoot/LootImage");
+    return std::tuple{game.TextOf(cell + "/RevealedLoot/Text_Quantity"), image.Path(), image.GetColor().r,
+                      game.Find<LandExploreMapNodeController>(cell).rootCanvasGroup->alpha};
+  };
+
+  EXPECT_EQ(Step(0, 0), "Ouch, that hurts!");
+  EXPECT_EQ(badge(0, 0), std::tuple("USED", std::string("Effect/StealHealth"), 0.7f, 0.8f));
+  Step(1, 0);
+  Step(2, 0);
+  EXPECT_EQ(badge(2, 0), std::tuple("+2", std::string("Effect/Heal"), 0.45f, 1.0f));
+  EXPECT_TRUE(game.CanPress("Cell_2_0"));
+  EXPECT_EQ(Step(2, 0), "That was a good rest, time to roll!");
+  EXPECT_EQ(badge(2, 0), std::tuple("USED", std::string("Effect/Heal"), 0.55f, 0.8f));
+  EXPECT_FALSE(game.CanPress("Cell_2_0"));
+  EXPECT_EQ(Step(1, 1), "Hmm.. nothing");
+  EXPECT_EQ(Step(0, 2), "YIKES! Should we run???");
+  EXPECT_TRUE(IsShownLook(0, 2, "RevealedChimera"));
+  EXPECT_EQ(game.Find<Picture>("Cell_0_2/RevealedChimera/ChimeraImage").GetColor().g, 0.28f);
+  EXPECT_EQ(game.Find<Picture>("Cell_1_1/RevealedChimera/ChimeraImage").GetColor().g, 1.0f);
+}
+
 TEST_F(ExploreMap, AWalkerTooWeakForTheBossCampsForGems) {
   const auto map = Expedition("1", MapOf({"B..", "...", "..."}, 6, 8));
   map->mapData[0]->status = Cell::NODE_BLOCKED;
@@ -169,6 +205,13 @@ TEST_F(ExploreMap, AReplyForAnotherExplorationChangesNothingOnTheMapShown) {
   EXPECT_TRUE(Loot().empty());
   EXPECT_TRUE(IsShownLook(0, 0, "Explore"));
   EXPECT_EQ(other->turn, 0);
+
+  // Closing the map fetches the sessions again: the exploration the move was for opens as the server has it.
+  PressAndSettle("LandExploreMapPanel/Button_Close");
+  game.Press(*game.FindAll("SessionNode/Button_Continue").at(0));
+  game.Settle();
+  EXPECT_TRUE(IsShownLook(0, 0, "RevealedLoot"));
+  EXPECT_EQ(Loot(), std::vector<std::string>{"2K"});
 }
 
 TEST_F(ExploreMap, ARefusedMoveUnlocksTheMapAndSaysWhy) {

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "devserver/rules/forging.h"
+#include "guidance_press.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "session/zibo_session_helper.h"
@@ -87,6 +88,24 @@ TEST_F(MetaForge, ACraftedCrystalIsPaidOnceAndOpensSelectedOnTheOwnedTab) {
   ASSERT_TRUE(Forge().SelectedMeta());
   EXPECT_EQ(Forge().SelectedMeta()->metaBaseObj->name, "Chipped Fiery Crystal");
   EXPECT_FALSE(IsWaiting());
+}
+
+// The quest guidance walks the craft through the hub's hooks alone, pressing where each one points.
+TEST_F(MetaForge, TheGuidancePointsAtTheCraftTabTheFirstCreaturesCrystalAndTheCraftButton) {
+  Open();
+  LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
+  bool selected = true;
+  hooks.isGuidanceCraftTabSelected(selected);
+  EXPECT_FALSE(selected);
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceCraftTabTarget));
+  hooks.isGuidanceCraftTabSelected(selected);
+  EXPECT_TRUE(selected);
+
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceCraftableMetaTargetForFirstTeamZibo));
+  ASSERT_TRUE(Forge().SelectedMetaBase());
+  EXPECT_NE(Forge().SelectedMetaBase()->type, "Essence");
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceCraftButtonTarget));
+  EXPECT_EQ(game.server.Calls("craft-meta"), 1);
 }
 
 TEST_F(MetaForge, EssencesCostTenFragmentsAndAThousandShardsEachAndKeepTheCraftTab) {

@@ -2,6 +2,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "devserver/rules/forging.h"
+#include "guidance_press.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
@@ -175,6 +176,34 @@ TEST_F(PrimalForge, SalvageAllSparesWornListedStarredAndEnchantedCores) {
   EXPECT_EQ(game.server.Requests("salvage-item").front().Query("id"), Join(sent, ","));
   for (const std::string& id : sent) EXPECT_FALSE(ZiboSessionHelper::GetPrimalCoreById(id)) << id;
   EXPECT_TRUE(ZiboSessionHelper::GetPrimalCoreById("veteran-piece-46"));
+  EXPECT_FALSE(IsWaiting());
+}
+
+// The quest guidance finds its cores and buttons through the hub's hooks alone, pressing where each one points.
+TEST_F(PrimalForge, TheGuidancePointsAtACoreToUpgradeOneToSalvageAndTheirButtons) {
+  Open();
+  LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceUpgradeablePrimalTarget));
+  ASSERT_TRUE(Forge().Selected());
+  EXPECT_TRUE(PrimalForgeController::IsGuidanceUpgradeablePrimal(Forge().Selected()));
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceUpgradeButtonTarget));
+  EXPECT_EQ(game.server.Calls("upgrade-item"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceSalvageablePrimalTarget));
+  ASSERT_TRUE(Forge().Selected());
+  EXPECT_TRUE(PrimalForgeController::IsGuidanceSalvageablePrimal(Forge().Selected()));
+  ASSERT_TRUE(PressGuidanceTarget(game, hooks.guidanceSalvageButtonTarget));
+  EXPECT_TRUE(game.ShowsText("Are you sure? It cannot be undone."));
+}
+
+TEST_F(PrimalForge, ADisenchantThatComesBackBareSaysSoAndKeepsTheFilters) {
+  Open();
+  Choose(WORN);
+  game.server.Rewrite("disenchant-item", [](Json& reply) { reply.Find("data")->Set("obtainedItems", Json::Array()); });
+  PressAndSettle("PrimalForgePanel/Button_Disenchant");
+  Confirm();
+  EXPECT_TRUE(game.ShowsText("Disenchant Failed"));
   EXPECT_FALSE(IsWaiting());
 }
 

@@ -82,6 +82,15 @@ TEST_F(ScrollForge, ResultsAreOrderedByClassWithTheirShareOfTheWeights) {
   game.Screenshot("scroll-forge-merge");
 }
 
+TEST_F(ScrollForge, TheEventScrollButtonOpensTheMergeOfTheFirstScrollWithResults) {
+  game.SignIn("veteran");
+  PressAndSettle("Button_EventScroll");
+  ASSERT_TRUE(game.IsShown("ScrollForgePanel"));
+  EXPECT_EQ(Forge().selectedType, ScrollForgeController::CRAFT_TAB);
+  EXPECT_EQ(game.TextOf("ScrollForgePanel/Text_ResultTitle"), "Morph Scroll");  // the first with results
+  EXPECT_TRUE(game.IsShown("ScrollForgePanel/Button_Merge"));
+}
+
 TEST_F(ScrollForge, AMergeIsPaidOnceAndSelectsTheNewScroll) {
   Open();
   PressAndSettle("ScrollForgePanel/Tab_Craft");

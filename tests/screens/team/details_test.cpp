@@ -1,10 +1,14 @@
 #include "devserver/core/account.h"
+#include "engine/ui/button.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/team/details/zibo_details_controller.h"
 #include "screens/team/details/zibo_details_equipment_view.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/team_fixture.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/cells/mana_core_select_node_controller.h"
+#include "widgets/cells/meta_select_node_controller.h"
+#include "widgets/cells/primal_core_select_node_controller.h"
 
 namespace wendle {
 namespace {
@@ -69,6 +73,59 @@ TEST_F(Details, OneCreatureByIdLeavesAnUnknownOneAlone) {
   game.Settle();
   EXPECT_EQ(game.TextOf("ZiboDetailsPanel/Profile/Text_Name"), "Dandy");
   EXPECT_FALSE(Panel().IsSelectable());
+}
+
+TEST_F(Details, OpensFromAFigureOfTheLobbyOnThatCreature) {
+  game.SignIn("adventurer");
+  ZiboLobbyController& lobby = *Engine::Find<ZiboLobbyController>();
+  Node* figure = lobby.ziboRoots[1]->FindChild("Button_Figure");
+  ASSERT_NE(figure, nullptr);
+  game.Press(*figure);
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("ZiboDetailsPanel"));
+  EXPECT_EQ(game.TextOf("ZiboDetailsPanel/Profile/Text_Name"), "Kindle");
+  EXPECT_FALSE(Panel().IsSelectable());
+  EXPECT_FALSE(game.IsShown("EditTeamPanel"));
+}
+
+// A view given the full cards shows the chosen piece's card, fitted into its root and only for looking at.
+TEST_F(Details, AViewWithCardsShowsTheChosenPiecesCardFitted) {
+  Open();
+  ZiboDetailsEquipmentView& view = *Panel().equipmentView;
+  // Smaller than a card, which must then shrink to fit.
+  Node& root = view.equipmentRoot->AddChild("Cards").IgnoreLayout().Anchor(Align::Center, {0, 0}, {260, 200});
+  view.detailCardsRoot = &root;
+  view.primalDetailNode = &AddEquipmentCell<PrimalCoreSelectNodeController>(root, "PrimalCard");
+  view.manaCoreDetailNode = &AddEquipmentCell<ManaCoreSelectNodeController>(root, "ManaCard");
+  view.metaCrystalDetailNode = &AddEquipmentCell<MetaSelectNodeController>(root, "MetaCard");
+  PressSlot("Button_Detail", 0);
+  PressAndSettle("Tab_Gear/Off");
+
+  const auto expectFitted = [&root](EquipmentCell& cell) {
+    const Node& card = cell.GetNode();
+    ASSERT_TRUE(card.IsActiveInHierarchy());
+    const float scale = card.Scale().x;
+    EXPECT_GE(scale, 0.1f);
+    EXPECT_LT(scale, 1.0f);
+    EXPECT_LE(card.Size().x * scale, root.Size().x - 16 + 0.5f);
+    EXPECT_LE(card.Size().y * scale, root.Size().y - 12 + 0.5f);
+    EXPECT_EQ(card.Position(), Vec2(0, 0));
+    for (Button* button : card.FindAllInChildren<Button>()) EXPECT_FALSE(button->IsInteractable());
+  };
+  expectFitted(*view.primalDetailNode);
+  EXPECT_FALSE(view.manaCoreDetailNode->GetNode().IsActiveSelf());
+
+  PressAndSettle("Slot_Mana");
+  expectFitted(*view.manaCoreDetailNode);
+  EXPECT_FALSE(view.primalDetailNode->GetNode().IsActiveSelf());
+  EXPECT_TRUE(view.manaCoreDetailNode->gradeText->GetNode().IsActiveSelf());
+  const Node& favourite = *view.manaCoreDetailNode->favouriteIcon;
+  EXPECT_EQ(favourite.SiblingIndex(), favourite.Parent()->ChildCount() - 1);  // drawn over the grade
+
+  PressAndSettle("ZiboDetailsPanel/Button_Next");
+  PressAndSettle("Slot_Meta");
+  EXPECT_FALSE(root.IsActiveSelf());
+  EXPECT_TRUE(game.ShowsText("No Meta Crystal equipped"));
 }
 
 TEST(EquipmentTexts, FollowTheirRules) {

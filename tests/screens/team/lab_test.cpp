@@ -44,7 +44,7 @@ TEST_F(Lab, OpensFromTheLobbyOnTheSkillIndexAndLeadsBack) {
   EXPECT_FALSE(game.IsShown("SkillIndexPanel"));
   ASSERT_TRUE(game.CanPress("Button_SkillIndex"));
   game.Screenshot("lab-home");
-  game.Screenshot("lab-home-small", {1280, 720});
+  game.Screenshot("lab-home-large", {1920, 1080});
   game.Press("Button_Lobby");
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
@@ -84,6 +84,7 @@ TEST_F(Lab, AFailedSettingsReadOffersAReload) {
   game.Press("Button_Reload");
   EXPECT_TRUE(game.RunUntilScene(LabScene::NAME));
   EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("LabHome"); }));
+  EXPECT_TRUE(game.IsShown("SkillIndexPanel"));  // the skill index button's errand outlives the reload
 }
 
 TEST_F(Lab, TheSkillIndexFiltersAndPages) {
@@ -92,7 +93,7 @@ TEST_F(Lab, TheSkillIndexFiltersAndPages) {
   ASSERT_GT(all, 2);
   EXPECT_EQ(game.TextOf("Text_Count"), "[1/" + std::to_string(all) + "]");
   game.Screenshot("skill-index");
-  game.Screenshot("skill-index-small", {1280, 720});
+  game.Screenshot("skill-index-large", {1920, 1080});
 
   PressAndSettle("Button_PrevPart");
   EXPECT_EQ(Index().ViewPartIndex(), all - 1);
@@ -148,7 +149,7 @@ TEST_F(Lab, ALookUpPreviewsACreatureAtItsHighestValues) {
   EXPECT_EQ(Preview().SelectedPartLevels()[0], ZiboDatabaseHelper::GetMaxPartLevel());
   EXPECT_EQ(game.TextOf("ZiboCraftDetailsPanel/Text_Id"), "#100");
   game.Screenshot("lab-preview");
-  game.Screenshot("lab-preview-small", {1280, 720});
+  game.Screenshot("lab-preview-large", {1920, 1080});
 
   const int maxGrade = ZiboDatabaseHelper::GetMaxSpiritGrade();
   PressAndSettle("SpiritGrade/Button_Prev");
@@ -180,7 +181,7 @@ TEST_F(Lab, EnlistingEditsOneListAcrossPagesAndSendsIt) {
   EXPECT_FALSE(game.IsShown("Button_PrevPage"));
   EXPECT_EQ(game.FindAll("ZiboCraftSelection").size(), 10u);
   game.Screenshot("lab-enlist");
-  game.Screenshot("lab-enlist-small", {1280, 720});
+  game.Screenshot("lab-enlist-large", {1920, 1080});
 
   // A card's detail button previews the creature as it is.
   PressAndSettle("ZiboCraftSelection/Button_Detail");

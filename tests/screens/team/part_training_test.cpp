@@ -43,7 +43,7 @@ TEST_F(PartTraining, OffersTheNextLevelsOfTheChosenPart) {
   EXPECT_EQ(game.TextOf("Button_Train"), "TRAIN");
   EXPECT_FALSE(game.CanPress("Button_Minus"));
   game.Screenshot("part-training");
-  game.Screenshot("part-training-small", {1280, 720});
+  game.Screenshot("part-training-large", {1920, 1080});
 
   // The quest guidance finds the horn, fifth of this creature's parts, and the train button.
   std::optional<Rect> horn, train;

@@ -68,7 +68,7 @@ TEST_F(SkillSelect, TheDefaultIsThePartsStageAtTheHighestLevel) {
   EXPECT_FALSE(game.Find("ButtonLevel10").Get<FadeGroup>()->interactable);
   EXPECT_TRUE(game.Find("ButtonLevel9").Get<FadeGroup>()->interactable);
   game.Screenshot("skill-select");
-  game.Screenshot("skill-select-small", {1280, 720});
+  game.Screenshot("skill-select-large", {1920, 1080});
 }
 
 TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {

@@ -114,6 +114,20 @@ TEST_F(TeamList, PicksAnotherTeamAsTheDefaultThoughAnotherIsPickedMeanwhile) {
   EXPECT_EQ(game.TextOf("EditTeamPanel/Text_TeamName"), "New Faces");
 }
 
+// An unfinished team can be picked, and is then completed and saved in the editor.
+TEST_F(TeamList, PicksAnUnfinishedTeamToCompleteIt) {
+  AddTeam("Third")->ziboIds = "4,null,5";
+  Open();
+  PressInRow(2, "Button_Select");
+  EXPECT_EQ(Player().accountWalletDefaultTeamId, "adventurer-team-3");
+  EXPECT_EQ(game.TextOf("EditTeamPanel/Text_TeamName"), "Third");
+  EXPECT_EQ(ZiboSessionHelper::GetCurrentEditTeam()->ziboIds, "4,5,null");
+  PressAndSettle("RosterCard");
+  PressAndSettle("Button_Confirm");
+  EXPECT_EQ(game.server.Calls("update-team"), 1);
+  EXPECT_TRUE(Player().CanFight(Player().accountTeams.back()));
+}
+
 TEST_F(TeamList, ARenameReachesTheCacheOnlyWithTheServersYes) {
   Open();
   game.server.Refuse("set-team-name", "Names are closed today.");

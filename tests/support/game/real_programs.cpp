@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -21,6 +23,8 @@ std::map<std::string, Vec2> Rehearse(const std::string& preferencesFile) {
   game.SignIn("newcomer");
 
   std::map<std::string, Vec2> places;
+  game.RunUntil([&] { return game.CanPress("Button_Gem"); });
+  places["Button_Gem"] = game.ToPixels(game.Find("Button_Gem").WorldRect().Center());
   for (const char* button : {"Button_WildHunt", "Button_Battle", "Button_Menu", "Button_GiveUp"}) {
     game.RunUntil([&] { return game.CanPress(button); });
     game.Settle();
@@ -49,13 +53,27 @@ RealPrograms::RealPrograms() : places_(Rehearse(home_ / "data/wendle/local/prefe
 
   // "Serving the game at URL and its site at URL"
   const std::vector<std::string> words = Split(greeting, ' ');
-  environment_ = {"WENDLE_LOCAL_HOST=" + ReplaceAll(words.at(4), "http://", ""),
+  const std::string browser = home_ / "browser";
+  ReplaceFile(browser, Format(R"(#!/bin/sh
+echo "$1" >> {0}/openings
+setsid xmessage -name StandInBrowser -geometry 600x300+300+200 "The store" >/dev/null 2>&1 &
+echo $! >> {0}/browsers
+)",
+                              home_.Path()));
+  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+  environment_ = {"BROWSER=" + browser, "WENDLE_LOCAL_HOST=" + ReplaceAll(words.at(4), "http://", ""),
                   "WENDLE_LOCAL_SITE_URL=" + words.back(),
                   "WENDLE_RESULT_KEY=" + ReadFile(home_ / "server/result-key").value()};
 }
 
 RealPrograms::~RealPrograms() {
   while (!running_.empty()) Quit(running_.back());
+}
+
+void RealPrograms::StartWindowManager() {
+  running_.push_back(children_.Start({"openbox", "--sm-disable"}).value());
+  // It owns the screen once it answers for its settings.
+  WaitUntil([] { return Contains(RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK 2>&1"), "window id"); }, 10);
 }
 
 pid_t RealPrograms::StartGame(std::string_view username) {
@@ -76,7 +94,10 @@ bool RealPrograms::Quit(pid_t program) {
 
 void RealPrograms::Click(const std::string& button) {
   const Vec2 place = places_.at(button);
-  RunCommand(Format("xdotool mousemove {0:0} {1:0} click 1 sleep 0.5", place.x, place.y));
+  // Within the game's window, which a window manager moves away from the corner. Until it is shown nothing is clicked.
+  RunCommand(
+      Format("xdotool search --onlyvisible --name '^Wendle$' mousemove --window %1 {0:0} {1:0} click 1; sleep 0.5",
+             place.x, place.y));
 }
 
 bool RealPrograms::ClickUntilCalled(const std::vector<std::string>& buttons, std::string_view endpoint) {
@@ -90,8 +111,28 @@ bool RealPrograms::ClickUntilCalled(const std::vector<std::string>& buttons, std
   return WaitUntil(clickOrFinish, PATIENCE_SECONDS);
 }
 
-bool RealPrograms::WasCalled(std::string_view endpoint) const {
-  return Contains(Log(), Format("200 /game-services/{0}\n", endpoint));
+bool RealPrograms::WasCalled(std::string_view endpoint) const { return TimesCalled(endpoint) > 0; }
+
+int RealPrograms::TimesCalled(std::string_view endpoint) const {
+  const std::string log = Log();
+  const std::string line = Format("200 /game-services/{0}\n", endpoint);
+  int count = 0;
+  for (std::size_t at = 0; (at = log.find(line, at)) != std::string::npos; at += line.size()) ++count;
+  return count;
+}
+
+int RealPrograms::BrowserOpenings() const {
+  return static_cast<int>(std::ranges::count(ReadFile(home_ / "openings").value_or(""), '\n'));
+}
+
+std::string RealPrograms::FocusedWindow() const {
+  return Trim(RunCommand("xdotool getwindowfocus getwindowname 2>&1"));
+}
+
+void RealPrograms::CloseBrowsers() {
+  for (const std::string& pid : Split(ReadFile(home_ / "browsers").value_or(""), '\n')) {
+    if (!pid.empty()) kill(std::stoi(pid), SIGTERM);
+  }
 }
 
 std::string RealPrograms::Log() const { return ReadFile(home_ / "log").value_or(""); }

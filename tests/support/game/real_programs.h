@@ -20,6 +20,8 @@ class RealPrograms {
   RealPrograms();
   ~RealPrograms();
 
+  // A small window manager on the display, so that windows take and give back the focus as on a player's desktop.
+  void StartWindowManager();
   // Without a name the game stays on its sign-in scene.
   pid_t StartGame(std::string_view username = {});
   // One of the build's programs. It is stopped with the others.
@@ -32,6 +34,13 @@ class RealPrograms {
   // Clicks the buttons in turn, over and over, until the server has answered that endpoint.
   bool ClickUntilCalled(const std::vector<std::string>& buttons, std::string_view endpoint);
   bool WasCalled(std::string_view endpoint) const;
+  int TimesCalled(std::string_view endpoint) const;
+
+  // The system browser is a stand-in that notes the address and shows a window of its own, which takes the focus.
+  int BrowserOpenings() const;
+  std::string FocusedWindow() const;
+  // As the player closes the browser. The window manager hands the focus back to the game.
+  void CloseBrowsers();
   // What the programs have written to their error streams.
   std::string Log() const;
 

@@ -24,6 +24,7 @@ int ExploreMapNodeObj::GetBlockingRadius() const {
 
 ExploreNodeMap::ExploreNodeMap(const std::vector<Ref<ExploreMapNodeObj>>& nodes, int xCount, int yCount) {
   for (const auto& node : nodes) {
+    if (!node) continue;  // a null entry in the server's list
     const bool isInside = node->xPos >= 0 && node->xPos < xCount && node->yPos >= 0 && node->yPos < yCount;
     if (isInside) cells_[{node->xPos, node->yPos}] = node;
   }

@@ -21,6 +21,12 @@ using Cell = ExploreMapNodeObj;
 
 constexpr float TURN_SECONDS = 0.14f;
 constexpr std::string_view ZXP = "ZXP";
+constexpr Color USED_TRAP_TINT{0.7f, 0.45f, 0.45f, 1};
+constexpr Color ACTIVE_TRAP_TINT{1, 0.35f, 0.25f, 1};
+constexpr Color ACTIVE_SHRINE_TINT{0.45f, 1, 0.65f, 1};
+constexpr Color USED_SHRINE_TINT{0.55f, 0.75f, 0.6f, 1};
+constexpr Color BOSS_TINT{1, 0.28f, 0.12f, 1};
+constexpr Color OPENED_CHEST_TINT{0.85f, 0.85f, 0.85f, 1};
 
 bool IsBeatenBossPayload(const Cell& node) {
   return node.HasDropType("None") &&
@@ -76,15 +82,30 @@ std::array<Node*, 13> LandExploreMapNodeController::Looks() const {
           revealedVisitedShrineRoot};
 }
 
+void LandExploreMapNodeController::CacheTemplateLook() {
+  if (hasCachedPresentation_) return;
+  hasCachedPresentation_ = true;
+  if (lootImage) {
+    defaultLootSprite_ = lootImage->Path();
+    defaultLootColor_ = lootImage->GetColor();
+  }
+  if (revealedChimeraImage) defaultChimeraColor_ = revealedChimeraImage->GetColor();
+}
+
 void LandExploreMapNodeController::ResetNodeRoots() {
-  for (Node* look : Looks()) look->SetActive(false);
+  CacheTemplateLook();
+  for (Node* look : Looks()) {
+    if (look) look->SetActive(false);
+  }
   rootCanvasGroup->interactable = false;
   rootCanvasGroup->alpha = 1;
+  if (lootImage) lootImage->SetPath(defaultLootSprite_).SetColor(defaultLootColor_);
+  if (revealedChimeraImage) revealedChimeraImage->SetColor(defaultChimeraColor_);
 }
 
 // On: pressable and clear. Off: neither.
 void LandExploreMapNodeController::Show(Node* look, bool on) {
-  look->SetActive(true);
+  if (look) look->SetActive(true);
   rootCanvasGroup->interactable = on;
   rootCanvasGroup->alpha = on ? 1 : OffAlpha;
 }
@@ -116,16 +137,27 @@ void LandExploreMapNodeController::ShowUnexplored(const Cell& node, const Explor
 }
 
 void LandExploreMapNodeController::ShowBlocked(const Cell& node, bool canResolve) {
-  if (node.IsBossGhost()) return Show(revealedBossGhostRoot, canResolve);
-  if (node.IsBossThornberry()) return Show(revealedBossThornberryRoot, canResolve);
-  if (node.IsBoss()) return Show(revealedBossChimeraRoot, canResolve);
+  if (node.IsBoss()) {
+    Node* look = node.IsBossGhost()        ? revealedBossGhostRoot
+                 : node.IsBossThornberry() ? revealedBossThornberryRoot
+                                           : revealedBossChimeraRoot;
+    if (look) return Show(look, canResolve);
+    // A template without the boss's own look shows a monster in the boss's red.
+    if (revealedChimeraImage) revealedChimeraImage->SetColor(BOSS_TINT);
+    return Show(revealedChimeraRoot, canResolve);
+  }
   Show(node.IsChimera() ? revealedChimeraRoot : blockedExploreRoot, canResolve);
 }
 
 void LandExploreMapNodeController::ShowRevealed(const Cell& node, bool canResolve) {
   auto& screen = landExploreMapController_;
-  const auto setUsed = [this](Node* look) {
-    look->SetActive(true);
+  // A look the template lacks falls back to the badge with an effect picture.
+  const auto setUsed = [this](Node* look, std::string_view effect, Color tint) {
+    if (look) {
+      look->SetActive(true);
+    } else {
+      SetSpecialBadge(ResourceHelper::LoadEffectSprite(effect), "USED", tint);
+    }
     rootCanvasGroup->alpha = UsedAlpha;
   };
   if (node.IsDefeatedChimera()) {
@@ -137,27 +169,35 @@ void LandExploreMapNodeController::ShowRevealed(const Cell& node, bool canResolv
     return SetSpecialBadge(LootSpriteOf(node.itemName), LootQuantityText(node.itemName, node.itemQuantity));
   const bool trapPayload = node.IsTrapBroken() || (node.HasDropType("None") && node.itemName == "Trap");
   if (node.IsTrap() || trapPayload) {
-    if (trapPayload || (screen && screen->IsTrapStepped(node))) return setUsed(revealedVisitedTrapRoot);
-    revealedActiveTrapRoot->SetActive(true);
-    return;
+    if (trapPayload || (screen && screen->IsTrapStepped(node))) {
+      return setUsed(revealedVisitedTrapRoot, "StealHealth", USED_TRAP_TINT);
+    }
+    if (revealedActiveTrapRoot) return revealedActiveTrapRoot->SetActive(true);
+    return SetSpecialBadge(ResourceHelper::LoadEffectSprite("StealHealth"), "-1", ACTIVE_TRAP_TINT);
   }
   if (node.IsShrine()) {
-    if (!node.IsPendingAction() || (screen && screen->IsShrineVisited(node))) return setUsed(revealedVisitedShrineRoot);
-    return Show(IsBlockedByChimeraNeighbour() ? revealedBlockedActiveShrineRoot : revealedActiveShrineRoot, canResolve);
+    if (!node.IsPendingAction() || (screen && screen->IsShrineVisited(node))) {
+      return setUsed(revealedVisitedShrineRoot, "Heal", USED_SHRINE_TINT);
+    }
+    Node* look = IsBlockedByChimeraNeighbour() ? revealedBlockedActiveShrineRoot : revealedActiveShrineRoot;
+    if (!look) SetSpecialBadge(ResourceHelper::LoadEffectSprite("Heal"), "+2", ACTIVE_SHRINE_TINT);
+    return Show(look, canResolve);
   }
   if (node.IsBoss() || node.IsChimera()) return ShowBlocked(node, canResolve);
-  if (node.HasDropType("None") && node.itemName == "Shrine") return setUsed(revealedVisitedShrineRoot);
+  if (node.HasDropType("None") && node.itemName == "Shrine") {
+    return setUsed(revealedVisitedShrineRoot, "Heal", USED_SHRINE_TINT);
+  }
   if (IsBeatenBossPayload(node)) {
-    SetSpecialBadge("Item/MetaChest", "OPEN");
-    lootImage->SetColor(Color{0.85f, 0.85f, 0.85f, 1});
+    SetSpecialBadge(ResourceHelper::LoadItemSprite("MetaChest"), "OPEN", OPENED_CHEST_TINT);
     rootCanvasGroup->alpha = UsedAlpha;
   }
 }
 
-void LandExploreMapNodeController::SetSpecialBadge(std::string_view picture, std::string_view label) {
+void LandExploreMapNodeController::SetSpecialBadge(std::string_view picture, std::string_view label,
+                                                   std::optional<Color> tint) {
   revealedLootRoot->SetActive(true);
-  lootImage->SetColor(Color{1, 1, 1, 1});
-  if (!picture.empty()) lootImage->SetPath(picture);
+  lootImage->SetPath(picture.empty() ? std::string_view(defaultLootSprite_) : picture).SetColor(defaultLootColor_);
+  if (tint) lootImage->SetColor(*tint);
   lootQuantityText->SetText(label);
 }
 

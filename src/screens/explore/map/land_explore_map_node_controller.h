@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "base/ref.h"
 #include "engine/nodes/component.h"
 
@@ -55,13 +58,19 @@ class LandExploreMapNodeController final : public Component {
   void ShowUnexplored(const ExploreMapNodeObj& node, const ExploreMapObj& map, bool canExplore);
   void ShowRevealed(const ExploreMapNodeObj& node, bool canResolve);
   void ShowBlocked(const ExploreMapNodeObj& node, bool canResolve);
-  void SetSpecialBadge(std::string_view picture, std::string_view label);
+  void SetSpecialBadge(std::string_view picture, std::string_view label, std::optional<Color> tint = {});
+  void CacheTemplateLook();
   void TurnOver();
 
   Handle<LandExploreMapController> landExploreMapController_;
   Ref<ExploreMapNodeObj> mapNodeRef_;
   Ref<ExploreMapObj> mapRef_;
   int shownStatus_ = -1;
+  // What the template's badge and monster look show before any cell dresses them.
+  bool hasCachedPresentation_ = false;
+  std::string defaultLootSprite_;
+  Color defaultLootColor_{1, 1, 1, 1};
+  Color defaultChimeraColor_{1, 1, 1, 1};
 };
 
 // A line of the loot gathered on the map: the item's picture and its amount.

@@ -100,13 +100,13 @@ void AddActions(Node& card, LandExploreNodeController& row) {
 }
 
 Label& AddCounterOf(Node& row, std::string name, std::string_view icon) {
-  return AddCounter(row, std::move(name), icon, 230).amount;
+  return AddCounter(row, std::move(name), icon, 200).amount;
 }
 
 void AddHeader(Node& body, LandExploreController& panel) {
   Node& header = AddRow(body, "Header", {.spacing = Measure::GAP}).Height(Measure::BUTTON_HEIGHT);
   panel.dailyLimitText = &AddCounterOf(header, "DailyLimit", "Icons/Explore");
-  panel.maxScoutText = &AddCounterOf(header, "Slots", "Stats/Scout");
+  panel.maxScoutText = &AddCounterOf(header, "Slots", "Stats/Enlist");
   panel.explorePointText = &AddCounterOf(header, "ExplorePoints", "Item/ExplorePoint");
   AddSpacer(header);
   AddIconButton(header, "Button_AccessoryIndex", "Stats/AddStamina", Tone::Quiet,
@@ -116,11 +116,11 @@ void AddHeader(Node& body, LandExploreController& panel) {
                 HANDLER(panel, DisplayWildExploreDropRates, nullptr));
   Button& rescout = AddTextButton(header, "Button_MassRescout", "Scout All", Tone::Other,
                                   HANDLER(panel, AttemptInitiateMassRescouting), "Item/Energy");
-  panel.massRescoutButton = &rescout.Width(280).GetNode();
+  panel.massRescoutButton = &rescout.Width(260).GetNode();
   panel.massRescoutCostText = &AddCost(rescout, "Cost");
   Button& speedUp = AddTextButton(header, "Button_MassSpeedScout", "Speed All", Tone::Main,
                                   HANDLER(panel, AttemptInitiateMassSpeedScout), "Item/Gem");
-  panel.massSpeedScoutButton = &speedUp.Width(280).GetNode();
+  panel.massSpeedScoutButton = &speedUp.Width(260).GetNode();
   panel.massSpeedUpCostText = &AddCost(speedUp, "Cost");
 }
 

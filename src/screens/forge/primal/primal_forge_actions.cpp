@@ -19,6 +19,7 @@ using Scope = LobbyUiScope;
 constexpr Scope CHANGED = Scope::Header | Scope::Items | Scope::Shop | Scope::Forge | Scope::Marketplace;
 constexpr Scope CHANGED_WITH_QUESTS = CHANGED | Scope::Quests;
 constexpr std::string_view CANNOT_BE_UNDONE = "Are you sure? It cannot be undone.";
+constexpr std::string_view DISENCHANT_FAILED = "Disenchant Failed";
 
 std::string ItemId(const Ref<PrimalCoreObj>& core) { return core ? core->accountItemObj.OrEmpty().id : ""; }
 
@@ -168,11 +169,12 @@ void PrimalForgeController::DisenchantItem(Ref<PrimalCoreObj> core) {
       .Busy(disenchantBusy_)
       .Confirm("Remove enchantment?")
       .Call(APIHelper::DisenchantItem, std::move(request))
+      .WhenNoReply(DISENCHANT_FAILED)
       .RequireData()
       .Then([this, id](const GenericItemResponse& reply) {
         const Ref<AccountItemObj> bare = FirstObtained(reply.data);
         if (!bare) {
-          lobby->DisplayMessagePanel("Failed", "Disenchant Failed");
+          lobby->DisplayMessagePanel("Failed", DISENCHANT_FAILED);
           noRefreshFilter = true;
           return;
         }

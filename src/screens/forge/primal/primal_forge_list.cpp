@@ -248,7 +248,9 @@ Node* PrimalForgeController::GetGuidanceSalvageablePrimalTarget() {
   return index ? ScrollToCell(*grid, *index) : nullptr;
 }
 
-Node* PrimalForgeController::GetGuidanceUpgradeButtonTarget() const { return upgradeButton; }
+Node* PrimalForgeController::GetGuidanceUpgradeButtonTarget() const {
+  return upgradeButton->IsActiveInHierarchy() ? upgradeButton : upgradeButtonRoot;
+}
 
 Node* PrimalForgeController::GetGuidanceSalvageButtonTarget() const {
   if (salvageButtons->IsActiveInHierarchy()) return salvageButtons;

@@ -225,20 +225,18 @@ void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseOb
     }
     return;
   }
-  if (!kind.metadatas) return;
+  ShowKindMetadata(statRows, kind);
+  if (kind.type != "MorphScroll") return;
+  // A scroll names the part that it teaches, where the item records one.
+  const auto own = item.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
+  const auto part = own ? ZiboDatabaseHelper::GetPartBase(own->value) : nullptr;
+  if (!part) return;
   int index = 0;
-  for (const Ref<const ItemBaseMetadataObj>& entry : EntriesOf(*kind.metadatas)) {
-    const DetailRow* row = entry ? statRows.At(index) : nullptr;
-    if (!row) continue;
-    ++index;
-    if (kind.type == "MorphScroll" && entry->name == "Part") {
-      const auto own = item.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
-      const auto part = own ? ZiboDatabaseHelper::GetPartBase(own->value) : nullptr;
-      row->Show(part ? ResourceHelper::LoadPartSprite(part->partName) : ResourceHelper::LoadStatSprite(entry->imageUrl),
-                entry->name, part ? part->partName : entry->value);
-      continue;
-    }
-    row->Show(ResourceHelper::LoadStatSprite(entry->imageUrl), entry->name, entry->value);
+  for (const auto& entry : EntriesOf(kind.metadatas.OrEmpty())) {
+    if (!entry) continue;
+    const DetailRow* row = statRows.At(index++);
+    if (row && entry->name == "Part")
+      row->Show(ResourceHelper::LoadPartSprite(part->partName), entry->name, part->partName);
   }
 }
 

@@ -170,24 +170,11 @@ void ShopController::SelectOffer(const Ref<const OfferBaseObj>& offer, const Ref
     nameText->SetText(itemBase->name);
     descriptionText->SetText(itemBase->desc);
   }
-  ShowStats(*itemBase);
+  ShowKindMetadata(statRows, *itemBase);
   quantity->SetRange(1, std::max(1, ShopRules::PurchaseCap(*offer, *itemBase, maxPurchaseableQuantity_)));
   quantity->SetValue(1);
   RefreshQuantityAndPrice();
   LobbyUiTransitionUtility::Show(popup);
-}
-
-// Entries past the last row are left out.
-void ShopController::ShowStats(const ItemBaseObj& item) {
-  statRows.HideAll();
-  if (!item.metadatas) return;
-  int index = 0;
-  for (const Ref<const ItemBaseMetadataObj>& entry : EntriesOf(*item.metadatas)) {
-    const DetailRow* row = entry ? statRows.At(index) : nullptr;
-    if (!row) continue;
-    row->Show(ResourceHelper::LoadStatSprite(entry->imageUrl), entry->name, entry->value);
-    ++index;
-  }
 }
 
 int ShopController::QuantityMultiplier() const { return quantity->Value(); }

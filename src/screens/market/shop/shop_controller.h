@@ -83,7 +83,6 @@ class ShopController final : public Component, public LobbyScreen {
   void BuildTabs();
   void FilterListBasedOnIndex();
   void RefreshQuantityAndPrice();
-  void ShowStats(const ItemBaseObj& item);
   void CompletePurchase(const Ref<GenericItemResponseData>& data);
   void TryUsePurchasedItem(const GenericItemResponseData& data);
 

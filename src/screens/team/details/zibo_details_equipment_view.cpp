@@ -7,9 +7,13 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "data/rules/equipment_desc_helpers.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "session/resource_helper.h"
+#include "widgets/cells/mana_core_select_node_controller.h"
+#include "widgets/cells/meta_select_node_controller.h"
+#include "widgets/cells/primal_core_select_node_controller.h"
 
 namespace wendle {
 namespace {
@@ -89,6 +93,7 @@ void ZiboDetailsEquipmentView::Bind(Ref<PrimalCoreObj> primal, Ref<ManaCoreObj> 
       metaCrystalSlot, "META",
       metaCrystal_ && metaCrystal_->metaBaseObj ? ResourceHelper::LoadMetaSprite(metaCrystal_->metaBaseObj->name) : "");
   bindSlot(manaCoreSlot, "MANA", manaCore_ ? ItemSprite(manaCore_->accountItemObj) : "");
+  if (HasDetailCards()) BindDetailCards();
   RefreshModeVisuals();
   RefreshSelectorVisuals();
   RefreshInspector();
@@ -131,7 +136,82 @@ void ZiboDetailsEquipmentView::RefreshSelectorVisuals() {
   Show(metaCrystalSlot.selectedRoot, selectedKind_ == ZiboDetailsEquipmentKind::MetaCrystal);
 }
 
+bool ZiboDetailsEquipmentView::HasDetailCards() const {
+  return detailCardsRoot && primalDetailNode && manaCoreDetailNode && metaCrystalDetailNode;
+}
+
+void ZiboDetailsEquipmentView::BindDetailCards() {
+  primalDetailNode->SetPrimalCore({}, primalCore_, EquipmentCell::NO_INDEX);
+  manaCoreDetailNode->SetManaCore({}, manaCore_, EquipmentCell::NO_INDEX);
+  metaCrystalDetailNode->SetMeta({}, metaCrystal_, EquipmentCell::NO_INDEX);
+  RestoreManaDetailGrade();
+  for (EquipmentCell* cell :
+       std::initializer_list<EquipmentCell*>{primalDetailNode, manaCoreDetailNode, metaCrystalDetailNode}) {
+    for (Button* button : cell->GetNode().FindAllInChildren<Button>()) button->SetInteractable(false);
+  }
+}
+
+// The rune's grade sits on top of its card, above the favourite star, only while a rune is bound.
+void ZiboDetailsEquipmentView::RestoreManaDetailGrade() {
+  Label* grade = manaCoreDetailNode->gradeText;
+  if (!grade) return;
+  const bool shown = manaCore_ && manaCore_->accountItemObj && manaCore_->manaCoreBase;
+  if (Node* holder = grade->GetNode().Parent(); holder && holder != &manaCoreDetailNode->GetNode()) {
+    holder->SetActive(shown);
+    holder->BringToFront();
+  }
+  grade->GetNode().SetActive(shown);
+  if (manaCoreDetailNode->favouriteIcon) manaCoreDetailNode->favouriteIcon->BringToFront();
+}
+
+void ZiboDetailsEquipmentView::ShowDetailCard() {
+  struct Card {
+    ZiboDetailsEquipmentKind kind;
+    EquipmentCell* cell;
+    bool bound;
+  };
+  const std::array<Card, 3> cards{{
+      {ZiboDetailsEquipmentKind::Primal, primalDetailNode, primalCore_ && primalCore_->primalCoreBase},
+      {ZiboDetailsEquipmentKind::ManaCore, manaCoreDetailNode, manaCore_ && manaCore_->manaCoreBase},
+      {ZiboDetailsEquipmentKind::MetaCrystal, metaCrystalDetailNode, metaCrystal_ && metaCrystal_->metaBaseObj},
+  }};
+  EquipmentCell* shown = nullptr;
+  for (const Card& card : cards) {
+    const bool show = card.kind == selectedKind_ && card.bound;
+    card.cell->GetNode().SetActive(show);
+    if (show) shown = card.cell;
+  }
+  detailCardsRoot->SetActive(shown != nullptr);
+  if (shown) return FitDetailCard(shown->GetNode());
+  switch (selectedKind_) {
+    case ZiboDetailsEquipmentKind::Primal: return ShowEmpty("No Primal Core equipped");
+    case ZiboDetailsEquipmentKind::ManaCore: return ShowEmpty("No Mana Rune equipped");
+    case ZiboDetailsEquipmentKind::MetaCrystal: return ShowEmpty("No Meta Crystal equipped");
+  }
+}
+
+void ZiboDetailsEquipmentView::FitDetailCard(Node& card) {
+  detailCardsRoot->LayOutNow();
+  card.LayOutNow();
+  const Vec2 size = card.Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const Vec2 room = detailCardsRoot->Size();
+  const float scale =
+      std::clamp(std::min(std::max(room.x - 16, 1.0f) / size.x, std::max(room.y - 12, 1.0f) / size.y), 0.1f, 1.5f);
+  card.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  card.SetPivot({0.5f, 0.5f});
+  card.SetPosition({0, 0});
+  card.SetScale(scale);
+}
+
 void ZiboDetailsEquipmentView::ClearInspector() {
+  if (HasDetailCards()) {
+    detailCardsRoot->SetActive(false);
+    for (Node* node :
+         {&primalDetailNode->GetNode(), &manaCoreDetailNode->GetNode(), &metaCrystalDetailNode->GetNode()}) {
+      node->SetActive(false);
+    }
+  }
   if (itemIcon) {
     itemIcon->SetPath("");
     itemIcon->GetNode().SetActive(false);
@@ -145,6 +225,7 @@ void ZiboDetailsEquipmentView::ClearInspector() {
 
 void ZiboDetailsEquipmentView::RefreshInspector() {
   ClearInspector();
+  if (HasDetailCards()) return ShowDetailCard();
   switch (selectedKind_) {
     case ZiboDetailsEquipmentKind::Primal: return ShowPrimal();
     case ZiboDetailsEquipmentKind::ManaCore: return ShowManaCore();

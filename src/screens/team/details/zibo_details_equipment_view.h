@@ -15,7 +15,10 @@
 namespace wendle {
 
 class Label;
+class ManaCoreSelectNodeController;
+class MetaSelectNodeController;
 class Picture;
+class PrimalCoreSelectNodeController;
 
 enum class ZiboDetailsContentMode { PartsAndSkills = 0, Equipment = 1 };
 enum class ZiboDetailsEquipmentKind { Primal = 0, ManaCore = 1, MetaCrystal = 2 };
@@ -59,6 +62,11 @@ class ZiboDetailsEquipmentView final : public Component {
   std::array<Label*, 4> badgeTexts{};
   std::vector<EffectRowView> effectRows;
   Label* helperText = nullptr;
+  // The full cards of the pickers, shown only. Without all four the inspector gives its summary.
+  Node* detailCardsRoot = nullptr;
+  PrimalCoreSelectNodeController* primalDetailNode = nullptr;
+  ManaCoreSelectNodeController* manaCoreDetailNode = nullptr;
+  MetaSelectNodeController* metaCrystalDetailNode = nullptr;
 
   void Bind(Ref<PrimalCoreObj> primal, Ref<ManaCoreObj> mana, Ref<MetaObj> meta);
   void SetMode(int mode);
@@ -79,6 +87,12 @@ class ZiboDetailsEquipmentView final : public Component {
   void RefreshInspector();
   void ClearInspector();
   void ShowEmpty(std::string_view message);
+  bool HasDetailCards() const;
+  void BindDetailCards();
+  void RestoreManaDetailGrade();
+  void ShowDetailCard();
+  // Scales the card to sit whole in the middle of the cards' root.
+  void FitDetailCard(Node& card);
   void ShowSummary(const std::string& icon, const std::string& name, const std::array<std::string, 4>& badges,
                    const std::vector<Entry>& entries, const std::string& helper, std::string_view moreWhat);
   void ShowPrimal();

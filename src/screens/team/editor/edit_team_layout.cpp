@@ -17,11 +17,13 @@ constexpr int PRIMAL_ROWS = 3;
 constexpr int MANA_ROWS = 3;
 constexpr float ROSTER_WIDTH = 680;
 
+// A mana rune's rows say a threshold and a whole effect, so their text shrinks to fit rather than lose its end.
 ZiboSelectedController::EffectRow AddEffectRow(Node& column, std::string name) {
   Picture& row = AddPlate(column, std::move(name), Plate::Row);
-  row.Height(EFFECT_ROW_HEIGHT).AsRow({.spacing = 6, .padding = {8, 2}});
-  Picture& icon = AddIcon(row, "Icon", "", 28);
-  Label& text = AddLabel(row, "Text", "", Type::Plain(20)).SetAlign(Align::Left).Flex();
+  row.Height(EFFECT_ROW_HEIGHT).AsRow({.spacing = 4, .padding = {6, 2}});
+  Picture& icon = AddIcon(row, "Icon", "", 26);
+  Label& text = AddLabel(row, "Text", "", Type::Plain(20)).SetAlign(Align::Left).ShrinkTo(11);
+  text.GetNode().Flex();
   row.GetNode().SetActive(false);
   return {&row.GetNode(), &icon, &text};
 }
@@ -31,7 +33,7 @@ void AddEffects(Node& filled, ZiboSelectedController& slot) {
   Node& primal = AddColumn(effects, "Primal", {.spacing = 4}).Flex();
   for (int i = 0; i < PRIMAL_ROWS; ++i) slot.primalEffectRows.push_back(AddEffectRow(primal, "PrimalEffect"));
   slot.enchantRow = AddEffectRow(primal, "Enchant");
-  Node& mana = AddColumn(effects, "Mana", {.spacing = 4}).Flex(1.6f);
+  Node& mana = AddColumn(effects, "Mana", {.spacing = 4}).Flex(2.4f);
   for (int i = 0; i < MANA_ROWS; ++i) slot.manaCoreEffectRows.push_back(AddEffectRow(mana, "ManaEffect"));
 }
 

@@ -41,9 +41,10 @@ ZiboCraftSelectionController& BuildZiboCraftSelection(Node& parent) {
   // The figure stands tall, and stays within its card.
   selection.card->GetNode().Stretch().Add<ClipMask>();
   selection.selectedFrame = &AddPlate(button, "Selected", Plate::SelectionGold).Stretch(-8).GetNode();
-  AddIcon(*selection.selectedFrame, "Check", "Icons/Check", 56).Anchor(Align::TopLeft, {-6, 6});
-  AddIconButton(root, "Button_Detail", "Icons/Info", Tone::Other, HANDLER(selection, ViewDetail), 60)
-      .Anchor(Align::BottomRight, {-8, 8});
+  // The check and the detail button sit on the card's top corners, clear of its class icon, level and spirit grade.
+  AddIcon(*selection.selectedFrame, "Check", "Icons/Check", 44).Anchor(Align::TopLeft, {-22, 22});
+  AddIconButton(root, "Button_Detail", "Icons/Info", Tone::Other, HANDLER(selection, ViewDetail), 50)
+      .Anchor(Align::TopRight, {-4, -4});
   return selection;
 }
 

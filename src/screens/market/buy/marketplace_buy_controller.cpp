@@ -1,0 +1,371 @@
+#include "screens/market/buy/marketplace_buy_controller.h"
+
+#include "base/date_util.h"
+#include "base/format.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/records/market/marketplace.h"
+#include "data/records/requests/market_requests.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/requests/item_actions.h"
+#include "lobby/requests/server_action.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/market/buy/market_cell.h"
+#include "screens/market/buy/market_rules.h"
+#include "screens/market/buy/marketplace_bid_controller.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/resource_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/action_button.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/controls.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr int AUCTION_MODE = 0;
+constexpr int BIDS_MODE = 1;
+constexpr float ENDED_ALPHA = 0.8f;
+constexpr auto ALL_LISTINGS = "1";
+
+std::string ItemName(const MarketplaceItemObj& listing) {
+  return listing.ItemBase ? listing.ItemBase->name : listing.AccountItem.OrEmpty().ItemBase.OrEmpty().name;
+}
+
+Ref<const ItemBaseObj> KindOf(const MarketplaceItemObj& listing) {
+  if (listing.AccountItem && listing.AccountItem->ItemBase) return listing.AccountItem->ItemBase;
+  return ZiboDatabaseHelper::GetItemBaseById(listing.itemBaseId);
+}
+
+void ShowKind(MarketCell& cell, const Ref<const ItemBaseObj>& kind) {
+  cell.rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.OrEmpty().rank));
+  cell.itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
+}
+
+void ShowTime(MarketCell& cell, std::int64_t endDate, bool running) {
+  cell.timerRoot->SetActive(running);
+  if (running) cell.timerText->SetText(DateUtil::GetDurationShort(DateUtil::TimeUntil(endDate)));
+}
+
+std::string Nickname(const Ref<AccountWalletMiniObj>& account) { return account ? account->nickname : ""; }
+
+}  // namespace
+
+void MarketplaceBuyController::OnCreated() {
+  auctionGridView->Initialize(*auctionScroll, MakeRef<CellTemplate>([](Node& content) -> Node& {
+    return BuildMarketCell(content, "Listing", "Bid").GetNode();
+  }),
+                              [this](Node& cell, int index) { BindAuctionCell(cell, index); });
+  bidGridView->Initialize(*bidScroll, MakeRef<CellTemplate>([](Node& content) -> Node& {
+    return BuildMarketCell(content, "Bid", "Collect").GetNode();
+  }),
+                          [this](Node& cell, int index) { BindBidCell(cell, index); });
+}
+
+void MarketplaceBuyController::BuildFilters() {
+  const ZiboDatabaseHelper::Labels& types = ZiboDatabaseHelper::GetListableItemTypeList();
+  if (filters_.size() == types.size()) return;
+  filterRow->DestroyChildren();
+  filters_.clear();
+  for (int index = 0; index < static_cast<int>(types.size()); ++index) {
+    const std::string caption = index == 0 ? "All" : types[index];
+    filters_.push_back(
+        &AddTab(*filterRow, Format("Filter_{0}", index), caption, HANDLER(*this, SelectFilterIndex, index)));
+    SetTabSelected(*filters_.back(), index == selectedIndex_);
+  }
+}
+
+void MarketplaceBuyController::InitializeMarketplaceBuy() {
+  stickyPlaceBidMarketplaceItemId_.clear();
+  selectedModeIndex_ = AUCTION_MODE;
+  PlayClick();
+  BuildFilters();
+  LobbyUiTransitionUtility::Show(mainPanel);
+  selectedIndex_ = 0;
+  OpenAuctionTab(true);
+}
+
+void MarketplaceBuyController::CloseMarketplaceBuyMainPanel() {
+  PlayClick();
+  HideMarketplaceBuyMainPanel();
+}
+
+void MarketplaceBuyController::HideMarketplaceBuyMainPanel() { LobbyUiTransitionUtility::Hide(mainPanel); }
+
+void MarketplaceBuyController::SwitchTo(int mode) {
+  auctionPanel->SetActive(mode == AUCTION_MODE);
+  bidsPanel->SetActive(mode == BIDS_MODE);
+  SetTabSelected(*auctionTab, mode == AUCTION_MODE);
+  SetTabSelected(*bidsTab, mode == BIDS_MODE);
+  (mode == AUCTION_MODE ? auctionGridView : bidGridView)->RefreshAllVisibleCells();
+}
+
+void MarketplaceBuyController::OpenAuctionTab(bool showErrors) {
+  SwitchTo(AUCTION_MODE);
+  auctionGridView->ClearItems(false);
+  if (marketplaceItemList_ && cachedAuctionFilterIndex_ == selectedIndex_) RenderAuctions(false);
+  RefreshAuctionData(showErrors, false);
+}
+
+void MarketplaceBuyController::OpenBidsTab(bool showErrors) {
+  SwitchTo(BIDS_MODE);
+  bidGridView->ClearItems(false);
+  if (marketplaceItemBidList_) RenderBids(false);
+  RefreshBidsData(showErrors, false);
+}
+
+void MarketplaceBuyController::SelectFilterIndex(int index) {
+  PlayClick();
+  selectedIndex_ = index;
+  OpenAuctionTab(true);
+  for (int filter = 0; filter < static_cast<int>(filters_.size()); ++filter) {
+    SetTabSelected(*filters_[filter], filter == index);
+  }
+}
+
+// The reply is cached under the filter that it was asked with; when the player has picked another filter meanwhile,
+// that one is fetched in turn.
+void MarketplaceBuyController::RefreshAuctionData(bool showErrors, bool openPanel) {
+  const int sentIndex = selectedIndex_;
+  const std::string type = ZiboDatabaseHelper::GetListableItemTypeNameByIndex(sentIndex);
+  auto fetch = [sentIndex, type](const Callback& done) {
+    if (sentIndex == 0) return APIHelper::GetItemsByListType(done, ALL_LISTINGS);
+    APIHelper::GetItemsByType(done, type);
+  };
+  ServerAction(*lobby, this, MarketplaceAuctionRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
+      .WithoutClick()
+      .AsPanelRefresh()
+      .Call(fetch)
+      .ShowFailure(showErrors)
+      .CloseKey()
+      .Then([this, sentIndex, openPanel](const GetMarketplaceItemsResponse& reply) {
+        marketplaceItemList_ = reply.data;
+        cachedAuctionFilterIndex_ = sentIndex;
+        if (sentIndex != selectedIndex_) return RefreshAuctionData(false, openPanel);
+        RenderAuctions(openPanel);
+        if (stickyPlaceBidMarketplaceItemId_.empty()) return;
+        const std::string sticky = std::exchange(stickyPlaceBidMarketplaceItemId_, {});
+        for (const auto& listing : *marketplaceItemList_) {
+          if (listing && listing->id == sticky) return InitiateDisplayPlaceBid(listing);
+        }
+      })
+      .OnFailure([this, showErrors] {
+        if (showErrors) stickyPlaceBidMarketplaceItemId_.clear();
+      })
+      .Run();
+}
+
+void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) {
+  ServerAction(*lobby, this, MarketplaceBidsRefreshRequestKey, &APIHelper::getMarketplaceItemBidsResponse)
+      .WithoutClick()
+      .AsPanelRefresh()
+      .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
+        APIHelper::GetBidsByAccount(done, id);
+      })
+      .ShowFailure(showErrors)
+      .CloseKey()
+      .Then([this, openPanel](const GetMarketplaceItemBidsResponse& reply) {
+        marketplaceItemBidList_ = reply.data;
+        RenderBids(openPanel);
+      })
+      .Run();
+}
+
+void MarketplaceBuyController::RenderAuctions(bool openPanel) {
+  auctionGridView->ClearItems(false);
+  selectedModeIndex_ = AUCTION_MODE;
+  const int count = marketplaceItemList_ ? static_cast<int>(marketplaceItemList_->size()) : 0;
+  auctionGridView->SetItemCount(count, true);
+  auctionEmpty->SetActive(count == 0);
+  if (openPanel) SwitchTo(AUCTION_MODE);
+}
+
+void MarketplaceBuyController::RenderBids(bool openPanel) {
+  bidGridView->ClearItems(false);
+  selectedModeIndex_ = BIDS_MODE;
+  const int count = marketplaceItemBidList_ ? static_cast<int>(marketplaceItemBidList_->size()) : 0;
+  bidGridView->SetItemCount(count, true);
+  bidsEmpty->SetActive(count == 0);
+  if (openPanel) SwitchTo(BIDS_MODE);
+}
+
+void MarketplaceBuyController::BindAuctionCell(Node& node, int index) {
+  MarketCell& cell = *node.Get<MarketCell>();
+  const bool present = marketplaceItemList_ && index >= 0 && index < static_cast<int>(marketplaceItemList_->size()) &&
+                       (*marketplaceItemList_)[index];
+  node.SetActive(present);
+  if (!present) return;
+  const Ref<MarketplaceItemObj> listing = (*marketplaceItemList_)[index];
+  ShowKind(cell, KindOf(*listing));
+  cell.nameText->SetText(ItemName(*listing));
+  cell.sellerText->SetLiteralText("Seller: " + Nickname(listing->AccountWallet));
+  cell.bidStatusText->SetLiteralText(MarketRules::LatestBidText(*listing, "[No Bids]"));
+  cell.priceText->SetText(FormatNumber(MarketRules::LowestNextBid(*listing)));
+  const bool running = !MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp());
+  ShowTime(cell, listing->endDate, running);
+  SetActionEnabled(cell.actionBusy, running, ENDED_ALPHA);
+  cell.onAction = {this, [this, listing] {
+                     PlayClick();
+                     InitiateDisplayPlaceBid(listing);
+                   }};
+}
+
+void MarketplaceBuyController::BindBidCell(Node& node, int index) {
+  MarketCell& cell = *node.Get<MarketCell>();
+  const bool present = marketplaceItemBidList_ && index >= 0 &&
+                       index < static_cast<int>(marketplaceItemBidList_->size()) && (*marketplaceItemBidList_)[index];
+  node.SetActive(present);
+  if (!present) return;
+  const Ref<MarketplaceItemBidObj> bid = (*marketplaceItemBidList_)[index];
+  const MarketplaceItemObj& listing = bid->MarketplaceItem.OrEmpty();
+  const std::int64_t now = DateUtil::GetCurrentUnixTimestamp();
+  ShowKind(cell, ZiboDatabaseHelper::GetItemBaseById(listing.itemBaseId));
+  cell.nameText->SetText(ItemName(listing));
+  cell.sellerText->SetLiteralText(Nickname(listing.AccountWallet) + "'s");
+  cell.priceText->SetText(FormatNumber(bid->price));
+  const std::string state = MarketRules::BidState(*bid, now);
+  cell.bidStatusText->SetText(state);
+  ShowTime(cell, listing.endDate, now < listing.endDate);
+  SetActionEnabled(cell.actionBusy, MarketRules::IsCollectable(state), ENDED_ALPHA);
+  cell.onAction = {this, [this, bid, button = Handle<Node>(cell.actionButton)] {
+                     PlayClick();
+                     CollectBid(bid, LobbyBusyButtonUtility::Prepare(button, "Collecting..."));
+                   }};
+}
+
+void MarketplaceBuyController::RefreshCurrentMode(bool showErrorOnRefresh, bool openPanelAfterRefresh) {
+  if (selectedModeIndex_ == BIDS_MODE) {
+    if (marketplaceItemBidList_) {
+      RenderBids(openPanelAfterRefresh);
+    } else {
+      bidGridView->ClearItems(false);
+    }
+    return RefreshBidsData(showErrorOnRefresh, openPanelAfterRefresh);
+  }
+  if (marketplaceItemList_ && cachedAuctionFilterIndex_ == selectedIndex_) {
+    RenderAuctions(openPanelAfterRefresh);
+  } else {
+    auctionGridView->ClearItems(false);
+  }
+  RefreshAuctionData(showErrorOnRefresh, openPanelAfterRefresh);
+}
+
+void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItemObj>& listing) {
+  if (!listing) return;
+  selectedMarketplaceItemRef_ = listing;
+  ServerAction(*lobby, this, MarketplaceBidHistoryRequestKey, &APIHelper::getMarketplaceItemBidsResponse)
+      .WithoutClick()
+      .AsPanelRefresh()
+      .Call([id = listing->id](const Callback& done) { APIHelper::GetBidsByItem(done, id); })
+      .CloseKey()
+      .Then([this, listing](const GetMarketplaceItemBidsResponse& reply) {
+        if (reply.marketplaceItem && !reply.marketplaceItem->id.empty()) {
+          listing->mergeNew(*reply.marketplaceItem);
+          UpdateAuctionNode(listing);
+        }
+        bidPlacerController->SetItem(*this, listing, reply.data);
+        bidPlacerController->DisplayPopup();
+      })
+      .Run();
+}
+
+void MarketplaceBuyController::UpdateAuctionNode(const Ref<MarketplaceItemObj>& updated) {
+  if (marketplaceItemList_) {
+    for (auto& listing : *marketplaceItemList_) {
+      if (listing && listing->id == updated->id) listing = updated;
+    }
+  }
+  auctionGridView->RefreshAllVisibleCells();
+}
+
+void MarketplaceBuyController::RefetchBoth() {
+  RefreshAuctionData(false, false);
+  RefreshBidsData(false, false);
+}
+
+void MarketplaceBuyController::RemoveMarketplaceBidLocal(const std::string& bidId) {
+  if (bidId.empty() || !marketplaceItemBidList_) return;
+  std::erase_if(*marketplaceItemBidList_, [&](const auto& bid) { return bid && bid->id == bidId; });
+  if (selectedModeIndex_ == BIDS_MODE) RenderBids(true);
+}
+
+// Before the end only an outbid bid comes back; at the end the leader takes the item and every other bid comes back.
+void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid, Handle<InlineBusyTarget> busyTarget) {
+  if (!bid) return;
+  const std::int64_t end = bid->MarketplaceItem.OrEmpty().endDate;
+  const bool ended = DateUtil::GetCurrentUnixTimestamp() >= end;
+  if (!ended && bid->status != MarketRules::BID_OUTBID) return;
+  const bool isSale = ended && bid->status == 1;
+
+  GenericMarketplaceItemBidRequest request;
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemBidId = bid->id};
+  const std::string bidId = bid->id;
+  const auto apply = [this, bidId](const GenericItemResponse& reply) {
+    LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
+    RemoveMarketplaceBidLocal(bidId);
+  };
+  const auto reward = [this](const GenericItemResponse& reply) {
+    if (!reply.data) return;
+    lobby->obtainedController->SetObtainedList(reply.data);
+    lobby->obtainedController->DisplayObtainedPanel();
+  };
+  if (isSale) {
+    ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
+                        &APIHelper::collectMarketplaceItemBidSalesResponse);
+    auto& applied = action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).Then(apply);
+    ReloadItemsAfter(applied, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
+        .CloseKey()
+        .Then([this] { RefetchBoth(); })
+        .Refresh(Scope::Header)
+        .Then(reward)
+        .Run();
+    return;
+  }
+  ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::collectMarketplaceItemBidReturnResponse)
+      .Busy(busyTarget)
+      .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
+      .Then(apply)
+      .Then([this] { RefetchBoth(); })
+      .Refresh(Scope::Header)
+      .CloseKey()
+      .Then(reward)
+      .Run();
+}
+
+void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, int price,
+                                       Handle<InlineBusyTarget> busyTarget) {
+  if (!listing) return;
+  selectedMarketplaceItemRef_ = listing;
+  BidItemRequest request;
+  request.data = {
+      .marketplaceItemId = listing->id, .accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .price = price};
+  ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::bidItemResponse)
+      .Busy(busyTarget)
+      .Call(APIHelper::BidItem, request)
+      .Then([this, id = listing->id] { stickyPlaceBidMarketplaceItemId_ = id; })
+      .ReloadAccount([this] {
+        lobby->MarkDirty(Scope::Header);
+        lobby->RefreshAccountAndSyncLobbySilently();
+      })
+      .CloseKey()
+      .Then([this] {
+        if (selectedModeIndex_ != AUCTION_MODE) return RefreshBidsData(false, false);
+        RefreshAuctionData(false, false);
+      })
+      .Refresh(Scope::Header)
+      .Then([this, listing, price] {
+        lobby->obtainedController->SetMarketplaceItemBid(*listing, price);
+        lobby->obtainedController->DisplayObtainedPanel();
+        bidPlacerController->DisableBid();
+      })
+      .OnFailure([this] { bidPlacerController->DisableBid(); })
+      .Run();
+}
+
+}  // namespace wendle

@@ -1,0 +1,406 @@
+#include "screens/market/sell/marketplace_sell_controller.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "base/date_util.h"
+#include "base/format.h"
+#include "base/lists.h"
+#include "data/catalogue/zibo_database_helper.h"
+#include "data/records/market/marketplace.h"
+#include "data/records/requests/forge_requests.h"
+#include "data/records/requests/market_requests.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/requests/item_actions.h"
+#include "lobby/requests/server_action.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/market/buy/market_cell.h"
+#include "screens/market/buy/market_rules.h"
+#include "session/lobby_mutation_helper.h"
+#include "session/resource_helper.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/action_button.h"
+#include "widgets/items/item_cell.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/obtained_controller.h"
+#include "widgets/theme/controls.h"
+#include "widgets/theme/theme.h"
+#include "widgets/transitions/lobby_ui_transition_utility.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+constexpr float DISABLED_ALPHA = 0.8f;
+constexpr auto ON_SALE = "ON SALE";
+// Asking more would not fit the server's price; the + button stops there.
+constexpr int MAX_PRICE = 1'000'000'000;
+
+Ref<const ItemBaseObj> KindOf(const AccountItemObj& item) {
+  return ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+}
+
+// The "Grade" entry's factor, rounded half to even, else its value read whole; 0 when neither is above 0.
+int GradeOf(const AccountItemObj& item, bool valueToo) {
+  const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
+  if (!grade) return 0;
+  if (grade->factor > 0) return static_cast<int>(std::nearbyint(grade->factor));
+  if (!valueToo) return 0;
+  int value = 0;
+  const auto [end, error] = std::from_chars(grade->value.data(), grade->value.data() + grade->value.size(), value);
+  return error == std::errc() && end == grade->value.data() + grade->value.size() && value > 0 ? value : 0;
+}
+
+std::string CellCount(const AccountItemObj& item, const ItemBaseObj& kind) {
+  if (kind.type == "PrimalCore" || kind.type == "ManaCore") {
+    const int grade = GradeOf(item, true);
+    return grade > 0 ? Format("+{0}", grade) : "";
+  }
+  if (kind.type == "MorphScroll") {
+    const auto part = item.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
+    const auto base = part ? ZiboDatabaseHelper::GetPartBase(part->value) : nullptr;
+    return base ? base->partName : "";
+  }
+  return FormatNumber(item.quantity);
+}
+
+}  // namespace
+
+void MarketplaceSellController::OnCreated() {
+  sellGrid->Initialize(*sellScroll,
+                       MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
+                       [this](Node& cell, int index) { BindSellCell(cell, index); },
+                       {.clearer = [](Node& cell) { cell.Get<ItemCell>()->Clear(); }});
+  listingGrid->Initialize(*listingScroll, MakeRef<CellTemplate>([](Node& content) -> Node& {
+    return BuildMarketCell(content, "MyListing", "Collect").GetNode();
+  }),
+                          [this](Node& cell, int index) { BindListingCell(cell, index); });
+  sellBusy_ = LobbyBusyButtonUtility::Prepare(sellButton, "Listing...");
+  unequipBusy_ = LobbyBusyButtonUtility::Prepare(unequipButton, Unequip::BUSY_TEXT);
+}
+
+void MarketplaceSellController::Show() {
+  PlayClick();
+  LobbyUiTransitionUtility::Show(mainPanel);
+  InitializeMarketplaceSell();
+}
+
+void MarketplaceSellController::InitializeMarketplaceSell() {
+  InitializeSellInventory();
+  UpdateMaxListing();
+}
+
+void MarketplaceSellController::CloseMarketplaceSellMainPanel() {
+  PlayClick();
+  HideMarketplaceSellMainPanel();
+}
+
+void MarketplaceSellController::HideMarketplaceSellMainPanel() { LobbyUiTransitionUtility::Hide(mainPanel); }
+
+void MarketplaceSellController::SwitchTo(bool selling) {
+  sellPanel->SetActive(selling);
+  listingPanel->SetActive(!selling);
+  SetTabSelected(*sellTab, selling);
+  SetTabSelected(*listingTab, !selling);
+  (selling ? sellGrid : listingGrid)->RefreshAllVisibleCells();
+}
+
+void MarketplaceSellController::DisplaySellPanel() {
+  PlayClick();
+  SwitchTo(true);
+}
+
+void MarketplaceSellController::BuildFilters() {
+  const ZiboDatabaseHelper::Labels& types = ZiboDatabaseHelper::GetListableItemTypeList();
+  if (filters_.size() == types.size()) return;
+  filterRow->DestroyChildren();
+  filters_.clear();
+  for (int index = 0; index < static_cast<int>(types.size()); ++index) {
+    filters_.push_back(&AddTab(*filterRow, Format("SellFilter_{0}", index), index == 0 ? "All" : types[index],
+                               HANDLER(*this, SelectFilterIndex, index)));
+  }
+}
+
+void MarketplaceSellController::InitializeSellInventory() {
+  sellGrid->ClearItems(false);
+  list_.Reset({});
+  Deselect();
+  listableItemList_ =
+      Filtered(ZiboSessionHelper::GetListableItemList(), [](const Stack& item) { return item && item->quantity > 0; });
+  BuildFilters();
+  SelectFilterIndex(selectedIndex_);
+  SwitchTo(true);
+}
+
+void MarketplaceSellController::UpdateMaxListing() {
+  listingCount_ = static_cast<int>(ZiboSessionHelper::GetOnSaleItemList().size());
+  maxListing_ = ZiboSessionHelper::GetAccountWallet().OrEmpty().listLimit;
+  listingCountText->SetText(maxListing_ <= 0 ? "N/A" : Format("{0}/{1}", listingCount_, maxListing_));
+}
+
+void MarketplaceSellController::SelectFilterIndex(int index) {
+  selectedIndex_ = index;
+  Deselect();
+  std::vector<Stack> shown;
+  for (const Stack& item : listableItemList_) {
+    const auto kind = KindOf(*item);
+    if (index == 0 || (kind && ZiboDatabaseHelper::GetListableItemTypeIndexByName(kind->type) == index)) {
+      shown.push_back(item);
+    }
+  }
+  list_.Reset(std::move(shown));
+  sellGrid->SetItemCount(list_.CellCount(), true);
+  for (int filter = 0; filter < static_cast<int>(filters_.size()); ++filter) {
+    SetTabSelected(*filters_[filter], filter == index);
+  }
+}
+
+void MarketplaceSellController::Deselect() {
+  selectedAccountItemRef_ = nullptr;
+  selectedItemBaseRef_ = nullptr;
+  list_.Deselect();
+  detailsPanel->SetActive(false);
+  choosePrompt->SetActive(true);
+  sellGrid->RefreshAllVisibleCells();
+}
+
+void MarketplaceSellController::BindSellCell(Node& node, int index) {
+  ItemCell& cell = *node.Get<ItemCell>();
+  cell.Clear();
+  const Stack* entry = list_.At(index);
+  if (!entry || !*entry) return;
+  const Stack item = *entry;
+  const auto kind = KindOf(*item);
+  if (!kind) return;
+  cell.index = index;
+  cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind->rank), ResourceHelper::LoadItemSprite(kind));
+  cell.SetSelected(list_.IsSelected(item));
+  if (item->IsOnSale()) return cell.Lock(ON_SALE);
+  cell.SetGrade(CellCount(*item, *kind));
+  cell.onTap = {this, [this, item](int) {
+                  PlayClick();
+                  SelectItem(item);
+                }};
+}
+
+void MarketplaceSellController::SelectItem(const Stack& item) {
+  Deselect();
+  const auto kind = item ? KindOf(*item) : nullptr;
+  if (!kind) return;
+  selectedAccountItemRef_ = item;
+  selectedItemBaseRef_ = kind;
+  list_.Select(item->id);
+  selectedPrice_ = kind->basePrice;
+  rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind->rank));
+  itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
+  nameText->SetText(kind->name);
+  rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(kind->rank));
+  quantityText->SetText(CellCount(*item, *kind));
+  RefreshButton(*item, *kind);
+  detailsPanel->SetActive(true);
+  choosePrompt->SetActive(false);
+  sellGrid->RefreshAllVisibleCells();
+}
+
+void MarketplaceSellController::RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind) {
+  enum class Look { Disabled, Unequip, List, None };
+  std::string label;
+  const auto look = [&] {
+    if (maxListing_ <= 0) return label = "NO LISTING", Look::Disabled;
+    if (listingCount_ >= maxListing_) return label = "MAXED LISTING", Look::Disabled;
+    if (item.IsOnSale()) return label = "ON SALE", Look::Disabled;
+    if (kind.type.find("PrimalCore") != std::string::npos) {
+      if (ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id)) return Look::Unequip;
+      if (GradeOf(item, false) > 0) return label = "NEEDS RESET", Look::Disabled;
+      return Look::List;
+    }
+    if (kind.type == "MetaCrystal")
+      return ZiboSessionHelper::IsMetaCrystalBeingUsed(item.id) ? Look::Unequip : Look::List;
+    if (kind.type == "ManaCore") {
+      if (ZiboSessionHelper::IsManaCoreBeingUsed(item.id)) return Look::Unequip;
+      if (GradeOf(item, true) > 0) return label = "NEEDS RESET", Look::Disabled;
+      return Look::List;
+    }
+    if (kind.type == "MorphScroll") return Look::List;
+    return Look::None;
+  }();
+  priceGroup->SetActive(look == Look::List);
+  sellButton->SetActive(look == Look::Disabled || look == Look::List);
+  unequipButton->SetActive(look == Look::Unequip);
+  if (look == Look::List) label = "LIST";
+  sellText->SetText(label);
+  priceText->SetText(FormatNumber(selectedPrice_));
+  SetActionEnabled(sellBusy_, look == Look::List, DISABLED_ALPHA);
+}
+
+void MarketplaceSellController::AddPrice() {
+  const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
+  if (selectedPrice_ <= MAX_PRICE - delta) selectedPrice_ += delta;
+  priceText->SetText(FormatNumber(selectedPrice_));
+}
+
+void MarketplaceSellController::MinusPrice() {
+  const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
+  if (selectedItemBaseRef_ && selectedPrice_ - delta >= selectedItemBaseRef_->basePrice) selectedPrice_ -= delta;
+  priceText->SetText(FormatNumber(selectedPrice_));
+}
+
+void MarketplaceSellController::AttemptListItem() {
+  PlayClick();
+  if (!selectedAccountItemRef_) return;
+  lobby->confirmationController->GetConfirmation(Format("List item for {0} Rainbow Gems?", selectedPrice_),
+                                                 {this, &MarketplaceSellController::ListItem});
+}
+
+// Lists the stack and the price that the question named.
+void MarketplaceSellController::ListItem() {
+  if (!selectedAccountItemRef_) return;
+  ListItemRequest request;
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
+                  .accountItemId = selectedAccountItemRef_->id,
+                  .price = selectedPrice_,
+                  .quantity = selectedAccountItemRef_->GetAvailableQuantity()};
+  ServerAction action(*lobby, this, MarketplaceSellMutationRequestKey, &APIHelper::listItemResponse);
+  auto& upserted = action.Busy(sellBusy_)
+                       .Call(APIHelper::ListItem, request)
+                       .RequireData()
+                       .Then([this](const GenericMarketplaceItemResponse& reply) {
+                         UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
+                       });
+  ReloadItemsAfter(upserted, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
+      .Then([this] { InitializeMarketplaceSell(); })
+      .CloseKey()
+      .Then([this] { RefreshListingData(false, false); })
+      .Refresh(Scope::Header)
+      .Then([this](const GenericMarketplaceItemResponse& reply) {
+        if (!reply.data->marketplaceItem) return;
+        lobby->obtainedController->SetMarketplaceItemSale(*reply.data->marketplaceItem);
+        lobby->obtainedController->DisplayObtainedPanel();
+      })
+      .Run();
+}
+
+void MarketplaceSellController::AttemptRemoveEquip() {
+  if (!selectedAccountItemRef_) return;
+  RemoveFromAllTeams(*lobby, this,
+                     {.key = std::string(MarketplaceSellMutationRequestKey),
+                      .item = selectedAccountItemRef_,
+                      .busy = unequipBusy_,
+                      .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge,
+                                 .markOnFailure = Scope::Marketplace},
+                      .after = [this](const GenericItemResponse& reply) {
+                        InitializeMarketplaceSell();
+                        ShowRemovedFromTeams(*lobby->obtainedController, reply.data);
+                      }});
+}
+
+void MarketplaceSellController::InitializeListing() {
+  SwitchTo(false);
+  listingGrid->ClearItems(false);
+  if (marketplaceItemList_) RenderListings(false);
+  RefreshListingData(true, false);
+}
+
+void MarketplaceSellController::RefreshListingData(bool showErrors, bool openPanel) {
+  ServerAction(*lobby, this, MarketplaceSellRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
+      .WithoutClick()
+      .AsPanelRefresh()
+      .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
+        APIHelper::GetItemsByAccount(done, id);
+      })
+      .ShowFailure(showErrors)
+      .CloseKey()
+      .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) {
+        marketplaceItemList_ = reply.data;
+        RenderListings(openPanel);
+      })
+      .Run();
+}
+
+void MarketplaceSellController::RenderListings(bool openPanel) {
+  listingGrid->ClearItems(false);
+  const int count = marketplaceItemList_ ? static_cast<int>(marketplaceItemList_->size()) : 0;
+  listingGrid->SetItemCount(count, true);
+  listingEmpty->SetActive(count == 0);
+  if (openPanel) SwitchTo(false);
+}
+
+void MarketplaceSellController::UpsertMarketplaceItemLocal(const Ref<MarketplaceItemObj>& listing) {
+  if (!listing) return;
+  if (!marketplaceItemList_) marketplaceItemList_.emplace();
+  for (auto& entry : *marketplaceItemList_) {
+    if (entry && entry->id == listing->id) {
+      entry = listing;
+      return;
+    }
+  }
+  marketplaceItemList_->insert(marketplaceItemList_->begin(), listing);
+}
+
+void MarketplaceSellController::BindListingCell(Node& node, int index) {
+  MarketCell& cell = *node.Get<MarketCell>();
+  const bool present = marketplaceItemList_ && index >= 0 && index < static_cast<int>(marketplaceItemList_->size()) &&
+                       (*marketplaceItemList_)[index] && (*marketplaceItemList_)[index]->AccountItem &&
+                       (*marketplaceItemList_)[index]->AccountItem->ItemBase;
+  node.SetActive(present);
+  if (!present) return;
+  const Ref<MarketplaceItemObj> listing = (*marketplaceItemList_)[index];
+  const ItemBaseObj& kind = *listing->AccountItem->ItemBase;
+  cell.rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.rank));
+  cell.itemImage->SetPath(ResourceHelper::LoadItemSprite(listing->AccountItem->ItemBase));
+  cell.nameText->SetText(kind.name);
+  const bool bids = MarketRules::HasBids(*listing);
+  const bool ended = MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp());
+  cell.priceText->SetText(FormatNumber(bids ? listing->latestBid->price : listing->price));
+  cell.sellerText->SetText(bids ? Format("BIDS ({0})", listing->bidCount) : "NO BIDS");
+  cell.bidStatusText->SetText(ended ? (bids ? "Sold" : "Expired") : "");
+  cell.timerRoot->SetActive(!ended);
+  if (!ended) cell.timerText->SetText(DateUtil::GetDurationShort(DateUtil::TimeUntil(listing->endDate)));
+  SetActionEnabled(cell.actionBusy, ended, DISABLED_ALPHA);
+  cell.onAction = {this, [this, listing, button = Handle<Node>(cell.actionButton)] {
+                     PlayClick();
+                     CollectMarketplaceItem(listing, LobbyBusyButtonUtility::Prepare(button, "Collecting..."));
+                   }};
+}
+
+// An ended listing pays its gems when it had bids, and gives its item back when it had none.
+void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItemObj>& listing,
+                                                       Handle<InlineBusyTarget> busyTarget) {
+  if (!listing || !MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) return;
+  GenericMarketplaceItemRequest request;
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemId = listing->id};
+  const bool sold = MarketRules::HasBids(*listing);
+  ServerAction action(
+      *lobby, this, MarketplaceSellMutationRequestKey,
+      sold ? &APIHelper::collectMarketplaceItemSalesResponse : &APIHelper::collectMarketplaceItemReturnResponse);
+  auto& removed =
+      action.Busy(busyTarget)
+          .Call(sold ? APIHelper::CollectMarketplaceItemSales : APIHelper::CollectMarketplaceItemReturn, request)
+          .Then([this, id = listing->id](const GenericItemResponse& reply) {
+            LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
+            if (marketplaceItemList_) {
+              std::erase_if(*marketplaceItemList_, [&](const auto& entry) { return entry && entry->id == id; });
+            }
+            RenderListings(false);
+          });
+  ReloadItemsAfter(removed, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
+      .Then([this] { UpdateMaxListing(); })
+      .CloseKey()
+      .Then([this] { RefreshListingData(false, false); })
+      .Refresh(Scope::Header)
+      .Then([this](const GenericItemResponse& reply) {
+        if (!reply.data) return;
+        lobby->obtainedController->SetObtainedList(reply.data);
+        lobby->obtainedController->DisplayObtainedPanel();
+      })
+      .Run();
+}
+
+}  // namespace wendle

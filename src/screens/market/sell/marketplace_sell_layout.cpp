@@ -1,0 +1,85 @@
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/market/buy/market_cell.h"
+#include "screens/market/sell/marketplace_sell_controller.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_cell.h"
+#include "widgets/theme/kit.h"
+
+namespace wendle {
+namespace {
+
+constexpr float DETAILS_WIDTH = 560;
+constexpr float IMAGE_SIZE = 170;
+
+void AddDetails(Node& row, MarketplaceSellController& sell) {
+  Node& side = AddPlate(row, "Side", Plate::Well).Width(DETAILS_WIDTH).GetNode();
+  sell.choosePrompt = &AddNotice(side, "Choose an item to sell", "Icons/Sell");
+  sell.detailsPanel = &AddColumn(side, "Details", {.spacing = Measure::SMALL_GAP, .padding = {22, 20}}).Stretch();
+  Node& header = AddRow(*sell.detailsPanel, "Header", {.spacing = Measure::GAP}).Height(IMAGE_SIZE + 10);
+  sell.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
+  sell.itemImage = &AddIcon(sell.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
+  Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
+  sell.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
+  sell.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
+  sell.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
+  AddColumn(*sell.detailsPanel, "Space").Flex();
+
+  sell.priceGroup = &AddRow(*sell.detailsPanel, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(84);
+  AddIconButton(*sell.priceGroup, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(sell, MinusPrice), 64);
+  AddIcon(*sell.priceGroup, "Icon_Gem", "Item/Gem", 48);
+  sell.priceText = &AddLabel(*sell.priceGroup, "Text_Price", "", Type::NUMBER).Width(200);
+  AddIconButton(*sell.priceGroup, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(sell, AddPrice), 64);
+
+  Node& buttons = AddRow(*sell.detailsPanel, "Actions", {.spacing = Measure::SMALL_GAP, .align = Align::Center});
+  buttons.Height(84);
+  Button& list = AddTextButton(buttons, "Button_List", "LIST", Tone::Confirm, HANDLER(sell, AttemptListItem));
+  sell.sellButton = &list.Width(320).GetNode();
+  sell.sellText = &CaptionOf(list);
+  sell.unequipButton =
+      &AddTextButton(buttons, "Button_Unequip", "Unequip", Tone::Quiet, HANDLER(sell, AttemptRemoveEquip))
+           .Width(320)
+           .GetNode();
+}
+
+}  // namespace
+
+MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby) {
+  Node& holder = lobby.windowLayer->AddChild("MarketplaceSell");
+  auto& sell = holder.Add<MarketplaceSellController>();
+  sell.lobby = &lobby;
+
+  const PanelFrame window =
+      AddWindow(holder, "MarketplaceSellPanel", "Sell", HANDLER(sell, CloseMarketplaceSellMainPanel));
+  sell.mainPanel = &window.root;
+  window.body.AsColumn({.spacing = Measure::SMALL_GAP});
+  Node& tabs = AddRow(window.body, "Tabs", {.spacing = 8}).Height(64);
+  sell.sellTab = &AddTab(tabs, "Tab_Sell", "Sell", HANDLER(sell, DisplaySellPanel));
+  sell.listingTab = &AddTab(tabs, "Tab_Listing", "My Listings", HANDLER(sell, InitializeListing));
+  AddLabel(tabs, "Text_ListingCount", "Listings", Type::CAPTION).Width(160);
+  sell.listingCountText = &AddLabel(tabs, "Text_ListingLimit", "", Type::NUMBER).Width(120);
+
+  sell.sellPanel = &AddColumn(window.body, "SellPanel", {.spacing = Measure::SMALL_GAP}).Flex();
+  sell.filterRow = &AddRow(*sell.sellPanel, "Filters", {.spacing = 8}).Height(60);
+  Node& main = AddRow(*sell.sellPanel, "Main", {.spacing = Measure::GAP}).Flex();
+  sell.sellScroll = &AddScrollList(main, "SellItems").Flex();
+  sell.sellScroll->Content().AsGrid(
+      {.cell = {ItemCell::SIZE, ItemCell::SIZE}, .spacing = {14, 14}, .padding = 20, .align = Align::Top});
+  sell.sellGrid = &sell.sellScroll->Content().Add<VirtualizedGridView>();
+  AddDetails(main, sell);
+
+  sell.listingPanel = &AddColumn(window.body, "ListingPanel", {.spacing = Measure::SMALL_GAP}).Flex();
+  sell.listingScroll = &AddScrollList(*sell.listingPanel, "Listings").Flex();
+  sell.listingScroll->Content().AsGrid({.cell = {MarketCell::WIDTH, MarketCell::HEIGHT},
+                                        .spacing = {12, 12},
+                                        .padding = 16,
+                                        .align = Align::Top,
+                                        .columns = 1});
+  sell.listingGrid = &sell.listingScroll->Content().Add<VirtualizedGridView>();
+  sell.listingEmpty = &AddNotice(*sell.listingScroll, "You have nothing on sale", "Icons/Sell");
+  sell.listingPanel->SetActive(false);
+  return sell;
+}
+
+}  // namespace wendle
