@@ -30,7 +30,7 @@ void LobbyRefresh::SyncLobbyUI() {
   screens[Lab].Refresh();
   if (!RebuildIfOpen(Transfusion, false)) screens[Transfusion].Refresh();
   screens.Rebuild({Temple, Shop, DailyLogin, Quests});
-  screens[GemQuests].RefreshBadge();
+  screens[GemQuests].Refresh();
   screens.Rebuild({Inventory, MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, MarketSell});
   screens[MarketSell].Refresh();
   screens[ArenaMode].Refresh();

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/account/account_item.h"
 #include "data/records/progression/progression.h"
@@ -10,6 +11,16 @@
 #include "session/resource_helper.h"
 
 namespace wendle {
+namespace {
+
+// The currencies go by the names that the header shows them by, not by their keys.
+std::string RewardName(const ProgressionRewardBundleObj& reward) {
+  if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "RainbowGem")) return "Gems";
+  if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "Shard")) return "Shards";
+  return reward.key;
+}
+
+}  // namespace
 
 void ObtainedNodeController::SetAmount(std::string_view spriteName, int amount) {
   itemImage->SetPath(ResourceHelper::LoadItemSprite(spriteName));
@@ -39,7 +50,7 @@ void ObtainedNodeController::SetProfileIcon(const std::string& profileIconId) {
 void ObtainedNodeController::SetProgressionReward(const ProgressionRewardBundleObj& reward) {
   itemQuantityText->SetText(FormatNumber(reward.quantity));
   if (const auto itemBase = ZiboDatabaseHelper::GetItemBaseByName(reward.key)) return ShowItemBase(itemBase);
-  itemNameText->SetText(reward.key);
+  itemNameText->SetText(RewardName(reward));
   itemImage->SetPath(ResourceHelper::LoadItemSprite(reward.GetSpriteKey()));
 }
 

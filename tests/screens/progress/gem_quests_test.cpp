@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
 #include "session/zibo_session_helper.h"
@@ -48,6 +49,8 @@ TEST_F(GemQuests, TheFirstQuestOfTheDayIsClaimedAndTheNextOneOpens) {
   PressAndSettle("Button_Claim_Green");
   EXPECT_EQ(GemsGained(), 5);
   EXPECT_TRUE(game.ShowsText("Gem Quest Reward"));
+  EXPECT_TRUE(game.ShowsText("Gems"));
+  EXPECT_FALSE(game.ShowsText("RainbowGem"));
   game.Screenshot("gem-quests-claimed", {1280, 720});
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(Rows(), 20);
@@ -94,6 +97,30 @@ TEST_F(GemQuests, AClaimReplyWithoutClaimsForgetsNoneOfThem) {
   EXPECT_TRUE(Quests().IsClaimed(Quest(1, 1)->id));
   EXPECT_TRUE(Quests().IsClaimed(Quest(1, 2)->id));
   EXPECT_EQ(Rows(), 19);
+}
+
+TEST_F(GemQuests, ARefusedClaimSaysSoAndClaimsNothing) {
+  SignIn();
+  PressAndSettle("Button_GemQuests");
+  game.server.Refuse("quest/progression/claim", "");
+  PressAndSettle("Button_Claim_Green");
+  EXPECT_TRUE(game.ShowsText("Unable to claim Gem Quest."));
+  EXPECT_EQ(GemsGained(), 0);
+  EXPECT_FALSE(Quests().IsClaimed(Quest(1, 1)->id));
+  PressAndSettle("ErrorPanel/Button_Ok");
+  EXPECT_EQ(Rows(), 21);
+  EXPECT_TRUE(game.Find<Button>("Button_Claim_Green").IsInteractable());
+}
+
+// The campaign may change while the game runs: every full sync of the lobby fetches it again.
+TEST_F(GemQuests, EachLobbySyncDownloadsTheCampaignAgain) {
+  SignIn();
+  const int downloads = game.server.Calls("quest/progression/quests");
+  game.server.Refuse("quest/progression/quests", "Down for repairs");
+  Engine::Find<ZiboLobbyController>()->SyncLobbyUI();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("quest/progression/quests"), downloads + 1);
+  EXPECT_FALSE(game.IsShown("Button_GemQuests"));
 }
 
 TEST_F(GemQuests, AStatusThatCannotBeReadHidesTheEntry) {

@@ -1,3 +1,4 @@
+#include "api/api_helper.h"
 #include "lobby/requests/server_action.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
 #include "screens/progress/rewards/claim_rounds.h"
@@ -18,6 +19,12 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
   ServerAction(*lobbyController, this, ClaimQuestRequestKey, &APIHelper::progressionClaimResponse)
       .WithoutClick()
       .Busy(busyTarget)
+      .ShowFailure(false)
+      .OnFailure([this] {
+        const auto reply = APIHelper::Instance().progressionClaimResponse;
+        lobbyController->DisplayErrorPanel(reply && !reply->resultMessage.empty() ? reply->resultMessage
+                                                                                  : "Unable to claim Gem Quest.");
+      })
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
       .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
       .CloseKey()

@@ -37,11 +37,6 @@ bool IsSameQuest(const ProgressionCampaignQuestObj& a, const ProgressionCampaign
 
 }  // namespace
 
-void EventQuestController::RefreshBadge() {
-  if (!statusData_ && !loading_) return InitializeEventQuestEntry();
-  RefreshProgressionQuestEntryNotification();
-}
-
 void EventQuestController::DisplayEventQuestPanel() {
   PlayClick();
   LobbyUiTransitionUtility::Show(panel);
@@ -65,7 +60,6 @@ void EventQuestController::HideEventQuestPanel() { LobbyUiTransitionUtility::Hid
 
 void EventQuestController::RefreshQuestDefinitionsThenLoadStatus(bool render) {
   renderAfterStatus_ = render;
-  loading_ = true;
   APIHelper::GetProgressionQuests(std::string(CampaignId),
                                   {this, [this] { CheckProgressionQuestsResponseAndLoadStatus(); }});
 }
@@ -90,7 +84,6 @@ void EventQuestController::LoadStatus() {
 void EventQuestController::CheckProgressionStatusResponse() {
   const auto reply = APIHelper::Instance().progressionQuestStatusResponse;
   if (!reply || !reply->IsSuccess() || !reply->data) return MarkUnavailable("Gem Quest status is unavailable.");
-  loading_ = false;
   statusData_ = MakeRef<ProgressionQuestStatusData>(*reply->data);
   RebuildClaimedQuestMap(statusData_->quests);
   RefreshProgressionQuestEntryState(GetQuestList());
@@ -99,7 +92,6 @@ void EventQuestController::CheckProgressionStatusResponse() {
 
 // The lobby's entry goes; a panel that asked for the list says why.
 void EventQuestController::MarkUnavailable(std::string_view message) {
-  loading_ = false;
   campaignAvailable_ = false;
   lobbyController->SetProgressionQuestEntryState(false, 0);
   if (std::exchange(renderAfterStatus_, false) && !message.empty()) ShowEmptyMessage(message);
@@ -177,6 +169,7 @@ void EventQuestController::RefreshProgressionQuestEntryState(const CampaignQuest
 }
 
 void EventQuestController::InitializeEventQuestList() {
+  if (!contentRoot) return ShowEmptyMessage("Gem Quest UI is unavailable.");
   contentRoot->DestroyChildren();
   const CampaignQuests list = GetQuestList();
   emptyNode->SetActive(false);
@@ -188,7 +181,7 @@ void EventQuestController::InitializeEventQuestList() {
 }
 
 void EventQuestController::ShowEmptyMessage(std::string_view text) {
-  contentRoot->DestroyChildren();
+  if (contentRoot) contentRoot->DestroyChildren();
   emptyText->SetText(text);
   emptyNode->SetActive(true);
 }

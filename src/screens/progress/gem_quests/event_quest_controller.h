@@ -38,8 +38,10 @@ class EventQuestController final : public Component, public LobbyScreen {
   Node* Panel() const override { return panel; }
   void Show() override { DisplayEventQuestPanel(); }
   void Hide() override { HideEventQuestPanel(); }
-  // The first time loads the campaign; later ones judge it again from the account's counters.
-  void RefreshBadge() override;
+  // Each full sync of the lobby downloads the campaign and the player's claims again.
+  void Refresh() override { InitializeEventQuestEntry(); }
+  // Judges the entry again from the account's counters, once a status has come.
+  void RefreshBadge() override { RefreshProgressionQuestEntryNotification(); }
 
   void InitializeEventQuestEntry() { RefreshQuestDefinitionsThenLoadStatus(false); }
   void DisplayEventQuestPanel();
@@ -74,7 +76,6 @@ class EventQuestController final : public Component, public LobbyScreen {
   Ref<ProgressionQuestStatusData> statusData_;
   bool campaignAvailable_ = false;
   bool renderAfterStatus_ = false;
-  bool loading_ = false;
   std::map<std::string, bool> claimedQuestMap_;
 };
 
