@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/account/account_item.h"
 #include "data/records/progression/progression.h"
@@ -11,16 +10,6 @@
 #include "session/resource_helper.h"
 
 namespace wendle {
-namespace {
-
-// The currencies go by the names that the header shows them by, not by their keys.
-std::string RewardName(const ProgressionRewardBundleObj& reward) {
-  if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "RainbowGem")) return "Gems";
-  if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "Shard")) return "Shards";
-  return reward.key;
-}
-
-}  // namespace
 
 void ObtainedNodeController::SetAmount(std::string_view spriteName, int amount) {
   itemImage->SetPath(ResourceHelper::LoadItemSprite(spriteName));
@@ -50,7 +39,7 @@ void ObtainedNodeController::SetProfileIcon(const std::string& profileIconId) {
 void ObtainedNodeController::SetProgressionReward(const ProgressionRewardBundleObj& reward) {
   itemQuantityText->SetText(FormatNumber(reward.quantity));
   if (const auto itemBase = ZiboDatabaseHelper::GetItemBaseByName(reward.key)) return ShowItemBase(itemBase);
-  itemNameText->SetText(RewardName(reward));
+  itemNameText->SetText(reward.key);
   itemImage->SetPath(ResourceHelper::LoadItemSprite(reward.GetSpriteKey()));
 }
 

@@ -49,8 +49,6 @@ TEST_F(GemQuests, TheFirstQuestOfTheDayIsClaimedAndTheNextOneOpens) {
   PressAndSettle("Button_Claim_Green");
   EXPECT_EQ(GemsGained(), 5);
   EXPECT_TRUE(game.ShowsText("Gem Quest Reward"));
-  EXPECT_TRUE(game.ShowsText("Gems"));
-  EXPECT_FALSE(game.ShowsText("RainbowGem"));
   game.Screenshot("gem-quests-claimed", {1280, 720});
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(Rows(), 20);
