@@ -22,7 +22,7 @@ TEST_F(Refresh, TheBuildGoesThroughTheScreensInOrder) {
   EXPECT_EQ(Join(calls, " "),
             "StageMap.Rebuild TeamEditor.Rebuild PartTraining.Rebuild Lab.Rebuild Transfusion.Rebuild Temple.Rebuild "
             "DojoMode.Refresh Lab.Refresh Transfusion.Refresh Temple.Rebuild Shop.Rebuild DailyLogin.Rebuild "
-            "Quests.Rebuild GemQuests.RefreshBadge Inventory.Rebuild MetaForge.Rebuild PrimalForge.Rebuild "
+            "Quests.Rebuild GemQuests.Refresh Inventory.Rebuild MetaForge.Rebuild PrimalForge.Rebuild "
             "SpiritForge.Rebuild ScrollForge.Rebuild Morph.Rebuild MarketSell.Rebuild MarketSell.Refresh "
             "ArenaMode.Refresh Armory.Rebuild StageMap.Refresh SeasonRewards.Rebuild Explore.RefreshBadge "
             "News.Rebuild Mailbox.Rebuild");
