@@ -89,6 +89,11 @@ struct LobbyHooks {
   CallbackOf<bool /*wasOpen*/> refreshMarketBuy;  // marketplace
   Callback initializeMarketplaceSell;             // marketplace sell screen, after a forge change
   CallbackOf<const std::string& /*type*/, int /*maxQuantity*/> directShowOfferByType;  // shop's purchase popup
+  // The guidance's steps through the inventory: the chest tab, a primal chest in the grid, and its open button.
+  GuidanceTarget guidanceChestTabTarget;
+  CallbackOf<bool& /*selected*/> isGuidanceChestTabSelected;
+  GuidanceTarget guidancePrimalChestItemTarget;
+  GuidanceTarget guidanceOpenChestButtonTarget;
 };
 
 }  // namespace wendle
