@@ -2,7 +2,9 @@
 #include "base/record_json.h"
 #include "data/records/replies/leaderboard_replies.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "screens/progress/boards/progress_boards.h"
+#include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -54,6 +56,8 @@ TEST_F(Boards, TheStageBoardListsTheServersRowsAndThePlayersOwn) {
   EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_Rank"), "?");
   EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_LatestStage"), "Stage 500");
   EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_Nickname"), "Veteran");
+  EXPECT_EQ(game.Find<Picture>("WildHuntLeaderboardPanel/SelfRow/Image_Profile").Path(),
+            ResourceHelper::LoadProfileIconSprite("Crown"));
   game.Screenshot("wild-hunt-leaderboard");
   game.Screenshot("wild-hunt-leaderboard-small", {1280, 720});
 

@@ -19,10 +19,10 @@ BoardEntry EntryOf(const Row& row, std::vector<std::string> values) {
   return {row.id, row.rank, row.nickname, row.profileIconId, std::move(values)};
 }
 
-// The player off the board: unranked, with what the account itself says.
+// The player off the board: unranked, with what the account itself says, its picture too.
 BoardEntry FromAccount(std::vector<std::string> values) {
   const AccountWalletObj& wallet = ZiboSessionHelper::GetAccountWallet().OrEmpty();
-  return {wallet.id, 0, wallet.nickname, "", std::move(values)};
+  return {wallet.id, 0, wallet.nickname, wallet.profileIconId, std::move(values)};
 }
 
 const AccountStatObj& Stat() { return ZiboSessionHelper::GetAccountStat().OrEmpty(); }
