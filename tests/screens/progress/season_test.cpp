@@ -74,6 +74,23 @@ TEST_F(Season, ThePassButtonAsksTheShopForTheSeasonPass) {
   EXPECT_EQ(asked, "SeasonPass4 1");
 }
 
+TEST_F(Season, ThePassBoughtThroughTheShopsPopupOpensThePremiumTrack) {
+  game.server.Account("adventurer").gemAmount = 500;
+  Open("adventurer");
+  EXPECT_EQ(Shown("PremiumReward/Lock"), 150);
+  PressAndSettle("Button_BuyPass");
+  ASSERT_TRUE(game.IsShown("ShopPopup"));
+  game.Screenshot("season-pass-purchase");
+  PressAndSettle("ShopPopup/Button_Purchase");
+  game.TryPress("ObtainedPopup/Button_Ok");
+  game.Settle();
+
+  EXPECT_GT(ZiboSessionHelper::GetAccountStat()->seasonPassEnabled, 0);
+  EXPECT_EQ(Shown("PremiumReward/Lock"), 0);
+  EXPECT_FALSE(game.IsShown("Button_BuyPass"));
+  EXPECT_TRUE(game.IsShown("PremiumReward/Button_Claim"));
+}
+
 TEST_F(Season, ClaimAllTakesBothTracksAndPatchesTheCacheWhenTheReloadFails) {
   Open("veteran");
   EXPECT_EQ(game.TextOf("Button_Season/Badge"), "6");
