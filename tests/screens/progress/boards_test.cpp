@@ -118,6 +118,30 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
             std::to_string(ZiboSessionHelper::GetAccountStat()->seasonValor));
 }
 
+// The world alone, without a crowd: every board lists as many as the client asks for, and the adventurer stands below
+// them all, unranked and with its own picture.
+TEST_F(Boards, TheWorldFillsEveryBoard) {
+  game.SignIn("adventurer");
+  const struct {
+    std::vector<std::string_view> buttons;
+    std::string panel;
+    size_t rows;
+  } boards[] = {{{"Button_Leaderboard", "ButtonWildHuntBoard"}, "WildHuntLeaderboardPanel", 50},
+                {{"Button_Leaderboard", "ButtonExploreBoard"}, "WildExploreLeaderboardPanel", 50},
+                {{"Button_Leaderboard", "ButtonHunterBoard"}, "HunterLeaderboardPanel", 50},
+                {{"Button_ValorBoard"}, "ValorLeaderboardPanel", 100}};
+  for (const auto& board : boards) {
+    SCOPED_TRACE(board.panel);
+    for (const std::string_view button : board.buttons) PressAndSettle(button);
+    EXPECT_EQ(game.FindAll(board.panel + "/BoardRow").size(), board.rows);
+    EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/Text_Rank"), "?");
+    EXPECT_EQ(game.Find<Picture>(board.panel + "/SelfRow/Image_Profile").Path(),
+              ResourceHelper::LoadProfileIconSprite("Ember"));
+    if (board.panel == "WildExploreLeaderboardPanel") game.Screenshot("explore-leaderboard-world");
+    PressAndSettle(board.panel + "/Button_Close");
+  }
+}
+
 TEST_F(Boards, AHunterBoardThatCannotBeReadStaysEmptyWithTheOwnRow) {
   game.SignIn("adventurer");
   game.server.Refuse("get-hunter-leaderboard", "Closed");
