@@ -1,6 +1,8 @@
+#include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/season/season_reward_controller.h"
+#include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -89,6 +91,8 @@ TEST_F(Season, ThePassBoughtThroughTheShopsPopupOpensThePremiumTrack) {
   EXPECT_EQ(Shown("PremiumReward/Lock"), 0);
   EXPECT_FALSE(game.IsShown("Button_BuyPass"));
   EXPECT_TRUE(game.IsShown("PremiumReward/Button_Claim"));
+  EXPECT_EQ(game.Find<Picture>("SeasonRewardPanel/Level/Icon").Path(), ResourceHelper::LoadItemSprite("SeasonPass4"));
+  game.Screenshot("season-rewards-bought");
 }
 
 TEST_F(Season, ClaimAllTakesBothTracksAndPatchesTheCacheWhenTheReloadFails) {
