@@ -141,7 +141,10 @@ void SeasonRewardController::ShowBadge(int claimable) {
 void SeasonRewardController::RefreshPassAndCountdown() {
   const Ref<const SeasonEntryObj> season = SeasonOf(seasonInfoController);
   if (season && !season->type.empty()) {
-    if (const std::string on = ResourceHelper::LoadItemSprite(season->type); !on.empty()) premiumPassImage->SetPath(on);
+    if (const std::string on = ResourceHelper::LoadItemSprite(season->type); !on.empty()) {
+      premiumPassImage->SetPath(on);
+      purchasePassIcon->SetPath(on);
+    }
     if (const std::string off = ResourceHelper::LoadItemSprite(season->type + "Off"); !off.empty()) {
       freePassImage->SetPath(off);
     }

@@ -47,6 +47,7 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   Bar* trackSlider = nullptr;
   ScrollView* scrollView = nullptr;
   Picture* premiumPassImage = nullptr;
+  Picture* purchasePassIcon = nullptr;  // The pass on the button that sells it.
   Picture* freePassImage = nullptr;
 
   Node* Panel() const override { return seasonRewardPanel; }

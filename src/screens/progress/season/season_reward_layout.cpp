@@ -1,5 +1,6 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/offscreen_skip.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/season/season_reward_controller.h"
@@ -98,6 +99,7 @@ SeasonRewardController& BuildSeasonRewards(ZiboLobbyController& lobby, SeasonInf
                                            HANDLER(season, DisplayPurchaseSeasonPass), "Item/SeasonPass4")
                                  .Width(360)
                                  .GetNode();
+  season.purchasePassIcon = season.purchasePassRoot->FindDescendant("Icon")->Get<Picture>();
 
   AddTracks(window.body, season);
 
