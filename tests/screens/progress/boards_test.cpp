@@ -132,7 +132,10 @@ TEST_F(Boards, TheWorldFillsEveryBoard) {
                 {{"Button_ValorBoard"}, "ValorLeaderboardPanel", 100}};
   for (const auto& board : boards) {
     SCOPED_TRACE(board.panel);
-    for (const std::string_view button : board.buttons) PressAndSettle(button);
+    for (const std::string_view button : board.buttons) {
+      if (button.starts_with("ButtonWildHunt")) game.Screenshot("leaderboard-choice");
+      PressAndSettle(button);
+    }
     EXPECT_EQ(game.FindAll(board.panel + "/BoardRow").size(), board.rows);
     EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/Text_Rank"), "?");
     EXPECT_EQ(game.Find<Picture>(board.panel + "/SelfRow/Image_Profile").Path(),
