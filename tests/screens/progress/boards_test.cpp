@@ -119,17 +119,19 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
 }
 
 // The world alone, without a crowd: every board lists as many as the client asks for, and the adventurer stands below
-// them all, unranked and with its own picture.
+// them all, unranked, with its own picture and what its account counts.
 TEST_F(Boards, TheWorldFillsEveryBoard) {
   game.SignIn("adventurer");
   const struct {
     std::vector<std::string_view> buttons;
     std::string panel;
     size_t rows;
-  } boards[] = {{{"Button_Leaderboard", "ButtonWildHuntBoard"}, "WildHuntLeaderboardPanel", 50},
-                {{"Button_Leaderboard", "ButtonExploreBoard"}, "WildExploreLeaderboardPanel", 50},
-                {{"Button_Leaderboard", "ButtonHunterBoard"}, "HunterLeaderboardPanel", 50},
-                {{"Button_ValorBoard"}, "ValorLeaderboardPanel", 100}};
+    std::string points, ownPoints;
+  } boards[] = {
+      {{"Button_Leaderboard", "ButtonWildHuntBoard"}, "WildHuntLeaderboardPanel", 50, "Text_LatestStage", "Stage 12"},
+      {{"Button_Leaderboard", "ButtonExploreBoard"}, "WildExploreLeaderboardPanel", 50, "Text_ExplorePoints", "138"},
+      {{"Button_Leaderboard", "ButtonHunterBoard"}, "HunterLeaderboardPanel", 50, "Text_HunterPoints", "102"},
+      {{"Button_ValorBoard"}, "ValorLeaderboardPanel", 100, "Text_Valor", "18"}};
   for (const auto& board : boards) {
     SCOPED_TRACE(board.panel);
     for (const std::string_view button : board.buttons) {
@@ -138,6 +140,7 @@ TEST_F(Boards, TheWorldFillsEveryBoard) {
     }
     EXPECT_EQ(game.FindAll(board.panel + "/BoardRow").size(), board.rows);
     EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/Text_Rank"), "?");
+    EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/" + board.points), board.ownPoints);
     EXPECT_EQ(game.Find<Picture>(board.panel + "/SelfRow/Image_Profile").Path(),
               ResourceHelper::LoadProfileIconSprite("Ember"));
     if (board.panel == "WildExploreLeaderboardPanel") game.Screenshot("explore-leaderboard-world");

@@ -74,7 +74,8 @@ void WildHuntLeaderboardController::LoadLeaderboard(const std::vector<Ref<Leader
 
 void WildExploreLeaderboardController::LoadLeaderboard(const std::vector<Ref<WildExploreLeaderboardNodeObj>>& rows) {
   const auto points = [](const auto& row) { return EntryOf(row, {std::to_string(row.explorePoints)}); };
-  board->LoadLeaderboard(EntriesOf(rows, points), FromAccount({"0"}));
+  // Off the board the player still has the points the account counts, not none.
+  board->LoadLeaderboard(EntriesOf(rows, points), FromAccount({std::to_string(Stat().explorePoints)}));
   if (const auto* own = OwnRow(rows)) board->SetSelf(points(*own));
 }
 
