@@ -137,7 +137,8 @@ int DealDamage(Realm& realm, Raid& raid, const Account& account, int damage) {
   if (TotalDamage(raid) == raid.maxHp) {
     raid.status = "CLEARED";
     raid.clearedAt = realm.Now();
-    raid.claimTimestamp = realm.Now() + CLAIM_DELAY;
+    // On a whole second: the client counts down to it in seconds, and asks once when its second has come.
+    raid.claimTimestamp = (realm.Now() + CLAIM_DELAY + MS_PER_SECOND - 1) / MS_PER_SECOND * MS_PER_SECOND;
   }
   return dealt;
 }
