@@ -106,7 +106,7 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   game.Screenshot("arena-history-small", {1280, 720});
 }
 
-TEST_F(Boards, EachBoardHoldsAsManyRowsAsItAsksForAndTheHistoryItsLastTwenty) {
+TEST_F(Boards, EachBoardHoldsAsManyRowsAsItAsksForAndTheVeteransHistoryItsLastTwenty) {
   devserver::Realm& realm = game.server.Realm();
   for (int i = 0; i < 250; ++i) {
     auto player = MakeRef<devserver::Account>(Rival(0));
@@ -116,8 +116,6 @@ TEST_F(Boards, EachBoardHoldsAsManyRowsAsItAsksForAndTheHistoryItsLastTwenty) {
     player->ArenaProfile->arenaPoints = player->ArenaProfile->dojoPoints = player->ArenaProfile->valorPoints = 10 + i;
     realm.state.accounts.push_back(player);
   }
-  for (int i = 0; i < 8; ++i) Fight();
-
   game.SignIn("veteran");
   struct Case {
     std::string_view button;
