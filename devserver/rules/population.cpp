@@ -22,6 +22,7 @@ namespace {
 
 constexpr int ARENA_UNLOCK_STAGE = 8;
 constexpr int HOURS_HELD = 6;
+constexpr int ARENA_ROUNDS = 3;  // Of four matches each, two entries apiece: enough to fill the kept history.
 constexpr size_t ADDRESS_BYTES = 20;
 
 template <class T>
@@ -59,17 +60,19 @@ void Welcome(Realm& realm, Account& account) {
             .rewardGem = 20});
 }
 
-// An attack and a defence of each outcome, so that the history shows every kind of entry.
+// Attacks and defences of each outcome, so that the history shows every kind of entry and is as long as it is kept.
 void FightInArena(Realm& realm, Account& account) {
-  for (const bool attacks : {true, false}) {
-    for (const bool attackerWins : {true, false}) {
-      Account& other = FindOpponent(realm, account);
-      Account& attacker = attacks ? account : other;
-      Account& defender = attacks ? other : account;
-      const ArenaMatch match{attacker, defender, realm.NewId("battle"), *attacker.DefaultTeam(),
-                             *defender.DefenceTeam()};
-      OpenMatch(realm, match);
-      CloseMatch(realm, match, attackerWins);
+  for (int round = 0; round < ARENA_ROUNDS; ++round) {
+    for (const bool attacks : {true, false}) {
+      for (const bool attackerWins : {true, false}) {
+        Account& other = FindOpponent(realm, account);
+        Account& attacker = attacks ? account : other;
+        Account& defender = attacks ? other : account;
+        const ArenaMatch match{attacker, defender, realm.NewId("battle"), *attacker.DefaultTeam(),
+                               *defender.DefenceTeam()};
+        OpenMatch(realm, match);
+        CloseMatch(realm, match, attackerWins);
+      }
     }
   }
 }

@@ -122,6 +122,10 @@ void Train(Game& game, BattleDriver&) {
   Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
              "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
              "PartSelectPanel/Button_Close"});
+  // And once more at a dojo, whose training reads its reply apart from the part training's.
+  Try(game, {"DojoResultPopup/Button_Ok", "PartSelectPanel/Button_Close", "Button_Dojo", "ButtonDojoTraining",
+             "Button_DojoTraining", "DojoNode", "Button_TrainAtDojo", "ErrorPanel/Button_Ok",
+             "DojoResultPopup/Button_Ok", "DojoSelectionPanel/Button_Close", "PartSelectPanel/Button_Close"});
 }
 
 void VisitLab(Game& game, BattleDriver&) {

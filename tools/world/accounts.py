@@ -199,6 +199,13 @@ def veteran(chance):
     return account.wallet
 
 
+def rival_enchant(number, level, slot):
+    """The stronger half enchant their cores, so that the dojos they guard show an enchant."""
+    if number <= len(RIVAL_NAMES) // 2:
+        return None
+    return ("BreakMoon", "BreakSun", "BreakStar", "BreakPower")[number % 4], min(3, 1 + level // 15)
+
+
 def rivals(chance):
     """From the weakest to the strongest."""
     for number, name in enumerate(RIVAL_NAMES, 1):
@@ -207,7 +214,8 @@ def rivals(chance):
         account = Account(f"rival-{number}", name, FREE_ICONS[number % len(FREE_ICONS)],
                           stage=round(8 + (STAGE_COUNT - 10) * progress**2), shards=0, gems=0)
         team = account.adopt(*(random_creature(chance, 1000 + 3 * number + i, level) for i in range(3)))
-        cores = [account.core(chance.choice(list(PRIMAL_CORES)), level // 3) for _ in range(1 + level // 20)]
+        cores = [account.core(chance.choice(list(PRIMAL_CORES)), level // 3, rival_enchant(number, level, slot))
+                 for slot in range(1 + level // 20)]
         account.team(name + "'s Team", team, cores)
         account.score(round(STARTING_ARENA_POINTS + 1200 * progress**1.5), chance.randint(number**2 // 2, number**2))
         yield account.wallet
