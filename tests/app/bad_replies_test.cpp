@@ -465,8 +465,7 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
 
 // Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
 // pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
-// look-up, which only a developer's playground makes; the dojo list and the raid board and start, which the battle
-// driver reads itself in place of the screens that will; and the calls that the client can make but no screen or scene
+// look-up, which only a developer's playground makes; and the calls that the client can make but no screen or scene
 // does: the short account download, the team list, the dojo master, and the sign-in by code, by the other account
 // service and by a wallet signature.
 constexpr Encounter ENCOUNTERS[] = {
