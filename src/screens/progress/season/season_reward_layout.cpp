@@ -15,7 +15,6 @@ constexpr float NODE_GAP = 14;
 constexpr float MARKER_HEIGHT = 52;
 constexpr float TRACK_LABEL_WIDTH = 190;
 constexpr RowOptions TRACK_ROW{.spacing = NODE_GAP, .align = Align::Left};
-constexpr auto FREE_LEVEL_ICON = SeasonRewardController::FREE_LEVEL_ICON;
 
 void AddTrackLabel(Node& column, std::string name, std::string_view caption, Picture*& image, float height) {
   Node& label = AddColumn(column, std::move(name), {.spacing = 4}).Height(height);
@@ -25,7 +24,7 @@ void AddTrackLabel(Node& column, std::string name, std::string_view caption, Pic
 
 void AddLevel(Node& parent, SeasonRewardController& season) {
   Node& level = AddPlate(parent, "Level", Plate::Well).Sized(420, 96).AsRow({.spacing = 16, .padding = {20, 10}});
-  season.levelIcon = &AddIcon(level, "Icon", FREE_LEVEL_ICON, 64);
+  season.levelIcon = &AddIcon(level, "Icon", SeasonRewardController::FREE_LEVEL_ICON, 64);
   Node& column = AddColumn(level, "Progress", {.spacing = 4}).Flex();
   Node& heading = AddRow(column, "Heading", {.spacing = 8, .align = Align::Left}).Height(36);
   AddLabel(heading, "Text_LevelCaption", "Level", Type::Plain(24, Palette::MUTED)).Width(70);
