@@ -148,10 +148,14 @@ void ScoutAgain(Game& game, BattleDriver&) {
              "Button_MassSpeedScout", "Button_Yes", "Button_Close"});
 }
 
-// Scouts with one creature, hurries it, and sends every finished scout out again at once.
+// Scouts with one creature, hurries it, and sends every finished scout out again at once. Only lands of at most seven
+// by seven go out again with the others, so the scout finds the meadow whatever the realm's dice say.
 void RescoutAll(Game& game, BattleDriver&) {
-  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
-             "SessionNode/Button_SpeedScout", "Button_Yes", "Button_MassRescout", "Button_Yes", "Button_Close"});
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout"});
+  for (const auto& scouting : game.server.Account("veteran").scoutings) {
+    if (scouting->explored == 0) scouting->foundLand = "Meadow";
+  }
+  Try(game, {"SessionNode/Button_SpeedScout", "Button_Yes", "Button_MassRescout", "Button_Yes", "Button_Close"});
 }
 
 // A session whose creature the player no longer owns can only be cancelled.
