@@ -2,6 +2,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/marketplace_buy_controller.h"
 #include "screens/market/inventory/inventory_controller.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "screens/market/shop/shop_controller.h"
 
@@ -14,7 +15,8 @@ void AttachMarket(ZiboLobbyController& lobby) {
   MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby);
   lobby.screens.Attach(Screen::MarketBuy, buy);
   lobby.hooks.refreshMarketBuy = {&buy, [&buy](bool wasOpen) { buy.RefreshCurrentMode(false, wasOpen); }};
-  MarketplaceSellController& sell = BuildMarketplaceSell(lobby);
+  MarketplaceBidHistoryController& bidHistory = BuildMarketplaceBidHistory(lobby);
+  MarketplaceSellController& sell = BuildMarketplaceSell(lobby, bidHistory);
   lobby.screens.Attach(Screen::MarketSell, sell);
   lobby.hooks.initializeMarketplaceSell = {&sell, &MarketplaceSellController::InitializeMarketplaceSell};
   lobby.hooks.directShowOfferByType = {&shop, &ShopController::DirectShowOfferByType};

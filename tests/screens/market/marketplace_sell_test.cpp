@@ -1,5 +1,7 @@
 #include <string>
 
+#include "base/format.h"
+
 #include "data/catalogue/zibo_database_helper.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "session/zibo_session_helper.h"
@@ -74,6 +76,35 @@ TEST_F(MarketplaceSell, AListedItemSellsToARivalAndPaysItsGems) {
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems + base);
   const auto sold = ZiboSessionHelper::GetAccountItemById(coreId);
   EXPECT_TRUE(!sold || sold->quantity == 0);
+}
+
+TEST_F(MarketplaceSell, TheBidHistoryStartsWithTheAuctionAndListsEveryBid) {
+  Open();
+  ASSERT_FALSE(ChooseBareCore().empty());
+  const int price = Screen().SelectedPrice();
+  PressAndSettle("Button_List");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(game.TextOf("MyListing/Button_ViewBids"), "NO BIDS");
+  EXPECT_FALSE(game.CanPress("MyListing/Button_ViewBids"));
+  EXPECT_FALSE(game.CanPress("MyListing/Button_Collect"));
+
+  TestClock().Advance(2 * HOUR_SECONDS);
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(game.TextOf("MyListing/Button_ViewBids"), "BIDS (1)");
+  PressAndSettle("MyListing/Button_ViewBids");
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
+  ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
+  const auto rows = game.FindAll("BidHistoryPopup/HistoryRow/Text_Description");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Description"), "Veteran started auction");
+  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatNumber(price));
+  EXPECT_THAT(game.ShownTexts(), testing::Contains(testing::EndsWith(" placed a bid")));
+  game.Screenshot("market-bid-history");
+  PressAndSettle("BidHistoryPopup/Button_Close");
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
 }
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {

@@ -1,7 +1,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
-#include "screens/market/buy/market_cell.h"
+#include "screens/market/sell/marketplace_listing_cell.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
@@ -45,10 +45,11 @@ void AddDetails(Node& row, MarketplaceSellController& sell) {
 
 }  // namespace
 
-MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby) {
+MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby, MarketplaceBidHistoryController& history) {
   Node& holder = lobby.windowLayer->AddChild("MarketplaceSell");
   auto& sell = holder.Add<MarketplaceSellController>();
   sell.lobby = &lobby;
+  sell.bidHistoryPopup = &history;
 
   const PanelFrame window =
       AddWindow(holder, "MarketplaceSellPanel", "Sell", HANDLER(sell, CloseMarketplaceSellMainPanel));
@@ -71,11 +72,12 @@ MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby) {
 
   sell.listingPanel = &AddColumn(window.body, "ListingPanel", {.spacing = Measure::SMALL_GAP}).Flex();
   sell.listingScroll = &AddScrollList(*sell.listingPanel, "Listings").Flex();
-  sell.listingScroll->Content().AsGrid({.cell = {MarketCell::WIDTH, MarketCell::HEIGHT},
-                                        .spacing = {12, 12},
-                                        .padding = 16,
-                                        .align = Align::Top,
-                                        .columns = 1});
+  sell.listingScroll->Content().AsGrid(
+      {.cell = {MarketplaceListingItemNodeController::WIDTH, MarketplaceListingItemNodeController::HEIGHT},
+       .spacing = {12, 12},
+       .padding = 16,
+       .align = Align::Top,
+       .columns = 1});
   sell.listingGrid = &sell.listingScroll->Content().Add<VirtualizedGridView>();
   sell.listingEmpty = &AddNotice(*sell.listingScroll, "You have nothing on sale", "Icons/Sell");
   sell.listingPanel->SetActive(false);
