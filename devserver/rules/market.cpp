@@ -36,6 +36,12 @@ std::vector<Ref<const ItemBaseObj>> TradedKinds(const Realm& realm) {
   });
 }
 
+// Rivals pass over a listing that asks more than twice what its kind is worth.
+bool IsOverpriced(const Realm& realm, const Listing& listing) {
+  const auto kind = FindById(realm.world.items, listing.itemBaseId);
+  return !kind || listing.price > 2 * kind->basePrice;
+}
+
 }  // namespace
 
 bool HasEnded(const Realm& realm, const Listing& listing) {
@@ -122,6 +128,7 @@ void TendMarket(Realm& realm) {
     const std::string leader = latest ? latest->accountWalletId : listing->sellerId;
     // Rivals answer players only, and only so often: a player who bids again can win.
     if (!IsPlayer(realm, leader) || listing->bidCount >= 3 || realm.Now() < at || at >= listing->endDate) continue;
+    if (!latest && IsOverpriced(realm, *listing)) continue;
     const auto rival = OtherRival(realm, {listing->sellerId, leader});
     if (!rival) continue;
     const int price = LowestNextBid(realm, *listing);
@@ -147,6 +154,28 @@ void StockMarket(Realm& realm) {
     Account& bidder = *rivals[(number + 1) % rivals.size()];
     bidder.gemAmount = std::max(bidder.gemAmount, kind->basePrice);
     PlaceBid(realm, bidder, *listing, kind->basePrice);
+  }
+}
+
+void ListHeldGoods(Realm& realm, Account& seller) {
+  bool first = true;
+  for (const auto& stack : seller.accountItems) {
+    const auto kind = FindById(realm.world.items, stack->accountItemItemBaseId);
+    if (stack->quantityOnSale <= 0 || !kind) continue;
+    const auto listing = MakeRef<Listing>();
+    listing->id = realm.NewId("listing");
+    listing->itemBaseId = kind->id;
+    listing->createdDate = realm.Now() - LISTING_LENGTH_MS / 2;
+    listing->endDate = first ? realm.Now() + LISTING_LENGTH_MS / 2 : realm.Now() - 1;
+    listing->quantity = stack->quantityOnSale;
+    listing->price = std::max(1, kind->basePrice) * (first ? 1 : 3);
+    listing->status = LISTED;
+    listing->itemType = kind->type;
+    listing->listType = LISTED;
+    listing->sellerId = seller.id;
+    listing->accountItemId = stack->id;
+    realm.state.listings.push_back(listing);
+    first = false;
   }
 }
 

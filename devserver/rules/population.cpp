@@ -140,7 +140,10 @@ void Populate(Realm& realm) {
   for (const auto& gym : realm.state.gyms) HandToRival(realm, *gym);
   TendRaids(realm);
   StockMarket(realm);
-  for (const auto& account : seedAccounts) GivePast(realm, *account);
+  for (const auto& account : seedAccounts) {
+    ListHeldGoods(realm, *account);
+    GivePast(realm, *account);
+  }
 }
 
 Account& CreateAccount(Realm& realm) {

@@ -1,8 +1,13 @@
 #include <string>
 
+#include "base/date_util.h"
 #include "base/format.h"
-
 #include "data/catalogue/zibo_database_helper.h"
+#include "data/records/market/marketplace.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "screens/market/buy/market_rules.h"
+#include "screens/market/sell/marketplace_listing_cell.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
@@ -43,9 +48,39 @@ class MarketplaceSell : public GameTest {
     }
     return "";
   }
+
+  std::string ListBareCore() {
+    const std::string coreId = ChooseBareCore();
+    PressAndSettle("Button_List");
+    PressAndSettle("Button_Yes");
+    PressAndSettle("ObtainedPopup/Button_Ok");
+    return coreId;
+  }
+
+  // The Listing tab's row of a listing that sells this item.
+  MarketplaceListingItemNodeController* RowOf(const std::string& itemId) {
+    for (Node* node : game.FindAll("MyListing")) {
+      auto* row = node->Get<MarketplaceListingItemNodeController>();
+      if (row->Listing() && row->Listing()->AccountItem->id == itemId) return row;
+    }
+    return nullptr;
+  }
+  Node& ButtonOf(const std::string& itemId, std::string_view button) {
+    auto* row = RowOf(itemId);
+    EXPECT_NE(row, nullptr) << itemId;
+    return *row->GetNode().FindChild(button);
+  }
+  bool CanPress(const std::string& itemId, std::string_view button) {
+    Node& node = ButtonOf(itemId, button);
+    return std::ranges::any_of(game.Pressables(), [&](Control* control) { return &control->GetNode() == &node; });
+  }
+  void PressIn(const std::string& itemId, std::string_view button) {
+    game.Press(ButtonOf(itemId, button));
+    game.Settle();
+  }
 };
 
-TEST_F(MarketplaceSell, AListedItemSellsToARivalAndPaysItsGems) {
+TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   Open();
   const std::string coreId = ChooseBareCore();
   ASSERT_FALSE(coreId.empty());
@@ -64,47 +99,138 @@ TEST_F(MarketplaceSell, AListedItemSellsToARivalAndPaysItsGems) {
   ASSERT_EQ(game.server.Calls("list-item"), 1);
   EXPECT_EQ(game.server.LastData("list-item")["price"].AsInt(), base);
   EXPECT_TRUE(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale());
-  PressAndSettle("ObtainedPopup/Button_Ok");
-
-  TestClock().Advance(25 * HOUR_SECONDS);
-  PressAndSettle("Tab_Listing");
-  EXPECT_TRUE(game.ShowsText("Sold"));
-  game.Screenshot("market-listings");
-  const int gems = ZiboSessionHelper::GetAccountWallet()->gemAmount;
-  PressAndSettle("MyListing/Button_Collect");
-  EXPECT_EQ(game.server.Calls("collect-item-sales"), 1);
-  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems + base);
-  const auto sold = ZiboSessionHelper::GetAccountItemById(coreId);
-  EXPECT_TRUE(!sold || sold->quantity == 0);
-}
-
-TEST_F(MarketplaceSell, TheBidHistoryStartsWithTheAuctionAndListsEveryBid) {
-  Open();
-  ASSERT_FALSE(ChooseBareCore().empty());
-  const int price = Screen().SelectedPrice();
-  PressAndSettle("Button_List");
-  PressAndSettle("Button_Yes");
+  EXPECT_TRUE(game.ShowsText("LISTED"));
   PressAndSettle("ObtainedPopup/Button_Ok");
 
   PressAndSettle("Tab_Listing");
-  EXPECT_EQ(game.TextOf("MyListing/Button_ViewBids"), "NO BIDS");
-  EXPECT_FALSE(game.CanPress("MyListing/Button_ViewBids"));
-  EXPECT_FALSE(game.CanPress("MyListing/Button_Collect"));
+  EXPECT_EQ(RowOf(coreId)->viewBidsText->Text(), "NO BIDS");
+  EXPECT_FALSE(CanPress(coreId, "Button_ViewBids"));
+  EXPECT_FALSE(CanPress(coreId, "Button_Collect"));
+  EXPECT_TRUE(RowOf(coreId)->timerRoot->IsActiveSelf());
 
-  TestClock().Advance(2 * HOUR_SECONDS);
+  TestClock().Advance(2 * HOUR_SECONDS);  // A rival bids.
   PressAndSettle("Tab_Listing");
-  EXPECT_EQ(game.TextOf("MyListing/Button_ViewBids"), "BIDS (1)");
-  PressAndSettle("MyListing/Button_ViewBids");
+  EXPECT_EQ(RowOf(coreId)->viewBidsText->Text(), "BIDS (1)");
+  EXPECT_FALSE(CanPress(coreId, "Button_Collect"));
+  PressIn(coreId, "Button_ViewBids");
   EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
   ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
-  const auto rows = game.FindAll("BidHistoryPopup/HistoryRow/Text_Description");
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(game.FindAll("BidHistoryPopup/HistoryRow").size(), 2u);
   EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Description"), "Veteran started auction");
-  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatNumber(price));
+  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatNumber(base));
   EXPECT_THAT(game.ShownTexts(), testing::Contains(testing::EndsWith(" placed a bid")));
   game.Screenshot("market-bid-history");
   PressAndSettle("BidHistoryPopup/Button_Close");
-  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
+
+  TestClock().Advance(25 * HOUR_SECONDS);
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(coreId)->statusText->Text(), "Sold");
+  EXPECT_TRUE(CanPress(coreId, "Button_ViewBids"));
+  game.Screenshot("market-listings");
+  const int gems = ZiboSessionHelper::GetAccountWallet()->gemAmount;
+  const int earned = RowOf(coreId)->Listing()->latestBid->price;
+  PressIn(coreId, "Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-item-sales"), 1);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems + earned);
+  const auto sold = ZiboSessionHelper::GetAccountItemById(coreId);
+  EXPECT_TRUE(!sold || sold->quantity == 0);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(RowOf(coreId), nullptr);
+}
+
+// The question names an item and a price; "yes" lists those, though the hub rebuilt the screen in between.
+TEST_F(MarketplaceSell, YesListsTheItemAndPriceThatItWasAskedAbout) {
+  Open();
+  const std::string coreId = ChooseBareCore();
+  PressAndSettle("Price/Button_Plus");
+  const int asked = Screen().SelectedPrice();
+  PressAndSettle("Button_List");
+  EXPECT_TRUE(game.ShowsText(Format("List item for {0} Rainbow Gems?", asked)));
+  Screen().InitializeMarketplaceSell();
+  PressAndSettle("Button_Yes");
+  ASSERT_EQ(game.server.Calls("list-item"), 1);
+  EXPECT_EQ(game.server.LastData("list-item")["accountItemId"].AsText(), coreId);
+  EXPECT_EQ(game.server.LastData("list-item")["price"].AsInt(), asked);
+}
+
+TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
+  Open();
+  PressAndSettle("Tab_Listing");
+  std::string itemId;
+  for (const auto& listing : Screen().CachedListings().value()) {
+    if (!MarketRules::HasBids(*listing) && MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) {
+      itemId = listing->AccountItem->id;
+    }
+  }
+  ASSERT_FALSE(itemId.empty()) << "the world lists nothing that has expired";
+  EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  EXPECT_FALSE(RowOf(itemId)->viewBidsButton->IsActiveSelf());
+  EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
+  game.Screenshot("market-listings-expired");
+
+  PressIn(itemId, "Button_Relist");
+  EXPECT_TRUE(game.ShowsText("Relist item for sale?"));
+  PressAndSettle("Button_Yes");
+  EXPECT_EQ(game.server.Calls("relist-item"), 1);
+  EXPECT_TRUE(game.ShowsText("LISTED"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_TRUE(RowOf(itemId)->timerRoot->IsActiveSelf());
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+
+  TestClock().Advance(25 * HOUR_SECONDS);  // Rivals pass over its price.
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  PressIn(itemId, "Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(RowOf(itemId), nullptr);
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
+}
+
+// Whatever becomes of the reply, the cache ends as the server has it, and nothing listed is worn.
+TEST_F(MarketplaceSell, ListingUnderRefusedLostOrSlowRepliesLeavesTheCacheAsTheServerHasIt) {
+  struct Fault {
+    const char* name;
+    std::function<void(TestServer&)> strike;
+    bool listed;
+  };
+  const Fault faults[] = {
+      {"refused", [](TestServer& server) { server.Refuse("list-item", "No market today.", "1", 1); }, false},
+      {"lost", [](TestServer& server) { server.DropReply("list-item", 1); }, true},
+      {"reload lost", [](TestServer& server) { server.Disconnect("get-account-items", 1); }, true},
+  };
+  Open();
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    PressAndSettle("Tab_Sell");
+    const std::string coreId = ChooseBareCore();
+    ASSERT_FALSE(coreId.empty());
+    fault.strike(game.server);
+    PressAndSettle("Button_List");
+    PressAndSettle("Button_Yes");
+    game.Advance(5);
+    game.TryPress("ObtainedPopup/Button_Ok");
+    game.TryPress("ErrorPanel/Button_Ok");
+    game.Settle();
+    const AccountItemObj& held = *FindById(game.server.Account("veteran").accountItems, coreId);
+    EXPECT_EQ(held.quantityOnSale > 0, fault.listed);
+    EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale(), fault.listed);
+    EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(coreId));
+    game.server.Heal();
+  }
+}
+
+TEST_F(MarketplaceSell, ASecondPressWhileListingIsRefused) {
+  Open();
+  ChooseBareCore();
+  game.server.HoldReplies();
+  PressAndSettle("Button_List");
+  PressAndSettle("Button_Yes");
+  game.TryPress("Button_List");
+  game.TryPress("Button_Yes");
+  game.server.Release();
+  game.Advance(2);
+  EXPECT_EQ(game.server.Calls("list-item"), 1);
 }
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {

@@ -277,8 +277,8 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
                          UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
                        })
                        .OnFailure([this] {
-                         // Without a reply the item may be on sale by now: the account says.
-                         if (APIHelper::Instance().listItemResponse) return;
+                         // A reply that was lost may have listed the item, and its retry is then refused: only
+                         // the account can say what is on sale now.
                          lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
                          lobby->RefreshAccountAndSyncLobbySilently();
                        });
