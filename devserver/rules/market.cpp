@@ -1,6 +1,7 @@
 #include "devserver/rules/market.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/lists.h"
 #include "devserver/core/refusal.h"
@@ -40,6 +41,33 @@ std::vector<Ref<const ItemBaseObj>> TradedKinds(const Realm& realm) {
 bool IsOverpriced(const Realm& realm, const Listing& listing) {
   const auto kind = FindById(realm.world.items, listing.itemBaseId);
   return !kind || listing.price > 2 * kind->basePrice;
+}
+
+// One piece of each kind of equipment, so that the market shows every kind of details.
+void StockShowpieces(Realm& realm, const std::vector<Ref<Account>>& rivals) {
+  int number = 0;
+  for (const char* type : {"PrimalCore", "ManaCore", "MetaCrystal", "MorphScroll"}) {
+    const auto kind = realm.world.ItemOfType(type);
+    if (!kind || kind->listable != 1) continue;
+    Account& seller = *rivals[number++ % rivals.size()];
+    const auto piece = NewPiece(realm, seller, *kind);
+    if (kind->type == "PrimalCore") {
+      SetMetadata(*piece, "Grade", "2", 2);
+      if (!realm.world.enchants.empty()) {
+        SetMetadata(*piece, "Enchant", realm.world.enchants.front()->type, realm.world.enchants.front()->factor);
+      }
+    } else if (kind->type == "ManaCore") {
+      SetMetadata(*piece, "Grade", "1", 1);
+    } else if (kind->type == "MetaCrystal") {
+      if (const auto meta = FindBy(realm.world.metaBases, &MetaBaseObj::name, kind->name)) {
+        RollTraits(realm, *piece, *meta);
+        for (const auto& entry : piece->ItemMetadatas->items) entry->factor = std::round(entry->factor);
+      }
+    } else if (!realm.world.scrolls.empty()) {
+      SetMetadata(*piece, "Part", realm.world.scrolls.front()->partId, 0);
+    }
+    ListItem(realm, seller, piece->id, std::max(kind->basePrice, MIN_PRICE_DELTA), 1);
+  }
 }
 
 }  // namespace
@@ -155,6 +183,7 @@ void StockMarket(Realm& realm) {
     bidder.gemAmount = std::max(bidder.gemAmount, kind->basePrice);
     PlaceBid(realm, bidder, *listing, kind->basePrice);
   }
+  StockShowpieces(realm, rivals);
 }
 
 void ListHeldGoods(Realm& realm, Account& seller) {

@@ -347,6 +347,20 @@ void Trade(Game& game, BattleDriver&) {
              "MarketplaceBuyPanel/Button_Close"});
 }
 
+// Bid on the first listing, be outbid, bid again and win; collect the item, then the gems of the lost bid.
+void Win(Game& game, BattleDriver&) {
+  constexpr double HOUR_SECONDS = 3600;
+  constexpr double FOUR_DAYS_SECONDS = 4 * 24 * HOUR_SECONDS;
+  Try(game, {"Button_Auction", "ButtonBuy", "Listing/Button_Bid", "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok", "BidPopup/Button_Close"});
+  TestClock().Advance(HOUR_SECONDS);
+  Try(game, {"Listing/Button_Bid", "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "BidPopup/Button_Close"});
+  TestClock().Advance(FOUR_DAYS_SECONDS);
+  Try(game, {"Tab_Bids", "Bid/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Bid/Button_Collect",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceBuyPanel/Button_Close"});
+}
+
 // The sell screen: list a core at its base price, then look at the listings.
 void Sell(Game& game, BattleDriver&) {
   Try(game, {"Button_Auction", "ButtonSell", "SellFilter_4", "Cell", "Button_List", "Button_Yes",
@@ -527,6 +541,9 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-bids-by-item", Trade},
     {"get-bids-by-account", Trade},
     {"bid-item", Trade},
+    {"get-account", Trade},
+    {"collect-bid-sales", Win},
+    {"collect-bid-return", Win},
     {"list-item", Sell},
     {"get-items-by-account", Sell},
     {"morph-part", Morph},

@@ -25,23 +25,27 @@ constexpr float DISABLED_ALPHA = 0.8f;
 }  // namespace
 
 void MarketplaceAuctionItemBidController::OnCreated() {
-  bidBusy_ = LobbyBusyButtonUtility::Prepare(bidButton, "Bidding...");
+  bidButtonGroup_ = LobbyBusyButtonUtility::Prepare(bidButton, "Bidding...");
+  refreshButtonGroup_ = LobbyBusyButtonUtility::Prepare(refreshButton);
 }
 
 void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy, Ref<MarketplaceItemObj> listing,
                                                   const MarketplaceBuyController::Bids& bidHistory) {
-  buy_ = buy;
-  listing_ = std::move(listing);
   ShowHistory(bidHistory);
-  const MarketplaceItemObj& shown = *listing_;
-  const ItemBaseObj& kind = shown.AccountItem.OrEmpty().ItemBase.OrEmpty();
+  marketplaceBuyController_ = buy;
+  marketplaceItemRef_ = std::move(listing);
+  const MarketplaceItemObj& shown = marketplaceItemRef_.OrEmpty();
+  accountItemRef_ = shown.AccountItem;
+  itemBaseRef_ = accountItemRef_ ? accountItemRef_->ItemBase : nullptr;
+  const ItemBaseObj& kind = itemBaseRef_.OrEmpty();
   rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.rank));
-  itemImage->SetPath(ResourceHelper::LoadItemSprite(shown.AccountItem.OrEmpty().ItemBase));
+  itemImage->SetPath(ResourceHelper::LoadItemSprite(itemBaseRef_));
   nameText->SetText(kind.name);
   sellerText->SetLiteralText("Seller: " + shown.AccountWallet.OrEmpty().nickname);
   bidStatusText->SetLiteralText(MarketRules::LatestBidText(shown, "[No Bids Yet]"));
   selectedPrice_ = MarketRules::LowestNextBid(shown);
   priceText->SetText(FormatNumber(selectedPrice_));
+  details.Fill(accountItemRef_);
 
   const std::string me = ZiboSessionHelper::GetAccountWalletId();
   const bool running = !MarketRules::HasEnded(shown, DateUtil::GetCurrentUnixTimestamp());
@@ -50,6 +54,7 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   const bool leads = MarketRules::HasBids(shown) && shown.latestBid->accountWalletId == me;
   const bool own = shown.AccountWallet && shown.AccountWallet->id == me;
   SetBidEnabled(running && !leads && !own);
+  ForceContentCalculate();
 }
 
 // Newest first, as the server sends them; nicknames are drawn as they are written.
@@ -70,6 +75,9 @@ void MarketplaceAuctionItemBidController::ShowHistory(const MarketplaceBuyContro
 void MarketplaceAuctionItemBidController::DisplayPopup() {
   PlayClick();
   LobbyUiTransitionUtility::Show(mainPopup);
+  subPopup->SetActive(true);
+  ForceContentCalculate();
+  DelayRefreshButton(REFRESH_DELAY_SECONDS);
 }
 
 void MarketplaceAuctionItemBidController::ClosePopup() {
@@ -82,34 +90,72 @@ void MarketplaceAuctionItemBidController::HidePopup() { LobbyUiTransitionUtility
 void MarketplaceAuctionItemBidController::DisableBid() { SetBidEnabled(false); }
 
 void MarketplaceAuctionItemBidController::SetBidEnabled(bool enabled) {
-  SetActionEnabled(bidBusy_, enabled, DISABLED_ALPHA);
+  SetActionEnabled(bidButtonGroup_, enabled, DISABLED_ALPHA);
+}
+
+void MarketplaceAuctionItemBidController::DelayRefreshButton(double seconds) {
+  refreshDelay_.Stop();
+  SetActionEnabled(refreshButtonGroup_, false, DISABLED_ALPHA);
+  refreshDelay_ = StartRoutine(EnableRefreshAfter(seconds));
+}
+
+Routine MarketplaceAuctionItemBidController::EnableRefreshAfter(double seconds) {
+  co_await RealSeconds(seconds);
+  SetActionEnabled(refreshButtonGroup_, true, DISABLED_ALPHA);
+}
+
+// Fetches the listing's bids again; the popup opens anew with them.
+void MarketplaceAuctionItemBidController::RefreshPlaceBid() {
+  PlayClick();
+  ClosePopup();
+  if (marketplaceBuyController_ && marketplaceItemRef_) {
+    marketplaceBuyController_->InitiateDisplayPlaceBid(marketplaceItemRef_);
+  }
+}
+
+// The details change height with the item's kind: laid out now, and once more when the rows know their sizes.
+void MarketplaceAuctionItemBidController::ForceContentCalculate() {
+  mainPopup->InvalidateLayout();
+  pendingLayout_.Stop();
+  if (GetNode().IsActiveInHierarchy()) pendingLayout_ = StartRoutine(RecalculateNextFrame());
+}
+
+Routine MarketplaceAuctionItemBidController::RecalculateNextFrame() {
+  co_await NextFrame();
+  mainPopup->InvalidateLayout();
 }
 
 void MarketplaceAuctionItemBidController::AddPrice() {
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
-  if (ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= selectedPrice_ + delta) selectedPrice_ += delta;
+  if (ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= std::int64_t{selectedPrice_} + delta) {
+    selectedPrice_ += delta;
+  }
   priceText->SetText(FormatNumber(selectedPrice_));
 }
 
 void MarketplaceAuctionItemBidController::MinusPrice() {
-  if (!listing_) return;
+  if (!marketplaceItemRef_) return;
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
-  const bool lower = MarketRules::HasBids(*listing_) ? selectedPrice_ - delta > listing_->latestBid->price
-                                                     : selectedPrice_ - delta >= listing_->price;
+  const MarketplaceItemObj& shown = *marketplaceItemRef_;
+  const bool lower = MarketRules::HasBids(shown) ? selectedPrice_ - delta > shown.latestBid->price
+                                                 : selectedPrice_ - delta >= shown.price;
   if (lower) selectedPrice_ -= delta;
   priceText->SetText(FormatNumber(selectedPrice_));
 }
 
+// The yes bids on the listing and the price that the question named, even when the popup was filled anew meanwhile.
 void MarketplaceAuctionItemBidController::AttemptBidItem() {
   PlayClick();
-  lobby->confirmationController->GetConfirmation(Format("Place bid with {0} Rainbow Gems?", selectedPrice_),
-                                                 {this, &MarketplaceAuctionItemBidController::BidItem});
+  lobby->confirmationController->GetConfirmation(
+      Format("Place bid with {0} Rainbow Gems?", selectedPrice_),
+      {this, [this, listing = marketplaceItemRef_, price = selectedPrice_] { PlaceBid(listing, price); }});
 }
 
-// The bid is for the listing and the price that the question named.
-void MarketplaceAuctionItemBidController::BidItem() {
+void MarketplaceAuctionItemBidController::BidItem() { PlaceBid(marketplaceItemRef_, selectedPrice_); }
+
+void MarketplaceAuctionItemBidController::PlaceBid(const Ref<MarketplaceItemObj>& listing, int price) {
   PlayClick();
-  if (buy_ && listing_) buy_->BidItem(listing_, selectedPrice_, bidBusy_);
+  if (marketplaceBuyController_ && listing) marketplaceBuyController_->BidItem(listing, price, bidButtonGroup_);
 }
 
 MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby) {
@@ -117,13 +163,17 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
   auto& popup = holder.Add<MarketplaceAuctionItemBidController>();
   popup.lobby = &lobby;
   const PanelFrame frame =
-      AddPopup(holder, "BidPopup", "Place a Bid", {.width = 1100, .close = HANDLER(popup, ClosePopup)});
+      AddPopup(holder, "BidPopup", "Place a Bid", {.width = 1500, .close = HANDLER(popup, ClosePopup)});
   popup.mainPopup = &frame.root;
-  Node& column = frame.body;
+  popup.subPopup = &AddRow(frame.body, "Sub", {.spacing = Measure::GAP}).Height(720);
 
-  Node& header = AddRow(column, "Item", {.spacing = Measure::GAP}).Height(180);
+  Node& item = AddColumn(*popup.subPopup, "ItemColumn", {.spacing = Measure::SMALL_GAP}).Flex();
+  Node& header = AddRow(item, "Item", {.spacing = Measure::GAP}).Height(180);
   popup.rankBorder = &AddIcon(header, "Image_Border", "", 170);
   popup.itemImage = &AddIcon(popup.rankBorder->GetNode(), "Image_Item", "", 130);
+  popup.quantityText = &AddLabel(popup.rankBorder->GetNode(), "Text_Quantity", "", Type::Outlined(28, Palette::TEXT))
+                            .SetAlign(Align::Right)
+                            .Dock(Edge::Bottom, 36, {0, 14, 0, 10});
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
   popup.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48);
   popup.sellerText = &AddLabel(words, "Text_Seller", "", Type::NOTE).SetAlign(Align::Left);
@@ -131,18 +181,28 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
   popup.timerRoot = &AddRow(words, "Timer", {.spacing = 6}).Height(36);
   AddIcon(*popup.timerRoot, "Icon", "Icons/Clock", 30);
   popup.timerText = &AddLabel(*popup.timerRoot, "Text_Timer", "", Type::Plain(24, Palette::GOLD));
+  popup.detailsScroll = &AddScrollList(item, "DetailsScroll").Flex();
+  popup.detailsScroll->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
+  popup.details = AddMarketItemDetails(popup.detailsScroll->Content(), DetailsHost::BidPopup);
+  popup.details.quantityText = popup.quantityText;
 
-  AddLabel(column, "Text_History", "Bid History", Type::CAPTION).Height(36);
-  popup.history = &AddScrollList(column, "History").Height(220);
+  Node& side = AddColumn(*popup.subPopup, "BidColumn", {.spacing = Measure::SMALL_GAP}).Width(520);
+  Node& historyHead = AddRow(side, "HistoryHead", {.spacing = 8}).Height(64);
+  AddLabel(historyHead, "Text_History", "Bid History", Type::CAPTION).SetAlign(Align::Left).Flex();
+  popup.refreshButton =
+      &AddTextButton(historyHead, "Button_Refresh", "Refresh", Tone::Quiet, HANDLER(popup, RefreshPlaceBid))
+           .Width(200)
+           .GetNode();
+  popup.history = &AddScrollList(side, "History").Flex();
   popup.history->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
 
-  Node& price = AddRow(column, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(84);
+  Node& price = AddRow(side, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(84);
   AddIconButton(price, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(popup, MinusPrice), 64);
   AddIcon(price, "Icon_Gem", "Item/Gem", 48);
   popup.priceText = &AddLabel(price, "Text_Price", "", Type::NUMBER).Width(200);
   AddIconButton(price, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(popup, AddPrice), 64);
   popup.bidButton =
-      &AddTextButton(AddButtonRow(column), "Button_Bid", "Bid", Tone::Confirm, HANDLER(popup, AttemptBidItem))
+      &AddTextButton(AddButtonRow(side), "Button_Bid", "Bid", Tone::Confirm, HANDLER(popup, AttemptBidItem))
            .Width(380)
            .GetNode();
   return popup;
