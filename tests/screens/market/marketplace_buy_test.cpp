@@ -186,6 +186,8 @@ TEST_F(MarketplaceBuy, AnOutbidPlayerBidsAgainWinsAndCollects) {
   game.Advance(31);
   PressAndSettle("BidPopup/Button_Refresh");
   EXPECT_TRUE(game.ShowsText("[Latest Bid: "));
+  ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
+  EXPECT_EQ(game.FindAll("BidHistoryPopup/HistoryRow").size(), 3u);  // The start, our bid and the rival's.
   const int second = Popup().SelectedPrice();
   EXPECT_EQ(second, first + 2 * ZiboDatabaseHelper::GetMinPriceDelta());
   PressAndSettle("Button_Bid");
@@ -197,6 +199,7 @@ TEST_F(MarketplaceBuy, AnOutbidPlayerBidsAgainWinsAndCollects) {
 
   TestClock().Advance(4 * 24 * HOUR_SECONDS);
   PressAndSettle("BidPopup/Button_Close");
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
   PressAndSettle("Tab_Bids");
   EXPECT_TRUE(game.ShowsText("Bid Won"));
   game.Screenshot("market-bids-won");
