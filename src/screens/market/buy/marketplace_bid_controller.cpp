@@ -53,6 +53,8 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   bidStatusText->SetLiteralText(MarketRules::LatestBidText(shown, "[No Bids Yet]"));
   selectedPrice_ = MarketRules::LowestNextBid(shown);
   priceText->SetText(FormatNumber(selectedPrice_));
+  descriptionText->SetText(kind.desc);
+  descriptionText->GetNode().SetActive(!kind.desc.empty());
   details.Fill(accountItemRef_);
 
   const std::string me = ZiboSessionHelper::GetAccountWalletId();
@@ -200,6 +202,8 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
 
   popup.detailsScroll = &AddScrollList(*popup.subPopup, "DetailsScroll").Height(420);
   popup.detailsScroll->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
+  popup.descriptionText =
+      &AddLabel(popup.detailsScroll->Content(), "Text_Description", "", Type::Plain(26, Palette::MUTED)).Wrap();
   popup.details = AddMarketItemDetails(popup.detailsScroll->Content(), DetailsHost::BidPopup);
   popup.details.quantityText = popup.quantityText;
 

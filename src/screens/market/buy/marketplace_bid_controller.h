@@ -35,6 +35,7 @@ class MarketplaceAuctionItemBidController final : public Component {
   Node* bidButton = nullptr;
   Node* refreshButton = nullptr;
   ScrollView* detailsScroll = nullptr;
+  Label* descriptionText = nullptr;
   MarketItemDetails details;
 
   void SetItem(MarketplaceBuyController& buy, Ref<MarketplaceItemObj> listing,
