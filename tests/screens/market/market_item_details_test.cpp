@@ -7,6 +7,7 @@
 #include "data/catalogue/item_records.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/account/account_item.h"
+#include "engine/ui/label.h"
 #include "screens/market/details/marketplace_helper.h"
 #include "support/base/test_environment.h"
 #include "support/game/game_test.h"
@@ -83,6 +84,29 @@ TEST_F(MarketItemDetailsTest, AFeatureEntryTakesNoStatRow) {
   EXPECT_EQ(details.statRows.rows[0].name->Text(), "Level");
   EXPECT_EQ(details.statRows.rows[1].name->Text(), "Duration");
   EXPECT_FALSE(details.statRows.rows[2].root->IsActiveSelf());
+}
+
+// The bid popup shows what the kind promises, the sell screen what the core rolled, and its enchant after that.
+TEST_F(MarketItemDetailsTest, APrimalCoreShowsTheKindsPromiseOrTheCoresEffects) {
+  const auto core =
+      ItemOf(ZiboDatabaseHelper::GetItemBaseById("fang-core-i"),
+             {{.name = "Grade", .value = "2", .factor = 2}, {.name = "Enchant", .value = "BreakMoon", .factor = 1}});
+  MarketItemDetails bid = Build(DetailsHost::BidPopup);
+  bid.quantityText = &AddLabel(game.Root(), "Quantity");
+  bid.Fill(core);
+  EXPECT_EQ(bid.quantityText->Text(), "+2");
+  EXPECT_EQ(bid.statRows.rows[0].name->Text(), "Primal");
+  EXPECT_FALSE(bid.statRows.rows[1].root->IsActiveSelf());
+
+  MarketItemDetails sell = Build(DetailsHost::SellScreen);
+  sell.Fill(core);
+  ASSERT_TRUE(sell.statGroupRoot->IsActiveSelf());
+  int shown = 0;
+  while (shown < sell.statRows.Count() && sell.statRows.rows[shown].root->IsActiveSelf()) ++shown;
+  ASSERT_GE(shown, 2);
+  EXPECT_NE(sell.statRows.rows[0].name->Text(), "Primal");
+  EXPECT_EQ(sell.statRows.rows[shown - 1].value->Text(), "1");  // The enchant, last.
+  EXPECT_FALSE(sell.metaStatGroupRoot->IsActiveSelf());
 }
 
 // The sell screen finds the pieces of the skill display by their paths when its wiring lacks them.
