@@ -233,6 +233,38 @@ TEST_F(MarketplaceSell, ASecondPressWhileListingIsRefused) {
   EXPECT_EQ(game.server.Calls("list-item"), 1);
 }
 
+TEST_F(MarketplaceSell, EachKindShowsItsOwnDetails) {
+  struct Case {
+    const char* type;
+    const char* shownGroup;  // Empty for a kind that shows none.
+    bool priced;
+  };
+  const Case cases[] = {
+      {"PrimalCore", "Details/StatGroup", true},
+      {"MetaCrystal", "Details/MetaGroup", true},
+      {"ManaCore", "Details/ManaStats", true},
+      {"MorphScroll", "Details/SkillRoot", true},
+      {"SummonStone", "", false},
+  };
+  Open();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.type);
+    Ref<AccountItemObj> chosen;
+    for (const auto& item : Screen().DisplayedItems()) {
+      if (item && !item->IsOnSale() && item->ItemBase && item->ItemBase->type == test.type) chosen = item;
+    }
+    ASSERT_TRUE(chosen);
+    Screen().SelectItem(chosen);
+    game.Settle();
+    EXPECT_EQ(game.IsShown("MarketplaceSellPanel/" + std::string(test.shownGroup)), *test.shownGroup != 0);
+    EXPECT_EQ(game.IsShown("Price/Button_Plus"), test.priced && game.TextOf("Button_List") == "LIST");
+    if (!test.priced) {
+      EXPECT_FALSE(game.IsShown("Button_List") || game.IsShown("Button_Unequip"));
+    }
+    game.Screenshot(std::string("market-sell-") + test.type);
+  }
+}
+
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {
   Open();
   for (const auto& item : Screen().DisplayedItems()) {

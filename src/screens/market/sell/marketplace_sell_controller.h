@@ -12,6 +12,7 @@
 #include "data/records/requests/market_requests.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/lobby_screen.h"
+#include "screens/market/details/market_item_details.h"
 #include "widgets/items/item_grid_list.h"
 
 namespace wendle {
@@ -60,6 +61,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   Label* nameText = nullptr;
   Label* rankNameText = nullptr;
   Label* quantityText = nullptr;
+  ScrollView* detailsScroll = nullptr;
+  MarketItemDetails details;
   Node* priceGroup = nullptr;
   Label* priceText = nullptr;
   Node* sellButton = nullptr;
