@@ -6,6 +6,7 @@
 #include "data/records/market/marketplace.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/market_rules.h"
 #include "screens/market/sell/marketplace_listing_cell.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
@@ -99,6 +100,11 @@ TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   ASSERT_EQ(game.server.Calls("list-item"), 1);
   EXPECT_EQ(game.server.LastData("list-item")["price"].AsInt(), base);
   EXPECT_TRUE(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale());
+  EXPECT_EQ(game.TextOf("Text_ListingLimit"), "3/5");
+  // The inventory and the forges, closed, catch up when they open.
+  const auto& lobby = *Engine::Find<ZiboLobbyController>();
+  EXPECT_TRUE(lobby.HasDirtyScope(LobbyUiScope::Items));
+  EXPECT_TRUE(lobby.HasDirtyScope(LobbyUiScope::Forge));
   EXPECT_TRUE(game.ShowsText("LISTED"));
   PressAndSettle("ObtainedPopup/Button_Ok");
 

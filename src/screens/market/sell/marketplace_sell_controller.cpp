@@ -165,6 +165,11 @@ void MarketplaceSellController::SelectFilterIndex(int index) {
   }
 }
 
+void MarketplaceSellController::ForceScrollRectMax() {
+  PlayClick();
+  sellScroll->ScrollToStart();
+}
+
 void MarketplaceSellController::Deselect() {
   selectedAccountItemRef_ = nullptr;
   selectedItemBaseRef_ = nullptr;

@@ -83,6 +83,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   void InitializeListing();
   void InitializeListing(bool showErrorOnRefresh);
   void SelectFilterIndex(int index);
+  // Back to the first items of the Sell grid.
+  void ForceScrollRectMax();
   void SelectItem(const Stack& item);
   void AddPrice();
   void MinusPrice();

@@ -80,7 +80,9 @@ MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby, Mark
   sell.listingCountText = &AddLabel(tabs, "Text_ListingLimit", "", Type::NUMBER).Width(120);
 
   sell.sellPanel = &AddColumn(window.body, "SellPanel", {.spacing = Measure::SMALL_GAP}).Flex();
-  sell.filterRow = &AddRow(*sell.sellPanel, "Filters", {.spacing = 8}).Height(60);
+  Node& bar = AddRow(*sell.sellPanel, "FilterBar", {.spacing = 8}).Height(64);
+  sell.filterRow = &AddRow(bar, "Filters", {.spacing = 8}).Flex();
+  AddIconButton(bar, "Button_Top", "Icons/ArrowUp", Tone::Quiet, HANDLER(sell, ForceScrollRectMax), 64);
   Node& main = AddRow(*sell.sellPanel, "Main", {.spacing = Measure::GAP}).Flex();
   sell.sellScroll = &AddScrollList(main, "SellItems").Flex();
   sell.sellScroll->Content().AsGrid(
