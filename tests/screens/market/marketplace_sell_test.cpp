@@ -1,9 +1,11 @@
+#include <stdexcept>
 #include <string>
 
 #include "base/date_util.h"
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
+#include "devserver/rules/forging.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -269,6 +271,74 @@ TEST_F(MarketplaceSell, EachKindShowsItsOwnDetails) {
     }
     game.Screenshot(std::string("market-sell-") + test.type);
   }
+}
+
+// The first row that applies decides: the limit before the sale, a team before the grade, and each core's grade as
+// its kind reads it.
+TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
+  devserver::Account& account = game.server.Account("veteran");
+  const auto pieceOf = [&](std::string_view type, bool worn) -> AccountItemObj& {
+    for (const auto& stack : account.accountItems) {
+      const auto kind = FindById(game.server.Realm().world.items, stack->accountItemItemBaseId);
+      if (kind && kind->type == type && stack->quantityOnSale == 0 && devserver::IsWorn(account, stack->id) == worn &&
+          !stack->ItemMetadatas.OrEmpty().GetMetadataByName("Marked")) {
+        devserver::SetMetadata(*stack, "Marked", "", 0);
+        return *stack;
+      }
+    }
+    throw std::runtime_error("the veteran has no such piece");
+  };
+  struct Case {
+    std::string itemId;
+    const char* label;  // Empty where the unequip button stands instead.
+  };
+  AccountItemObj& wornCore = pieceOf("PrimalCore", true);
+  devserver::SetMetadata(wornCore, "Grade", "3", 3);
+  AccountItemObj& gradedCore = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(gradedCore, "Grade", "3", 3);
+  AccountItemObj& coreByValue = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(coreByValue, "Grade", "2", 0);
+  AccountItemObj& manaByValue = pieceOf("ManaCore", false);
+  devserver::SetMetadata(manaByValue, "Grade", "2", 0);
+  AccountItemObj& bareMana = pieceOf("ManaCore", false);
+  devserver::SetMetadata(bareMana, "Grade", "0", 0);
+  const Case cases[] = {
+      {wornCore.id, ""},
+      {gradedCore.id, "NEEDS RESET"},
+      {coreByValue.id, "LIST"},         // A primal core goes by the factor alone...
+      {manaByValue.id, "NEEDS RESET"},  // ...a mana core by the value too.
+      {bareMana.id, "LIST"},
+  };
+  Open();
+  const auto select = [&](const std::string& itemId) {
+    Screen().SelectItem(ZiboSessionHelper::GetAccountItemById(itemId));
+    game.Settle();
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.itemId);
+    select(test.itemId);
+    EXPECT_EQ(game.IsShown("Button_Unequip"), *test.label == 0);
+    if (*test.label != 0) {
+      EXPECT_EQ(game.TextOf("Button_List"), test.label);
+    }
+    EXPECT_EQ(game.IsShown("Price/Button_Plus"), std::string_view(test.label) == "LIST");
+  }
+  select(coreByValue.id);
+  EXPECT_EQ(game.TextOf("Text_Quantity"), "");  // The details, too, read a primal core's grade by its factor.
+
+  const std::string onSale = ZiboSessionHelper::GetOnSaleItemList().front()->id;
+  select(onSale);
+  EXPECT_EQ(game.TextOf("Button_List"), "ON SALE");
+  ZiboSessionHelper::GetAccountWallet()->listLimit = 2;  // Both on-sale stacks use it up.
+  Screen().InitializeMarketplaceSell();
+  select(onSale);
+  EXPECT_EQ(game.TextOf("Button_List"), "MAXED LISTING");
+  ZiboSessionHelper::GetAccountWallet()->listLimit = 0;
+  Screen().InitializeMarketplaceSell();
+  EXPECT_EQ(game.TextOf("Text_ListingLimit"), "N/A");
+  select(bareMana.id);
+  EXPECT_EQ(game.TextOf("Button_List"), "NO LISTING");
+  EXPECT_FALSE(game.CanPress("Button_List"));
 }
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {
