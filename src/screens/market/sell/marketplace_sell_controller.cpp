@@ -89,7 +89,7 @@ void MarketplaceSellController::OnCreated() {
   unequipBusy_ = LobbyBusyButtonUtility::Prepare(unequipButton, Unequip::BUSY_TEXT);
 }
 
-void MarketplaceSellController::Show() {
+void MarketplaceSellController::DisplayMarketplaceSellMainPanel() {
   PlayClick();
   LobbyUiTransitionUtility::Show(mainPanel);
   InitializeMarketplaceSell();

@@ -71,11 +71,13 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   MarketplaceBidHistoryController* bidHistoryPopup = nullptr;
 
   Node* Panel() const override { return mainPanel; }
-  void Show() override;
+  void Show() override { DisplayMarketplaceSellMainPanel(); }
   void Hide() override { HideMarketplaceSellMainPanel(); }
   void Rebuild() override { InitializeMarketplaceSell(); }
 
   void InitializeMarketplaceSell();
+  // Opens with what the cache holds now, on the Sell tab.
+  void DisplayMarketplaceSellMainPanel();
   void CloseMarketplaceSellMainPanel();
   void HideMarketplaceSellMainPanel();
   void DisplaySellPanel();
