@@ -374,6 +374,12 @@ void Sell(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
 }
 
+// A listing's bids are read by the buyer's bid popup and by the seller's bid history.
+void ReadBids(Game& game, BattleDriver& driver) {
+  Trade(game, driver);
+  Sell(game, driver);
+}
+
 void Research(Game& game, BattleDriver&) {
   Try(game,
       {"Button_Laboratory", "ButtonLabResearch", "Card_Zxp/Button_Activate", "ObtainedPopup/Button_Ok",
@@ -544,7 +550,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-account-items", Rummage},
     {"get-items-by-list-type", Trade},
     {"get-items-by-type", Trade},
-    {"get-bids-by-item", Trade},
+    {"get-bids-by-item", ReadBids},
     {"get-bids-by-account", Trade},
     {"bid-item", Trade},
     {"get-account", Trade},

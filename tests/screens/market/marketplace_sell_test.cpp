@@ -7,7 +7,9 @@
 #include "data/records/market/marketplace.h"
 #include "devserver/rules/forging.h"
 #include "engine/ui/control.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/market_rules.h"
 #include "screens/market/sell/marketplace_listing_cell.h"
@@ -339,6 +341,34 @@ TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
   select(bareMana.id);
   EXPECT_EQ(game.TextOf("Button_List"), "NO LISTING");
   EXPECT_FALSE(game.CanPress("Button_List"));
+}
+
+// The world's two listings come back harmed: the running one without its item, the expired one with a status that
+// never ends.
+TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnds) {
+  game.server.Rewrite("get-items-by-account", [](Json& reply) {
+    std::vector<Json>& listings = reply.Find("data")->Items();
+    ASSERT_EQ(listings.size(), 2u);
+    listings[0].Remove("AccountItem");
+    listings[1].Set("status", 2);
+  });
+  Open();
+  PressAndSettle("Tab_Listing");
+  const auto rows =
+      Screen().listingScroll->Content().FindAllInChildren<MarketplaceListingItemNodeController>(Search::ActiveOnly);
+  ASSERT_EQ(rows.size(), 2u);
+  const bool firstHidden = !rows[0]->Listing();
+  const auto& hidden = *rows[firstHidden ? 0 : 1];
+  EXPECT_FALSE(hidden.Listing());
+  EXPECT_EQ(hidden.rootGroup->alpha, 0);
+  EXPECT_FALSE(hidden.rootGroup->interactable);
+  const auto& endless = *rows[firstHidden ? 1 : 0];
+  EXPECT_TRUE(endless.timerRoot->IsActiveSelf());
+  EXPECT_EQ(endless.timerText->Text(), DateUtil::GetDurationShort(TimeSpan{0}));
+  EXPECT_FALSE(endless.relistButton->IsActiveSelf());
+  const std::string itemId = endless.Listing()->AccountItem->id;
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+  EXPECT_FALSE(CanPress(itemId, "Button_ViewBids"));
 }
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {
