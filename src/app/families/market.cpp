@@ -12,10 +12,11 @@ void AttachMarket(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Inventory, BuildInventory(lobby));
   ShopController& shop = BuildShop(lobby);
   lobby.screens.Attach(Screen::Shop, shop);
-  MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby);
+  // Before the buy screen, so that the bid popup lies over the history that it opens beside itself.
+  MarketplaceBidHistoryController& bidHistory = BuildMarketplaceBidHistory(lobby);
+  MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby, bidHistory);
   lobby.screens.Attach(Screen::MarketBuy, buy);
   lobby.hooks.refreshMarketBuy = {&buy, [&buy](bool wasOpen) { buy.RefreshCurrentMode(false, wasOpen); }};
-  MarketplaceBidHistoryController& bidHistory = BuildMarketplaceBidHistory(lobby);
   MarketplaceSellController& sell = BuildMarketplaceSell(lobby, bidHistory);
   lobby.screens.Attach(Screen::MarketSell, sell);
   lobby.hooks.initializeMarketplaceSell = {&sell, &MarketplaceSellController::InitializeMarketplaceSell};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/date_util.h"
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/ui/label.h"
@@ -186,6 +187,8 @@ TEST_F(MarketplaceBuy, AnOutbidPlayerBidsAgainWinsAndCollects) {
   game.Advance(31);
   PressAndSettle("BidPopup/Button_Refresh");
   EXPECT_TRUE(game.ShowsText("[Latest Bid: "));
+  ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
+  EXPECT_EQ(game.FindAll("BidHistoryPopup/HistoryRow").size(), 3u);  // The start, our bid and the rival's.
   const int second = Popup().SelectedPrice();
   EXPECT_EQ(second, first + 2 * ZiboDatabaseHelper::GetMinPriceDelta());
   PressAndSettle("Button_Bid");
@@ -197,6 +200,7 @@ TEST_F(MarketplaceBuy, AnOutbidPlayerBidsAgainWinsAndCollects) {
 
   TestClock().Advance(4 * 24 * HOUR_SECONDS);
   PressAndSettle("BidPopup/Button_Close");
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
   PressAndSettle("Tab_Bids");
   EXPECT_TRUE(game.ShowsText("Bid Won"));
   game.Screenshot("market-bids-won");
@@ -211,7 +215,65 @@ TEST_F(MarketplaceBuy, AnOutbidPlayerBidsAgainWinsAndCollects) {
   EXPECT_EQ(ItemCache::GetAccountItemQuantityByItemBaseId(listing->itemBaseId), held + listing->quantity);
 }
 
-enum class Fault { Slow, Refused, Lost };
+// Who may bid, and the price that the buttons step through, for listings made to order.
+TEST_F(MarketplaceBuy, TheBidButtonAndThePriceFollowTheListing) {
+  Open();
+  const std::string me = ZiboSessionHelper::GetAccountWalletId();
+  const std::int64_t now = DateUtil::GetCurrentUnixTimestamp();
+  const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
+  const auto listingOf = [&](std::string seller, std::string leader, int status, std::int64_t end) {
+    auto listing = MakeRef<MarketplaceItemObj>();
+    listing->id = "made-to-order";
+    listing->price = 500;
+    listing->status = status;
+    listing->endDate = end;
+    listing->AccountWallet = MakeRef<AccountWalletMiniObj>();
+    listing->AccountWallet->id = std::move(seller);
+    if (!leader.empty()) {
+      listing->latestBid = MakeRef<MarketplaceItemBidMiniObj>();
+      listing->latestBid->id = "bid";
+      listing->latestBid->price = 800;
+      listing->latestBid->accountWalletId = std::move(leader);
+    }
+    return listing;
+  };
+  struct Case {
+    const char* what;
+    Ref<MarketplaceItemObj> listing;
+    bool biddable;
+    int start;
+  };
+  const Case cases[] = {
+      {"a rival's, without bids", listingOf("rival", "", 1, now + 60'000), true, 500},
+      {"a rival's, led by another", listingOf("rival", "other", 1, now + 60'000), true, 800 + delta},
+      {"led by the player", listingOf("rival", me, 1, now + 60'000), false, 800 + delta},
+      {"the player's own", listingOf(me, "", 1, now + 60'000), false, 500},
+      {"ended", listingOf("rival", "", 1, now - 1), false, 500},
+      {"of another status, past its end", listingOf("rival", "", 2, now - 1), true, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Popup().SetItem(Screen(), c.listing, {});
+    Popup().DisplayPopup();
+    game.Settle();
+    EXPECT_EQ(game.CanPress("BidPopup/Button_Bid"), c.biddable);
+    EXPECT_EQ(Popup().SelectedPrice(), c.start);
+    Popup().MinusPrice();
+    EXPECT_EQ(Popup().SelectedPrice(), c.start);
+    Popup().AddPrice();
+    Popup().AddPrice();
+    Popup().MinusPrice();
+    EXPECT_EQ(Popup().SelectedPrice(), c.start + delta);
+    Popup().HidePopup();
+  }
+  // No more than the player's gems.
+  ZiboSessionHelper::GetAccountWallet()->gemAmount = 500 + delta / 2;
+  Popup().SetItem(Screen(), cases[0].listing, {});
+  Popup().AddPrice();
+  EXPECT_EQ(Popup().SelectedPrice(), 500);
+}
+
+enum class Fault { Slow, Refused, Lost, SummaryLost };
 
 class MarketplaceBidFault : public MarketplaceBuy, public testing::WithParamInterface<Fault> {};
 
@@ -225,7 +287,9 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
     case Fault::Slow: game.server.Delay("bid-item", 3); break;
     case Fault::Refused: game.server.Refuse("bid-item", "The auction house is closed."); break;
     case Fault::Lost: game.server.DropReply("bid-item"); break;
+    case Fault::SummaryLost: game.server.DropReply("get-account"); break;
   }
+  const int fullLoads = game.server.Calls("get-account-full");
   game.Press("Button_Bid");
   game.Press("Button_Yes");
   game.TryPress("Button_Bid");
@@ -233,17 +297,21 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
   game.Advance(8);
   const int placed = GetParam() == Fault::Refused ? 0 : 1;
   EXPECT_EQ(Gems(), start - placed * price);
-  if (GetParam() == Fault::Slow) {
+  if (GetParam() == Fault::Slow || GetParam() == Fault::SummaryLost) {
     EXPECT_EQ(game.server.Calls("bid-item"), 1);
     EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, Gems());
+    EXPECT_TRUE(game.ShowsText("BID PLACED"));
   }
+  // Without the summary the whole account is loaded again, quietly.
+  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + (GetParam() == Fault::SummaryLost ? 1 : 0));
   if (GetParam() == Fault::Refused) {
     EXPECT_TRUE(game.ShowsText("The auction house is closed."));
   }
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Bid"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault, testing::Values(Fault::Slow, Fault::Refused, Fault::Lost));
+INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault,
+                         testing::Values(Fault::Slow, Fault::Refused, Fault::Lost, Fault::SummaryLost));
 
 // A filter pressed while another is being fetched is fetched in its turn, and reopening the screen resets both the
 // filter and its highlight.

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/market_rules.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
@@ -21,6 +22,12 @@ namespace wendle {
 namespace {
 
 constexpr float DISABLED_ALPHA = 0.8f;
+constexpr float POPUP_WIDTH = 1040;
+constexpr float HISTORY_WIDTH = 820;
+constexpr float POPUP_GAP = 20;
+// Where the two centres lie when both popups share the screen's width.
+constexpr float POPUP_OFFSET = -(HISTORY_WIDTH + POPUP_GAP) / 2;
+constexpr float HISTORY_OFFSET = (POPUP_WIDTH + POPUP_GAP) / 2;
 
 }  // namespace
 
@@ -31,7 +38,8 @@ void MarketplaceAuctionItemBidController::OnCreated() {
 
 void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy, Ref<MarketplaceItemObj> listing,
                                                   const MarketplaceBuyController::Bids& bidHistory) {
-  ShowHistory(bidHistory);
+  PlaceBesideHistory(true);
+  marketplaceBidHistoryController->DisplayPopup(bidHistory, listing);
   marketplaceBuyController_ = buy;
   marketplaceItemRef_ = std::move(listing);
   const MarketplaceItemObj& shown = marketplaceItemRef_.OrEmpty();
@@ -45,6 +53,8 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   bidStatusText->SetLiteralText(MarketRules::LatestBidText(shown, "[No Bids Yet]"));
   selectedPrice_ = MarketRules::LowestNextBid(shown);
   priceText->SetText(FormatNumber(selectedPrice_));
+  descriptionText->SetText(kind.desc);
+  descriptionText->GetNode().SetActive(!kind.desc.empty());
   details.Fill(accountItemRef_);
 
   const std::string me = ZiboSessionHelper::GetAccountWalletId();
@@ -55,21 +65,6 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   const bool own = shown.AccountWallet && shown.AccountWallet->id == me;
   SetBidEnabled(running && !leads && !own);
   ForceContentCalculate();
-}
-
-// Newest first, as the server sends them; nicknames are drawn as they are written.
-void MarketplaceAuctionItemBidController::ShowHistory(const MarketplaceBuyController::Bids& bids) {
-  Node& rows = history->Content();
-  rows.DestroyChildren();
-  for (const auto& bid : bids) {
-    if (!bid) continue;
-    Node& row = AddPlate(rows, "HistoryRow", Plate::Row).AsRow({.spacing = 12, .padding = {16, 6}});
-    row.Height(52);
-    AddLabel(row, "Text_Bidder").SetLiteralText(bid->AccountWallet.OrEmpty().nickname).SetAlign(Align::Left).Flex();
-    AddIcon(row, "Icon_Gem", "Item/Gem", 32);
-    AddLabel(row, "Text_Price", FormatNumber(bid->price), Type::NUMBER).Width(140);
-  }
-  if (rows.ChildCount() == 0) AddLabel(rows, "Text_NoBids", "No bids yet", Type::NOTE).Height(52);
 }
 
 void MarketplaceAuctionItemBidController::DisplayPopup() {
@@ -85,7 +80,23 @@ void MarketplaceAuctionItemBidController::ClosePopup() {
   HidePopup();
 }
 
-void MarketplaceAuctionItemBidController::HidePopup() { LobbyUiTransitionUtility::Hide(mainPopup); }
+// The history opened with the popup closes with it, at once, so that it can be centred again unseen.
+void MarketplaceAuctionItemBidController::HidePopup() {
+  LobbyUiTransitionUtility::Hide(mainPopup);
+  if (marketplaceBidHistoryController->IsShown()) {
+    LobbyUiTransitionUtility::HideImmediate(marketplaceBidHistoryController->popupPanel);
+  }
+  PlaceBesideHistory(false);
+}
+
+// The history's transition keeps the place where it shows, so the place is taken anew with it.
+void MarketplaceAuctionItemBidController::PlaceBesideHistory(bool beside) {
+  Node* panel = marketplaceBidHistoryController->popupPanel;
+  Node* frame = panel->FindChild("Popup");
+  if (!frame) return;
+  frame->SetPosition({beside ? HISTORY_OFFSET : 0, 0});
+  LobbyUiTransitionUtility::CaptureCurrentShownLayout(panel);
+}
 
 void MarketplaceAuctionItemBidController::DisableBid() { SetBidEnabled(false); }
 
@@ -158,17 +169,20 @@ void MarketplaceAuctionItemBidController::PlaceBid(const Ref<MarketplaceItemObj>
   if (marketplaceBuyController_ && listing) marketplaceBuyController_->BidItem(listing, price, bidButtonGroup_);
 }
 
-MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby) {
+MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby,
+                                                              MarketplaceBidHistoryController& history) {
   Node& holder = lobby.popupLayer->AddChild("MarketplaceBid");
   auto& popup = holder.Add<MarketplaceAuctionItemBidController>();
   popup.lobby = &lobby;
-  const PanelFrame frame =
-      AddPopup(holder, "BidPopup", "Place a Bid", {.width = 1500, .close = HANDLER(popup, ClosePopup)});
+  popup.marketplaceBidHistoryController = &history;
+  // The history beside it dims the lobby for both.
+  const PanelFrame frame = AddPopup(holder, "BidPopup", "Place a Bid",
+                                    {.width = POPUP_WIDTH, .close = HANDLER(popup, ClosePopup), .dims = false});
   popup.mainPopup = &frame.root;
-  popup.subPopup = &AddRow(frame.body, "Sub", {.spacing = Measure::GAP}).Height(720);
+  frame.body.SetPosition({POPUP_OFFSET, 0});
+  popup.subPopup = &AddColumn(frame.body, "Sub", {.spacing = Measure::SMALL_GAP});
 
-  Node& item = AddColumn(*popup.subPopup, "ItemColumn", {.spacing = Measure::SMALL_GAP}).Flex();
-  Node& header = AddRow(item, "Item", {.spacing = Measure::GAP}).Height(180);
+  Node& header = AddRow(*popup.subPopup, "Item", {.spacing = Measure::GAP}).Height(180);
   popup.rankBorder = &AddIcon(header, "Image_Border", "", 170);
   popup.itemImage = &AddIcon(popup.rankBorder->GetNode(), "Image_Item", "", 130);
   popup.quantityText = &AddLabel(popup.rankBorder->GetNode(), "Text_Quantity", "", Type::Outlined(28, Palette::TEXT))
@@ -181,30 +195,25 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
   popup.timerRoot = &AddRow(words, "Timer", {.spacing = 6}).Height(36);
   AddIcon(*popup.timerRoot, "Icon", "Icons/Clock", 30);
   popup.timerText = &AddLabel(*popup.timerRoot, "Text_Timer", "", Type::Plain(24, Palette::GOLD));
-  popup.detailsScroll = &AddScrollList(item, "DetailsScroll").Flex();
+  popup.refreshButton =
+      &AddTextButton(header, "Button_Refresh", "Refresh", Tone::Quiet, HANDLER(popup, RefreshPlaceBid))
+           .Width(200)
+           .GetNode();
+
+  popup.detailsScroll = &AddScrollList(*popup.subPopup, "DetailsScroll").Height(420);
   popup.detailsScroll->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
+  popup.descriptionText =
+      &AddLabel(popup.detailsScroll->Content(), "Text_Description", "", Type::Plain(26, Palette::MUTED)).Wrap();
   popup.details = AddMarketItemDetails(popup.detailsScroll->Content(), DetailsHost::BidPopup);
   popup.details.quantityText = popup.quantityText;
 
-  Node& side = AddColumn(*popup.subPopup, "BidColumn", {.spacing = Measure::SMALL_GAP}).Width(520);
-  Node& historyHead = AddRow(side, "HistoryHead", {.spacing = 8}).Height(64);
-  AddLabel(historyHead, "Text_History", "Bid History", Type::CAPTION).SetAlign(Align::Left).Flex();
-  popup.refreshButton =
-      &AddTextButton(historyHead, "Button_Refresh", "Refresh", Tone::Quiet, HANDLER(popup, RefreshPlaceBid))
-           .Width(200)
-           .GetNode();
-  popup.history = &AddScrollList(side, "History").Flex();
-  popup.history->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
-
-  Node& price = AddRow(side, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(84);
-  AddIconButton(price, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(popup, MinusPrice), 64);
-  AddIcon(price, "Icon_Gem", "Item/Gem", 48);
-  popup.priceText = &AddLabel(price, "Text_Price", "", Type::NUMBER).Width(200);
-  AddIconButton(price, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(popup, AddPrice), 64);
+  Node& bid = AddRow(*popup.subPopup, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(96);
+  AddIconButton(bid, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(popup, MinusPrice), 64);
+  AddIcon(bid, "Icon_Gem", "Item/Gem", 48);
+  popup.priceText = &AddLabel(bid, "Text_Price", "", Type::NUMBER).Width(180);
+  AddIconButton(bid, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(popup, AddPrice), 64);
   popup.bidButton =
-      &AddTextButton(AddButtonRow(side), "Button_Bid", "Bid", Tone::Confirm, HANDLER(popup, AttemptBidItem))
-           .Width(380)
-           .GetNode();
+      &AddTextButton(bid, "Button_Bid", "Bid", Tone::Confirm, HANDLER(popup, AttemptBidItem)).Width(320).GetNode();
   return popup;
 }
 

@@ -12,6 +12,7 @@ namespace wendle {
 
 class Label;
 class Picture;
+class MarketplaceBidHistoryController;
 class ScrollView;
 
 class MarketplaceAuctionItemBidController final : public Component {
@@ -19,6 +20,7 @@ class MarketplaceAuctionItemBidController final : public Component {
   static constexpr double REFRESH_DELAY_SECONDS = 30;
 
   ZiboLobbyController* lobby = nullptr;
+  MarketplaceBidHistoryController* marketplaceBidHistoryController = nullptr;
   Node* mainPopup = nullptr;
   Node* subPopup = nullptr;
   Picture* rankBorder = nullptr;
@@ -33,7 +35,7 @@ class MarketplaceAuctionItemBidController final : public Component {
   Node* bidButton = nullptr;
   Node* refreshButton = nullptr;
   ScrollView* detailsScroll = nullptr;
-  ScrollView* history = nullptr;
+  Label* descriptionText = nullptr;
   MarketItemDetails details;
 
   void SetItem(MarketplaceBuyController& buy, Ref<MarketplaceItemObj> listing,
@@ -56,7 +58,8 @@ class MarketplaceAuctionItemBidController final : public Component {
  private:
   void OnCreated() override;
   void SetBidEnabled(bool enabled);
-  void ShowHistory(const MarketplaceBuyController::Bids& bids);
+  // The popup to the left, its history to the right; the history is centred again for the sell screen.
+  void PlaceBesideHistory(bool beside);
   void PlaceBid(const Ref<MarketplaceItemObj>& listing, int price);
   void ForceContentCalculate();
   Routine EnableRefreshAfter(double seconds);
@@ -73,8 +76,8 @@ class MarketplaceAuctionItemBidController final : public Component {
   RoutineHandle pendingLayout_;
 };
 
-// "BidPopup", with "Button_Plus", "Button_Minus", "Button_Bid", "Button_Refresh", the item's "Details" and a
-// "HistoryRow" per bid.
-MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby);
+// "BidPopup", with "Button_Plus", "Button_Minus", "Button_Bid", "Button_Refresh" and the item's "Details".
+MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby,
+                                                              MarketplaceBidHistoryController& history);
 
 }  // namespace wendle

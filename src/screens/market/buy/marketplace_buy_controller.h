@@ -16,6 +16,7 @@ namespace wendle {
 class Button;
 class InlineBusyTarget;
 class MarketplaceAuctionItemBidController;
+class MarketplaceBidHistoryController;
 class ScrollView;
 class VirtualizedGridView;
 class ZiboLobbyController;
@@ -102,6 +103,6 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
 };
 
 // "MarketplaceBuyPanel" with "Tab_Auction", "Tab_Bids", a "Filter_<n>" per item kind, and "Listing" and "Bid" cells.
-MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby);
+MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby, MarketplaceBidHistoryController& history);
 
 }  // namespace wendle
