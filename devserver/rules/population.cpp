@@ -144,6 +144,7 @@ void Populate(Realm& realm) {
     ListHeldGoods(realm, *account);
     GivePast(realm, *account);
   }
+  TendMarket(realm);  // The rivals have had time to bid on what the players listed before.
 }
 
 Account& CreateAccount(Realm& realm) {

@@ -361,11 +361,23 @@ void Win(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceBuyPanel/Button_Close"});
 }
 
-// The sell screen: list a core at its base price, then look at the listings.
+// The sell screen: list a scroll, relist an expired listing, then a day later look at the bids of a sold one and
+// collect both the gems and the item that nobody bid on.
 void Sell(Game& game, BattleDriver&) {
+  constexpr double PAST_THE_END_SECONDS = 25 * 3600;
   Try(game, {"Button_Auction", "ButtonSell", "SellFilter_4", "Cell", "Button_List", "Button_Yes",
-             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
-             "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Relist", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok"});
+  TestClock().Advance(PAST_THE_END_SECONDS);
+  Try(game, {"Tab_Listing", "MyListing/Button_ViewBids", "BidHistoryPopup/Button_Close", "ErrorPanel/Button_Ok",
+             "MyListing/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MyListing/Button_Collect",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+}
+
+// A listing's bids are read by the buyer's bid popup and by the seller's bid history.
+void ReadBids(Game& game, BattleDriver& driver) {
+  Trade(game, driver);
+  Sell(game, driver);
 }
 
 void Research(Game& game, BattleDriver&) {
@@ -538,7 +550,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-account-items", Rummage},
     {"get-items-by-list-type", Trade},
     {"get-items-by-type", Trade},
-    {"get-bids-by-item", Trade},
+    {"get-bids-by-item", ReadBids},
     {"get-bids-by-account", Trade},
     {"bid-item", Trade},
     {"get-account", Trade},
@@ -546,6 +558,9 @@ constexpr Encounter ENCOUNTERS[] = {
     {"collect-bid-return", Win},
     {"list-item", Sell},
     {"get-items-by-account", Sell},
+    {"relist-item", Sell},
+    {"collect-item-sales", Sell},
+    {"collect-item-return", Sell},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},

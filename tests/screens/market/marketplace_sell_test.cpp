@@ -1,11 +1,16 @@
+#include <stdexcept>
 #include <string>
 
 #include "base/date_util.h"
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
+#include "devserver/rules/forging.h"
 #include "engine/ui/control.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/market_rules.h"
 #include "screens/market/sell/marketplace_listing_cell.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
@@ -99,6 +104,11 @@ TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   ASSERT_EQ(game.server.Calls("list-item"), 1);
   EXPECT_EQ(game.server.LastData("list-item")["price"].AsInt(), base);
   EXPECT_TRUE(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale());
+  EXPECT_EQ(game.TextOf("Text_ListingLimit"), "3/5");
+  // The inventory and the forges, closed, catch up when they open.
+  const auto& lobby = *Engine::Find<ZiboLobbyController>();
+  EXPECT_TRUE(lobby.HasDirtyScope(LobbyUiScope::Items));
+  EXPECT_TRUE(lobby.HasDirtyScope(LobbyUiScope::Forge));
   EXPECT_TRUE(game.ShowsText("LISTED"));
   PressAndSettle("ObtainedPopup/Button_Ok");
 
@@ -231,6 +241,134 @@ TEST_F(MarketplaceSell, ASecondPressWhileListingIsRefused) {
   game.server.Release();
   game.Advance(2);
   EXPECT_EQ(game.server.Calls("list-item"), 1);
+}
+
+TEST_F(MarketplaceSell, EachKindShowsItsOwnDetails) {
+  struct Case {
+    const char* type;
+    const char* shownGroup;  // Empty for a kind that shows none.
+    bool priced;
+  };
+  const Case cases[] = {
+      {"PrimalCore", "Details/StatGroup", true},
+      {"MetaCrystal", "Details/MetaGroup", true},
+      {"ManaCore", "Details/ManaStats", true},
+      {"MorphScroll", "Details/SkillRoot", true},
+      {"SummonStone", "", false},
+  };
+  Open();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.type);
+    Ref<AccountItemObj> chosen;
+    for (const auto& item : Screen().DisplayedItems()) {
+      if (item && !item->IsOnSale() && item->ItemBase && item->ItemBase->type == test.type) chosen = item;
+    }
+    ASSERT_TRUE(chosen);
+    Screen().SelectItem(chosen);
+    game.Settle();
+    EXPECT_EQ(game.IsShown("MarketplaceSellPanel/" + std::string(test.shownGroup)), *test.shownGroup != 0);
+    EXPECT_EQ(game.IsShown("Price/Button_Plus"), test.priced && game.TextOf("Button_List") == "LIST");
+    if (!test.priced) {
+      EXPECT_FALSE(game.IsShown("Button_List") || game.IsShown("Button_Unequip"));
+    }
+    game.Screenshot(std::string("market-sell-") + test.type);
+  }
+}
+
+// The first row that applies decides: the limit before the sale, a team before the grade, and each core's grade as
+// its kind reads it.
+TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
+  devserver::Account& account = game.server.Account("veteran");
+  const auto pieceOf = [&](std::string_view type, bool worn) -> AccountItemObj& {
+    for (const auto& stack : account.accountItems) {
+      const auto kind = FindById(game.server.Realm().world.items, stack->accountItemItemBaseId);
+      if (kind && kind->type == type && stack->quantityOnSale == 0 && devserver::IsWorn(account, stack->id) == worn &&
+          !stack->ItemMetadatas.OrEmpty().GetMetadataByName("Marked")) {
+        devserver::SetMetadata(*stack, "Marked", "", 0);
+        return *stack;
+      }
+    }
+    throw std::runtime_error("the veteran has no such piece");
+  };
+  struct Case {
+    std::string itemId;
+    const char* label;  // Empty where the unequip button stands instead.
+  };
+  AccountItemObj& wornCore = pieceOf("PrimalCore", true);
+  devserver::SetMetadata(wornCore, "Grade", "3", 3);
+  AccountItemObj& gradedCore = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(gradedCore, "Grade", "3", 3);
+  AccountItemObj& coreByValue = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(coreByValue, "Grade", "2", 0);
+  AccountItemObj& manaByValue = pieceOf("ManaCore", false);
+  devserver::SetMetadata(manaByValue, "Grade", "2", 0);
+  AccountItemObj& bareMana = pieceOf("ManaCore", false);
+  devserver::SetMetadata(bareMana, "Grade", "0", 0);
+  const Case cases[] = {
+      {wornCore.id, ""},
+      {gradedCore.id, "NEEDS RESET"},
+      {coreByValue.id, "LIST"},         // A primal core goes by the factor alone...
+      {manaByValue.id, "NEEDS RESET"},  // ...a mana core by the value too.
+      {bareMana.id, "LIST"},
+  };
+  Open();
+  const auto select = [&](const std::string& itemId) {
+    Screen().SelectItem(ZiboSessionHelper::GetAccountItemById(itemId));
+    game.Settle();
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.itemId);
+    select(test.itemId);
+    EXPECT_EQ(game.IsShown("Button_Unequip"), *test.label == 0);
+    if (*test.label != 0) {
+      EXPECT_EQ(game.TextOf("Button_List"), test.label);
+    }
+    EXPECT_EQ(game.IsShown("Price/Button_Plus"), std::string_view(test.label) == "LIST");
+  }
+  select(coreByValue.id);
+  EXPECT_EQ(game.TextOf("Text_Quantity"), "");  // The details, too, read a primal core's grade by its factor.
+
+  const std::string onSale = ZiboSessionHelper::GetOnSaleItemList().front()->id;
+  select(onSale);
+  EXPECT_EQ(game.TextOf("Button_List"), "ON SALE");
+  ZiboSessionHelper::GetAccountWallet()->listLimit = 2;  // Both on-sale stacks use it up.
+  Screen().InitializeMarketplaceSell();
+  select(onSale);
+  EXPECT_EQ(game.TextOf("Button_List"), "MAXED LISTING");
+  ZiboSessionHelper::GetAccountWallet()->listLimit = 0;
+  Screen().InitializeMarketplaceSell();
+  EXPECT_EQ(game.TextOf("Text_ListingLimit"), "N/A");
+  select(bareMana.id);
+  EXPECT_EQ(game.TextOf("Button_List"), "NO LISTING");
+  EXPECT_FALSE(game.CanPress("Button_List"));
+}
+
+// The world's two listings come back harmed: the running one without its item, the expired one with a status that
+// never ends.
+TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnds) {
+  game.server.Rewrite("get-items-by-account", [](Json& reply) {
+    std::vector<Json>& listings = reply.Find("data")->Items();
+    ASSERT_EQ(listings.size(), 2u);
+    listings[0].Remove("AccountItem");
+    listings[1].Set("status", 2);
+  });
+  Open();
+  PressAndSettle("Tab_Listing");
+  const auto rows =
+      Screen().listingScroll->Content().FindAllInChildren<MarketplaceListingItemNodeController>(Search::ActiveOnly);
+  ASSERT_EQ(rows.size(), 2u);
+  const bool firstHidden = !rows[0]->Listing();
+  const auto& hidden = *rows[firstHidden ? 0 : 1];
+  EXPECT_FALSE(hidden.Listing());
+  EXPECT_EQ(hidden.rootGroup->alpha, 0);
+  EXPECT_FALSE(hidden.rootGroup->interactable);
+  const auto& endless = *rows[firstHidden ? 1 : 0];
+  EXPECT_TRUE(endless.timerRoot->IsActiveSelf());
+  EXPECT_EQ(endless.timerText->Text(), DateUtil::GetDurationShort(TimeSpan{0}));
+  EXPECT_FALSE(endless.relistButton->IsActiveSelf());
+  const std::string itemId = endless.Listing()->AccountItem->id;
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+  EXPECT_FALSE(CanPress(itemId, "Button_ViewBids"));
 }
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {

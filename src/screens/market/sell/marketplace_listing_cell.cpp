@@ -9,6 +9,7 @@
 #include "engine/ui/offscreen_skip.h"
 #include "engine/ui/picture.h"
 #include "screens/market/buy/market_rules.h"
+#include "screens/market/details/marketplace_helper.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "session/resource_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
@@ -67,7 +68,7 @@ void MarketplaceListingItemNodeController::SetItem(MarketplaceSellController& ma
   const MarketplaceItemObj& listing = *marketplaceItemRef_;
   rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(itemBaseRef_->rank));
   itemImage->SetPath(ResourceHelper::LoadItemSprite(itemBaseRef_));
-  nameText->SetText(itemBaseRef_->name);
+  nameText->SetText(MarketplaceHelper::GetMarketplaceItemName(accountItemRef_));
 
   const bool bids = MarketRules::HasBids(listing);
   const bool ended = MarketRules::HasEnded(listing, DateUtil::GetCurrentUnixTimestamp());

@@ -89,7 +89,7 @@ void MarketplaceSellController::OnCreated() {
   unequipBusy_ = LobbyBusyButtonUtility::Prepare(unequipButton, Unequip::BUSY_TEXT);
 }
 
-void MarketplaceSellController::Show() {
+void MarketplaceSellController::DisplayMarketplaceSellMainPanel() {
   PlayClick();
   LobbyUiTransitionUtility::Show(mainPanel);
   InitializeMarketplaceSell();
@@ -165,10 +165,16 @@ void MarketplaceSellController::SelectFilterIndex(int index) {
   }
 }
 
+void MarketplaceSellController::ForceScrollRectMax() {
+  PlayClick();
+  sellScroll->ScrollToStart();
+}
+
 void MarketplaceSellController::Deselect() {
   selectedAccountItemRef_ = nullptr;
   selectedItemBaseRef_ = nullptr;
   list_.Deselect();
+  details.manaStatsView.Clear();
   detailsPanel->SetActive(false);
   choosePrompt->SetActive(true);
   sellGrid->RefreshAllVisibleCells();
@@ -201,14 +207,13 @@ void MarketplaceSellController::SelectItem(const Stack& item) {
   selectedItemBaseRef_ = kind;
   list_.Select(item->id);
   selectedPrice_ = kind->basePrice;
-  rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind->rank));
-  itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
-  nameText->SetText(kind->name);
-  rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(kind->rank));
-  quantityText->SetText(CellCount(*item, *kind));
+  details.Fill(item);
   RefreshButton(*item, *kind);
   detailsPanel->SetActive(true);
   choosePrompt->SetActive(false);
+  // The rows differ in number by kind: the column is laid out anew, from its top.
+  detailsPanel->InvalidateLayout();
+  detailsScroll->ScrollToStart();
   sellGrid->RefreshAllVisibleCells();
 }
 

@@ -12,6 +12,7 @@
 #include "data/records/requests/market_requests.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/lobby_screen.h"
+#include "screens/market/details/market_item_details.h"
 #include "widgets/items/item_grid_list.h"
 
 namespace wendle {
@@ -60,6 +61,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   Label* nameText = nullptr;
   Label* rankNameText = nullptr;
   Label* quantityText = nullptr;
+  ScrollView* detailsScroll = nullptr;
+  MarketItemDetails details;
   Node* priceGroup = nullptr;
   Label* priceText = nullptr;
   Node* sellButton = nullptr;
@@ -68,11 +71,13 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   MarketplaceBidHistoryController* bidHistoryPopup = nullptr;
 
   Node* Panel() const override { return mainPanel; }
-  void Show() override;
+  void Show() override { DisplayMarketplaceSellMainPanel(); }
   void Hide() override { HideMarketplaceSellMainPanel(); }
   void Rebuild() override { InitializeMarketplaceSell(); }
 
   void InitializeMarketplaceSell();
+  // Opens with what the cache holds now, on the Sell tab.
+  void DisplayMarketplaceSellMainPanel();
   void CloseMarketplaceSellMainPanel();
   void HideMarketplaceSellMainPanel();
   void DisplaySellPanel();
@@ -80,6 +85,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   void InitializeListing();
   void InitializeListing(bool showErrorOnRefresh);
   void SelectFilterIndex(int index);
+  // Back to the first items of the Sell grid.
+  void ForceScrollRectMax();
   void SelectItem(const Stack& item);
   void AddPrice();
   void MinusPrice();
