@@ -21,8 +21,6 @@ using Server = ServerFixture;
 TEST_F(Server, NoMalformedOrForeignRequestChangesAnything) {
   SignIn("veteran");
   Get("refresh-boss-raid-board?accountWalletId={id}");
-  // Rivals bid on the players' listings as the clock passes, whoever asks next: let them do so first.
-  Get("get-items-by-list-type?listType=1");
   const std::string before = Snapshot();
   const std::string other = server.Account("adventurer").id;
   const std::string bodies[] = {"",
