@@ -310,6 +310,44 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Bid"));
 }
 
+// The gems of a lost bid come back once, though the collect button is tapped twice or its reply never comes.
+TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
+  Open();
+  const int start = Gems();
+  for (int listing = 0; listing < 2; ++listing) {
+    ASSERT_TRUE(OpenUnbidListing());
+    PressAndSettle("Button_Bid");
+    PressAndSettle("Button_Yes");
+    PressAndSettle("ObtainedPopup/Button_Ok");
+    PressAndSettle("BidPopup/Button_Close");
+  }
+  TestClock().Advance(HOUR_SECONDS);
+  PressAndSettle("Tab_Bids");
+  ASSERT_EQ(game.FindAll("Bids/Bid").size(), 2u);
+  const int held = start - Gems();
+
+  game.server.Delay("collect-bid-return", 2);
+  game.Press("Bid/Button_Collect");
+  game.TryPress("Bid/Button_Collect");
+  game.Advance(4);
+  EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  const int returned = Gems() - (start - held);
+  EXPECT_GT(returned, 0);
+
+  game.server.Heal();
+  game.server.DropReply("collect-bid-return");
+  game.Press("Bid/Button_Collect");
+  game.Advance(8);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.server.Heal();
+  game.TryPress("Bid/Button_Collect");
+  game.Advance(2);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.TryPress("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(Gems(), start);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault,
                          testing::Values(Fault::Slow, Fault::Refused, Fault::Lost, Fault::SummaryLost));
 
