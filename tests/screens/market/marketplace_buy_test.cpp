@@ -165,6 +165,12 @@ TEST_F(MarketplaceBuy, TheRefreshButtonRestsForThirtySecondsAfterEachDisplay) {
   EXPECT_EQ(game.server.Calls("get-bids-by-item"), fetches + 1);
   EXPECT_TRUE(game.IsShown("BidPopup"));
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Refresh"));
+
+  // When the hub clears the lobby, the popups go with the screen.
+  Screen().Hide();
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("BidPopup"));
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
 }
 
 // Bid, be outbid by a rival, bid again and win: the item arrives and every gem that a lost bid held comes back.

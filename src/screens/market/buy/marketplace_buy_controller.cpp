@@ -107,7 +107,11 @@ void MarketplaceBuyController::CloseMarketplaceBuyMainPanel() {
   HideMarketplaceBuyMainPanel();
 }
 
-void MarketplaceBuyController::HideMarketplaceBuyMainPanel() { LobbyUiTransitionUtility::Hide(mainPanel); }
+// The bid popup and its history lie over the screen and go with it, also when the hub clears the lobby.
+void MarketplaceBuyController::HideMarketplaceBuyMainPanel() {
+  LobbyUiTransitionUtility::Hide(mainPanel);
+  if (bidPlacerController->mainPopup->IsActiveSelf()) bidPlacerController->HidePopup();
+}
 
 void MarketplaceBuyController::SwitchTo(int mode) {
   auctionPanel->SetActive(mode == AUCTION_MODE);
