@@ -144,7 +144,11 @@ void Populate(Realm& realm) {
   for (const auto& gym : realm.state.gyms) HandToRival(realm, *gym);
   TendRaids(realm);
   StockMarket(realm);
-  for (const auto& account : seedAccounts) GivePast(realm, *account);
+  for (const auto& account : seedAccounts) {
+    ListHeldGoods(realm, *account);
+    GivePast(realm, *account);
+  }
+  TendMarket(realm);  // The rivals have had time to bid on what the players listed before.
 }
 
 Account& CreateAccount(Realm& realm) {
