@@ -48,8 +48,10 @@ void Engine::AddScene(std::string name, SceneBuilder build) { systems_->builders
 void Engine::Frame(float seconds) {
   Update(seconds);
   if (systems_->platform.window.IsMinimized()) return;
-  Draw();
-  systems_->platform.renderer.EndFrame();
+  // A frame that would show the same is left out.
+  if (systems_->renderer.Draw(systems_->canvas, systems_->platform.window.Size())) {
+    systems_->platform.renderer.EndFrame();
+  }
 }
 
 void Engine::Update(float seconds) {
