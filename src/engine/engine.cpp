@@ -20,7 +20,10 @@ namespace wendle {
 
 struct Engine::Systems {
   explicit Systems(Platform& platform)
-      : platform(platform), pictures(platform.resources), renderer(platform.renderer), input(platform.window, canvas) {}
+      : platform(platform),
+        pictures(platform.resources, platform.pictureCache),
+        renderer(platform.renderer),
+        input(platform.window, canvas) {}
 
   Platform& platform;
   Time time;
