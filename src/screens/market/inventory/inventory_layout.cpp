@@ -49,6 +49,19 @@ void AddActions(Node& details, InventoryController& inventory) {
   inventory.openAllText = &CaptionOf(openAll);
 }
 
+void AddCoreActions(Node& details, InventoryController& inventory) {
+  inventory.primalCoreButtons =
+      &AddRow(details, "CoreActions", {.spacing = Measure::SMALL_GAP, .align = Align::Center}).Height(84);
+  inventory.upgradeButton = &AddAction(*inventory.primalCoreButtons, "Button_Upgrade", "Upgrade", Tone::Confirm,
+                                       HANDLER(inventory, UpgradeItem));
+  inventory.salvageButton = &AddAction(*inventory.primalCoreButtons, "Button_Salvage", "Salvage", Tone::Danger,
+                                       HANDLER(inventory, InitiateSalvageItem));
+  Button& salvageAll = AddTextButton(details, "Button_SalvageAll", "Salvage All", Tone::Danger,
+                                     HANDLER(inventory, InitiateSalvageAllItem));
+  inventory.salvageAllButtons = &salvageAll.Height(72).GetNode();
+  inventory.salvageAllText = &CaptionOf(salvageAll);
+}
+
 void AddDetails(Node& body, InventoryController& inventory) {
   Node& side = AddPlate(body, "Side", Plate::Well).Width(DETAILS_WIDTH).GetNode();
   inventory.choosePrompt = &AddNotice(side, "Choose an item", "Icons/Empty");
@@ -59,6 +72,7 @@ void AddDetails(Node& body, InventoryController& inventory) {
   inventory.statRows = AddDetailRows(*inventory.detailsPanel, "Stat", STAT_ROWS);
   AddColumn(*inventory.detailsPanel, "Space").Flex();
   AddActions(*inventory.detailsPanel, inventory);
+  AddCoreActions(*inventory.detailsPanel, inventory);
 }
 
 }  // namespace
