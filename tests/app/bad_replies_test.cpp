@@ -331,11 +331,39 @@ void Shop(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "ShopPopup/Button_Close", "ShopPanel/Button_Close"});
 }
 
-// The inventory: open chests one and many at a time, use an energy pack, and take a core out of the teams.
+// The inventory: open chests one and many at a time, take a core out of the teams, upgrade and salvage cores, and
+// salvage the spare ones of a rank, each reloading the items.
 void Rummage(Game& game, BattleDriver&) {
-  Try(game, {"Button_Inventory", "Tab_Chest", "Cell", "Button_Open", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
-             "Cell", "Button_OpenAll", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_PrimalCore", "Cell",
-             "Button_Unequip", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+  Try(game, {"Button_Inventory",
+             "Tab_Chest",
+             "Cell",
+             "Button_Open",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_OpenAll",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Tab_PrimalCore",
+             "Cell",
+             "Button_Unequip",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_Upgrade",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_Salvage",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_SalvageAll",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
              "InventoryPanel/Button_Close"});
 }
 

@@ -91,6 +91,8 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   const AccountItemObj& chests = *ZiboSessionHelper::GetAccountItemByType(ItemBaseType::PrimalChest);
   const int held = chests.quantity;
   EXPECT_EQ(game.TextOf("Button_OpenAll"), "Open 500");
+  for (const char* hidden : {"Button_Use", "Button_Upgrade", "Button_Salvage", "Button_SalvageAll", "Button_Unequip"})
+    EXPECT_FALSE(game.IsShown(hidden)) << hidden;
   game.Screenshot("inventory-chest");
 
   game.server.HoldReplies();

@@ -139,6 +139,48 @@ TEST_F(Shop, ABalanceOneShortDisablesThePurchase) {
   EXPECT_TRUE(game.CanPress("Button_Purchase"));
 }
 
+// Shards, an icon and goods, for gems or for shards; an artifact and a season pass also reload the whole account.
+TEST_F(Shop, EveryKindOfOfferIsBoughtInItsCurrency) {
+  devserver::Account& account = game.server.Account("veteran");
+  game.server.Stack("veteran", "SeasonPass4").quantity = 0;
+  if (account.AccountOffers)
+    std::erase_if(account.AccountOffers->items,
+                  [](const auto& record) { return record->offerBaseId == "offer-season-pass"; });
+  account.AccountStat->autoBattleEnabled = 0;
+  Open();
+  struct Case {
+    std::string_view tab;
+    std::string_view name;
+    int gems;
+    int shards;
+    bool reloads;
+  };
+  for (const Case& offer :
+       {Case{"Tab_Treasures", "10000 Shards", -10, 10000, false}, Case{"Tab_Treasures", "Rainbow", -200, 0, false},
+        Case{"Tab_Materials", "Primal Chest", 0, -2000, false}, Case{"Tab_Treasures", "Wayfarer's Pass", -300, 0, true},
+        Case{"Tab_Treasures", "Season Pass", -500, 0, true}}) {
+    const int gems = Gems();
+    const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+    const int loads = game.server.Calls("get-account-full");
+    PressAndSettle(offer.tab);
+    OpenOffer(offer.name);
+    PressAndSettle("Button_Purchase");
+    EXPECT_EQ(Gems(), gems + offer.gems) << offer.name;
+    EXPECT_EQ(ServerGems(), Gems()) << offer.name;
+    EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards + offer.shards) << offer.name;
+    EXPECT_EQ(game.server.Calls("get-account-full"), loads + (offer.reloads ? 1 : 0)) << offer.name;
+    EXPECT_TRUE(game.IsShown("ObtainedPopup")) << offer.name;
+    EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests()) << offer.name;
+    PressAndSettle("ObtainedPopup/Button_Ok");
+  }
+  EXPECT_TRUE(ZiboSessionHelper::HasProfileIcon("Rainbow"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->autoBattleEnabled, 1);
+  for (std::string_view owned : {"Rainbow", "Wayfarer's Pass", "Season Pass"}) {
+    EXPECT_EQ(TextIn(Row(owned), "Text_Price"), "Owned") << owned;
+    EXPECT_FALSE(IsOpenable(Row(owned))) << owned;
+  }
+}
+
 TEST(OfferHelper, DatesDecideWhetherAnOfferShowsAndCountsDown) {
   constexpr std::int64_t NOW = 5'000;
   struct Case {

@@ -252,7 +252,8 @@ void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseOb
 }
 
 void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind) {
-  for (Node* button : {useButton, openButton, openAllButton, forgeButton, unequipButton, primalCoreButtons}) {
+  for (Node* button :
+       {useButton, openButton, openAllButton, forgeButton, unequipButton, primalCoreButtons, salvageAllButtons}) {
     button->SetActive(false);
   }
   if (IsOpenableInventoryItemType(kind.type)) {
@@ -383,6 +384,7 @@ void InventoryController::UpgradeItem() {
                      .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(
                                APIHelper::UpgradeItem),
                            ZiboSessionHelper::GetAccountWalletId(), itemId, 1)
+                     .RequireData()
                      .Then([](const GenericItemResponse& reply) {
                        LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
                      });
@@ -410,6 +412,7 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
   auto& action = salvage.Busy(busy)
                      .Confirm()
                      .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","))
+                     .RequireData()
                      .Then([](const GenericItemResponse& reply) {
                        LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
                      });
