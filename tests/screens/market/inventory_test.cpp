@@ -78,6 +78,14 @@ TEST_F(Inventory, TabsListTheirCategoryAndLeaveCrystalsOut) {
   for (const auto& item : Screen().DisplayedItems()) {
     EXPECT_EQ(ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId)->type, "PrimalCore");
   }
+  // Each tab with its first item chosen.
+  for (const std::string& category : ZiboDatabaseHelper::GetItemCategoryList()) {
+    PressAndSettle("Tab_" + category);
+    if (!Screen().DisplayedItems().empty()) Screen().SelectItem(Screen().DisplayedItems().front());
+    game.Settle();
+    game.Screenshot("inventory-tab-" + category);
+  }
+  PressAndSettle("Tab_PrimalCore");
   Choose("PrimalCore");
   EXPECT_TRUE(game.IsShown("Button_Forge"));
   game.Screenshot("inventory-core");
@@ -122,6 +130,7 @@ TEST_F(Inventory, AnEnergyPackAtFullEnergyIsRefusedAndOtherwiseUsed) {
   game.server.Account("veteran").AccountStat->dailyEnergyCount = 4;
   PressAndSettle("Button_Use");
   EXPECT_TRUE(game.ShowsText("Cannot go beyond Energy Cap."));
+  game.Screenshot("inventory-energy-question");
   PressAndSettle("Button_Yes");
   EXPECT_EQ(game.server.Calls("use-item"), 1);
   EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->dailyEnergyCount, 0);
@@ -168,6 +177,7 @@ TEST_F(Inventory, AnEquippedCoreIsTakenOutOfEveryTeam) {
     EXPECT_EQ(game.server.Calls("remove-equip"), 1);
     EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id));
     EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
+    game.Screenshot("inventory-removed");
     return;
   }
   FAIL() << "no core is worn";

@@ -252,8 +252,8 @@ void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseOb
 }
 
 void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind) {
-  for (Node* button :
-       {useButton, openButton, openAllButton, forgeButton, unequipButton, primalCoreButtons, salvageAllButtons}) {
+  for (Node* button : {useButton, openButton, openAllButton, forgeButton, unequipButton, upgradeButton, salvageButton,
+                       salvageAllButtons}) {
     button->SetActive(false);
   }
   if (IsOpenableInventoryItemType(kind.type)) {
@@ -279,7 +279,6 @@ void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBa
 // A worn core is upgraded where it stands, but salvaged only once it is out of every team; salvage-all offers the
 // spare cores of the same rank, however many there are.
 void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind) {
-  primalCoreButtons->SetActive(true);
   upgradeButton->SetActive(true);
   const bool worn = kind.type == "ManaCore" ? ZiboSessionHelper::IsManaCoreBeingUsed(item.id)
                                             : ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id);

@@ -58,7 +58,6 @@ class InventoryController final : public Component, public LobbyScreen {
   Label* openAllText = nullptr;
   Node* forgeButton = nullptr;
   // Shown for a core: its upgrade and salvage, and the salvage of every spare core of its rank.
-  Node* primalCoreButtons = nullptr;
   Node* upgradeButton = nullptr;
   Node* salvageButton = nullptr;
   Node* salvageAllButtons = nullptr;
