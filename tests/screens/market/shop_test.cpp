@@ -1,5 +1,7 @@
 #include <string>
 
+#include "base/format.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -78,6 +80,7 @@ TEST_F(Shop, BuyingPacksChargesTheTotalAndOffersToUseOne) {
   EXPECT_FALSE(game.IsShown("ShopPopup"));
   EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_TRUE(game.ShowsText("Consume one now?"));
+  game.Screenshot("shop-consume-question");
   EXPECT_EQ(TextIn(Row("Energy Pack"), "Text_Daily"), "Daily 3/5");
 
   game.server.Account("veteran").AccountStat->dailyEnergyCount = 8;
@@ -164,6 +167,7 @@ TEST_F(Shop, EveryKindOfOfferIsBoughtInItsCurrency) {
     const int loads = game.server.Calls("get-account-full");
     PressAndSettle(offer.tab);
     OpenOffer(offer.name);
+    game.Screenshot(Format("shop-offer-{0}", offer.name.substr(0, offer.name.find(' '))));
     PressAndSettle("Button_Purchase");
     EXPECT_EQ(Gems(), gems + offer.gems) << offer.name;
     EXPECT_EQ(ServerGems(), Gems()) << offer.name;
