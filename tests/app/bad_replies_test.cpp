@@ -408,6 +408,17 @@ void Fight(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+// The item calls that the forges and the inventory share, met in both.
+void TendCoresAndRummage(Game& game, BattleDriver& driver) {
+  TendCores(game, driver);
+  Rummage(game, driver);
+}
+
+void ResearchAndRummage(Game& game, BattleDriver& driver) {
+  Research(game, driver);
+  Rummage(game, driver);
+}
+
 struct Encounter {
   const char* endpoint;
   void (*journey)(Game& game, BattleDriver& driver);
@@ -529,12 +540,12 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-dojo-leaderboard", ReadBoards},
     {"get-airdrop-leaderboard", ReadBoards},
     {"get-arena-history", ReadBoards},
-    {"upgrade-item", TendCores},
+    {"upgrade-item", TendCoresAndRummage},
     {"reset-item", TendCores},
     {"enchant-item", TendCores},
     {"disenchant-item", TendCores},
-    {"salvage-item", TendCores},
-    {"remove-equip", TendCores},
+    {"salvage-item", TendCoresAndRummage},
+    {"remove-equip", TendCoresAndRummage},
     {"craft-meta", TendCrystals},
     {"upgrade-meta", TendCrystals},
     {"salvage-meta", TendCrystals},
@@ -547,7 +558,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"/track", DoEverything},
     {"refine-spirit", VisitTemple},
     {"transfer-exp", Transfuse},
-    {"use-item", Research},
+    {"use-item", ResearchAndRummage},
     {"purchase-offer", Shop},
     {"get-account-items", Rummage},
     {"get-items-by-list-type", Trade},

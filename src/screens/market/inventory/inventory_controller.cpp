@@ -277,7 +277,7 @@ void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBa
 }
 
 // A worn core is upgraded where it stands, but salvaged only once it is out of every team; salvage-all offers the
-// spare cores of the same rank, however many there are.
+// spare cores of the same rank, a hundred at a time.
 void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind) {
   upgradeButton->SetActive(true);
   const bool worn = kind.type == "ManaCore" ? ZiboSessionHelper::IsManaCoreBeingUsed(item.id)
