@@ -20,6 +20,8 @@ namespace {
 constexpr auto WORN_ELSEWHERE = "veteran-piece-46";
 constexpr auto ON_SALE = "veteran-piece-83";
 constexpr auto SPARE = "veteran-piece-49";
+// A Leech Core III, worn, enchanted and at its top grade.
+constexpr auto WORN_ENCHANTED = "veteran-piece-34";
 
 class Inventory : public GameTest {
  protected:
@@ -181,6 +183,18 @@ TEST_F(Inventory, AnEquippedCoreIsTakenOutOfEveryTeam) {
     return;
   }
   FAIL() << "no core is worn";
+}
+
+// Worn, enchanted and at its top grade: it lists its enchant after its effects, and can only come out of its teams.
+TEST_F(Inventory, AWornCoreAtItsTopGradeShowsItsEnchantAndOnlyUnequip) {
+  Open();
+  PressAndSettle("Tab_PrimalCore");
+  ChooseId(WORN_ENCHANTED);
+  EXPECT_TRUE(game.IsShown("Details/Stat_1"));
+  EXPECT_FALSE(game.IsShown("Details/Stat_2"));
+  EXPECT_TRUE(game.IsShown("Button_Unequip"));
+  for (const char* hidden : {"Button_Upgrade", "Button_Salvage"}) EXPECT_FALSE(game.IsShown(hidden)) << hidden;
+  game.Screenshot("inventory-core-worn");
 }
 
 TEST_F(Inventory, ACoreIsUpgradedOnceThoughPressedTwiceAndTheItemsReloaded) {

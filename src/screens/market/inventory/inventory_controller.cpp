@@ -225,8 +225,13 @@ void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseOb
   statRows.HideAll();
   if (kind.type == "PrimalCore") {
     for (const Ref<PrimalCoreObj>& core : ZiboSessionHelper::GetPrimalCoreList()) {
-      if (core && core->accountItemObj && core->accountItemObj->id == item.id)
-        return ShowPrimalEffects(statRows, *core);
+      if (!core || !core->accountItemObj || core->accountItemObj->id != item.id) continue;
+      ShowPrimalEffects(statRows, *core);
+      // Its enchant, when it has one, follows the effects.
+      if (const DetailRow* row = statRows.At(static_cast<int>(core->GetPrimalEffectBases().size()))) {
+        ShowPrimalEnchant(*row, core->primalEnchantBase);
+      }
+      return;
     }
     return;
   }
@@ -276,12 +281,16 @@ void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBa
   }
 }
 
-// A worn core is upgraded where it stands, but salvaged only once it is out of every team; salvage-all offers the
-// spare cores of the same rank, a hundred at a time.
+// A core below its top grade is upgraded where it stands, even worn, but salvaged only once it is out of every team;
+// salvage-all offers the spare cores of the same rank, a hundred at a time.
 void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind) {
-  upgradeButton->SetActive(true);
-  const bool worn = kind.type == "ManaCore" ? ZiboSessionHelper::IsManaCoreBeingUsed(item.id)
-                                            : ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id);
+  const bool isMana = kind.type == "ManaCore";
+  const int grade = isMana ? ZiboSessionHelper::GetManaCoreById(item.id).OrEmpty().grade
+                           : ZiboSessionHelper::GetPrimalCoreById(item.id).OrEmpty().grade;
+  upgradeButton->SetActive(
+      grade < (isMana ? ZiboDatabaseHelper::GetMaxManaCoreGrade() : ZiboDatabaseHelper::GetMaxPrimalGrade()));
+  const bool worn =
+      isMana ? ZiboSessionHelper::IsManaCoreBeingUsed(item.id) : ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id);
   salvageButton->SetActive(!worn);
   const std::size_t spare = SalvageAllBatch().size();
   salvageAllButtons->SetActive(spare > 0);
