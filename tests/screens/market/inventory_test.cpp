@@ -50,16 +50,12 @@ class Inventory : public GameTest {
     game.Settle();
   }
 
-  // Selects the first shown stack of that item type.
+  // Presses the first shown stack of that item type.
   void Choose(std::string_view type) {
     const auto& items = Screen().DisplayedItems();
     for (std::size_t index = 0; index < items.size(); ++index) {
       const auto kind = ZiboDatabaseHelper::GetItemBaseById(items[index]->accountItemItemBaseId);
-      if (kind && kind->type == type) {
-        Screen().SelectItem(items[index]);
-        game.Settle();
-        return;
-      }
+      if (kind && kind->type == type) return ChooseId(items[index]->id);
     }
     FAIL() << "no " << type << " shown";
   }
