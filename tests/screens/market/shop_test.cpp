@@ -1,11 +1,11 @@
 #include <string>
 
 #include "base/format.h"
-
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/shop/offer_helper.h"
+#include "screens/market/shop/shop_rules.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -197,6 +197,22 @@ TEST(OfferHelper, DatesDecideWhetherAnOfferShowsAndCountsDown) {
     EXPECT_EQ(OfferHelper::IsValidOffer(offer, NOW), c.valid) << c.start << ".." << c.end;
     EXPECT_EQ(OfferHelper::HasExpiry(offer, NOW), c.expires) << c.start << ".." << c.end;
   }
+}
+
+// Today starts at midnight UTC; a price near the top of an int times a large count stays exact.
+TEST(ShopRules, TodaysUnitsCapsAndTotals) {
+  constexpr std::int64_t MIDNIGHT = 20'000 * MS_PER_DAY;
+  for (const auto& [last, bought] : {std::pair<std::int64_t, int>{MIDNIGHT, 2}, {MIDNIGHT - 1, 0}, {MIDNIGHT + 5, 2}}) {
+    const auto record = MakeRef<AccountOfferObj>(AccountOfferObj{.purchasedQuantity = 2, .lastPurchasedDate = last});
+    EXPECT_EQ(ShopRules::UnitsBoughtToday(record, MIDNIGHT + 1000), bought) << last;
+  }
+  EXPECT_EQ(ShopRules::UnitsBoughtToday(nullptr, MIDNIGHT), 0);
+
+  const OfferBaseObj goods{.price = 2'147'483'647, .type = "EnergyPack"};
+  EXPECT_EQ(ShopRules::TotalPrice(goods, 100), 214'748'364'700);
+  EXPECT_EQ(ShopRules::PurchaseCap(goods, ItemBaseObj{.category = "Consumable"}, 7), 7);
+  EXPECT_EQ(ShopRules::PurchaseCap(goods, ItemBaseObj{.category = "Artifact"}, 7), 1);
+  EXPECT_EQ(ShopRules::PurchaseCap(OfferBaseObj{.type = "Icon"}, ItemBaseObj{}, 7), 1);
 }
 
 }  // namespace
