@@ -107,6 +107,21 @@ TEST_F(Shop, ASlowPurchaseIsSentOnceForTheOfferThatWasShown) {
   EXPECT_EQ(Gems(), gems - 25);
 }
 
+// The purchase took place, but its answer never came: the shop says so, and neither the retries nor the account
+// that reloads later book it twice.
+TEST_F(Shop, APurchaseWhoseReplyIsLostIsChargedOnce) {
+  Open();
+  const int gems = Gems();
+  game.server.DropReply("purchase-offer");
+  OpenOffer("Hearty Energy Pack");
+  PressAndSettle("Button_Purchase");
+  game.Advance(10);
+  EXPECT_EQ(ServerGems(), gems - 25 * game.server.Calls("purchase-offer"));
+  EXPECT_EQ(game.server.Calls("purchase-offer"), 1);
+  EXPECT_FALSE(game.IsShown("ShopPopup"));
+  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+}
+
 TEST_F(Shop, ARefusedPurchaseLeavesTheCacheAsItWas) {
   Open();
   const int gems = Gems();
