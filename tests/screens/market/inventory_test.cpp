@@ -114,6 +114,21 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   game.Screenshot("inventory-opened");
 }
 
+// The chests were opened, but the answer never came: they are not opened a second time.
+TEST_F(Inventory, ChestsWhoseReplyIsLostAreOpenedOnce) {
+  Open();
+  PressAndSettle("Tab_Chest");
+  Choose("PrimalChest");
+  const int held = game.server.Stack("veteran", "PrimalChest").quantity;
+  game.server.DropReply("use-item");
+  PressAndSettle("Button_OpenAll");
+  game.Advance(10);
+  EXPECT_EQ(game.server.Calls("use-item"), 1);
+  EXPECT_EQ(game.server.Stack("veteran", "PrimalChest").quantity, held - 500);
+  EXPECT_TRUE(game.IsShown("ErrorPanel"));
+  EXPECT_FALSE(IsWaiting());
+}
+
 TEST_F(Inventory, AnEnergyPackAtFullEnergyIsRefusedAndOtherwiseUsed) {
   Open();
   PressAndSettle("Tab_Consumable");
