@@ -199,8 +199,14 @@ TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
   TestClock().Advance(25 * HOUR_SECONDS);  // Rivals pass over its price.
   PressAndSettle("Tab_Listing");
   EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  game.server.Disconnect("get-account-items");  // The whole account is reloaded in their place.
+  const int fullLoads = game.server.Calls("get-account-full");
   PressIn(itemId, "Button_Collect");
   EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
+  game.RunUntilShown("ObtainedPopup");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + 1);
+  game.server.Heal();
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(RowOf(itemId), nullptr);
   EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
