@@ -388,12 +388,19 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnd
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {
   Open();
-  for (const auto& item : Screen().DisplayedItems()) {
-    if (!ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) continue;
+  const auto items = Screen().DisplayedItems();  // The grid is rebuilt once the core is out.
+  for (const auto& item : items) {
+    if (!item || !ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) continue;
     Screen().SelectItem(item);
     game.Settle();
     EXPECT_TRUE(game.IsShown("Button_Unequip"));
     EXPECT_FALSE(game.IsShown("Button_List"));
+    game.Screenshot("market-sell-worn");
+    PressAndSettle("Button_Unequip");
+    PressAndSettle("Button_Yes");
+    EXPECT_EQ(game.server.Calls("remove-equip"), 1);
+    EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id));
+    EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
     return;
   }
   FAIL() << "no core is worn";
