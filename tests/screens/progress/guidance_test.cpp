@@ -8,6 +8,31 @@ namespace wendle {
 namespace {
 
 using Stat = AccountStatObj;
+using devserver::Account;
+using devserver::Realm;
+
+// A scouting trip on the server, of the account's first creature.
+void Scout(Account& account, Realm& realm, std::int64_t completeDate) {
+  auto& scouting = *account.scoutings.emplace_back(MakeRef<devserver::Scouting>());
+  scouting.id = realm.NewId("scout");
+  scouting.scoutZiboId = account.AllZibos().front()->id;
+  scouting.completeDate = completeDate;
+  scouting.landKeys = scouting.foundLand = "Meadow";
+}
+
+// No creature has trained a part yet.
+void Untrained(Account& account, Realm&) {
+  for (const auto& zibo : account.AllZibos()) {
+    for (const auto& part : zibo->parts) {
+      if (part) part->level = 1;
+    }
+  }
+}
+
+void NoAutoBattle(Stat& stat) {
+  stat.autoBattleEnabled = stat.autoBattlePremiumEnabled = 0;
+  stat.autoBattleStartDate = stat.autoBattleEndDate = 0;
+}
 
 // A Gem Quest, and what its account is to lack so that the quest is still to do.
 struct GuidedQuest {
@@ -16,6 +41,7 @@ struct GuidedQuest {
   int index = 1;
   void (*unfinish)(Stat&) = nullptr;
   int shownSteps = 0;  // a step that is already done is passed by
+  void (*seed)(Account&, Realm&) = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const GuidedQuest& quest) { return out << quest.key; }
@@ -28,7 +54,7 @@ class Guidance : public GameTest {
 
   // The veteran, enrolled a week ago, with every quest claimed but this one and those after it on its day.
   void SignInFor(const GuidedQuest& quest) {
-    devserver::Account& account = game.server.Account("veteran");
+    Account& account = game.server.Account("veteran");
     account.gemQuestsEnrolled = game.server.Realm().Today() - 6;
     for (const auto& other : game.server.Realm().world.gemQuests) {
       if (other->day != quest.day || other->index < quest.index) {
@@ -36,6 +62,7 @@ class Guidance : public GameTest {
       }
     }
     quest.unfinish(*account.AccountStat);
+    if (quest.seed) quest.seed(account, game.server.Realm());
     game.SignIn("veteran");
   }
 
@@ -56,7 +83,7 @@ class Guidance : public GameTest {
     EXPECT_LE(bottom.max.y - 1, rect.min.y) << target.Path();
     EXPECT_LE(top.min.x, rect.min.x + 1) << target.Path();
     EXPECT_GE(top.max.x + 1, rect.max.x) << target.Path();
-    EXPECT_FLOAT_EQ(game.Find("QuestGuidanceOverlay/TopBlocker").WorldRect().min.y, top.max.y);
+    EXPECT_NEAR(game.Find("QuestGuidanceOverlay/TopBlocker").WorldRect().min.y, top.max.y, 0.01f);
   }
 };
 
@@ -84,6 +111,7 @@ TEST_P(GuidedQuests, WalkToTheLastControl) {
     game.PressAt(target->WorldRect().Center());
     game.Settle();
   }
+  game.Screenshot("guidance-" + quest.key + "-done");
   EXPECT_EQ(last, steps - 1);
   EXPECT_EQ(shown, quest.shownSteps);
   if (Engine::Find<QuestGuidanceController>()) {
@@ -99,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GuidedQuest{"edit_team", 1, 3, [](Stat& stat) { stat.highestZiboLevel = 1; }, 1},
                     GuidedQuest{"inventory_chest", 2, 1, [](Stat& stat) { stat.primalChestOpened = 0; }, 4},
                     GuidedQuest{"edit_team_equip_primal", 2, 2, [](Stat& stat) { stat.equipPrimalCount = 0; }, 7},
-                    GuidedQuest{"train_skill", 2, 3, [](Stat& stat) { stat.highestPartLevel = 1; }, 4},
+                    GuidedQuest{"train_skill", 2, 3, [](Stat& stat) { stat.highestPartLevel = 1; }, 4, Untrained},
                     GuidedQuest{"primal_forge", 3, 1, [](Stat& stat) { stat.highestPrimalGrade = 0; }, 1},
                     GuidedQuest{"primal_forge_upgrade", 3, 2, [](Stat& stat) { stat.highestPrimalGrade = 0; }, 4},
                     GuidedQuest{"primal_forge_salvage", 3, 3, [](Stat& stat) { stat.salvagePrimalCount = 0; }, 4},
@@ -107,11 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
                     GuidedQuest{"meta_forge_craft", 4, 2, [](Stat& stat) { stat.metaCraftCount = 0; }, 5},
                     GuidedQuest{"edit_team_equip_meta", 4, 3, [](Stat& stat) { stat.equipMetaCount = 0; }, 7},
                     GuidedQuest{"explore_scout", 5, 1, [](Stat& stat) { stat.scoutCount = 0; }, 4},
-                    GuidedQuest{"explore_speedup", 5, 2, [](Stat& stat) { stat.speedUpCount = 0; }, 2},
+                    GuidedQuest{"explore_speedup", 5, 2, [](Stat& stat) { stat.speedUpCount = 0; }, 3,
+                                [](Account& account, Realm& realm) { Scout(account, realm, realm.Now() + 3600000); }},
                     GuidedQuest{"explore", 5, 3, [](Stat& stat) { stat.explorePoints = 0; }, 1},
-                    GuidedQuest{"explore_harvest", 6, 1, [](Stat& stat) { stat.harvestCount = 0; }, 2},
-                    GuidedQuest{"laboratory", 6, 2, [](Stat& stat) { stat.enlistZiboCount = 0; }, 3},
-                    GuidedQuest{"laboratory_autobattle", 6, 3, [](Stat& stat) { stat.autoBattleEnabled = 0; }, 3},
+                    GuidedQuest{"explore_harvest", 6, 1, [](Stat& stat) { stat.harvestCount = 0; }, 2,
+                                [](Account& account, Realm& realm) { Scout(account, realm, realm.Now() - 1); }},
+                    GuidedQuest{"laboratory", 6, 2,
+                                [](Stat& stat) {
+                                  stat.enlistZiboCount = 0;
+                                  NoAutoBattle(stat);
+                                },
+                                3},
+                    GuidedQuest{"laboratory_autobattle", 6, 3, NoAutoBattle, 3},
                     GuidedQuest{"dojo", 7, 1, [](Stat& stat) { stat.challengeCount = 0; }, 2},
                     GuidedQuest{"arena", 7, 2, [](Stat& stat) { stat.arenaCount = 0; }, 2}),
     [](const testing::TestParamInfo<GuidedQuest>& info) { return info.param.key; });

@@ -1,4 +1,5 @@
 // The overlay's pieces, and the searches that find the controls the steps point at.
+#include <cmath>
 #include <ranges>
 
 #include "engine/engine.h"
@@ -148,16 +149,23 @@ Node* QuestGuidanceController::FindHookedTarget(const GuidanceTarget& hook) cons
     if ((hit = HitTest(*layer, rect->Center()))) break;
   }
   if (!hit) return nullptr;
-  // The element that the hook named, when the hit lies inside it; else the button that the press reaches.
+  // The element that the hook named, when the hit lies inside it; else the button that the press reaches, when one of
+  // the two rectangles holds the other. Anything else under the spot is not what the hook meant.
+  const auto near = [](float a, float b) { return std::abs(a - b) < 0.5f; };
+  const auto holds = [&near](const Rect& outer, const Rect& inner) {
+    return (outer.min.x < inner.min.x || near(outer.min.x, inner.min.x)) &&
+           (outer.min.y < inner.min.y || near(outer.min.y, inner.min.y)) &&
+           (outer.max.x > inner.max.x || near(outer.max.x, inner.max.x)) &&
+           (outer.max.y > inner.max.y || near(outer.max.y, inner.max.y));
+  };
   for (Node* node = hit; node && node != root; node = node->Parent()) {
     const Rect own = node->WorldRect();
-    if (std::abs(own.min.x - rect->min.x) < 0.5f && std::abs(own.min.y - rect->min.y) < 0.5f &&
-        std::abs(own.max.x - rect->max.x) < 0.5f && std::abs(own.max.y - rect->max.y) < 0.5f) {
-      return node;
-    }
+    if (holds(own, *rect) && holds(*rect, own)) return node;
   }
   Button* button = hit->FindInParents<Button>();
-  return button ? &button->GetNode() : nullptr;
+  if (!button) return nullptr;
+  const Rect own = button->GetNode().WorldRect();
+  return holds(own, *rect) || holds(*rect, own) ? &button->GetNode() : nullptr;
 }
 
 }  // namespace wendle
