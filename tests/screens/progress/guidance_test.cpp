@@ -1,5 +1,6 @@
 #include "devserver/core/account.h"
 #include "engine/ui/button.h"
+#include "engine/ui/picture.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/guidance/quest_guidance_controller.h"
 #include "support/game/game_test.h"
@@ -150,6 +151,131 @@ INSTANTIATE_TEST_SUITE_P(
                     GuidedQuest{"dojo", 7, 1, [](Stat& stat) { stat.challengeCount = 0; }, 2},
                     GuidedQuest{"arena", 7, 2, [](Stat& stat) { stat.arenaCount = 0; }, 2}),
     [](const testing::TestParamInfo<GuidedQuest>& info) { return info.param.key; });
+
+// Opened a second time, the scouting panel first shows the rows it had and then those of the fetch, which destroys the
+// row in the hole: the guidance looks for the step's control again and points at the new row.
+TEST_F(Guidance, ARowThatAFetchReplacesIsFoundAgain) {
+  const GuidedQuest harvest{"explore_harvest", 6, 1, [](Stat& stat) { stat.harvestCount = 0; }, 2};
+  Scout(game.server.Account("veteran"), game.server.Realm(), game.server.Realm().Now() - 1);
+  SignInFor(harvest);
+  LobbyScreen& scouting = Engine::Find<ZiboLobbyController>()->screens[Screen::Explore];
+  scouting.Show();
+  game.Settle();
+  scouting.Hide();
+  game.Settle();
+
+  game.server.Delay("get-explore-sessions", 1);
+  StartFromGemQuests();
+  game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
+  game.RunUntil([] { return Controller().ActiveTarget() != nullptr; });
+  const Handle<Node> cached = Controller().ActiveTarget();
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(Controller().CurrentStepIndex(), 1);
+
+  game.Advance(1.5f);
+  EXPECT_FALSE(cached);
+  ASSERT_TRUE(Controller().IsGuiding());
+  EXPECT_EQ(Controller().CurrentStepIndex(), 1);
+  ASSERT_NE(Controller().ActiveTarget(), nullptr);
+  ExpectHoleAround(*Controller().ActiveTarget());
+  game.Screenshot("guidance-found-again");
+}
+
+// However the guidance ends, nothing is left dark.
+TEST_F(Guidance, EndsCleanlyWhenItsControlIsGoneOrThePlayerCloses) {
+  const GuidedQuest scout{"explore_scout", 5, 1, [](Stat& stat) { stat.scoutCount = 0; }, 4};
+  SignInFor(scout);
+  LobbyScreen& scouting = Engine::Find<ZiboLobbyController>()->screens[Screen::Explore];
+  const auto closeScouting = [&] {
+    scouting.Hide();
+    game.RunUntil([&] { return !game.IsShown("LandExplorePanel"); });
+    game.Settle();
+  };
+  const auto startAtTheScoutingPanel = [&] {
+    StartFromGemQuests();
+    game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
+    game.RunUntil([] { return Controller().ActiveTarget() != nullptr; });
+    ASSERT_EQ(Controller().CurrentStepIndex(), 1);
+  };
+
+  // The screen closes under the hole.
+  startAtTheScoutingPanel();
+  closeScouting();
+  EXPECT_FALSE(Controller().IsGuiding());
+  EXPECT_FALSE(OverlayShown());
+
+  // The close button, while the next control is still being looked for.
+  startAtTheScoutingPanel();
+  game.server.Delay("get-explore-sessions", 5);
+  scouting.Rebuild();
+  game.Step();
+  game.Press("Button_CloseGuidance");
+  EXPECT_FALSE(Controller().IsGuiding());
+  EXPECT_FALSE(OverlayShown());
+  game.Advance(6);
+  closeScouting();
+
+  // A press outside the hole reaches nothing; the next control never comes, and after ten seconds the guidance ends.
+  game.server.Delay("get-explore-sessions", 0);
+  startAtTheScoutingPanel();
+  const int calls = game.server.Calls("get-explore-sessions");
+  game.PressAt(game.Find("Button_Inventory").WorldRect().Center());
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("InventoryPanel"));
+  Engine::Find<ZiboLobbyController>()->hooks.guidanceFirstIdleZiboSelectTarget = {};
+  game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
+  game.Advance(9);
+  EXPECT_TRUE(Controller().IsGuiding());
+  EXPECT_TRUE(OverlayShown());
+  game.Advance(1.5f);
+  EXPECT_FALSE(Controller().IsGuiding());
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_EQ(game.server.Calls("get-explore-sessions"), calls);
+}
+
+// Keys that lead nowhere start nothing; a key of the editor's own bindings matches in any letter case, and its hole
+// is clamped to the screen, with the frame as thin as asked and the hole no wider than the control when asked for less.
+TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
+  game.SignIn("veteran");
+  QuestGuidanceController& guidance = Controller();
+  for (const std::string key : {"none", "", "Wild_Hunt", "edit_team_equip"}) {
+    EXPECT_FALSE(guidance.StartGuidance(key)) << key;
+    EXPECT_FALSE(OverlayShown()) << key;
+  }
+
+  Node& edge = game.Root().AddChild("EdgeButton").Anchor(Align::BottomLeft, {0, 0}, {120, 90});
+  edge.Add<Picture>().SetSolid();
+  edge.Add<Button>();
+  guidance.targetBindings.push_back({"Edge_Control", &edge});
+  struct Case {
+    float padding, thickness;
+    float holeWidth, frameWidth;
+  };
+  for (const Case& look : {Case{18, 7, 120 + 18, 7}, Case{-5, -3, 120, 0}}) {
+    guidance.focusPadding = look.padding;
+    guidance.frameThickness = look.thickness;
+    ASSERT_TRUE(guidance.StartGuidance("edge_control"));
+    game.Step();
+    const Rect target = edge.WorldRect();
+    EXPECT_FLOAT_EQ(game.Find("QuestGuidanceOverlay/LeftBlocker").WorldRect().Width(), 0);
+    EXPECT_FLOAT_EQ(game.Find("QuestGuidanceOverlay/BottomBlocker").WorldRect().Height(), 0);
+    const Rect top = game.Find("QuestGuidanceOverlay/TopFrame").WorldRect();
+    EXPECT_NEAR(top.Width(), look.holeWidth, 0.01f);
+    EXPECT_NEAR(top.min.x, target.min.x, 0.01f);
+    EXPECT_NEAR(game.Find("QuestGuidanceOverlay/LeftFrame").WorldRect().Width(), look.frameWidth, 0.01f);
+  }
+  game.Screenshot("guidance-at-the-edge");
+
+  // A second guidance stops the first, and the last press lights the lobby again.
+  ASSERT_TRUE(guidance.StartGuidance("edit_team"));
+  EXPECT_EQ(guidance.ActiveTarget(), &game.Find("Button_Team"));
+  game.Step();
+  game.Press("Button_Team");
+  game.Settle();
+  EXPECT_FALSE(guidance.IsGuiding());
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_TRUE(game.IsShown("EditTeamPanel"));
+}
 
 }  // namespace
 }  // namespace wendle
