@@ -18,7 +18,7 @@ bool QuestGuidanceController::StartGuidance(const std::string& ctaTarget) {
     StopGuidance();
     return false;
   }
-  steps_ = std::move(steps);
+  activeGuidanceSteps_ = std::move(steps);
   activeGuidanceStepIndex_ = 0;
   // The first control is there to press now, or the guidance does not begin.
   return FocusCurrentStep();
@@ -28,7 +28,7 @@ void QuestGuidanceController::StopGuidance() {
   DetachTargetListener();
   activeTarget_ = nullptr;
   hadActiveTarget_ = false;
-  steps_ = nullptr;
+  activeGuidanceSteps_ = nullptr;
   isAdvancingGuidance_ = false;
   activeGuidanceStepIndex_ = -1;
   StopRoutine(completionWatch_);
@@ -42,7 +42,7 @@ void QuestGuidanceController::HideOverlay() {
 }
 
 void QuestGuidanceController::HandleTargetClicked() {
-  if (steps_) {
+  if (activeGuidanceSteps_) {
     BeginAdvanceToStep(activeGuidanceStepIndex_ + 1);
   } else {
     StopGuidance();
@@ -68,14 +68,14 @@ bool QuestGuidanceController::FocusCurrentStep() {
   RefreshFocusLayout();
   QueueDeferredRelayout();
   StopRoutine(completionWatch_);
-  if (const auto steps = steps_; steps && steps->at(activeGuidanceStepIndex_).IsComplete) {
+  if (const auto steps = activeGuidanceSteps_; steps && steps->at(activeGuidanceStepIndex_).IsComplete) {
     completionWatch_ = StartRoutine(WatchCompletion(activeGuidanceStepIndex_));
   }
   return true;
 }
 
 bool QuestGuidanceController::SkipCompletedSteps() {
-  const std::shared_ptr<const Steps> steps = steps_;  // a completion test may stop the guidance
+  const std::shared_ptr<const Steps> steps = activeGuidanceSteps_;  // a completion test may stop the guidance
   if (!steps) return true;
   const auto isDone = [&](int index) {
     const GuidanceStep& step = (*steps)[static_cast<std::size_t>(index)];
@@ -85,7 +85,7 @@ bool QuestGuidanceController::SkipCompletedSteps() {
          isDone(activeGuidanceStepIndex_)) {
     ++activeGuidanceStepIndex_;
   }
-  if (steps_ != steps) return false;
+  if (activeGuidanceSteps_ != steps) return false;
   if (activeGuidanceStepIndex_ >= static_cast<int>(steps->size())) {
     StopGuidance();
     return false;
@@ -94,7 +94,7 @@ bool QuestGuidanceController::SkipCompletedSteps() {
 }
 
 Node* QuestGuidanceController::ResolveCurrentTarget() const {
-  const std::shared_ptr<const Steps> steps = steps_;
+  const std::shared_ptr<const Steps> steps = activeGuidanceSteps_;
   if (!steps || activeGuidanceStepIndex_ < 0 || activeGuidanceStepIndex_ >= static_cast<int>(steps->size())) {
     return nullptr;
   }
@@ -103,7 +103,7 @@ Node* QuestGuidanceController::ResolveCurrentTarget() const {
 }
 
 bool QuestGuidanceController::IsCurrentStepComplete() const {
-  const std::shared_ptr<const Steps> steps = steps_;
+  const std::shared_ptr<const Steps> steps = activeGuidanceSteps_;
   if (!steps || activeGuidanceStepIndex_ < 0 || activeGuidanceStepIndex_ >= static_cast<int>(steps->size())) {
     return false;
   }
@@ -125,7 +125,7 @@ Button* QuestGuidanceController::FindTargetButton(Node& target) {
 
 void QuestGuidanceController::BeginAdvanceToStep(int nextStepIndex) {
   if (isAdvancingGuidance_) return;
-  if (!steps_ || nextStepIndex >= static_cast<int>(steps_->size())) {
+  if (!activeGuidanceSteps_ || nextStepIndex >= static_cast<int>(activeGuidanceSteps_->size())) {
     StopGuidance();  // the last control was pressed
     return;
   }
@@ -163,7 +163,7 @@ Routine QuestGuidanceController::AdvanceToStep(int nextStepIndex) {
 }
 
 Routine QuestGuidanceController::WatchCompletion(int watchedIndex) {
-  while (steps_ && activeGuidanceStepIndex_ == watchedIndex && !isAdvancingGuidance_) {
+  while (activeGuidanceSteps_ && activeGuidanceStepIndex_ == watchedIndex && !isAdvancingGuidance_) {
     if (IsCurrentStepComplete()) {
       completionWatch_ = {};
       BeginAdvanceToStep(watchedIndex + 1);
@@ -224,7 +224,7 @@ void QuestGuidanceController::OnLateUpdate() {
   Node* target = activeTarget_.Get();
   if (!target) {
     // A list that is filled again destroys the row that was shown: look for the step's control once more.
-    if (std::exchange(hadActiveTarget_, false) && steps_) BeginAdvanceToStep(activeGuidanceStepIndex_);
+    if (std::exchange(hadActiveTarget_, false) && activeGuidanceSteps_) BeginAdvanceToStep(activeGuidanceStepIndex_);
     return;
   }
   if (IsCurrentStepComplete()) {

@@ -60,9 +60,9 @@ class QuestGuidanceController final : public Component {
   void SetLobbyController(ZiboLobbyController* controller) { lobbyController = controller; }
   void HideOverlay();
 
-  bool IsGuiding() const { return steps_ != nullptr; }
+  bool IsGuiding() const { return activeGuidanceSteps_ != nullptr; }
   int CurrentStepIndex() const { return activeGuidanceStepIndex_; }
-  int StepCount() const { return steps_ ? static_cast<int>(steps_->size()) : 0; }
+  int StepCount() const { return activeGuidanceSteps_ ? static_cast<int>(activeGuidanceSteps_->size()) : 0; }
   Node* ActiveTarget() const { return activeTarget_.Get(); }
   bool IsAdvancing() const { return isAdvancingGuidance_; }
 
@@ -118,7 +118,7 @@ class QuestGuidanceController final : public Component {
   RoutineHandle completionWatch_;
   // Shared, so that a routine or a test that runs while the guidance is stopped or replaced reads the steps it began
   // with.
-  std::shared_ptr<const Steps> steps_;
+  std::shared_ptr<const Steps> activeGuidanceSteps_;
   int activeGuidanceStepIndex_ = -1;
   bool isStartingGuidance_ = false;
   bool isAdvancingGuidance_ = false;
