@@ -280,5 +280,40 @@ TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
   EXPECT_TRUE(game.IsShown("EditTeamPanel"));
 }
 
+// A completion test may itself end the guidance or start another; the one that asked goes no further with its steps.
+TEST_F(Guidance, ACompletionTestThatStopsOrReplacesTheGuidance) {
+  const GuidedQuest craft{"meta_forge_craft", 4, 2, [](Stat& stat) { stat.metaCraftCount = 0; }, 5};
+  SignInFor(craft);
+  LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
+  for (const std::string next : {"", "edit_team"}) {
+    SCOPED_TRACE(next);
+    bool asked = false;
+    hooks.isGuidanceCraftTabSelected = {&Controller(), [&asked, next](bool& selected) {
+                                          if (std::exchange(asked, true)) return;
+                                          next.empty() ? Controller().StopGuidance()
+                                                       : static_cast<void>(Controller().StartGuidance(next));
+                                          selected = true;
+                                        }};
+    ASSERT_TRUE(Controller().StartGuidance(craft.key));
+    game.Step();
+    game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
+    game.Settle();
+    game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
+    game.RunUntil([&asked] { return asked; });
+    game.Settle();
+    if (next.empty()) {
+      EXPECT_FALSE(Controller().IsGuiding());
+      EXPECT_EQ(Controller().CurrentStepIndex(), -1);
+      EXPECT_FALSE(OverlayShown());
+    } else {
+      EXPECT_EQ(Controller().CurrentStepIndex(), 0);
+      EXPECT_EQ(Controller().ActiveTarget(), &game.Find("Button_Team"));
+      Controller().StopGuidance();
+    }
+    Engine::Find<ZiboLobbyController>()->HideOpenPanelsForGuidance();
+    game.Settle();
+  }
+}
+
 }  // namespace
 }  // namespace wendle

@@ -83,6 +83,8 @@ bool QuestGuidanceController::SkipCompletedSteps() {
   };
   while (activeGuidanceStepIndex_ >= 0 && activeGuidanceStepIndex_ < static_cast<int>(steps->size()) &&
          isDone(activeGuidanceStepIndex_)) {
+    // A test that stopped or replaced the guidance leaves the new one as it is.
+    if (activeGuidanceSteps_ != steps) return false;
     ++activeGuidanceStepIndex_;
   }
   if (activeGuidanceSteps_ != steps) return false;
