@@ -15,7 +15,7 @@ constexpr int STOCKED_LISTINGS = 12;
 
 bool IsPlayer(const Realm& realm, const std::string& accountId) {
   const auto account = realm.FindAccount(accountId);
-  return account && !account->isRival;
+  return account && account->IsPlayed();
 }
 
 std::vector<Ref<Account>> Rivals(const Realm& realm) {

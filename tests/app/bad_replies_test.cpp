@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "devserver/rules/expeditions.h"
 #include "engine/ui/control.h"
 #include "game_health.h"
 #include "long_run.h"
+#include "platform/image_codec.h"
 #include "support/base/test_environment.h"
 #include "support/game/battle_driver.h"
 #include "widgets/transitions/transition_helper.h"
@@ -122,6 +124,10 @@ void Train(Game& game, BattleDriver&) {
   Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
              "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
              "PartSelectPanel/Button_Close"});
+  // And once more at a dojo, whose training reads its reply apart from the part training's.
+  Try(game, {"DojoResultPopup/Button_Ok", "PartSelectPanel/Button_Close", "Button_Dojo", "ButtonDojoTraining",
+             "Button_DojoTraining", "DojoNode", "Button_TrainAtDojo", "ErrorPanel/Button_Ok",
+             "DojoResultPopup/Button_Ok", "DojoSelectionPanel/Button_Close", "PartSelectPanel/Button_Close"});
 }
 
 void VisitLab(Game& game, BattleDriver&) {
@@ -140,6 +146,22 @@ void ScoutAgain(Game& game, BattleDriver&) {
   Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
              "SessionNode/Button_SpeedScout", "Button_Yes", "SessionNode/Button_Rescout", "Button_Yes",
              "Button_MassSpeedScout", "Button_Yes", "Button_Close"});
+}
+
+// Scouts with one creature, hurries it, and sends every finished scout out again at once.
+void RescoutAll(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
+             "SessionNode/Button_SpeedScout", "Button_Yes", "Button_MassRescout", "Button_Yes", "Button_Close"});
+}
+
+// A session whose creature the player no longer owns can only be cancelled.
+void CancelAScout(Game& game, BattleDriver&) {
+  auto& scouting = *game.server.Account("veteran").scoutings.emplace_back(MakeRef<devserver::Scouting>());
+  scouting.id = game.server.Realm().NewId("scout");
+  scouting.scoutZiboId = "999";
+  scouting.completeDate = game.server.Realm().Now() - 1;
+  scouting.foundLand = "Meadow";
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Cancel", "Button_Close"});
 }
 
 // Walks a fresh map until the creature is worn out, then camps.
@@ -201,6 +223,20 @@ void SignInWithTheWallet(Game& game, BattleDriver&) {
   if (!opened.empty()) game.server.Visit(game.server.LinkOn(opened.back(), "veteran"));
   game.Advance(6);
 }
+
+// Out through the settings, and in again with a code from the site held up to the camera.
+void ScanIn(Game& game, const std::string& kind) {
+  game.platform.application.arguments.clear();
+  Try(game, {"Button_Settings", "Button_Logout"});
+  game.Advance(4);
+  Try(game, {"Button_ScanQr"});
+  const std::string address = game.server.Realm().siteUrl + "/qr/" + kind + ".png?account=veteran";
+  if (const auto picture = ImageCodec::Decode(game.server.Visit(address).body)) game.platform.cameras.Show(*picture);
+  game.Advance(6);
+}
+
+void ScanAHandOffCode(Game& game, BattleDriver&) { ScanIn(game, "handoff"); }
+void ScanAServiceToken(Game& game, BattleDriver&) { ScanIn(game, "service"); }
 
 void DoEverything(Game& game, BattleDriver& driver) {
   LookAround(game, driver);
@@ -433,8 +469,9 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
 
 // Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
 // pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
-// look-up, which only a developer's playground makes; and the dojo list and the raid board and start, which the battle
-// driver reads itself in place of the screens that will.
+// look-up, which only a developer's playground makes; and the calls that the client can make but no screen or scene
+// does: the short account download, the team list, the dojo master, and the sign-in by code, by the other account
+// service and by a wallet signature.
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
@@ -473,6 +510,10 @@ constexpr Encounter ENCOUNTERS[] = {
     {"camp-explore", Camp},
     {"initiate-rescouting", ScoutAgain},
     {"initiate-mass-speed-scout", ScoutAgain},
+    {"initiate-mass-rescouting", RescoutAll},
+    {"cancel-session", CancelAScout},
+    {"auth/web-handoff/consume", ScanAHandOffCode},
+    {"auth/brumfell-qr", ScanAServiceToken},
     {"update-team", EditTeams},
     {"reorder-team", EditTeams},
     {"delete-team", EditTeams},
