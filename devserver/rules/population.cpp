@@ -138,12 +138,17 @@ void Populate(Realm& realm) {
   }
   const auto seedAccounts = realm.state.accounts;
   for (const Json& player : players["rivals"].Items()) AddAccount(realm, player).isRival = true;
+  for (const Json& player : players["bystanders"].Items()) AddAccount(realm, player).isBystander = true;
 
   realm.state.gyms = FromJson<std::vector<Ref<GymObj>>>(players["gyms"]);
   for (const auto& gym : realm.state.gyms) HandToRival(realm, *gym);
   TendRaids(realm);
   StockMarket(realm);
-  for (const auto& account : seedAccounts) GivePast(realm, *account);
+  for (const auto& account : seedAccounts) {
+    ListHeldGoods(realm, *account);
+    GivePast(realm, *account);
+  }
+  TendMarket(realm);  // The rivals have had time to bid on what the players listed before.
 }
 
 Account& CreateAccount(Realm& realm) {
@@ -151,7 +156,7 @@ Account& CreateAccount(Realm& realm) {
   const std::string id = realm.NewId("account");
   Account& account =
       AddAccount(realm, Json::Parse(ReplaceAll(newcomer.Dump(), newcomer["id"].Dump(), Json(id).Dump())));
-  const auto number = std::ranges::count(realm.state.accounts, false, [](const auto& other) { return other->isRival; });
+  const auto number = std::ranges::count_if(realm.state.accounts, [](const auto& other) { return other->IsPlayed(); });
   account.userId = "user-" + id;
   account.username = fmt::format("wanderer{}", number);
   account.nickname = fmt::format("Wanderer {}", number);

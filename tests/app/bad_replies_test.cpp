@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "devserver/rules/expeditions.h"
 #include "engine/ui/control.h"
 #include "game_health.h"
 #include "long_run.h"
+#include "platform/image_codec.h"
 #include "support/base/test_environment.h"
 #include "support/game/battle_driver.h"
 #include "widgets/transitions/transition_helper.h"
@@ -146,6 +148,26 @@ void ScoutAgain(Game& game, BattleDriver&) {
              "Button_MassSpeedScout", "Button_Yes", "Button_Close"});
 }
 
+// Scouts with one creature, hurries it, and sends every finished scout out again at once. Only lands of at most seven
+// by seven go out again with the others, so the scout finds the meadow whatever the realm's dice say.
+void RescoutAll(Game& game, BattleDriver&) {
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout"});
+  for (const auto& scouting : game.server.Account("veteran").scoutings) {
+    if (scouting->explored == 0) scouting->foundLand = "Meadow";
+  }
+  Try(game, {"SessionNode/Button_SpeedScout", "Button_Yes", "Button_MassRescout", "Button_Yes", "Button_Close"});
+}
+
+// A session whose creature the player no longer owns can only be cancelled.
+void CancelAScout(Game& game, BattleDriver&) {
+  auto& scouting = *game.server.Account("veteran").scoutings.emplace_back(MakeRef<devserver::Scouting>());
+  scouting.id = game.server.Realm().NewId("scout");
+  scouting.scoutZiboId = "999";
+  scouting.completeDate = game.server.Realm().Now() - 1;
+  scouting.foundLand = "Meadow";
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Cancel", "Button_Close"});
+}
+
 // Walks a fresh map until the creature is worn out, then camps.
 void Camp(Game& game, BattleDriver&) {
   Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
@@ -205,6 +227,20 @@ void SignInWithTheWallet(Game& game, BattleDriver&) {
   if (!opened.empty()) game.server.Visit(game.server.LinkOn(opened.back(), "veteran"));
   game.Advance(6);
 }
+
+// Out through the settings, and in again with a code from the site held up to the camera.
+void ScanIn(Game& game, const std::string& kind) {
+  game.platform.application.arguments.clear();
+  Try(game, {"Button_Settings", "Button_Logout"});
+  game.Advance(4);
+  Try(game, {"Button_ScanQr"});
+  const std::string address = game.server.Realm().siteUrl + "/qr/" + kind + ".png?account=veteran";
+  if (const auto picture = ImageCodec::Decode(game.server.Visit(address).body)) game.platform.cameras.Show(*picture);
+  game.Advance(6);
+}
+
+void ScanAHandOffCode(Game& game, BattleDriver&) { ScanIn(game, "handoff"); }
+void ScanAServiceToken(Game& game, BattleDriver&) { ScanIn(game, "service"); }
 
 void DoEverything(Game& game, BattleDriver& driver) {
   LookAround(game, driver);
@@ -351,11 +387,37 @@ void Trade(Game& game, BattleDriver&) {
              "MarketplaceBuyPanel/Button_Close"});
 }
 
-// The sell screen: list a core at its base price, then look at the listings.
+// Bid on the first listing, be outbid, bid again and win; collect the item, then the gems of the lost bid.
+void Win(Game& game, BattleDriver&) {
+  constexpr double HOUR_SECONDS = 3600;
+  constexpr double FOUR_DAYS_SECONDS = 4 * 24 * HOUR_SECONDS;
+  Try(game, {"Button_Auction", "ButtonBuy", "Listing/Button_Bid", "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok", "BidPopup/Button_Close"});
+  TestClock().Advance(HOUR_SECONDS);
+  Try(game, {"Listing/Button_Bid", "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "BidPopup/Button_Close"});
+  TestClock().Advance(FOUR_DAYS_SECONDS);
+  Try(game, {"Tab_Bids", "Bid/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Bid/Button_Collect",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceBuyPanel/Button_Close"});
+}
+
+// The sell screen: list a scroll, relist an expired listing, then a day later look at the bids of a sold one and
+// collect both the gems and the item that nobody bid on.
 void Sell(Game& game, BattleDriver&) {
+  constexpr double PAST_THE_END_SECONDS = 25 * 3600;
   Try(game, {"Button_Auction", "ButtonSell", "SellFilter_4", "Cell", "Button_List", "Button_Yes",
-             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
-             "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Relist", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok"});
+  TestClock().Advance(PAST_THE_END_SECONDS);
+  Try(game, {"Tab_Listing", "MyListing/Button_ViewBids", "BidHistoryPopup/Button_Close", "ErrorPanel/Button_Ok",
+             "MyListing/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MyListing/Button_Collect",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+}
+
+// A listing's bids are read by the buyer's bid popup and by the seller's bid history.
+void ReadBids(Game& game, BattleDriver& driver) {
+  Trade(game, driver);
+  Sell(game, driver);
 }
 
 void Research(Game& game, BattleDriver&) {
@@ -437,8 +499,9 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
 
 // Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
 // pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
-// look-up, which only a developer's playground makes; and the dojo list and the raid board and start, which the battle
-// driver reads itself in place of the screens that will.
+// look-up, which only a developer's playground makes; and the calls that the client can make but no screen or scene
+// does: the short account download, the team list, the dojo master, and the sign-in by code, by the other account
+// service and by a wallet signature.
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
@@ -477,6 +540,10 @@ constexpr Encounter ENCOUNTERS[] = {
     {"camp-explore", Camp},
     {"initiate-rescouting", ScoutAgain},
     {"initiate-mass-speed-scout", ScoutAgain},
+    {"initiate-mass-rescouting", RescoutAll},
+    {"cancel-session", CancelAScout},
+    {"auth/web-handoff/consume", ScanAHandOffCode},
+    {"auth/brumfell-qr", ScanAServiceToken},
     {"update-team", EditTeams},
     {"reorder-team", EditTeams},
     {"delete-team", EditTeams},
@@ -528,11 +595,17 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-account-items", Rummage},
     {"get-items-by-list-type", Trade},
     {"get-items-by-type", Trade},
-    {"get-bids-by-item", Trade},
+    {"get-bids-by-item", ReadBids},
     {"get-bids-by-account", Trade},
     {"bid-item", Trade},
+    {"get-account", Trade},
+    {"collect-bid-sales", Win},
+    {"collect-bid-return", Win},
     {"list-item", Sell},
     {"get-items-by-account", Sell},
+    {"relist-item", Sell},
+    {"collect-item-sales", Sell},
+    {"collect-item-return", Sell},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},

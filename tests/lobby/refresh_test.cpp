@@ -19,13 +19,14 @@ class Refresh : public LobbyTest {
 TEST_F(Refresh, TheBuildGoesThroughTheScreensInOrder) {
   std::erase_if(calls,
                 [](const std::string& call) { return call.ends_with(".Hide") || call.starts_with("SeasonInfo"); });
-  EXPECT_EQ(Join(calls, " "),
-            "StageMap.Rebuild TeamEditor.Rebuild PartTraining.Rebuild Lab.Rebuild Transfusion.Rebuild Temple.Rebuild "
-            "DojoMode.Refresh Lab.Refresh Transfusion.Refresh Temple.Rebuild Shop.Rebuild DailyLogin.Rebuild "
-            "Quests.Rebuild GemQuests.Refresh Inventory.Rebuild MetaForge.Rebuild PrimalForge.Rebuild "
-            "SpiritForge.Rebuild ScrollForge.Rebuild Morph.Rebuild MarketSell.Rebuild MarketSell.Refresh "
-            "ArenaMode.Refresh Armory.Rebuild StageMap.Refresh SeasonRewards.Rebuild Explore.RefreshBadge "
-            "News.Rebuild Mailbox.Rebuild");
+  EXPECT_EQ(
+      Join(calls, " "),
+      "StageMap.Rebuild TeamEditor.Rebuild PartTraining.Rebuild Lab.Rebuild Transfusion.Rebuild Temple.Rebuild "
+      "DojoMode.Refresh Lab.Refresh Transfusion.Refresh Temple.Rebuild Shop.Rebuild DailyLogin.Rebuild "
+      "Quests.Rebuild GemQuests.Refresh Inventory.Rebuild MetaForge.Rebuild PrimalForge.Rebuild "
+      "SpiritForge.Rebuild ScrollForge.Rebuild Morph.Rebuild MarketSell.Rebuild MarketSell.Refresh MarketBuy.Refresh "
+      "ArenaMode.Refresh Armory.Rebuild StageMap.Refresh SeasonRewards.Rebuild Explore.RefreshBadge "
+      "News.Rebuild Mailbox.Rebuild");
 }
 
 TEST_F(Refresh, ClosedScreensOnlyRecountAndCatchUpOnce) {

@@ -63,7 +63,9 @@ TEST_F(Grid, PlacesCellsAsItsLayoutWouldAndFollowsAResize) {
   grid.ScrollToIndex(31);
   grid.ForEachVisibleCell([&](Node& cell, int index) {
     if (index != 31) return;
-    EXPECT_EQ(cell.WorldRect(), (Rect{{-50, 20}, {50, 100}}));  // The middle of three, at the viewport's top.
+    // The middle of three, as far below the viewport's top as the first line is at the start, so that nothing that a
+    // cell draws round itself is cut off.
+    EXPECT_EQ(cell.WorldRect(), (Rect{{-50, 0}, {50, 80}}));
   });
 
   grid.ScrollToIndex(1000);

@@ -1,4 +1,4 @@
-"""The three accounts to play as, and the rivals who fill the boards.
+"""The three accounts to play as, the rivals who fight them, and the bystanders who only fill the boards.
 
 Nothing here depends on the clock: the server adds mail, dojo owners and raids when it first starts.
 """
@@ -22,6 +22,12 @@ STARTING_ARENA_POINTS = 1000
 RIVAL_NAMES = ("Marigold", "Old Tom", "PuddleJumper", "Wrenna", "Sir Crumb", "MothQueen", "Barnaby", "Tealeaf",
                "LuckyNewt", "Odalys", "Captain Sock", "Fernando", "Kitsu", "Bright Ida", "Grumbleton", "Saoirse",
                "NightOwl", "Peregrine", "Auntie Mei", "Thornwick", "Zephyr", "Madame Plum", "Ironkettle", "Solveig")
+
+# Enough players that every board fills to the longest list that the client asks for.
+BYSTANDER_COUNT = 200
+NAME_STARTS = ("Bram", "Clo", "Dun", "Elo", "Fen", "Gil", "Hob", "Isa", "Jun", "Kel", "Lor", "Mab", "Nim", "Oak",
+               "Pip", "Quil", "Ros", "Sab", "Tam", "Ulf", "Vin", "Wyn", "Yar", "Zel")
+NAME_ENDS = ("ble", "dy", "wick", "ette", "ford", "kin", "ly", "mo", "nor", "pot", "ric", "sy", "to", "via")
 
 
 class Account:
@@ -212,4 +218,16 @@ def rivals(chance):
                  for slot in range(1 + level // 20)]
         account.team(name + "'s Team", team, cores)
         account.score(round(STARTING_ARENA_POINTS + 1200 * progress**1.5), chance.randint(number**2 // 2, number**2))
+        yield account.wallet
+
+
+def bystanders(chance):
+    """Players seen only on the boards: no creatures, no team, and no way in. Scores are spread so that the seeded
+    accounts stand among them, some inside the top fifty and some below it."""
+    names = [start + end for start in NAME_STARTS for end in NAME_ENDS]
+    chance.shuffle(names)
+    for number, name in enumerate(names[:BYSTANDER_COUNT], 1):
+        account = Account(f"bystander-{number}", name, FREE_ICONS[chance.randrange(len(FREE_ICONS))],
+                          stage=chance.randint(1, STAGE_COUNT), shards=0, gems=0)
+        account.score(STARTING_ARENA_POINTS + chance.randint(0, 1300), 1 + round(520 * chance.random()**2))
         yield account.wallet

@@ -16,6 +16,10 @@ int PrevCyclicIndex(int index, int count) {
   return previous < 0 ? count - 1 : previous;
 }
 
+int StepCyclicIndex(int index, int step, int count) {
+  return step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+}
+
 int ClampIndex(int index, int count) { return count <= 0 ? 0 : std::clamp(index, 0, count - 1); }
 
 int NextInRange(int value, int first, int last) {

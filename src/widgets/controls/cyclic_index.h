@@ -7,6 +7,8 @@ namespace wendle {
 // An empty list has no entry to point at: each answers 0, so that a later list of any length starts at its first entry.
 int NextCyclicIndex(int index, int count);
 int PrevCyclicIndex(int index, int count);
+// One step forward for a positive step, one back otherwise: what a stepper's two arrows share.
+int StepCyclicIndex(int index, int step, int count);
 // For a list that may have shrunk since the index was chosen.
 int ClampIndex(int index, int count);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "widgets/controls/cyclic_index.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -10,6 +11,19 @@ namespace {
 constexpr float ARROW_SIZE = 60;
 
 }  // namespace
+
+std::string LabelAt(const std::vector<std::string>& labels, int index) {
+  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
+}
+
+void CyclicStepper::ShowLabel(const std::vector<std::string>& labels, int index) const {
+  text->SetText(LabelAt(labels, index));
+}
+
+void CyclicStepper::Step(int& index, int step, const std::vector<std::string>& labels) const {
+  index = StepCyclicIndex(index, step, static_cast<int>(labels.size()));
+  ShowLabel(labels, index);
+}
 
 void CyclicStepper::SetArrowsShown(bool shown) const {
   prev->SetActive(shown);

@@ -65,7 +65,8 @@ void VirtualizedGridView::ScrollToStart() {
 void VirtualizedGridView::ScrollToIndex(int index) {
   if (!scrollView_ || itemCount_ == 0) return;
   LayOut();
-  ScrollQuietlyTo(metrics_.CellStart(std::clamp(index, 0, itemCount_ - 1))[metrics_.Along()]);
+  const float lineStart = metrics_.CellStart(std::clamp(index, 0, itemCount_ - 1))[metrics_.Along()];
+  ScrollQuietlyTo(std::max(0.0f, lineStart - metrics_.PaddingStart));
   ShowRange(VisibleRange(), true);
 }
 

@@ -49,7 +49,9 @@ class VirtualizedGridView final : public Component {
 
   // Follow it with a refresh.
   void ScrollToStart();
-  // Puts the item's line at the start of the viewport, as far as the list scrolls.
+  // Puts the item's line where the first line sits at the start, the leading padding before it, as far as the list
+  // scrolls: a line put flush against the edge would lose what its cells draw beyond their bounds, such as the
+  // selection frame.
   void ScrollToIndex(int index);
 
  private:

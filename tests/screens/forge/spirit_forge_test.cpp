@@ -1,5 +1,6 @@
 #include "data/catalogue/zibo_database_helper.h"
 #include "screens/forge/spirit/spirit_forge_controller.h"
+#include "session/local/local_preferences.h"
 #include "station_test.h"
 
 namespace wendle {
@@ -66,6 +67,16 @@ TEST_F(SpiritForge, OnlyAGradedCreatureOfYourOwnCanBeCrafted) {
   while (Forge().SelectedZibo() != *starter) PressAndSettle("SpiritForgePanel/Button_NextZibo");
   EXPECT_EQ(Button(), "Cannot use Starter Zibo");
   EXPECT_FALSE(game.CanPress("Button_Craft"));
+}
+
+TEST_F(SpiritForge, ARosterThatShrankBelowTheChosenCreatureStartsAgainAtItsFirst) {
+  Open();
+  Back(1);
+  const int before = static_cast<int>(StationRoster().size());
+  LocalPreferences::SetShowStarterZibos(false);
+  ASSERT_LT(static_cast<int>(StationRoster().size()), before);
+  Forge().InitiateSpiritForge();
+  EXPECT_EQ(Forge().SelectedZibo(), StationRoster().front());
 }
 
 TEST_F(SpiritForge, ARefusedCraftTakesNothing) {

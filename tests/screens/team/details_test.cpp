@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "devserver/core/account.h"
 #include "engine/ui/button.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -37,11 +39,14 @@ TEST_F(Details, OpensOnASlotWithItsEquipmentAndCannotSelect) {
 
   PressAndSettle("ZiboDetailsPanel/Button_Prev");
   PressAndSettle("Tab_Gear/Off");
-  EXPECT_TRUE(game.ShowsText("PRIMAL CORE"));
+  EXPECT_TRUE(game.IsShown("PrimalCard"));
+  EXPECT_FALSE(game.TextOf("PrimalCard/Text_Name").empty());
   game.Screenshot("team-details-equipment");
   game.Screenshot("team-details-equipment-large", {1920, 1080});
   PressAndSettle("Slot_Meta");
-  EXPECT_TRUE(game.ShowsText("META CRYSTAL"));
+  EXPECT_TRUE(game.IsShown("MetaCard"));
+  EXPECT_FALSE(game.IsShown("PrimalCard"));
+  game.Screenshot("team-details-equipment-meta");
   PressAndSettle("ZiboDetailsPanel/Button_Next");
   PressAndSettle("Slot_Meta");
   EXPECT_TRUE(game.ShowsText("No Meta Crystal equipped"));
@@ -88,16 +93,12 @@ TEST_F(Details, OpensFromAFigureOfTheLobbyOnThatCreature) {
   EXPECT_FALSE(game.IsShown("EditTeamPanel"));
 }
 
-// A view given the full cards shows the chosen piece's card, fitted into its root and only for looking at.
-TEST_F(Details, AViewWithCardsShowsTheChosenPiecesCardFitted) {
+// The chosen piece's card is fitted into the inspector and only for looking at; the rune's grade is drawn under its
+// favourite star.
+TEST_F(Details, TheChosenPiecesCardIsFittedAndOnlyToBeLookedAt) {
   Open();
   ZiboDetailsEquipmentView& view = *Panel().equipmentView;
-  // Smaller than a card, which must then shrink to fit.
-  Node& root = view.equipmentRoot->AddChild("Cards").IgnoreLayout().Anchor(Align::Center, {0, 0}, {260, 200});
-  view.detailCardsRoot = &root;
-  view.primalDetailNode = &AddEquipmentCell<PrimalCoreSelectNodeController>(root, "PrimalCard");
-  view.manaCoreDetailNode = &AddEquipmentCell<ManaCoreSelectNodeController>(root, "ManaCard");
-  view.metaCrystalDetailNode = &AddEquipmentCell<MetaSelectNodeController>(root, "MetaCard");
+  const Node& root = *view.detailCardsRoot;
   PressSlot("Button_Detail", 0);
   PressAndSettle("Tab_Gear/Off");
 
@@ -106,9 +107,16 @@ TEST_F(Details, AViewWithCardsShowsTheChosenPiecesCardFitted) {
     ASSERT_TRUE(card.IsActiveInHierarchy());
     const float scale = card.Scale().x;
     EXPECT_GE(scale, 0.1f);
-    EXPECT_LT(scale, 1.0f);
-    EXPECT_LE(card.Size().x * scale, root.Size().x - 16 + 0.5f);
-    EXPECT_LE(card.Size().y * scale, root.Size().y - 12 + 0.5f);
+    EXPECT_LE(scale, 1.5f);
+    const float width = card.Size().x * scale;
+    const float height = card.Size().y * scale;
+    EXPECT_LE(width, root.Size().x - 16 + 0.5f);
+    EXPECT_LE(height, root.Size().y - 12 + 0.5f);
+    // As large as the room allows, up to half as large again: one side meets its margin, or it may grow no more.
+    const bool meetsMargin =
+        std::abs(width - (root.Size().x - 16)) < 0.5f || std::abs(height - (root.Size().y - 12)) < 0.5f;
+    EXPECT_TRUE(meetsMargin || scale == 1.5f)
+        << scale << " " << card.Size().x << "x" << card.Size().y << " in " << root.Size().x << "x" << root.Size().y;
     EXPECT_EQ(card.Position(), Vec2(0, 0));
     for (Button* button : card.FindAllInChildren<Button>()) EXPECT_FALSE(button->IsInteractable());
   };
@@ -121,11 +129,26 @@ TEST_F(Details, AViewWithCardsShowsTheChosenPiecesCardFitted) {
   EXPECT_TRUE(view.manaCoreDetailNode->gradeText->GetNode().IsActiveSelf());
   const Node& favourite = *view.manaCoreDetailNode->favouriteIcon;
   EXPECT_EQ(favourite.SiblingIndex(), favourite.Parent()->ChildCount() - 1);  // drawn over the grade
+  game.Screenshot("team-details-equipment-rune");
 
   PressAndSettle("ZiboDetailsPanel/Button_Next");
   PressAndSettle("Slot_Meta");
   EXPECT_FALSE(root.IsActiveSelf());
   EXPECT_TRUE(game.ShowsText("No Meta Crystal equipped"));
+  EXPECT_TRUE(game.ShowsText("Equip one from Zibo Equipment to view its effects"));
+}
+
+// A view without the cards sums the piece up in badges and effect rows.
+TEST_F(Details, WithoutTheCardsTheInspectorSumsThePieceUp) {
+  Open();
+  Panel().equipmentView->detailCardsRoot = nullptr;
+  PressSlot("Button_Detail", 0);
+  PressAndSettle("Tab_Gear/Off");
+  EXPECT_TRUE(game.ShowsText("PRIMAL CORE"));
+  EXPECT_TRUE(game.ShowsText("Primal effects apply while equipped"));
+  PressAndSettle("Slot_Meta");
+  EXPECT_TRUE(game.ShowsText("META CRYSTAL"));
+  game.Screenshot("team-details-equipment-summary");
 }
 
 TEST(EquipmentTexts, FollowTheirRules) {

@@ -84,7 +84,7 @@ void LandExploreZiboSelectController::Step(int direction) {
   const int count = static_cast<int>(zibos_.size());
   int index = ziboIndex_;
   for (int tries = 0; tries < 3; ++tries) {
-    index = direction > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+    index = StepCyclicIndex(index, direction, count);
     if (zibos_[static_cast<size_t>(index)]) break;
   }
   PopulateZiboUI(index);

@@ -98,7 +98,9 @@ void ManaForgeController::RefreshButton() {
   resetManaDustReturn_ = ZiboDatabaseHelper::GetManaResetDustObtained(grade);
   salvageManaDustReturn_ = core.manaCoreBase->salvageDustQuantity;
 
-  costText->SetText(FormatNumber(dust) + "/" + FormatNumber(totalManaDustRequired_));
+  // At the top grade nothing is left to pay for: the row shows only the dust held, not a cost of 0.
+  costText->SetText(grade >= maxGrade ? FormatNumber(dust)
+                                      : FormatNumber(dust) + "/" + FormatNumber(totalManaDustRequired_));
   resetReturnText->SetText("+" + FormatNumber(resetManaDustReturn_));
   salvageReturnText->SetText("+" + FormatNumber(salvageManaDustReturn_));
   quantityText->SetText(grade + quantity <= 0 ? std::string("0") : "+" + FormatNumber(grade + quantity));

@@ -18,11 +18,12 @@ constexpr float DETAILS_WIDTH = 640;
 void AddList(ItemForgeWindow& window, Forge& forge) {
   Node& filters = AddRow(*window.listColumn, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
-      &AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+      AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter))
+          .text;
   forge.colorFilterText =
-      &AddFilterStepper(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter));
+      AddFilterStepper(filters, "Filter_Color", HANDLER(forge, PrevColorFilter), HANDLER(forge, NextColorFilter)).text;
   forge.gradeFilterText =
-      &AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
+      AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter)).text;
   window.AddGrid("Runes", "No mana runes", "Item/ManaCore");
   forge.scrollView = window.scrollView;
   forge.grid = window.grid;

@@ -14,6 +14,7 @@
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/theme/theme.h"
@@ -96,9 +97,9 @@ void ManaForgeController::StepFilter(int& index, int step) {
 }
 
 void ManaForgeController::RefreshFilterLabels() const {
-  effectFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetManaEffectFilters(), filterEffectIndex));
-  colorFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetManaColorFilters(), filterColorIndex));
-  gradeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetManaGradeFilters(), filterGradeIndex));
+  effectFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaEffectFilters(), filterEffectIndex));
+  colorFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaColorFilters(), filterColorIndex));
+  gradeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaGradeFilters(), filterGradeIndex));
 }
 
 void ManaForgeController::RefreshManaList() {

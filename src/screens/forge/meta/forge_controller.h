@@ -13,6 +13,7 @@
 #include "lobby/screens/lobby_screen.h"
 #include "widgets/busy/inline_busy_target.h"
 #include "widgets/controls/cost_row.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/controls/favourite_star.h"
 #include "widgets/items/detail_rows.h"
 #include "widgets/items/item_grid_list.h"
@@ -46,8 +47,8 @@ class ForgeController final : public Component, public LobbyScreen {
   Node* forgePanel = nullptr;
   std::vector<Button*> tabs;  // One a tab.
   Node* filterPanel = nullptr;
-  Label* effectFilterText = nullptr;
-  Label* typeFilterText = nullptr;
+  CyclicStepper effectFilter;
+  CyclicStepper typeFilter;
   Node* gradeRow = nullptr;  // A choice for each grade that the catalogue lists.
   ScrollView* scrollView = nullptr;
   VirtualizedGridView* grid = nullptr;
@@ -106,10 +107,10 @@ class ForgeController final : public Component, public LobbyScreen {
   void DisplayDirectMeta(const std::string& accountItemId);
 
   void SelectModeType(int selectedTypeIndex);
-  void PrevEffectFilter() { StepFilter(filterEffectIndex, -1, EffectFilterCount()); }
-  void NextEffectFilter() { StepFilter(filterEffectIndex, 1, EffectFilterCount()); }
-  void PrevTypeFilter() { StepFilter(filterTypeIndex, -1, TypeFilterCount()); }
-  void NextTypeFilter() { StepFilter(filterTypeIndex, 1, TypeFilterCount()); }
+  void PrevEffectFilter() { StepFilter(effectFilter, filterEffectIndex, EffectFilters(), -1); }
+  void NextEffectFilter() { StepFilter(effectFilter, filterEffectIndex, EffectFilters(), 1); }
+  void PrevTypeFilter() { StepFilter(typeFilter, filterTypeIndex, TypeFilters(), -1); }
+  void NextTypeFilter() { StepFilter(typeFilter, filterTypeIndex, TypeFilters(), 1); }
   void SelectGrade(int gradeIndex);
   void SelectMeta(const Ref<MetaObj>& meta);
   void SelectMetaBase(const Ref<const MetaBaseObj>& metaBase);
@@ -149,13 +150,15 @@ class ForgeController final : public Component, public LobbyScreen {
   void Reload();
   void BuildList();
   void Deselect();
-  void StepFilter(int& index, int step, int count);
+  void StepFilter(const CyclicStepper& stepper, int& index, const std::vector<std::string>& labels, int step);
+  // After the tab or a filter changed: nothing selected, the controls as they now stand, and the tab's list anew.
+  void ShowListAgain();
   void RefreshTabsAndFilters();
   void RefreshFavouriteButton() const;
   void ShowDetails(bool shown) const;
   void BindCell(Node& cell, int index);
-  static int EffectFilterCount();
-  static int TypeFilterCount();
+  static const std::vector<std::string>& EffectFilters();
+  static const std::vector<std::string>& TypeFilters();
 
   void RefreshButton(const MetaObj& meta);
   void RefreshButton(const MetaBaseObj& kind);

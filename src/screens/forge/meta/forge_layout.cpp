@@ -2,7 +2,6 @@
 #include "screens/forge/meta/forge_controller.h"
 #include "screens/forge/shared/forge_controls.h"
 #include "screens/forge/shared/item_forge_window.h"
-#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -23,10 +22,10 @@ void AddTabs(Node& column, ForgeController& forge) {
 void AddFilters(Node& column, ForgeController& forge) {
   forge.filterPanel = &AddColumn(column, "Filters", {.spacing = 8});
   Node& steppers = AddRow(*forge.filterPanel, "Steppers", {.spacing = Measure::SMALL_GAP}).Height(64);
-  forge.effectFilterText =
-      &AddFilterStepper(steppers, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
-  forge.typeFilterText =
-      &AddFilterStepper(steppers, "Filter_Type", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
+  forge.effectFilter =
+      AddFilterStepper(steppers, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+  forge.typeFilter =
+      AddFilterStepper(steppers, "Filter_Type", HANDLER(forge, PrevTypeFilter), HANDLER(forge, NextTypeFilter));
   forge.gradeRow = &AddRow(*forge.filterPanel, "Grades", {.spacing = 6}).Height(56);
 }
 

@@ -13,7 +13,6 @@
 #include "session/teams/guidance_team.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
-#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_rewards.h"
@@ -37,8 +36,8 @@ bool HasTrait(const MetaObj& meta, MetaTraitType type) {
 
 }  // namespace
 
-int ForgeController::EffectFilterCount() { return static_cast<int>(ZiboDatabaseHelper::GetMetaEffectFilters().size()); }
-int ForgeController::TypeFilterCount() { return static_cast<int>(ZiboDatabaseHelper::GetMetaTypeFilters().size()); }
+const std::vector<std::string>& ForgeController::EffectFilters() { return ZiboDatabaseHelper::GetMetaEffectFilters(); }
+const std::vector<std::string>& ForgeController::TypeFilters() { return ZiboDatabaseHelper::GetMetaTypeFilters(); }
 
 void ForgeController::OnCreated() {
   grid->Initialize(*scrollView,
@@ -134,13 +133,16 @@ void ForgeController::BuildList() {
 
 void ForgeController::SelectModeType(int selectedTypeIndex) {
   selectedType = selectedTypeIndex == CRAFT_TAB ? CRAFT_TAB : OWNED_TAB;
-  Deselect();
-  RefreshTabsAndFilters();
-  BuildList();
+  ShowListAgain();
 }
 
-void ForgeController::StepFilter(int& index, int step, int count) {
-  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+void ForgeController::StepFilter(const CyclicStepper& stepper, int& index, const std::vector<std::string>& labels,
+                                 int step) {
+  stepper.Step(index, step, labels);
+  ShowListAgain();
+}
+
+void ForgeController::ShowListAgain() {
   Deselect();
   RefreshTabsAndFilters();
   BuildList();
@@ -149,9 +151,7 @@ void ForgeController::StepFilter(int& index, int step, int count) {
 void ForgeController::SelectGrade(int gradeIndex) {
   const int count = static_cast<int>(ZiboDatabaseHelper::GetMetaGradeFilters().size());
   filterGradeIndex = gradeIndex >= 0 && gradeIndex < count ? gradeIndex : 0;
-  Deselect();
-  RefreshTabsAndFilters();
-  BuildList();
+  ShowListAgain();
 }
 
 void ForgeController::RefreshTabsAndFilters() {
@@ -167,8 +167,8 @@ void ForgeController::RefreshTabsAndFilters() {
     }
   }
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) SetTabSelected(*tabs[tab], static_cast<int>(tab) == selectedType);
-  effectFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetMetaEffectFilters(), filterEffectIndex));
-  typeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetMetaTypeFilters(), filterTypeIndex));
+  effectFilter.ShowLabel(EffectFilters(), filterEffectIndex);
+  typeFilter.ShowLabel(TypeFilters(), filterTypeIndex);
   for (std::size_t grade = 0; grade < gradeChoices_.size(); ++grade)
     SetTabSelected(*gradeChoices_[grade], static_cast<int>(grade) == filterGradeIndex);
 }

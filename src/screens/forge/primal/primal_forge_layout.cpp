@@ -18,11 +18,12 @@ void AddList(ItemForgeWindow& window, PrimalForgeController& forge) {
   Node& column = *window.listColumn;
   Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
   forge.effectFilterText =
-      &AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter));
+      AddFilterStepper(filters, "Filter_Effect", HANDLER(forge, PrevEffectFilter), HANDLER(forge, NextEffectFilter))
+          .text;
   forge.tierFilterText =
-      &AddFilterStepper(filters, "Filter_Tier", HANDLER(forge, PrevTierFilter), HANDLER(forge, NextTierFilter));
+      AddFilterStepper(filters, "Filter_Tier", HANDLER(forge, PrevTierFilter), HANDLER(forge, NextTierFilter)).text;
   forge.gradeFilterText =
-      &AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter));
+      AddFilterStepper(filters, "Filter_Grade", HANDLER(forge, PrevGradeFilter), HANDLER(forge, NextGradeFilter)).text;
 
   window.AddGrid("Cores", "No primal cores", "Item/PrimalCore");
   forge.scrollView = window.scrollView;

@@ -13,6 +13,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/controls/cyclic_index.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_rewards.h"
@@ -169,16 +170,16 @@ void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
 }
 
 void PrimalForgeController::StepFilter(int& index, int step, int count) {
-  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+  index = StepCyclicIndex(index, step, count);
   Deselect();
   RefreshFilterLabels();
   FilterPrimalInventoryList();
 }
 
 void PrimalForgeController::RefreshFilterLabels() const {
-  effectFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPrimalEffectFilters(), filterPrimalEffectIndex));
-  tierFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPrimalTierFilters(), filterTierIndex));
-  gradeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPrimalGradeFilters(), filterGradeIndex));
+  effectFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPrimalEffectFilters(), filterPrimalEffectIndex));
+  tierFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPrimalTierFilters(), filterTierIndex));
+  gradeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetPrimalGradeFilters(), filterGradeIndex));
 }
 
 void PrimalForgeController::RefreshFavouriteButton() const {

@@ -16,6 +16,7 @@
 #include "lobby/screens/lobby_screen.h"
 #include "widgets/busy/inline_busy_target.h"
 #include "widgets/controls/cost_row.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/items/detail_rows.h"
 #include "widgets/items/item_grid_list.h"
 
@@ -53,8 +54,8 @@ class ScrollForgeController final : public Component, public LobbyScreen {
   Node* forgePanel = nullptr;
   std::vector<Button*> tabs;
   Node* filterPanel = nullptr;
-  Label* classFilterText = nullptr;
-  Label* typeFilterText = nullptr;
+  CyclicStepper classFilter;
+  CyclicStepper typeFilter;
   ScrollView* scrollView = nullptr;
   VirtualizedGridView* grid = nullptr;
   Node* emptyNotice = nullptr;
@@ -91,10 +92,10 @@ class ScrollForgeController final : public Component, public LobbyScreen {
   void CloseForgePanel();
 
   void SelectModeType(int selectedTypeIndex);
-  void PrevClassFilter() { StepFilter(filterClassIndex, -1, ClassFilterCount()); }
-  void NextClassFilter() { StepFilter(filterClassIndex, 1, ClassFilterCount()); }
-  void PrevTypeFilter() { StepFilter(filterTypeIndex, -1, TypeFilterCount()); }
-  void NextTypeFilter() { StepFilter(filterTypeIndex, 1, TypeFilterCount()); }
+  void PrevClassFilter() { StepFilter(classFilter, filterClassIndex, ClassFilters(), -1); }
+  void NextClassFilter() { StepFilter(classFilter, filterClassIndex, ClassFilters(), 1); }
+  void PrevTypeFilter() { StepFilter(typeFilter, filterTypeIndex, TypeFilters(), -1); }
+  void NextTypeFilter() { StepFilter(typeFilter, filterTypeIndex, TypeFilters(), 1); }
   void SelectScroll(const Ref<AccountItemObj>& scroll);
   void SelectCraftScroll(const Ref<const ItemBaseObj>& item);
   void SelectScrollBase(int scrollBaseIndex);
@@ -122,7 +123,9 @@ class ScrollForgeController final : public Component, public LobbyScreen {
   void Reload();
   void BuildList();
   void Deselect();
-  void StepFilter(int& index, int step, int count);
+  void StepFilter(const CyclicStepper& stepper, int& index, const std::vector<std::string>& labels, int step);
+  // After the tab or a filter changed: nothing selected, the controls as they now stand, and the tab's list anew.
+  void ShowListAgain();
   void RefreshTabsAndFilters() const;
   void RefreshLevels();
   void FillResults();
@@ -132,8 +135,8 @@ class ScrollForgeController final : public Component, public LobbyScreen {
   void ShowDetails(bool shown) const;
   void BindCell(Node& cell, int index);
   void RefreshMergeButtons();
-  static int ClassFilterCount();
-  static int TypeFilterCount();
+  static const std::vector<std::string>& ClassFilters();
+  static const std::vector<std::string>& TypeFilters();
 
   ItemGridList<ScrollForgeDisplayItem> list_{[](const ScrollForgeDisplayItem& item) {
     if (item.ItemBase) return "craft:" + item.ItemBase->id;

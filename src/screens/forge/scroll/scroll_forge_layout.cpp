@@ -21,10 +21,10 @@ void AddList(ItemForgeWindow& window, ScrollForgeController& forge) {
   AddIconButton(tabs, "Button_MergeInfo", "Icons/Question", Tone::Other, HANDLER(forge, DisplayMergeScrollInfoImage),
                 64);
   forge.filterPanel = &AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(64);
-  forge.classFilterText = &AddFilterStepper(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter),
-                                            HANDLER(forge, NextClassFilter));
-  forge.typeFilterText = &AddFilterStepper(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter),
-                                           HANDLER(forge, NextTypeFilter));
+  forge.classFilter = AddFilterStepper(*forge.filterPanel, "Filter_Class", HANDLER(forge, PrevClassFilter),
+                                       HANDLER(forge, NextClassFilter));
+  forge.typeFilter = AddFilterStepper(*forge.filterPanel, "Filter_Part", HANDLER(forge, PrevTypeFilter),
+                                      HANDLER(forge, NextTypeFilter));
   window.AddGrid("Scrolls", "No morph scrolls", "Item/MorphScroll");
   forge.scrollView = window.scrollView;
   forge.grid = window.grid;

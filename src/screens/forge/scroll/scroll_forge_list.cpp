@@ -14,7 +14,6 @@
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
-#include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_cell.h"
@@ -64,11 +63,11 @@ std::vector<Ref<const ScrollBaseObj>> ResultsOf(const ItemBaseObj& item) {
 
 }  // namespace
 
-int ScrollForgeController::ClassFilterCount() {
-  return static_cast<int>(ZiboDatabaseHelper::GetPartClassFilters().size());
+const std::vector<std::string>& ScrollForgeController::ClassFilters() {
+  return ZiboDatabaseHelper::GetPartClassFilters();
 }
-int ScrollForgeController::TypeFilterCount() {
-  return static_cast<int>(ZiboDatabaseHelper::GetPartTypeFilters().size());
+const std::vector<std::string>& ScrollForgeController::TypeFilters() {
+  return ZiboDatabaseHelper::GetPartTypeFilters();
 }
 
 int ScrollForgeController::GetMaxScrollPreviewLevel() {
@@ -168,13 +167,16 @@ void ScrollForgeController::BuildList() {
 
 void ScrollForgeController::SelectModeType(int selectedTypeIndex) {
   selectedType = selectedTypeIndex == CRAFT_TAB ? CRAFT_TAB : OWNED_TAB;
-  Deselect();
-  RefreshTabsAndFilters();
-  BuildList();
+  ShowListAgain();
 }
 
-void ScrollForgeController::StepFilter(int& index, int step, int count) {
-  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+void ScrollForgeController::StepFilter(const CyclicStepper& stepper, int& index, const std::vector<std::string>& labels,
+                                       int step) {
+  stepper.Step(index, step, labels);
+  ShowListAgain();
+}
+
+void ScrollForgeController::ShowListAgain() {
   Deselect();
   RefreshTabsAndFilters();
   BuildList();
@@ -182,8 +184,8 @@ void ScrollForgeController::StepFilter(int& index, int step, int count) {
 
 void ScrollForgeController::RefreshTabsAndFilters() const {
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) SetTabSelected(*tabs[tab], static_cast<int>(tab) == selectedType);
-  classFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPartClassFilters(), filterClassIndex));
-  typeFilterText->SetText(FilterLabel(ZiboDatabaseHelper::GetPartTypeFilters(), filterTypeIndex));
+  classFilter.ShowLabel(ClassFilters(), filterClassIndex);
+  typeFilter.ShowLabel(TypeFilters(), filterTypeIndex);
 }
 
 void ScrollForgeController::ShowDetails(bool shown) const {

@@ -1,14 +1,13 @@
 #include "screens/forge/shared/forge_controls.h"
 
-#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
 
-Label& AddFilterStepper(Node& row, std::string name, Handler prev, Handler next) {
-  const CyclicStepper stepper = AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next));
+CyclicStepper AddFilterStepper(Node& row, std::string name, Handler prev, Handler next) {
+  CyclicStepper stepper = AddCyclicStepper(row, std::move(name), std::move(prev), std::move(next));
   stepper.root->Flex();
-  return *stepper.text;
+  return stepper;
 }
 
 Node& AddForgeAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/handler.h"
+#include "widgets/controls/cyclic_stepper.h"
 #include "widgets/theme/controls.h"
 
 namespace wendle {
@@ -15,8 +16,8 @@ class Node;
 
 inline constexpr float FORGE_ACTION_HEIGHT = 84;
 
-// Answers the label that shows the filter's value.
-Label& AddFilterStepper(Node& row, std::string name, Handler prev, Handler next);
+// A stepper that takes its share of the row.
+CyclicStepper AddFilterStepper(Node& row, std::string name, Handler prev, Handler next);
 Node& AddForgeAction(Node& parent, std::string name, std::string_view caption, Tone tone, Handler handler);
 // "Text_Return", in green along the button's lower edge.
 Label& AddActionReturn(Node& button);

@@ -35,10 +35,6 @@ ItemForgeWindow AddItemForgeWindow(Node& holder, const ItemForgeLook& look, Hand
   return forge;
 }
 
-std::string FilterLabel(const ZiboDatabaseHelper::Labels& labels, int index) {
-  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)] : "";
-}
-
 std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby, Callback rebuild,
                                                              CallbackOf<const std::string&> keepSelected) {
   return [&lobby, rebuild, keepSelected](const GenericItemResponse& reply) {

@@ -46,9 +46,6 @@ struct ItemForgeLook {
 // one.
 ItemForgeWindow AddItemForgeWindow(Node& holder, const ItemForgeLook& look, Handler close, Handler info = {});
 
-// The catalogue's label at a filter's position, empty outside the list.
-std::string FilterLabel(const ZiboDatabaseHelper::Labels& labels, int index);
-
 // What an item forge does once a piece of it is out of every team: it rebuilds, shows what the reply lists, and keeps
 // the first listed item selected through the next rebuild.
 std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby, Callback rebuild,

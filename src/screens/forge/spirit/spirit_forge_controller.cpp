@@ -41,11 +41,9 @@ void SpiritForgeController::PrepareBusyLooks() { craftBusy_ = LobbyBusyButtonUti
 
 void SpiritForgeController::InitiateSpiritForge() {
   ziboList_ = StationRoster();
-  // The index survives the refresh while the list still reaches it; the creature there may be another. A held index
-  // (`noRefresh`) is kept the same way, inside the list, which may have shrunk since it was chosen; the hold lasts
-  // once.
-  noRefresh = false;
-  selectedZiboIndex_ = ClampIndex(selectedZiboIndex_, static_cast<int>(ziboList_.size()));
+  // The index survives the refresh while the list still reaches it; the creature there may be another. A list that
+  // has shrunk below it starts again at its first creature.
+  if (selectedZiboIndex_ >= static_cast<int>(ziboList_.size())) selectedZiboIndex_ = 0;
   selectedZibo_ = RosterAt(ziboList_, selectedZiboIndex_);
   RefreshPanel();
 }

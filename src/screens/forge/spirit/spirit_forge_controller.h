@@ -46,8 +46,6 @@ class SpiritForgeController final : public Component, public LobbyScreen {
   Label* spiritScrollText = nullptr;
   Label* shardText = nullptr;
   Node* craftButton = nullptr;
-  // Set by the scene, never by the screen: the next initialisation keeps the selected index, then clears it.
-  bool noRefresh = false;
 
   Node* Panel() const override { return spiritForgePanel; }
   void Show() override { DisplaySpiritForgePanel(); }

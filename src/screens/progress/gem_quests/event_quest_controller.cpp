@@ -169,7 +169,6 @@ void EventQuestController::RefreshProgressionQuestEntryState(const CampaignQuest
 }
 
 void EventQuestController::InitializeEventQuestList() {
-  if (!contentRoot) return ShowEmptyMessage("Gem Quest UI is unavailable.");
   contentRoot->DestroyChildren();
   const CampaignQuests list = GetQuestList();
   emptyNode->SetActive(false);
@@ -181,7 +180,7 @@ void EventQuestController::InitializeEventQuestList() {
 }
 
 void EventQuestController::ShowEmptyMessage(std::string_view text) {
-  if (contentRoot) contentRoot->DestroyChildren();
+  contentRoot->DestroyChildren();
   emptyText->SetText(text);
   emptyNode->SetActive(true);
 }

@@ -3,6 +3,9 @@
 #include "screens/team/details/zibo_details_controller.h"
 #include "screens/team/details/zibo_details_equipment_view.h"
 #include "screens/team/editor/edit_team_controller.h"
+#include "widgets/cells/mana_core_select_node_controller.h"
+#include "widgets/cells/meta_select_node_controller.h"
+#include "widgets/cells/primal_core_select_node_controller.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -170,6 +173,19 @@ void AddGear(Node& content, ZiboDetailsController& panel, ZiboDetailsEquipmentVi
   }
   AddSpacer(inspector);
   view.helperText = &AddLabel(inspector, "Text_Helper", "", Type::NOTE).Wrap();
+
+  // The pickers' full cards, over the inspector: a bound piece shows its own card, whole and only to be looked at,
+  // and the summary above stays blank beneath it.
+  Node& cards = inspector.GetNode().AddChild("Cards").IgnoreLayout().Stretch();
+  view.detailCardsRoot = &cards;
+  view.primalDetailNode = &AddEquipmentCell<PrimalCoreSelectNodeController>(cards, "PrimalCard");
+  view.manaCoreDetailNode = &AddEquipmentCell<ManaCoreSelectNodeController>(cards, "ManaCard");
+  view.metaCrystalDetailNode = &AddEquipmentCell<MetaSelectNodeController>(cards, "MetaCard");
+  // Outside a grid a card is as tall as what it holds.
+  for (EquipmentCell* card : std::initializer_list<EquipmentCell*>{view.primalDetailNode, view.manaCoreDetailNode,
+                                                                   view.metaCrystalDetailNode}) {
+    card->GetNode().FitContent(Axes::Vertical);
+  }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void EditTeamController::StepFilter(int& index, const std::vector<std::string>& 
   PlayClick();
   const int count = static_cast<int>(filters.size());
   if (count == 0) return;
-  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+  index = StepCyclicIndex(index, step, count);
   label.SetText(filters[static_cast<std::size_t>(index)]);
   RefreshZiboSelectionList();
 }

@@ -72,7 +72,7 @@ void EquipmentPicker::StepFilter(int filter, int step) {
   const int count = static_cast<int>(FilterLabels(filter).size());
   if (filter < 0 || filter >= FilterCount() || count == 0) return;
   int& index = filterIndexes_[static_cast<std::size_t>(filter)];
-  index = step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
+  index = StepCyclicIndex(index, step, count);
   if (filter < static_cast<int>(filterTexts.size())) filterTexts[filter]->SetText(FilterLabels(filter)[index]);
   RefreshSelection(slotIndex_);
 }

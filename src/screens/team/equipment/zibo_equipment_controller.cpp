@@ -20,13 +20,6 @@
 #include "widgets/theme/theme.h"
 
 namespace wendle {
-namespace {
-
-int Wrap(int index, int step, int count) {
-  return step > 0 ? NextCyclicIndex(index, count) : PrevCyclicIndex(index, count);
-}
-
-}  // namespace
 
 void ZiboEquipmentController::InitiateZiboUIList(std::vector<Ref<ZiboState>> states, int startIndex) {
   ziboStates_ = std::move(states);
@@ -160,12 +153,12 @@ void ZiboEquipmentController::StepPriority(Priority priority, int step) {
   PlayClick();
   const int blocks = ZiboDatabaseHelper::GetBlockAITypeCount();
   switch (priority) {
-    case Priority::Moon: priorities_.moon = Wrap(priorities_.moon, step, blocks); break;
-    case Priority::Star: priorities_.star = Wrap(priorities_.star, step, blocks); break;
-    case Priority::Sun: priorities_.sun = Wrap(priorities_.sun, step, blocks); break;
-    case Priority::Power: priorities_.power = Wrap(priorities_.power, step, blocks); break;
+    case Priority::Moon: priorities_.moon = StepCyclicIndex(priorities_.moon, step, blocks); break;
+    case Priority::Star: priorities_.star = StepCyclicIndex(priorities_.star, step, blocks); break;
+    case Priority::Sun: priorities_.sun = StepCyclicIndex(priorities_.sun, step, blocks); break;
+    case Priority::Power: priorities_.power = StepCyclicIndex(priorities_.power, step, blocks); break;
     case Priority::Skill:
-      priorities_.skill = Wrap(priorities_.skill, step, ZiboDatabaseHelper::GetSkillAITypeCount());
+      priorities_.skill = StepCyclicIndex(priorities_.skill, step, ZiboDatabaseHelper::GetSkillAITypeCount());
       break;
   }
   RefreshPriorityText();

@@ -157,8 +157,7 @@ void SkillIndexController::RefreshFilteredSkillCount() {
 
 void SkillIndexController::StepFilter(Filter filter, int step) {
   const int count = FilterCount(filter);
-  filterIndexes_[filter] =
-      step < 0 ? PrevCyclicIndex(filterIndexes_[filter], count) : NextCyclicIndex(filterIndexes_[filter], count);
+  filterIndexes_[filter] = StepCyclicIndex(filterIndexes_[filter], step, count);
   viewPartIndex_ = 0;
   RefreshSkillIndex();
 }
