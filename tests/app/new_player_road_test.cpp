@@ -21,7 +21,7 @@ struct Unlock {
   const char* opens;                // What the press shows; none for an entry that acts at once.
   std::vector<const char*> action;  // Pressed in turn, each of them there to press.
   const char* endpoint;             // The one call that the action makes, or none when it only shows a screen.
-  const char* shows;                // What the action leads to, when it makes no call.
+  const char* shows;                // What the action leads to, when that is to be seen.
   bool (*available)();  // For an entry that also waits for the season or an event; none when the stage alone decides.
   const char* scene = nullptr;  // The scene that the entry leaves the lobby for, whose "Button_Lobby" brings it back.
 };
