@@ -53,7 +53,8 @@ struct Scouting : ScoutSessionObj {
 struct Account : AccountWalletObj {
   std::vector<Ref<Zibo>> reserveZibos;
   std::vector<std::string> delegatedZiboIds;
-  bool isRival = false;  // Played by nobody, and nobody can sign in as one.
+  bool isRival = false;      // Played by nobody, and nobody can sign in as one.
+  bool isBystander = false;  // Seen on the boards alone: nobody fights, trades with or signs in as one.
   std::string accountToken;
   std::string launcherToken;
   std::int64_t countedDay = 0;  // The UTC day that the daily and weekly counters are about.
@@ -64,9 +65,9 @@ struct Account : AccountWalletObj {
   std::vector<Ref<Scouting>> scoutings;
   std::int64_t gemQuestsEnrolled = 0;  // The UTC day of the first look at the campaign; 0 before it.
   std::vector<std::string> gemQuestsClaimed;
-  RECORD_FIELDS_AFTER(AccountWalletObj, reserveZibos, delegatedZiboIds, isRival, accountToken, launcherToken,
-                      countedDay, freebieWeek, battle, arenaHistory, raidReplies, scoutings, gemQuestsEnrolled,
-                      gemQuestsClaimed)
+  RECORD_FIELDS_AFTER(AccountWalletObj, reserveZibos, delegatedZiboIds, isRival, isBystander, accountToken,
+                      launcherToken, countedDay, freebieWeek, battle, arenaHistory, raidReplies, scoutings,
+                      gemQuestsEnrolled, gemQuestsClaimed)
 
   std::vector<Ref<Zibo>> AllZibos() const;
   Ref<Zibo> FindZibo(std::string_view ziboId) const { return FindById(AllZibos(), ziboId); }
@@ -75,6 +76,8 @@ struct Account : AccountWalletObj {
   // The team's enlisted creatures; a team can fight when all three are.
   std::vector<Ref<Zibo>> ZibosOf(std::string_view ziboIds) const;
   bool CanFight(const Ref<TeamSetupObj>& team) const;
+  // Somebody plays it: neither a rival nor a bystander.
+  bool IsPlayed() const { return !isRival && !isBystander; }
 };
 
 }  // namespace wendle::devserver

@@ -163,27 +163,6 @@ Ref<const MetaBaseObj> MetaKindNamed(const Realm& realm, std::string_view name) 
 
 ItemBaseType EssenceOf(const MetaBaseObj& kind) { return ParseEnum<ItemBaseType>(kind.type + "Essence"); }
 
-void RollTraits(Realm& realm, AccountItemObj& crystal, const MetaBaseObj& kind) {
-  DropMetadata(crystal, "Traits");
-  DropMetadata(crystal, "Specials");
-  std::vector<Ref<const MetaTraitBaseObj>> traits, specials;
-  for (const auto& trait : kind.metaTraitBases.OrEmpty().items.value_or(std::vector<Ref<MetaTraitBaseObj>>{})) {
-    if (trait) (trait->category == "Specials" ? specials : traits).push_back(trait);
-  }
-  const auto roll = [&](std::vector<Ref<const MetaTraitBaseObj>>& pool, int count, const char* category) {
-    for (int slot = 0; slot < count && !pool.empty(); ++slot) {
-      const int pick = realm.random.Int(0, static_cast<int>(pool.size()));
-      const MetaTraitBaseObj& trait = *pool[static_cast<std::size_t>(pick)];
-      crystal.ItemMetadatas->items.push_back(MakeRef<AccountItemMetadataObj>(AccountItemMetadataObj{
-          .name = category, .value = trait.type, .factor = realm.random.Float(trait.minFactor, trait.maxFactor)}));
-      pool.erase(pool.begin() + pick);
-    }
-  };
-  if (!crystal.ItemMetadatas) crystal.ItemMetadatas = MakeRef<AccountItemMetadataObjList>();
-  roll(traits, kind.traitsNo, "Traits");
-  roll(specials, kind.specialsNo, "Specials");
-}
-
 Response CraftMeta(Call& call) {
   const auto request = call.Data<GenericItemBaseRequestData>("itemBaseId");
   Account& account = call.Caller(request.accountWalletId);

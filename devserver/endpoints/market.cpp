@@ -23,18 +23,23 @@ Response Listings(Call& call, Keep keep) {
   TendMarket(call.realm);
   Json list = Json::Array();
   for (const auto& listing : call.realm.state.listings) {
-    if (!listing->returned && !listing->delivered && keep(*listing)) {
+    if (keep(*listing)) {
       list.Items().push_back(Wire(*ListingView(call.realm, *listing)));
     }
   }
   return Success(Json::Object({{"data", std::move(list)}}));
 }
 
+// What others may still bid on.
+bool IsOnOffer(const Realm& realm, const Listing& listing) {
+  return !listing.returned && !listing.delivered && !HasEnded(realm, listing);
+}
+
 Response GetItemsByListType(Call& call) {
   call.Caller();
   const std::string listType = call.request.Query("listType");
   return Listings(call, [&](const Listing& listing) {
-    return std::to_string(listing.listType) == listType && !HasEnded(call.realm, listing);
+    return std::to_string(listing.listType) == listType && IsOnOffer(call.realm, listing);
   });
 }
 
@@ -42,17 +47,18 @@ Response GetItemsByType(Call& call) {
   call.Caller();
   const std::string type = call.request.Query("itemType");
   return Listings(call,
-                  [&](const Listing& listing) { return listing.itemType == type && !HasEnded(call.realm, listing); });
+                  [&](const Listing& listing) { return listing.itemType == type && IsOnOffer(call.realm, listing); });
 }
 
 Response GetItemsByBase(Call& call) {
   call.Caller();
   const std::string base = call.request.Query("itemBaseId");
   return Listings(call,
-                  [&](const Listing& listing) { return listing.itemBaseId == base && !HasEnded(call.realm, listing); });
+                  [&](const Listing& listing) { return listing.itemBaseId == base && IsOnOffer(call.realm, listing); });
 }
 
-// The seller's own listings stay until they are settled, ended ones included.
+// The seller's own listings stay until the seller has settled them, ended ones included, and also once the winner has
+// taken the item: the gems are still to be collected.
 Response GetItemsByAccount(Call& call) {
   const Account& seller = call.CallerIn("accountWalletId");
   return Listings(call, [&](const Listing& listing) { return listing.sellerId == seller.id && !listing.sold; });
@@ -135,13 +141,14 @@ Response CollectItemSales(Call& call) {
   return SuccessWith(grant.Receipt());
 }
 
-// Ended listings whose item has not yet moved are relisted for another day at the same price.
+// Ended listings whose item has not yet moved are relisted for another day at the same price, as a new auction.
 Response RelistItem(Call& call) {
   const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
   Account& seller = call.Caller(sent.accountWalletId);
   Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
   Require(HasEnded(call.realm, listing) && !LatestBid(call.realm, listing) && !listing.returned,
           "Only a listing that ended without bids can be listed again.");
+  listing.createdDate = call.realm.Now();
   listing.endDate = call.realm.Now() + LISTING_LENGTH_MS;
   return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.realm, listing)});
 }

@@ -75,13 +75,13 @@ Response RefreshDetail(Call& call) {
 
 Json Open(Realm& realm, Account& account, const BossRaidOpenRequestData& request) {
   RequireUnlocked(account);
-  const auto boss = realm.world.Boss(request.bossKey);
-  Require(boss && boss->enabled > 0, "That boss cannot be summoned.");
+  const auto boss = SummonableBoss(realm.world, request.bossKey);
+  Require(static_cast<bool>(boss), "That boss cannot be summoned.");
   const auto isOwnAndOpen = [&](const auto& raid) {
     return raid->IsOpen() && raid->ownerAccountWalletID == account.id;
   };
   Require(std::ranges::none_of(realm.state.raids, isOwnAndOpen), "A summoned raid must expire or be completed first.");
-  const ItemBaseObj& stone = *FindById(realm.world.items, boss->GetSummonStoneItemBaseId());
+  const ItemBaseObj& stone = *SummonStoneOf(realm.world, *boss);
   Require(AvailableQuantity(account, stone) > 0, "One Summon Stone is required.");
   Require(account.shardAmount >= boss->shardCost, "Not enough Shards.");
 

@@ -45,7 +45,7 @@ ArenaPointAuditMiniObj MovePoints(Realm& realm, const ArenaMatch& match, Account
 
 Account& FindOpponent(Realm& realm, const Account& attacker) {
   auto opponents = Filtered(realm.state.accounts, [&](const auto& other) {
-    return other->id != attacker.id && other->CanFight(other->DefenceTeam());
+    return other->id != attacker.id && !other->isBystander && other->CanFight(other->DefenceTeam());
   });
   Require(!opponents.empty(), "No opponent could be found.");
   std::ranges::stable_sort(opponents, {}, [&](const auto& other) {

@@ -31,6 +31,8 @@ void RequireShards(const Account& account, int shards);
 
 // A new piece of one, which the reply lists as the account now has it.
 Ref<AccountItemObj> NewPiece(Realm& realm, Account& account, const ItemBaseObj& kind);
+// Draws a crystal's traits and specials anew from its kind.
+void RollTraits(Realm& realm, AccountItemObj& crystal, const MetaBaseObj& kind);
 void RemoveStack(Account& account, std::string_view stackId);
 
 }  // namespace wendle::devserver

@@ -1,6 +1,7 @@
 #include "devserver/rules/market.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/lists.h"
 #include "devserver/core/refusal.h"
@@ -15,7 +16,7 @@ constexpr int STOCKED_LISTINGS = 12;
 
 bool IsPlayer(const Realm& realm, const std::string& accountId) {
   const auto account = realm.FindAccount(accountId);
-  return account && !account->isRival;
+  return account && account->IsPlayed();
 }
 
 std::vector<Ref<Account>> Rivals(const Realm& realm) {
@@ -34,6 +35,39 @@ std::vector<Ref<const ItemBaseObj>> TradedKinds(const Realm& realm) {
   return Filtered(realm.world.items, [](const auto& kind) {
     return kind->listable == 1 && kind->basePrice > 0 && kind->category == "Material" && kind->type != "MorphScroll";
   });
+}
+
+// Rivals pass over a listing that asks more than twice what its kind is worth.
+bool IsOverpriced(const Realm& realm, const Listing& listing) {
+  const auto kind = FindById(realm.world.items, listing.itemBaseId);
+  return !kind || listing.price > 2 * kind->basePrice;
+}
+
+// One piece of each kind of equipment, so that the market shows every kind of details.
+void StockShowpieces(Realm& realm, const std::vector<Ref<Account>>& rivals) {
+  int number = 0;
+  for (const char* type : {"PrimalCore", "ManaCore", "MetaCrystal", "MorphScroll"}) {
+    const auto kind = realm.world.ItemOfType(type);
+    if (!kind || kind->listable != 1) continue;
+    Account& seller = *rivals[number++ % rivals.size()];
+    const auto piece = NewPiece(realm, seller, *kind);
+    if (kind->type == "PrimalCore") {
+      SetMetadata(*piece, "Grade", "2", 2);
+      if (!realm.world.enchants.empty()) {
+        SetMetadata(*piece, "Enchant", realm.world.enchants.front()->type, realm.world.enchants.front()->factor);
+      }
+    } else if (kind->type == "ManaCore") {
+      SetMetadata(*piece, "Grade", "1", 1);
+    } else if (kind->type == "MetaCrystal") {
+      if (const auto meta = FindBy(realm.world.metaBases, &MetaBaseObj::name, kind->name)) {
+        RollTraits(realm, *piece, *meta);
+        for (const auto& entry : piece->ItemMetadatas->items) entry->factor = std::round(entry->factor);
+      }
+    } else if (!realm.world.scrolls.empty()) {
+      SetMetadata(*piece, "Part", realm.world.scrolls.front()->partId, 0);
+    }
+    ListItem(realm, seller, piece->id, std::max(kind->basePrice, MIN_PRICE_DELTA), 1);
+  }
 }
 
 }  // namespace
@@ -122,6 +156,7 @@ void TendMarket(Realm& realm) {
     const std::string leader = latest ? latest->accountWalletId : listing->sellerId;
     // Rivals answer players only, and only so often: a player who bids again can win.
     if (!IsPlayer(realm, leader) || listing->bidCount >= 3 || realm.Now() < at || at >= listing->endDate) continue;
+    if (!latest && IsOverpriced(realm, *listing)) continue;
     const auto rival = OtherRival(realm, {listing->sellerId, leader});
     if (!rival) continue;
     const int price = LowestNextBid(realm, *listing);
@@ -147,6 +182,29 @@ void StockMarket(Realm& realm) {
     Account& bidder = *rivals[(number + 1) % rivals.size()];
     bidder.gemAmount = std::max(bidder.gemAmount, kind->basePrice);
     PlaceBid(realm, bidder, *listing, kind->basePrice);
+  }
+  StockShowpieces(realm, rivals);
+}
+
+void ListHeldGoods(Realm& realm, Account& seller) {
+  bool first = true;
+  for (const auto& stack : seller.accountItems) {
+    const auto kind = FindById(realm.world.items, stack->accountItemItemBaseId);
+    if (stack->quantityOnSale <= 0 || !kind) continue;
+    const auto listing = MakeRef<Listing>();
+    listing->id = realm.NewId("listing");
+    listing->itemBaseId = kind->id;
+    listing->createdDate = realm.Now() - LISTING_LENGTH_MS / 2;
+    listing->endDate = first ? realm.Now() + LISTING_LENGTH_MS / 2 : realm.Now() - 1;
+    listing->quantity = stack->quantityOnSale;
+    listing->price = std::max(1, kind->basePrice) * (first ? 1 : 3);
+    listing->status = LISTED;
+    listing->itemType = kind->type;
+    listing->listType = LISTED;
+    listing->sellerId = seller.id;
+    listing->accountItemId = stack->id;
+    realm.state.listings.push_back(listing);
+    first = false;
   }
 }
 

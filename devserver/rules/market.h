@@ -33,6 +33,9 @@ int LowestNextBid(const Realm& realm, const Listing& listing);
 void TendMarket(Realm& realm);
 // Puts some of the rivals' goods on sale when the market is empty.
 void StockMarket(Realm& realm);
+// Gives each stack that a player's world holds on sale its listing: the first still running, the others ended
+// without bids at a price that the rivals pass over, so that they are there to be relisted or taken back.
+void ListHeldGoods(Realm& realm, Account& seller);
 
 Ref<Listing> ListItem(Realm& realm, Account& seller, const std::string& accountItemId, int price, int quantity);
 Ref<Bid> PlaceBid(Realm& realm, Account& bidder, Listing& listing, int price);

@@ -37,7 +37,13 @@ void Deliver(Realm& realm, Account& account, const OfferBaseObj& offer, int unit
   if (offer.type == "Icon") return grant.ProfileIcon(offer.profileIconId);
   const auto kind = KindSold(realm, offer);
   grant.Item(kind, offer.quantity * units);
-  if (kind->type.starts_with("SeasonPass") && account.AccountStat) account.AccountStat->autoBattleEnabled = 1;
+  // The pass opens the season's premium track, and auto battle with it.
+  if (kind->type.starts_with("SeasonPass") && account.AccountStat) {
+    AccountStatObj& stat = *account.AccountStat;
+    stat.autoBattleEnabled = 1;
+    stat.seasonPassEnabled = 1;
+    stat.seasonPassEnableDate = realm.Now();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int ARENA_UNLOCK_STAGE = 8;
 constexpr int HOURS_HELD = 6;
+constexpr int ARENA_ROUNDS = 3;  // Of four matches each, two entries apiece: enough to fill the kept history.
 constexpr size_t ADDRESS_BYTES = 20;
 
 template <class T>
@@ -59,17 +60,19 @@ void Welcome(Realm& realm, Account& account) {
             .rewardGem = 20});
 }
 
-// An attack and a defence of each outcome, so that the history shows every kind of entry.
+// Attacks and defences of each outcome, so that the history shows every kind of entry and is as long as it is kept.
 void FightInArena(Realm& realm, Account& account) {
-  for (const bool attacks : {true, false}) {
-    for (const bool attackerWins : {true, false}) {
-      Account& other = FindOpponent(realm, account);
-      Account& attacker = attacks ? account : other;
-      Account& defender = attacks ? other : account;
-      const ArenaMatch match{attacker, defender, realm.NewId("battle"), *attacker.DefaultTeam(),
-                             *defender.DefenceTeam()};
-      OpenMatch(realm, match);
-      CloseMatch(realm, match, attackerWins);
+  for (int round = 0; round < ARENA_ROUNDS; ++round) {
+    for (const bool attacks : {true, false}) {
+      for (const bool attackerWins : {true, false}) {
+        Account& other = FindOpponent(realm, account);
+        Account& attacker = attacks ? account : other;
+        Account& defender = attacks ? other : account;
+        const ArenaMatch match{attacker, defender, realm.NewId("battle"), *attacker.DefaultTeam(),
+                               *defender.DefenceTeam()};
+        OpenMatch(realm, match);
+        CloseMatch(realm, match, attackerWins);
+      }
     }
   }
 }
@@ -135,12 +138,17 @@ void Populate(Realm& realm) {
   }
   const auto seedAccounts = realm.state.accounts;
   for (const Json& player : players["rivals"].Items()) AddAccount(realm, player).isRival = true;
+  for (const Json& player : players["bystanders"].Items()) AddAccount(realm, player).isBystander = true;
 
   realm.state.gyms = FromJson<std::vector<Ref<GymObj>>>(players["gyms"]);
   for (const auto& gym : realm.state.gyms) HandToRival(realm, *gym);
   TendRaids(realm);
   StockMarket(realm);
-  for (const auto& account : seedAccounts) GivePast(realm, *account);
+  for (const auto& account : seedAccounts) {
+    ListHeldGoods(realm, *account);
+    GivePast(realm, *account);
+  }
+  TendMarket(realm);  // The rivals have had time to bid on what the players listed before.
 }
 
 Account& CreateAccount(Realm& realm) {
@@ -148,7 +156,7 @@ Account& CreateAccount(Realm& realm) {
   const std::string id = realm.NewId("account");
   Account& account =
       AddAccount(realm, Json::Parse(ReplaceAll(newcomer.Dump(), newcomer["id"].Dump(), Json(id).Dump())));
-  const auto number = std::ranges::count(realm.state.accounts, false, [](const auto& other) { return other->isRival; });
+  const auto number = std::ranges::count_if(realm.state.accounts, [](const auto& other) { return other->IsPlayed(); });
   account.userId = "user-" + id;
   account.username = fmt::format("wanderer{}", number);
   account.nickname = fmt::format("Wanderer {}", number);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/record_json.h"
+#include "base/text.h"
 #include "devserver/rules/inventory.h"
 
 namespace wendle::devserver {
@@ -52,6 +53,20 @@ Ref<BossRaidParticipantObj> ParticipantView(const Realm& realm, const BossRaidPa
 
 }  // namespace
 
+Ref<const ItemBaseObj> SummonStoneOf(const World& world, const BossRaidBaseObj& boss) {
+  const auto stone = FindById(world.items, boss.GetSummonStoneItemBaseId());
+  return stone && EqualsIgnoreCase(stone->type, boss.GetSummonStoneItemBaseType()) ? stone : nullptr;
+}
+
+Ref<const BossRaidBaseObj> SummonableBoss(const World& world, std::string_view bossKey) {
+  const auto boss = std::ranges::find_if(
+      world.bosses, [&](const auto& candidate) { return EqualsIgnoreCase(candidate->bossKey, bossKey); });
+  if (boss == world.bosses.end()) return nullptr;
+  const BossRaidBaseObj& found = **boss;
+  const bool whole = found.enabled > 0 && found.maxHp > 0 && found.durationHours > 0 && SummonStoneOf(world, found);
+  return whole ? *boss : nullptr;
+}
+
 Raid& Summon(Realm& realm, const Account& owner, const BossRaidBaseObj& boss) {
   Raid& raid = *realm.state.raids.emplace_back(MakeRef<Raid>());
   raid.id = realm.NewId("raid");
@@ -75,7 +90,7 @@ void TendRaids(Realm& realm) {
     if (raid->IsOpen() && raid->IsExpired(realm.Now())) raid->status = "EXPIRED";
   }
   for (const auto& boss : realm.world.bosses) {
-    if (boss->enabled > 0 && !HasOpenRivalRaid(realm, *boss)) SummonByRivals(realm, *boss);
+    if (SummonableBoss(realm.world, boss->bossKey) && !HasOpenRivalRaid(realm, *boss)) SummonByRivals(realm, *boss);
   }
 }
 
@@ -122,7 +137,8 @@ int DealDamage(Realm& realm, Raid& raid, const Account& account, int damage) {
   if (TotalDamage(raid) == raid.maxHp) {
     raid.status = "CLEARED";
     raid.clearedAt = realm.Now();
-    raid.claimTimestamp = realm.Now() + CLAIM_DELAY;
+    // On a whole second: the client counts down to it in seconds, and asks once when its second has come.
+    raid.claimTimestamp = (realm.Now() + CLAIM_DELAY + MS_PER_SECOND - 1) / MS_PER_SECOND * MS_PER_SECOND;
   }
   return dealt;
 }

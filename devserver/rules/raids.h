@@ -1,6 +1,8 @@
 // Boss raids: their life from the summons to the rewards, and how a player sees one.
 #pragma once
 
+#include <string_view>
+
 #include "base/ref.h"
 #include "data/records/raid/boss_raid.h"
 #include "data/records/raid/boss_raid_base.h"
@@ -12,6 +14,11 @@ namespace wendle::devserver {
 
 inline constexpr int RAID_UNLOCK_STAGE = 500;
 inline constexpr int WEEKLY_RAID_ATTEMPTS = 21;
+
+// The boss of that key, compared without case, when it can be summoned: enabled, with health, a duration and a summon
+// stone that the world holds. Null otherwise.
+Ref<const BossRaidBaseObj> SummonableBoss(const World& world, std::string_view bossKey);
+Ref<const ItemBaseObj> SummonStoneOf(const World& world, const BossRaidBaseObj& boss);
 
 Raid& Summon(Realm& realm, const Account& owner, const BossRaidBaseObj& boss);
 // Lets raids run out, forgets old ones, and has a rival summon each boss that no rival has open.

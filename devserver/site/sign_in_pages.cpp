@@ -40,7 +40,7 @@ std::string Answer(const std::string& state, std::string_view fields) {
 }
 
 std::vector<Ref<Account>> Players(const Realm& realm) {
-  return Filtered(realm.state.accounts, [](const auto& account) { return !account->isRival; });
+  return Filtered(realm.state.accounts, [](const auto& account) { return account->IsPlayed(); });
 }
 
 Account& NamedPlayer(const Call& call) {

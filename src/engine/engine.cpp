@@ -20,7 +20,10 @@ namespace wendle {
 
 struct Engine::Systems {
   explicit Systems(Platform& platform)
-      : platform(platform), pictures(platform.resources), renderer(platform.renderer), input(platform.window, canvas) {}
+      : platform(platform),
+        pictures(platform.resources, platform.pictureCache),
+        renderer(platform.renderer),
+        input(platform.window, canvas) {}
 
   Platform& platform;
   Time time;
@@ -48,8 +51,10 @@ void Engine::AddScene(std::string name, SceneBuilder build) { systems_->builders
 void Engine::Frame(float seconds) {
   Update(seconds);
   if (systems_->platform.window.IsMinimized()) return;
-  Draw();
-  systems_->platform.renderer.EndFrame();
+  // A frame that would show the same is left out.
+  if (systems_->renderer.Draw(systems_->canvas, systems_->platform.window.Size())) {
+    systems_->platform.renderer.EndFrame();
+  }
 }
 
 void Engine::Update(float seconds) {

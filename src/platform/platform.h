@@ -16,6 +16,7 @@ class Clipboard;
 class DeepLinks;
 class Fonts;
 class HttpClient;
+class PictureCache;
 class Preferences;
 class ProtectedStorage;
 class Renderer;
@@ -40,6 +41,7 @@ struct PlatformAdapters {
   Browser& browser;
   DeepLinks& deepLinks;
   Cameras& cameras;
+  PictureCache& pictureCache;
 };
 
 // It owns no adapter: `LinuxPlatform` does in the game, and `FakePlatform` in a test.

@@ -27,6 +27,8 @@ struct Vertex {
   float u = 0;  // 0 to 1 across the texture, from its top left corner.
   float v = 0;
   Rgba color{255, 255, 255, 255};  // Multiplies the texture.
+
+  bool operator==(const Vertex&) const = default;
 };
 
 // `Opaque` ignores alpha. Without a graphics card it is much the cheapest, so use it for backdrops.
@@ -58,6 +60,13 @@ class Renderer {
 
   virtual void BeginFrame(Rgba background) = 0;
   virtual void Draw(const DrawBatch& batch) = 0;
+
+  // Whether the last frame that was shown is still at hand, so that the next one may redraw only where it differs, or
+  // be left out when it would show the same. It is not after a change of size, or when the window was covered.
+  virtual bool KeepsFrame() const { return false; }
+  // Instead of `BeginFrame`, while it keeps the frame: redraws only a part of it, which is cleared, and within which
+  // `Draw` then paints until the next part begins. One frame may have several parts.
+  virtual void BeginPart(Rgba /*background*/, const PixelRect& /*part*/) {}
 
   // What has been drawn since `BeginFrame`. Call it before `EndFrame`.
   virtual Image ReadPixels() = 0;

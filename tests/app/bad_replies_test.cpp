@@ -124,6 +124,10 @@ void Train(Game& game, BattleDriver&) {
   Try(game, {"Button_Training", "ButtonSkillTraining", "Button_PrevZibo", "Button_Train", "Button_Yes",
              "ErrorPanel/Button_Ok", "MessagePanel/Button_Ok", "Part_1", "Button_Plus", "Button_Train", "Button_Yes",
              "PartSelectPanel/Button_Close"});
+  // And once more at a dojo, whose training reads its reply apart from the part training's.
+  Try(game, {"DojoResultPopup/Button_Ok", "PartSelectPanel/Button_Close", "Button_Dojo", "ButtonDojoTraining",
+             "Button_DojoTraining", "DojoNode", "Button_TrainAtDojo", "ErrorPanel/Button_Ok",
+             "DojoResultPopup/Button_Ok", "DojoSelectionPanel/Button_Close", "PartSelectPanel/Button_Close"});
 }
 
 void VisitLab(Game& game, BattleDriver&) {
@@ -144,10 +148,14 @@ void ScoutAgain(Game& game, BattleDriver&) {
              "Button_MassSpeedScout", "Button_Yes", "Button_Close"});
 }
 
-// Scouts with one creature, hurries it, and sends every finished scout out again at once.
+// Scouts with one creature, hurries it, and sends every finished scout out again at once. Only lands of at most seven
+// by seven go out again with the others, so the scout finds the meadow whatever the realm's dice say.
 void RescoutAll(Game& game, BattleDriver&) {
-  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout",
-             "SessionNode/Button_SpeedScout", "Button_Yes", "Button_MassRescout", "Button_Yes", "Button_Close"});
+  Try(game, {"Button_WildDiscovery", "SessionNode/Button_Select", "Button_SelectZibo", "SessionNode/Button_Scout"});
+  for (const auto& scouting : game.server.Account("veteran").scoutings) {
+    if (scouting->explored == 0) scouting->foundLand = "Meadow";
+  }
+  Try(game, {"SessionNode/Button_SpeedScout", "Button_Yes", "Button_MassRescout", "Button_Yes", "Button_Close"});
 }
 
 // A session whose creature the player no longer owns can only be cancelled.
@@ -379,11 +387,37 @@ void Trade(Game& game, BattleDriver&) {
              "MarketplaceBuyPanel/Button_Close"});
 }
 
-// The sell screen: list a core at its base price, then look at the listings.
+// Bid on the first listing, be outbid, bid again and win; collect the item, then the gems of the lost bid.
+void Win(Game& game, BattleDriver&) {
+  constexpr double HOUR_SECONDS = 3600;
+  constexpr double FOUR_DAYS_SECONDS = 4 * 24 * HOUR_SECONDS;
+  Try(game, {"Button_Auction", "ButtonBuy", "Listing/Button_Bid", "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok", "BidPopup/Button_Close"});
+  TestClock().Advance(HOUR_SECONDS);
+  Try(game, {"Listing/Button_Bid", "Button_Bid", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+             "BidPopup/Button_Close"});
+  TestClock().Advance(FOUR_DAYS_SECONDS);
+  Try(game, {"Tab_Bids", "Bid/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Bid/Button_Collect",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceBuyPanel/Button_Close"});
+}
+
+// The sell screen: list a scroll, relist an expired listing, then a day later look at the bids of a sold one and
+// collect both the gems and the item that nobody bid on.
 void Sell(Game& game, BattleDriver&) {
+  constexpr double PAST_THE_END_SECONDS = 25 * 3600;
   Try(game, {"Button_Auction", "ButtonSell", "SellFilter_4", "Cell", "Button_List", "Button_Yes",
-             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Collect",
-             "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_Listing", "MyListing/Button_Relist", "Button_Yes",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok"});
+  TestClock().Advance(PAST_THE_END_SECONDS);
+  Try(game, {"Tab_Listing", "MyListing/Button_ViewBids", "BidHistoryPopup/Button_Close", "ErrorPanel/Button_Ok",
+             "MyListing/Button_Collect", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MyListing/Button_Collect",
+             "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "MarketplaceSellPanel/Button_Close"});
+}
+
+// A listing's bids are read by the buyer's bid popup and by the seller's bid history.
+void ReadBids(Game& game, BattleDriver& driver) {
+  Trade(game, driver);
+  Sell(game, driver);
 }
 
 void Research(Game& game, BattleDriver&) {
@@ -561,11 +595,17 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-account-items", Rummage},
     {"get-items-by-list-type", Trade},
     {"get-items-by-type", Trade},
-    {"get-bids-by-item", Trade},
+    {"get-bids-by-item", ReadBids},
     {"get-bids-by-account", Trade},
     {"bid-item", Trade},
+    {"get-account", Trade},
+    {"collect-bid-sales", Win},
+    {"collect-bid-return", Win},
     {"list-item", Sell},
     {"get-items-by-account", Sell},
+    {"relist-item", Sell},
+    {"collect-item-sales", Sell},
+    {"collect-item-return", Sell},
     {"morph-part", Morph},
     {"extract-morph-part", Morph},
     {"craft-scroll", CraftSpiritScroll},

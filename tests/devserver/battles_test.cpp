@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "base/crypto.h"
@@ -127,11 +129,16 @@ TEST_F(Battles, ARaidIsSummonedFoughtAndClaimedOnce) {
   const devserver::Account& account = SignIn("veteran");
   const BossRaidBaseObj& boss = *server.Realm().world.bosses[0];
   const int shards = account.shardAmount;
-  const auto summon = [&](const char* requestId) {
-    return Post("open-boss-raid", {{"requestId", requestId}, {"bossKey", boss.bossKey}});
+  const auto summon = [&](const char* requestId, std::string bossKey = "") {
+    return Post("open-boss-raid", {{"requestId", requestId}, {"bossKey", bossKey.empty() ? boss.bossKey : bossKey}});
   };
-  const Json raidId = summon("first")["data"]["bossRaid"]["id"];
+  EXPECT_THAT(summon("unknown", "NoSuchBoss"), IsRefused("cannot be summoned"));
+  // Boss keys are compared without case.
+  std::string lowerKey = boss.bossKey;
+  std::ranges::transform(lowerKey, lowerKey.begin(), [](unsigned char c) { return std::tolower(c); });
+  const Json raidId = summon("first", lowerKey)["data"]["bossRaid"]["id"];
   EXPECT_EQ(summon("first")["alreadyProcessed"], true);
+  EXPECT_EQ(server.Realm().state.raids.back()->bossKey, boss.bossKey);
   EXPECT_THAT(summon("second"), IsRefused("must expire"));
   EXPECT_EQ(account.shardAmount, shards - boss.shardCost);
 

@@ -63,9 +63,11 @@ TEST_F(Forge, EssencesAndEnchantsCostWhatTheForgesShow) {
   const AccountItemObj& fragments = server.Stack("veteran", "MetaFragment");
   const int heldFragments = fragments.quantity;
   const int shards = account.shardAmount;
+  const int spent = account.AccountStat->seasonSpendShard;
   EXPECT_THAT(Post("craft-meta", {{"itemBaseId", "fiery-essence"}, {"quantity", 2}}), Succeeds());
   EXPECT_EQ(fragments.quantity, heldFragments - 20);
   EXPECT_EQ(account.shardAmount, shards - 2000);
+  EXPECT_EQ(account.AccountStat->seasonSpendShard, spent + 2000);  // Towards the season's forging quest.
 
   const AccountItemObj& crystals = server.Stack("veteran", "PrimeCrystal");
   const int heldCrystals = crystals.quantity;

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -130,15 +133,20 @@ TEST_F(Lobby, TrainingTakesNoShardsBeyondTheHighestLevel) {
   EXPECT_EQ(account.shardAmount, 5000);
 }
 
+// Each board at the length that the client asks for: the world has players enough to fill every one.
 TEST_F(Lobby, EveryBoardIsRankedAndCutToSize) {
-  const std::pair<std::string, std::string> boards[] = {
-      {"", "latestStageCleared"},    {"arena-", "arenaPoints"}, {"dojo-", "dojoPoints"},    {"hunter-", "hunterPoints"},
-      {"explore-", "explorePoints"}, {"valor-", "valorPoints"}, {"airdrop-", "valorPoints"}};
-  for (const auto& [board, column] : boards) {
-    const auto rows = Get("get-" + board + "leaderboard?size=10")["data"]["listAccountWallets"]["items"].Items();
-    ASSERT_EQ(rows.size(), 10U) << board;
-    EXPECT_EQ(rows.back()["rank"], 10);
-    EXPECT_GT(rows.front()[column].AsInt(), rows.back()[column].AsInt()) << board;
+  const std::tuple<std::string, std::string, size_t> boards[] = {
+      {"", "latestStageCleared", 50},  {"arena-", "arenaPoints", 50},     {"dojo-", "dojoPoints", 50},
+      {"hunter-", "hunterPoints", 50}, {"explore-", "explorePoints", 50}, {"valor-", "valorPoints", 100},
+      {"airdrop-", "valorPoints", 200}};
+  for (const auto& [board, column, size] : boards) {
+    const auto rows = Get(fmt::format("get-{}leaderboard?size={}", board, size))["data"]["listAccountWallets"]["items"];
+    ASSERT_EQ(rows.Items().size(), size) << board;
+    EXPECT_EQ(rows.Items().back()["rank"], static_cast<int>(size));
+    EXPECT_GT(rows[0][column].AsInt(), rows[static_cast<int>(size) - 1][column].AsInt()) << board;
+    EXPECT_EQ(
+        Get(fmt::format("get-{}leaderboard?size=10", board))["data"]["listAccountWallets"]["items"].Items().size(),
+        10U);
   }
 }
 

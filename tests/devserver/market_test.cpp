@@ -19,6 +19,13 @@ class Market : public ServerFixture {
   Json Bid(const std::string& listingId, int price) {
     return Post("bid-item", {{"marketplaceItemId", listingId}, {"price", price}});
   }
+  Json MyListing(const std::string& id) {
+    const Json listings = Get("get-items-by-account?accountWalletId={id}")["data"];
+    for (const Json& listing : listings.Items()) {
+      if (listing["id"].AsText() == id) return listing;
+    }
+    return Json();
+  }
   // The first rival listing without bids.
   Json OpenListing() {
     const Json auctions = Auctions();
@@ -107,12 +114,12 @@ TEST_F(Market, AListingHoldsItsItemUntilItSellsOrIsTakenBack) {
   };
   EXPECT_THAT(list(0, 1), IsRefused("Ask between"));
   EXPECT_THAT(list(1'000'000'001, 1), IsRefused("Ask between"));
-  EXPECT_THAT(list(500, held + 1), IsRefused("fewer"));
-  const Json listed = list(500, 2);
+  EXPECT_THAT(list(400, held + 1), IsRefused("fewer"));
+  const Json listed = list(400, 2);
   ASSERT_THAT(listed, Succeeds());
   EXPECT_EQ(stone.quantityOnSale, 2);
   const std::string id = listed["data"]["marketplaceItem"]["id"].AsText();
-  EXPECT_THAT(Bid(id, 500), IsRefused("your own listing"));
+  EXPECT_THAT(Bid(id, 400), IsRefused("your own listing"));
 
   const Json cancelled = list(700, 1);
   ASSERT_THAT(Post("collect-item-return", {{"marketplaceItemId", cancelled["data"]["marketplaceItem"]["id"]}}),
@@ -120,14 +127,55 @@ TEST_F(Market, AListingHoldsItsItemUntilItSellsOrIsTakenBack) {
   EXPECT_EQ(stone.quantityOnSale, 2);
 
   TestClock().Advance(HOUR_SECONDS);  // A rival bids on it.
-  EXPECT_EQ(Get("get-items-by-account?accountWalletId={id}")["data"][0]["bidCount"].AsInt(), 1);
+  EXPECT_EQ(MyListing(id)["bidCount"].AsInt(), 1);
   EXPECT_THAT(Post("collect-item-sales", {{"marketplaceItemId", id}}), IsRefused("nothing to collect"));
   TestClock().Advance(DAY_SECONDS);
   const int gems = account.gemAmount;
   ASSERT_THAT(Post("collect-item-sales", {{"marketplaceItemId", id}}), Succeeds());
-  EXPECT_EQ(account.gemAmount, gems + 500);
+  EXPECT_EQ(account.gemAmount, gems + 400);
   EXPECT_EQ(stone.quantity, held - 2);
   EXPECT_EQ(stone.quantityOnSale, 0);
+}
+
+TEST_F(Market, AnOverpricedListingEndsWithoutBidsAndIsRelistedAsANewAuction) {
+  devserver::Account& account = SignIn("veteran");
+  AccountItemObj& stone = *FindBy(account.accountItems, &AccountItemObj::accountItemItemBaseId, "spirit-stone");
+  const Json listed = Post("list-item", {{"accountItemId", stone.id}, {"price", 401}, {"quantity", 1}});
+  ASSERT_THAT(listed, Succeeds());
+  const std::string id = listed["data"]["marketplaceItem"]["id"].AsText();
+  EXPECT_THAT(Post("relist-item", {{"marketplaceItemId", id}}), IsRefused("ended without bids"));
+
+  TestClock().Advance(DAY_SECONDS);
+  EXPECT_EQ(MyListing(id)["bidCount"].AsInt(), 0);
+  const Json relisted = Post("relist-item", {{"marketplaceItemId", id}});
+  ASSERT_THAT(relisted, Succeeds());
+  EXPECT_GT(relisted["data"]["marketplaceItem"]["endDate"].AsInt64(), MyListing(id)["createdDate"].AsInt64());
+  TestClock().Advance(DAY_SECONDS);
+  ASSERT_THAT(Post("collect-item-return", {{"marketplaceItemId", id}}), Succeeds());
+  EXPECT_TRUE(MyListing(id).IsNull());
+  EXPECT_EQ(stone.quantityOnSale, 0);
+}
+
+// The winner may take the item before the seller collects: the listing stays the seller's until then.
+TEST_F(Market, TheSellerStillCollectsOnceTheWinnerHasTakenTheItem) {
+  devserver::Account& seller = SignIn("veteran");
+  AccountItemObj& stone = *FindBy(seller.accountItems, &AccountItemObj::accountItemItemBaseId, "spirit-stone");
+  const std::string id =
+      Post("list-item", {{"accountItemId", stone.id}, {"price", 900}, {"quantity", 1}})["data"]["marketplaceItem"]["id"]
+          .AsText();
+  for (const auto& account : server.Realm().state.accounts) account->isRival = false;  // Nobody outbids.
+  SignIn("adventurer").gemAmount = 900;
+  const Json bid = Bid(id, 900);
+  ASSERT_THAT(bid, Succeeds());
+  TestClock().Advance(DAY_SECONDS);
+  ASSERT_THAT(Post("collect-bid-sales", {{"marketplaceItemBidId", bid["data"]["marketplaceItemBid"]["id"]}}),
+              Succeeds());
+
+  SignIn("veteran");
+  EXPECT_EQ(MyListing(id)["bidCount"].AsInt(), 1);
+  const int gems = seller.gemAmount;
+  ASSERT_THAT(Post("collect-item-sales", {{"marketplaceItemId", id}}), Succeeds());
+  EXPECT_EQ(seller.gemAmount, gems + 900);
 }
 
 TEST_F(Market, AWornCoreCannotBeListed) {

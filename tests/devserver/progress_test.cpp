@@ -47,6 +47,22 @@ TEST_F(Progress, AQuestIsClaimedOnceOnItsDayAndOnlyWhenReached) {
   EXPECT_THAT(Claim(tomorrows), Succeeds());
 }
 
+// The clock starts on a Wednesday at noon UTC.
+TEST_F(Progress, TheWeeksCountersAndClaimsStartAgainAtMondayMidnightUtc) {
+  devserver::Account& account = SignIn("adventurer");
+  account.AccountStat->weeklyWildHuntWon = 25;
+  account.AccountQuestClaim->WeeklyWildHuntWon = 1;
+  TestClock().Advance(4 * SECONDS_PER_DAY + SECONDS_PER_DAY / 2 - 1);  // Sunday, a second before midnight.
+  SignIn("adventurer");
+  EXPECT_EQ(account.AccountStat->weeklyWildHuntWon, 25);
+  EXPECT_EQ(account.AccountQuestClaim->WeeklyWildHuntWon, 1);
+  EXPECT_EQ(account.AccountStat->dailyWildHuntWon, 0);
+  TestClock().Advance(1);
+  SignIn("adventurer");
+  EXPECT_EQ(account.AccountStat->weeklyWildHuntWon, 0);
+  EXPECT_EQ(account.AccountQuestClaim->WeeklyWildHuntWon, 0);
+}
+
 TEST_F(Progress, ClaimAllTakesOneDueQuestOfEachKindAndLeavesTheTracksAlone) {
   devserver::Account& account = SignIn("adventurer");
   account.AccountStat->latestStageCleared = 60;  // Two steps of the road at once.

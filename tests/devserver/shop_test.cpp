@@ -58,7 +58,7 @@ TEST_F(Shop, RefusesWhatCannotBePaidOrCounted) {
   EXPECT_EQ(account.shardAmount, shards);
 }
 
-TEST_F(Shop, AnArtifactIsBoughtOnceAndASeasonPassTurnsOnAutoBattle) {
+TEST_F(Shop, AnArtifactIsBoughtOnceAndASeasonPassOpensThePremiumTrackAndAutoBattle) {
   devserver::Account& veteran = SignIn("veteran");
   EXPECT_THAT(Buy("offer-season-pass", 1), IsRefused("own that already"));
   ASSERT_THAT(Buy("offer-wayfarers-pass", 1), Succeeds());
@@ -70,6 +70,7 @@ TEST_F(Shop, AnArtifactIsBoughtOnceAndASeasonPassTurnsOnAutoBattle) {
   newcomer.AccountStat->autoBattleEnabled = 0;
   ASSERT_THAT(Buy("offer-season-pass", 1), Succeeds());
   EXPECT_EQ(newcomer.AccountStat->autoBattleEnabled, 1);
+  EXPECT_EQ(newcomer.AccountStat->seasonPassEnabled, 1);
   EXPECT_EQ(newcomer.gemAmount, 0);
 }
 

@@ -40,6 +40,7 @@ TEST_F(SignIns, ThePageAnswersOnlyToTheGameWithItsState) {
   EXPECT_EQ(QueryOf(answer, "state"), State("wendle://auth/callback"));
   EXPECT_EQ(ByToken(QueryOf(answer, "accountTokenId"))["data"]["username"], "veteran");
   EXPECT_EQ(QueryOf(server.LinkOn(LoginPage(), "no-wallet"), "resultCode"), "3");
+  EXPECT_THROW(server.LinkOn(LoginPage(), "bystander-1"), std::runtime_error);  // Only seen on the boards.
   EXPECT_EQ(server.Visit(LoginPage("https://elsewhere.example/")).status, 400);
   EXPECT_EQ(server.Visit("/auth/login").status, 400);
 }

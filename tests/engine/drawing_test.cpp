@@ -2,10 +2,14 @@
 
 #include "base/files.h"
 #include "engine/drawing/atlas.h"
+#include "engine/drawing/canvas_renderer.h"
 #include "engine/drawing/picture_library.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/picture.h"
+#include "platform/driver_leaks.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
 #include "support/base/temporary_folder.h"
 #include "support/engine/stage.h"
 
@@ -153,6 +157,46 @@ TEST_F(DrawingTest, StopsWhileTheWindowIsMinimised) {
   stage.platform.window.minimized = false;
   EXPECT_GT(Draw().drawCalls, 0);
   EXPECT_EQ(stage.platform.renderer.frames, shown + 1);
+}
+
+// A renderer that keeps its frame redraws only what changed, and nothing when nothing did, yet every frame comes out as
+// the same scene drawn whole.
+TEST_F(DrawingTest, AKeptFrameIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+  const IgnoreDriverLeaks ignoreDriverLeaks;
+  const PixelSize size = stage.platform.window.size;
+  SdlWindow window("", size, WindowPlace::Offscreen);
+  SdlRenderer kept(window);
+  CanvasRenderer drawing(kept);
+  const auto drawWhole = [&] {
+    SdlWindow freshWindow("", size, WindowPlace::Offscreen);
+    SdlRenderer fresh(freshWindow);
+    CanvasRenderer whole(fresh);
+    whole.Draw(Engine::Canvas(), size);
+    return fresh.ReadPixels();
+  };
+  const auto frame = [&](bool changes) {
+    Engine::LayOutNow();
+    EXPECT_EQ(drawing.Draw(Engine::Canvas(), size), changes);
+    if (!changes) return;
+    EXPECT_EQ(kept.ReadPixels().pixels, drawWhole().pixels);
+    kept.EndFrame();
+  };
+
+  Picture& flag = AddFlag(200);
+  Picture& glass = AddFill(stage.Root(), "Glass", WHITE.WithAlpha(0.5f)).Sized(300, 300).At({-500, 0});
+  AddFill(stage.Root(), "Corner", RED).Sized(100, 100).At({700, -300});
+  frame(true);
+  frame(false);
+
+  flag.At({0, 100});
+  glass.At({-400, 0});
+  frame(true);
+  EXPECT_TRUE(kept.KeepsFrame());
+  glass.GetNode().SetActive(false);
+  frame(true);
+  AddFill(stage.Root(), "Added", BLUE).Sized(50, 50).At({-800, 400});
+  frame(true);
+  frame(false);
 }
 
 }  // namespace

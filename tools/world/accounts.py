@@ -1,4 +1,4 @@
-"""The three accounts to play as, and the rivals who fill the boards.
+"""The three accounts to play as, the rivals who fight them, and the bystanders who only fill the boards.
 
 Nothing here depends on the clock: the server adds mail, dojo owners and raids when it first starts.
 """
@@ -22,6 +22,12 @@ STARTING_ARENA_POINTS = 1000
 RIVAL_NAMES = ("Marigold", "Old Tom", "PuddleJumper", "Wrenna", "Sir Crumb", "MothQueen", "Barnaby", "Tealeaf",
                "LuckyNewt", "Odalys", "Captain Sock", "Fernando", "Kitsu", "Bright Ida", "Grumbleton", "Saoirse",
                "NightOwl", "Peregrine", "Auntie Mei", "Thornwick", "Zephyr", "Madame Plum", "Ironkettle", "Solveig")
+
+# Enough players that every board fills to the longest list that the client asks for.
+BYSTANDER_COUNT = 200
+NAME_STARTS = ("Bram", "Clo", "Dun", "Elo", "Fen", "Gil", "Hob", "Isa", "Jun", "Kel", "Lor", "Mab", "Nim", "Oak",
+               "Pip", "Quil", "Ros", "Sab", "Tam", "Ulf", "Vin", "Wyn", "Yar", "Zel")
+NAME_ENDS = ("ble", "dy", "wick", "ette", "ford", "kin", "ly", "mo", "nor", "pot", "ric", "sy", "to", "via")
 
 
 class Account:
@@ -193,6 +199,13 @@ def veteran(chance):
     return account.wallet
 
 
+def rival_enchant(number, level, slot):
+    """The stronger half enchant their cores, so that the dojos they guard show an enchant."""
+    if number <= len(RIVAL_NAMES) // 2:
+        return None
+    return ("BreakMoon", "BreakSun", "BreakStar", "BreakPower")[number % 4], min(3, 1 + level // 15)
+
+
 def rivals(chance):
     """From the weakest to the strongest."""
     for number, name in enumerate(RIVAL_NAMES, 1):
@@ -201,7 +214,20 @@ def rivals(chance):
         account = Account(f"rival-{number}", name, FREE_ICONS[number % len(FREE_ICONS)],
                           stage=round(8 + (STAGE_COUNT - 10) * progress**2), shards=0, gems=0)
         team = account.adopt(*(random_creature(chance, 1000 + 3 * number + i, level) for i in range(3)))
-        cores = [account.core(chance.choice(list(PRIMAL_CORES)), level // 3) for _ in range(1 + level // 20)]
+        cores = [account.core(chance.choice(list(PRIMAL_CORES)), level // 3, rival_enchant(number, level, slot))
+                 for slot in range(1 + level // 20)]
         account.team(name + "'s Team", team, cores)
         account.score(round(STARTING_ARENA_POINTS + 1200 * progress**1.5), chance.randint(number**2 // 2, number**2))
+        yield account.wallet
+
+
+def bystanders(chance):
+    """Players seen only on the boards: no creatures, no team, and no way in. Scores are spread so that the seeded
+    accounts stand among them, some inside the top fifty and some below it."""
+    names = [start + end for start in NAME_STARTS for end in NAME_ENDS]
+    chance.shuffle(names)
+    for number, name in enumerate(names[:BYSTANDER_COUNT], 1):
+        account = Account(f"bystander-{number}", name, FREE_ICONS[chance.randrange(len(FREE_ICONS))],
+                          stage=chance.randint(1, STAGE_COUNT), shards=0, gems=0)
+        account.score(STARTING_ARENA_POINTS + chance.randint(0, 1300), 1 + round(520 * chance.random()**2))
         yield account.wallet

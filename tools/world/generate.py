@@ -81,6 +81,7 @@ def players():
         "accounts": [accounts.newcomer(), accounts.adventurer(seeded("adventurer")),
                      accounts.veteran(seeded("veteran"))],
         "rivals": list(accounts.rivals(seeded("rivals"))),
+        "bystanders": list(accounts.bystanders(seeded("bystanders"))),
         "modes": list(dojos.mode_records()),
         "gyms": list(dojos.gym_records()),
         "gemQuests": list(quests.gem_quest_records()),

@@ -47,6 +47,8 @@ SEASONAL = (
     ("SeasonWildHuntWon", "Seasoned Hunter", "Win {} wild hunts this season", (20, 100, 300)),
     ("SeasonArenaWon", "Arena Darling", "Win {} arena battles this season", (5, 25, 80)),
     ("SeasonBossRaidAttempts", "Giant Botherer", "Attack {} raid bosses this season", (3, 10, 25)),
+    ("SeasonSpendShard", "Patron of the Forges", "Spend {} shards on forging and training this season",
+     (5000, 50000, 250000)),
 )
 LIFETIME = (
     ("WildHuntStageCleared", "The Long Road", "Clear stage {}", (5, 50, 500)),

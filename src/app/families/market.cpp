@@ -2,6 +2,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/marketplace_buy_controller.h"
 #include "screens/market/inventory/inventory_controller.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "screens/market/shop/shop_controller.h"
 
@@ -11,10 +12,12 @@ void AttachMarket(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::Inventory, BuildInventory(lobby));
   ShopController& shop = BuildShop(lobby);
   lobby.screens.Attach(Screen::Shop, shop);
-  MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby);
+  // Before the buy screen, so that the bid popup lies over the history that it opens beside itself.
+  MarketplaceBidHistoryController& bidHistory = BuildMarketplaceBidHistory(lobby);
+  MarketplaceBuyController& buy = BuildMarketplaceBuy(lobby, bidHistory);
   lobby.screens.Attach(Screen::MarketBuy, buy);
   lobby.hooks.refreshMarketBuy = {&buy, [&buy](bool wasOpen) { buy.RefreshCurrentMode(false, wasOpen); }};
-  MarketplaceSellController& sell = BuildMarketplaceSell(lobby);
+  MarketplaceSellController& sell = BuildMarketplaceSell(lobby, bidHistory);
   lobby.screens.Attach(Screen::MarketSell, sell);
   lobby.hooks.initializeMarketplaceSell = {&sell, &MarketplaceSellController::InitializeMarketplaceSell};
   lobby.hooks.directShowOfferByType = {&shop, &ShopController::DirectShowOfferByType};

@@ -84,6 +84,7 @@ std::size_t Atlas::PixelsHeld() const {
 
 const AtlasRegion& Atlas::Remember(const AtlasKey& key, const Entry& entry) {
   ++addedCount_;
+  ++changes_;
   return entries_.insert_or_assign(key, entry).first->second.region;
 }
 
@@ -104,6 +105,7 @@ Atlas::Entry Atlas::AddLarge(const Image& image) {
 }
 
 Atlas::Sheet& Atlas::AddPage() {
+  ++changes_;
   Sheet& page = *pages_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTexture({PAGE_SIDE, PAGE_SIDE})));
   const PixelRect white = *Reserve(page, {WHITE_SIDE, WHITE_SIDE});
   page.texture->Update(white.x, white.y, Image(WHITE_SIDE, WHITE_SIDE, {255, 255, 255, 255}));
@@ -128,6 +130,7 @@ std::optional<PixelRect> Atlas::Reserve(Sheet& page, PixelSize size) {
 void Atlas::Drop(Sheets& sheets, Sheets::iterator sheet) {
   std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == sheet->get(); });
   sheets.erase(sheet);
+  ++changes_;
 }
 
 }  // namespace wendle

@@ -35,8 +35,8 @@ struct AtlasRegion {
 // Its memory is bounded: between frames it drops the oldest images, which are made again when next wanted.
 class Atlas {
  public:
-  static constexpr int PAGE_SIDE = 2048;
-  static constexpr std::size_t MAX_PAGES = 6;
+  static constexpr int PAGE_SIDE = 1024;
+  static constexpr std::size_t MAX_PAGES = 24;
   // A larger image gets a texture to itself.
   static constexpr int MAX_SHARED_SIDE = 768;
   static constexpr std::size_t MAX_LARGE_PIXELS = 24'000'000;
@@ -55,6 +55,8 @@ class Atlas {
   // How many images were ever added, and how many pixels of texture are held now.
   std::int64_t AddedCount() const { return addedCount_; }
   std::size_t PixelsHeld() const;
+  // Counts every change to what its textures hold: an image added, a texture made or dropped.
+  std::int64_t Changes() const { return changes_; }
 
  private:
   struct Shelf {
@@ -90,6 +92,7 @@ class Atlas {
   std::unordered_map<AtlasKey, Entry, KeyHash> entries_;
   std::int64_t frame_ = 0;
   std::int64_t addedCount_ = 0;
+  std::int64_t changes_ = 0;
 };
 
 }  // namespace wendle

@@ -8,21 +8,47 @@ namespace wendle {
 namespace {
 
 constexpr Rgba BACKGROUND{0x22, 0x1a, 0x3d, 0xff};
+// Past this share of the window, a frame drawn whole costs no more than its parts.
+constexpr double MOST_CHANGED_SHARE = 0.6;
 
 }  // namespace
 
-void CanvasRenderer::Draw(const Node& canvas, PixelSize window) {
+bool CanvasRenderer::Draw(const Node& canvas, PixelSize window) {
   const Rect screen{{}, {static_cast<float>(window.width), static_cast<float>(window.height)}};
   const std::int64_t addedBefore = atlas_.AddedCount();
+  const std::int64_t changesBefore = atlas_.Changes();
   canvasScale_ = screen.Width() / canvas.Size().x;
   atlas_.BeginFrame();
   list_.Begin(screen);
   DrawNode(canvas, {.toPixels = Affine::From(screen.Center(), 0, {canvasScale_, -canvasScale_}), .clip = screen});
-
-  renderer_.BeginFrame(BACKGROUND);
-  list_.Submit(batcher_);
-  drawCalls_ = batcher_.Finish();
   imagesRasterized_ = static_cast<int>(atlas_.AddedCount() - addedBefore);
+
+  const auto parts = ChangedParts(changesBefore);
+  drawCalls_ = 0;
+  if (!parts) {
+    renderer_.BeginFrame(BACKGROUND);
+    list_.Submit(batcher_);
+    drawCalls_ = batcher_.Finish();
+  } else {
+    for (const PixelRect& part : *parts) {
+      renderer_.BeginPart(BACKGROUND, part);
+      list_.Submit(batcher_, part);
+      drawCalls_ += batcher_.Finish();
+    }
+  }
+  std::swap(list_, shown_);
+  return !parts || !parts->empty();
+}
+
+std::optional<std::vector<PixelRect>> CanvasRenderer::ChangedParts(std::int64_t atlasChangesBefore) const {
+  // A texture that changed may show anew under a shape that stayed the same.
+  if (!renderer_.KeepsFrame() || atlas_.Changes() != atlasChangesBefore) return std::nullopt;
+  std::vector<PixelRect> parts = list_.ChangesSince(shown_);
+  double changed = 0;
+  for (const PixelRect& part : parts) changed += static_cast<double>(part.width) * part.height;
+  const Rect& screen = list_.Screen();
+  if (changed > MOST_CHANGED_SHARE * screen.Width() * screen.Height()) return std::nullopt;
+  return parts;
 }
 
 void CanvasRenderer::DrawNode(const Node& node, const DrawState& parent) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace wendle {
 namespace {
 
 constexpr float LARGE_SHARE_OF_SCREEN = 0.08f;
+// Each part that a frame redraws is a pass over the list, and a draw call or more.
+constexpr std::size_t MOST_PARTS = 8;
 // Cutting a rectangle up pays only when it saves at least this many pixels.
 constexpr float SMALLEST_SAVING = 2000;
 
@@ -27,9 +30,65 @@ std::array<Rect, 4> Around(const Rect& hole, const Rect& whole) {
            {{whole.min.x, hole.max.y}, whole.max}}};
 }
 
+// The whole pixels that it touches, and one more all round for smooth sampling, within the screen.
+PixelRect Touched(const Rect& rect, const Rect& screen) {
+  const Rect within = rect.Inset(-1).Intersection(screen);
+  if (within.IsEmpty()) return {};
+  const int left = static_cast<int>(std::floor(within.min.x));
+  const int top = static_cast<int>(std::floor(within.min.y));
+  return {left, top, static_cast<int>(std::ceil(within.max.x)) - left, static_cast<int>(std::ceil(within.max.y)) - top};
+}
+
+std::int64_t Area(const PixelRect& rect) { return std::int64_t{rect.width} * rect.height; }
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+// Overlapping or side by side.
+bool Touch(const PixelRect& a, const PixelRect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// Adds the rectangle, joined with every part that it touches.
+void AddPart(std::vector<PixelRect>& parts, PixelRect part) {
+  if (part.width <= 0 || part.height <= 0) return;
+  for (auto other = parts.begin(); other != parts.end();) {
+    if (Touch(*other, part)) {
+      part = Union(part, *other);
+      parts.erase(other);
+      other = parts.begin();
+    } else {
+      ++other;
+    }
+  }
+  parts.push_back(part);
+}
+
+// Joins the two parts whose union adds the fewest pixels, until few are left.
+void JoinParts(std::vector<PixelRect>& parts) {
+  while (parts.size() > MOST_PARTS) {
+    std::pair<std::size_t, std::size_t> best{0, 1};
+    std::int64_t bestCost = INT64_MAX;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const std::int64_t cost = Area(Union(parts[i], parts[j])) - Area(parts[i]) - Area(parts[j]);
+        if (cost < bestCost) best = {i, j}, bestCost = cost;
+      }
+    }
+    const PixelRect joined = Union(parts[best.first], parts[best.second]);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best.second));
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best.first));
+    AddPart(parts, joined);
+  }
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& screen) {
+  screen_ = screen;
   largeArea_ = Area(screen) * LARGE_SHARE_OF_SCREEN;
   shapes_.clear();
   covers_.clear();
@@ -64,17 +123,70 @@ void DrawList::EndMesh(const Paint& paint, std::span<const std::uint32_t> indice
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
-void DrawList::Submit(Batcher& batcher) const {
+void DrawList::Submit(Batcher& batcher) const { Submit(batcher, std::nullopt); }
+
+void DrawList::Submit(Batcher& batcher, const PixelRect& part) const { Submit(batcher, std::optional(part)); }
+
+void DrawList::Submit(Batcher& batcher, const std::optional<PixelRect>& part) const {
+  const auto pixels = [](int from, int length) {
+    return std::pair{static_cast<float>(from), static_cast<float>(from + length)};
+  };
+  Rect area = screen_;
+  if (part) {
+    const auto [left, right] = pixels(part->x, part->width);
+    const auto [top, bottom] = pixels(part->y, part->height);
+    area = {{left, top}, {right, bottom}};
+  }
   std::span<const Cover> later = covers_;
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
     if (!later.empty() && later.front().shapeIndex == i) later = later.subspan(1);
     const Shape& shape = shapes_[i];
+    if (part && !shape.bounds.Overlaps(area)) continue;
     if (shape.vertices.count > 0) {
       SubmitMesh(batcher, shape, later);
     } else {
       SubmitUncovered(batcher, shape, shape.bounds, later);
     }
   }
+}
+
+std::vector<PixelRect> DrawList::ChangesSince(const DrawList& before) const {
+  if (screen_ != before.screen_) return {Touched(screen_, screen_)};
+  const std::size_t count = shapes_.size();
+  const std::size_t beforeCount = before.shapes_.size();
+  // Most frames add, take away or move a few shapes among many that stay as they were.
+  std::size_t first = 0;
+  while (first < count && first < beforeCount && SameShape(first, before, first)) ++first;
+  std::size_t last = 0;
+  while (first + last < count && first + last < beforeCount &&
+         SameShape(count - 1 - last, before, beforeCount - 1 - last)) {
+    ++last;
+  }
+  // Where as many stand between, those that are the same change no pixel. Otherwise all between may have.
+  const bool paired = count == beforeCount;
+  std::vector<PixelRect> parts;
+  for (std::size_t i = first; i < count - last; ++i) {
+    if (paired && SameShape(i, before, i)) continue;
+    AddPart(parts, Touched(shapes_[i].bounds, screen_));
+    if (paired) AddPart(parts, Touched(before.shapes_[i].bounds, screen_));
+  }
+  for (std::size_t i = first; !paired && i < beforeCount - last; ++i) {
+    AddPart(parts, Touched(before.shapes_[i].bounds, screen_));
+  }
+  JoinParts(parts);
+  return parts;
+}
+
+bool DrawList::SameShape(std::size_t index, const DrawList& other, std::size_t otherIndex) const {
+  const Shape& shape = shapes_[index];
+  const Shape& otherShape = other.shapes_[otherIndex];
+  const auto part = [](const auto& list, const Range& range) {
+    return std::span(list).subspan(range.first, range.count);
+  };
+  return shape.paint == otherShape.paint && shape.bounds == otherShape.bounds && shape.uv == otherShape.uv &&
+         shape.clipped == otherShape.clipped &&
+         std::ranges::equal(part(vertices_, shape.vertices), part(other.vertices_, otherShape.vertices)) &&
+         std::ranges::equal(part(indices_, shape.indices), part(other.indices_, otherShape.indices));
 }
 
 void DrawList::SubmitUncovered(Batcher& batcher, const Shape& shape, const Rect& piece, std::span<const Cover> covers) {

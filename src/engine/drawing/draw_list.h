@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,9 +18,12 @@ class DrawList {
     const Texture* texture = nullptr;
     BlendMode blend = BlendMode::Normal;
     Rgba color;
+
+    bool operator==(const Paint&) const = default;
   };
 
   void Begin(const Rect& screen);
+  const Rect& Screen() const { return screen_; }
   // Whether a cheaper way to fill that rectangle is worth a draw call of its own.
   bool IsLarge(const Rect& rect) const;
   const Texture* LastTexture() const { return shapes_.empty() ? nullptr : shapes_.back().paint.texture; }
@@ -31,6 +35,12 @@ class DrawList {
   void EndMesh(const Paint& paint, std::span<const std::uint32_t> indices, const Rect& clip);
 
   void Submit(Batcher& batcher) const;
+  // Only what overlaps that part of the screen; the renderer clips it to the part.
+  void Submit(Batcher& batcher, const PixelRect& part) const;
+
+  // Where this frame's pixels may differ from those of an earlier one drawn with the same textures, in a few
+  // rectangles that lie within the screen. None when the two show the same.
+  std::vector<PixelRect> ChangesSince(const DrawList& before) const;
 
  private:
   struct Range {
@@ -50,9 +60,12 @@ class DrawList {
     std::size_t shapeIndex;
   };
 
+  bool SameShape(std::size_t index, const DrawList& other, std::size_t otherIndex) const;
+  void Submit(Batcher& batcher, const std::optional<PixelRect>& part) const;
   static void SubmitUncovered(Batcher& batcher, const Shape& shape, const Rect& piece, std::span<const Cover> covers);
   void SubmitMesh(Batcher& batcher, const Shape& shape, std::span<const Cover> covers) const;
 
+  Rect screen_;
   float largeArea_ = 0;
   std::vector<Shape> shapes_;
   std::vector<Cover> covers_;

@@ -1,6 +1,9 @@
 #include "engine/drawing/picture_library.h"
 
+#include <fmt/core.h>
+
 #include "platform/image_codec.h"
+#include "platform/picture_cache.h"
 #include "platform/resource_store.h"
 
 namespace wendle {
@@ -26,6 +29,16 @@ PictureLibrary::Source PictureLibrary::FromBitmap(Image bitmap) {
   if (bitmap.Empty() || std::max(bitmap.width, bitmap.height) > ImageCodec::MAX_SIDE) return nullptr;
   return std::make_shared<PictureSource>(
       PictureSource{.id = ++Instance().lastId_, .size = ToVec2(bitmap.Size()), .bitmap = std::move(bitmap)});
+}
+
+std::optional<Image> PictureLibrary::RasterizeSvg(std::string_view svg, PixelSize box) {
+  if (!Exists()) return ImageCodec::RasterizeSvg(svg, box);
+  PictureCache& cache = Instance().cache_;
+  const std::string key = fmt::format("{}x{}\n{}", box.width, box.height, svg);
+  if (auto found = cache.Find(key)) return found;
+  std::optional<Image> image = ImageCodec::RasterizeSvg(svg, box);
+  if (image && !image->Empty()) cache.Store(key, *image);
+  return image;
 }
 
 PictureLibrary::Source PictureLibrary::Load(std::string_view path) {

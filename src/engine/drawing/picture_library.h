@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 
 namespace wendle {
 
+class PictureCache;
 class ResourceStore;
 
 struct PictureSource {
@@ -27,7 +29,7 @@ class PictureLibrary : public Service<PictureLibrary> {
  public:
   using Source = std::shared_ptr<const PictureSource>;
 
-  explicit PictureLibrary(const ResourceStore& resources) : resources_(resources) {}
+  PictureLibrary(const ResourceStore& resources, PictureCache& cache) : resources_(resources), cache_(cache) {}
 
   // Null when there is no such picture.
   static Source Find(std::string_view path);
@@ -38,10 +40,14 @@ class PictureLibrary : public Service<PictureLibrary> {
   // Null for an empty bitmap.
   static Source FromBitmap(Image bitmap);
 
+  // As `ImageCodec::RasterizeSvg`, but what an earlier start of the game rasterised is found again in the cache.
+  static std::optional<Image> RasterizeSvg(std::string_view svg, PixelSize box);
+
  private:
   Source Load(std::string_view path);
 
   const ResourceStore& resources_;
+  PictureCache& cache_;
   std::map<std::string, Source, std::less<>> sources_;
   std::uint64_t lastId_ = 0;
 };

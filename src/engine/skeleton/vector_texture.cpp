@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/drawing/picture_library.h"
 #include "engine/skeleton/rig_atlas.h"
 #include "platform/image_codec.h"
 
@@ -36,7 +37,7 @@ Image VectorTexture::Rasterize(const RigRegion& region, PixelSize size) const {
       R"svg(<svg width="{}" height="{}">{}<g transform="scale({:.6f} {:.6f}) translate({} {})">{}</g></svg>)svg",
       size.width, size.height, sharedDefinitions_, static_cast<double>(size.width) / box.width,
       static_cast<double>(size.height) / box.height, -box.x, -box.y, line->second);
-  return ImageCodec::RasterizeSvg(svg, size).value_or(Image{});
+  return PictureLibrary::RasterizeSvg(svg, size).value_or(Image{});
 }
 
 const Image& VectorTexture::Whole() const {

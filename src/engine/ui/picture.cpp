@@ -33,7 +33,7 @@ const AtlasRegion& ImageOf(const PictureSource& source, Painter& painter, float 
   }
   const int side = RasterSide(std::max(source.size.x, source.size.y) * scale * painter.RasterScale());
   return painter.Baked({source.id, static_cast<std::uint64_t>(side)}, [&] {
-    return ImageCodec::RasterizeSvg(source.svg, {side, side}).value_or(Image());
+    return PictureLibrary::RasterizeSvg(source.svg, {side, side}).value_or(Image());
   });
 }
 

@@ -33,6 +33,7 @@ void LobbyRefresh::SyncLobbyUI() {
   screens[GemQuests].Refresh();
   screens.Rebuild({Inventory, MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, MarketSell});
   screens[MarketSell].Refresh();
+  screens[MarketBuy].Refresh();
   screens[ArenaMode].Refresh();
   screens[Armory].Rebuild();
   screens[StageMap].Refresh();

@@ -8,6 +8,7 @@
 #include "platform/linux/desktop_address_opener.h"
 #include "platform/linux/desktop_protected_storage.h"
 #include "platform/linux/file_preferences.h"
+#include "platform/linux/folder_picture_cache.h"
 #include "platform/linux/linux_device.h"
 #include "platform/linux/process_browser.h"
 #include "platform/linux/socket_deep_links.h"
@@ -47,8 +48,9 @@ struct LinuxPlatform::Adapters {
   ProcessBrowser browser{ProgramFolder() + "/wendle-browser", addressOpener};
   SocketDeepLinks deepLinks{UserFolders::Runtime(), SocketDeepLinks::FindLink(settings.application.arguments)};
   VideoCameras cameras{};
+  FolderPictureCache pictureCache{UserFolders::Cache() + "/pictures"};
   Platform platform{{settings.application, device, resources, preferences, protectedStorage, window, renderer, fonts,
-                     window, audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras}};
+                     window, audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras, pictureCache}};
 };
 
 bool LinuxPlatform::HandOverDeepLink(const std::vector<std::string>& arguments) {

@@ -28,11 +28,13 @@ std::string Config() { return PathIn("XDG_CONFIG_HOME").value_or(Home() + "/.con
 
 std::string Data() { return PathIn("XDG_DATA_HOME").value_or(Home() + "/.local/share") + "/wendle"; }
 
+std::string Cache() { return PathIn("XDG_CACHE_HOME").value_or(Home() + "/.cache") + "/wendle"; }
+
 // Without a runtime folder the game keeps its sockets among the user's own files: a name under /tmp could have been
 // taken by anyone before the game came to make it.
 std::string Runtime() {
   if (const auto runtime = PathIn("XDG_RUNTIME_DIR")) return *runtime + "/wendle";
-  return PathIn("XDG_CACHE_HOME").value_or(Home() + "/.cache") + "/wendle/runtime";
+  return Cache() + "/runtime";
 }
 
 }  // namespace wendle::UserFolders

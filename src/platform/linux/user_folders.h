@@ -7,6 +7,8 @@ namespace wendle::UserFolders {
 
 std::string Config();
 std::string Data();
+// For what can be made again, but takes a while.
+std::string Cache();
 
 // For what lasts only while the game runs; only the user can enter it once it is made.
 std::string Runtime();

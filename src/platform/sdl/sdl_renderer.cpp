@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/c_handle.h"
@@ -121,24 +122,104 @@ SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(windo
 
   // SDL imitates a missing vertical sync by sleeping, which only gets in the way of the main loop's own pacing.
   if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(1);
+  keeping_ = HowFramesAreKept();
+  SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
-SdlRenderer::~SdlRenderer() { SDL_DestroyRenderer(renderer_); }
+SdlRenderer::~SdlRenderer() {
+  SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
+  SDL_DestroyRenderer(renderer_);
+}
+
+// The processor's renderer draws into the window's own picture. OpenGL's back buffer is undefined after it was shown,
+// unless the driver says how many frames ago it was drawn; but the software OpenGL of X copies it into the window,
+// which leaves it as it was. Elsewhere every frame is drawn whole, which a graphics card does at little cost.
+SdlRenderer::Keeping SdlRenderer::HowFramesAreKept() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return Keeping::Always;
+  if (!SDL_GL_GetCurrentContext()) return Keeping::Never;
+  using CurrentDisplay = void* (*)();
+  using ExtensionsOf = const char* (*)(void*, int);
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GL_RENDERER = 0x1F01;
+  const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  const auto extensionsOf = reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  void* display = currentDisplay ? currentDisplay() : nullptr;
+  if (!display || !getString) return Keeping::Never;
+  const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  const std::string_view renderer = name ? name : "";
+  if (renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe")) return Keeping::Always;
+  const char* extensions = extensionsOf ? extensionsOf(display, 0) : nullptr;
+  if (extensions && std::string_view(extensions).find("GLX_EXT_buffer_age") != std::string_view::npos) {
+    return Keeping::WhenOneFrameOld;
+  }
+  return Keeping::Never;
+}
+
+// How many frames ago the back buffer was drawn, or 0 when that is unknown.
+unsigned SdlRenderer::BackBufferAge() const {
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using QueryDrawable = void (*)(void*, unsigned long, int, unsigned*);
+  constexpr int GLX_BACK_BUFFER_AGE_EXT = 0x20F4;
+  static const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  static const auto currentDrawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  static const auto queryDrawable = reinterpret_cast<QueryDrawable>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+  if (!currentDisplay || !currentDrawable || !queryDrawable) return 0;
+  unsigned age = 0;
+  queryDrawable(currentDisplay(), currentDrawable(), GLX_BACK_BUFFER_AGE_EXT, &age);
+  return age;
+}
+
+// What the window showed may be gone: it was uncovered, resized or restored, or the driver lost what it held.
+int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
+  const bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
+                    (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                        event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                        event->window.event == SDL_WINDOWEVENT_RESTORED));
+  if (lost) static_cast<SdlRenderer*>(self)->keptSize_.reset();
+  return 0;
+}
+
+bool SdlRenderer::KeepsFrame() const {
+  if (keeping_ == Keeping::Never || keptSize_ != OutputSize()) return false;
+  return keeping_ == Keeping::Always || BackBufferAge() == 1;
+}
+
+PixelSize SdlRenderer::OutputSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  return size;
+}
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
   return std::make_unique<SdlTexture>(renderer_, size, premultiplies_);
 }
 
 void SdlRenderer::BeginFrame(Rgba background) {
+  part_.reset();
   SetClip(std::nullopt);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
+  keptSize_ = OutputSize();
+}
+
+void SdlRenderer::BeginPart(Rgba background, const PixelRect& part) {
+  part_.reset();
+  SetClip(part);
+  part_ = part;
+  // Clearing ignores the clip.
+  const SDL_Rect area{part.x, part.y, part.width, part.height};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer_, &area);
 }
 
 void SdlRenderer::Draw(const DrawBatch& batch) {
   if (batch.indices.empty() || (batch.clip && (batch.clip->width <= 0 || batch.clip->height <= 0))) return;
+  if (!SetClip(batch.clip)) return;
   CollectCorners(batch);
-  SetClip(batch.clip);
 
   const auto* sdlTexture = static_cast<const SdlTexture*>(batch.texture);
   if (sdlTexture) sdlTexture->SetSmooth(renderer_, !IsPixelExact(corners_, sdlTexture->Size()));
@@ -164,11 +245,24 @@ Image SdlRenderer::ReadPixels() {
   return image;
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::EndFrame() {
+  part_.reset();
+  SDL_RenderPresent(renderer_);
+}
 
-void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
-  const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
-  SDL_RenderSetClipRect(renderer_, clip ? &area : nullptr);
+bool SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
+  std::optional<SDL_Rect> area;
+  if (clip) area = SDL_Rect{clip->x, clip->y, clip->width, clip->height};
+  if (part_) {
+    const SDL_Rect part{part_->x, part_->y, part_->width, part_->height};
+    SDL_Rect both{};
+    if (area && !SDL_IntersectRect(&*area, &part, &both)) both = {part.x, part.y, 0, 0};
+    area = area ? both : part;
+  }
+  // An empty clip would mean none to SDL.
+  if (area && (area->w <= 0 || area->h <= 0)) return false;
+  SDL_RenderSetClipRect(renderer_, area ? &*area : nullptr);
+  return true;
 }
 
 void SdlRenderer::CollectCorners(const DrawBatch& batch) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/renderer.h"
 
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace wendle {
 
@@ -25,9 +27,19 @@ class SdlRenderer final : public Renderer {
   void Draw(const DrawBatch& batch) override;
   Image ReadPixels() override;
   void EndFrame() override;
+  bool KeepsFrame() const override;
+  void BeginPart(Rgba background, const PixelRect& part) override;
 
  private:
-  void SetClip(const std::optional<PixelRect>& clip);
+  // Whether the window's back buffer still holds the last frame once that is shown.
+  enum class Keeping { Never, Always, WhenOneFrameOld };
+
+  Keeping HowFramesAreKept() const;
+  unsigned BackBufferAge() const;
+  static int WatchWindow(void* self, SDL_Event* event);
+  PixelSize OutputSize() const;
+  // Answers false where nothing can be drawn, within the part that is being redrawn.
+  bool SetClip(const std::optional<PixelRect>& clip);
   void CollectCorners(const DrawBatch& batch);
 
   SDL_Renderer* renderer_;
@@ -37,6 +49,13 @@ class SdlRenderer final : public Renderer {
   bool premultiplies_ = false;
 
   std::vector<Vertex> corners_;
+
+  // A frame that changes a little then costs only its changed parts, rather than a redrawing of every layer.
+  Keeping keeping_ = Keeping::Never;
+  // Of the last frame that was drawn whole, while the window still shows it.
+  std::optional<PixelSize> keptSize_;
+  // Being redrawn: `Draw` stays within it.
+  std::optional<PixelRect> part_;
 };
 
 }  // namespace wendle

@@ -66,7 +66,13 @@ BoardRow& BoardPanel::AddNode(const BoardEntry& entry) {
   return row;
 }
 
-void BoardPanel::SetSelf(const BoardEntry& entry) { selfNode->SetNode(entry); }
+// The own row is always the signed-in player, so a row that brings no picture shows the one the player wears.
+void BoardPanel::SetSelf(const BoardEntry& entry) {
+  if (!entry.profileIconId.empty()) return selfNode->SetNode(entry);
+  BoardEntry withPicture = entry;
+  withPicture.profileIconId = ZiboSessionHelper::GetAccountWallet().OrEmpty().profileIconId;
+  selfNode->SetNode(withPicture);
+}
 
 void BoardPanel::ForceScrollViewMin(float verticalPosition) {
   leaderboardContentRoot->LayOutNow();

@@ -1,4 +1,13 @@
+#include <gmock/gmock.h>
+
 #include <string>
+
+#include "base/date_util.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "session/items/item_cache.h"
 
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
@@ -30,6 +39,19 @@ class MarketplaceBuy : public GameTest {
 
   static MarketplaceBuyController& Screen() { return *Engine::Find<MarketplaceBuyController>(); }
   static MarketplaceAuctionItemBidController& Popup() { return *Engine::Find<MarketplaceAuctionItemBidController>(); }
+
+  // Opens the bid popup of the first listing of an item type.
+  Ref<MarketplaceItemObj> OpenKind(std::string_view type) {
+    for (const auto& listing : *Screen().CachedListings()) {
+      if (listing->AccountItem.OrEmpty().ItemBase.OrEmpty().type != type) continue;
+      Screen().InitiateDisplayPlaceBid(listing);
+      game.Settle();
+      return listing;
+    }
+    return nullptr;
+  }
+
+  int Gems() { return game.server.Account("veteran").gemAmount; }
 
   // Opens the bid popup of the first listing without bids.
   Ref<MarketplaceItemObj> OpenUnbidListing() {
@@ -86,6 +108,276 @@ TEST_F(MarketplaceBuy, ABidIsOutbidByARivalAndItsGemsCollectedBack) {
   PressAndSettle("Bid/Button_Collect");
   EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems);
+}
+
+TEST_F(MarketplaceBuy, EachKindOfItemShowsItsDetails) {
+  Open();
+  const MarketItemDetails& details = Popup().details;
+  const int level = ZiboDatabaseHelper::GetMaxPartLevel();
+  struct Case {
+    const char* type;
+    bool stats, meta, mana, skill;
+  };
+  for (const Case& c :
+       {Case{"PrimalCore", true, false, false, false}, Case{"ManaCore", false, false, true, false},
+        Case{"MetaCrystal", false, true, false, false}, Case{"MorphScroll", true, false, false, true}}) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(OpenKind(c.type));
+    ASSERT_TRUE(game.IsShown("BidPopup"));
+    EXPECT_EQ(details.statGroupRoot->IsActiveSelf(), c.stats);
+    EXPECT_EQ(details.metaStatGroupRoot->IsActiveSelf(), c.meta);
+    EXPECT_EQ(details.manaStatsView.root->IsActiveSelf(), c.mana);
+    EXPECT_EQ(details.skillRoot->IsActiveSelf(), c.skill);
+    if (c.stats) {
+      EXPECT_TRUE(details.statRows.rows.front().root->IsActiveSelf());
+    }
+    if (c.meta) {
+      EXPECT_TRUE(details.traitRows.rows.front().root->IsActiveSelf());
+    }
+    if (c.skill) {
+      EXPECT_THAT(details.skillPartNameText->Text(), testing::EndsWith(Format(" (Level {0})", level)));
+    }
+    if (c.mana) {
+      int previous = 0;
+      for (const auto& row : details.manaStatsView.rows) {
+        if (!row.root->IsActiveSelf()) continue;
+        const int threshold = ParseInt(row.thresholdText->Text()).value_or(0);
+        EXPECT_GE(threshold, previous);
+        previous = threshold;
+      }
+    }
+    game.Screenshot(std::string("market-bid-") + c.type);
+    PressAndSettle("BidPopup/Button_Close");
+  }
+  game.Screenshot("market-buy-kinds", {1280, 720});
+}
+
+TEST_F(MarketplaceBuy, TheRefreshButtonRestsForThirtySecondsAfterEachDisplay) {
+  Open();
+  ASSERT_TRUE(OpenUnbidListing());
+  EXPECT_FALSE(game.CanPress("BidPopup/Button_Refresh"));
+  game.Advance(25);
+  EXPECT_FALSE(game.CanPress("BidPopup/Button_Refresh"));
+  game.Advance(6);
+  ASSERT_TRUE(game.CanPress("BidPopup/Button_Refresh"));
+  const int fetches = game.server.Calls("get-bids-by-item");
+  PressAndSettle("BidPopup/Button_Refresh");
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), fetches + 1);
+  EXPECT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_FALSE(game.CanPress("BidPopup/Button_Refresh"));
+
+  // When the hub clears the lobby, the popups go with the screen.
+  Screen().Hide();
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("BidPopup"));
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
+}
+
+// Bid, be outbid by a rival, bid again and win: the item arrives and every gem that a lost bid held comes back.
+TEST_F(MarketplaceBuy, AnOutbidPlayerBidsAgainWinsAndCollects) {
+  Open();
+  const auto listing = OpenUnbidListing();
+  ASSERT_TRUE(listing);
+  const int start = Gems();
+  const int held = ItemCache::GetAccountItemQuantityByItemBaseId(listing->itemBaseId);
+  const int first = Popup().SelectedPrice();
+  const int fullLoads = game.server.Calls("get-account-full");
+  PressAndSettle("Button_Bid");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(game.server.Calls("get-account"), 1);
+  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads);
+
+  TestClock().Advance(HOUR_SECONDS);
+  EXPECT_FALSE(game.TryPress("BidPopup/Button_Refresh"));  // Still resting.
+  game.Advance(31);
+  PressAndSettle("BidPopup/Button_Refresh");
+  EXPECT_TRUE(game.ShowsText("[Latest Bid: "));
+  ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
+  EXPECT_EQ(game.FindAll("BidHistoryPopup/HistoryRow").size(), 3u);  // The start, our bid and the rival's.
+  const int second = Popup().SelectedPrice();
+  EXPECT_EQ(second, first + 2 * ZiboDatabaseHelper::GetMinPriceDelta());
+  PressAndSettle("Button_Bid");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(Gems(), start - first - second);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, Gems());
+  EXPECT_FALSE(game.CanPress("BidPopup/Button_Bid"));  // The player leads.
+
+  TestClock().Advance(4 * 24 * HOUR_SECONDS);
+  PressAndSettle("BidPopup/Button_Close");
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
+  PressAndSettle("Tab_Bids");
+  EXPECT_TRUE(game.ShowsText("Bid Won"));
+  game.Screenshot("market-bids-won");
+  PressAndSettle("Bid/Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-bid-sales"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  PressAndSettle("Bid/Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(Gems(), start - second);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, Gems());
+  EXPECT_EQ(ItemCache::GetAccountItemQuantityByItemBaseId(listing->itemBaseId), held + listing->quantity);
+}
+
+// Who may bid, and the price that the buttons step through, for listings made to order.
+TEST_F(MarketplaceBuy, TheBidButtonAndThePriceFollowTheListing) {
+  Open();
+  const std::string me = ZiboSessionHelper::GetAccountWalletId();
+  const std::int64_t now = DateUtil::GetCurrentUnixTimestamp();
+  const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
+  const auto listingOf = [&](std::string seller, std::string leader, int status, std::int64_t end) {
+    auto listing = MakeRef<MarketplaceItemObj>();
+    listing->id = "made-to-order";
+    listing->price = 500;
+    listing->status = status;
+    listing->endDate = end;
+    listing->AccountWallet = MakeRef<AccountWalletMiniObj>();
+    listing->AccountWallet->id = std::move(seller);
+    if (!leader.empty()) {
+      listing->latestBid = MakeRef<MarketplaceItemBidMiniObj>();
+      listing->latestBid->id = "bid";
+      listing->latestBid->price = 800;
+      listing->latestBid->accountWalletId = std::move(leader);
+    }
+    return listing;
+  };
+  struct Case {
+    const char* what;
+    Ref<MarketplaceItemObj> listing;
+    bool biddable;
+    int start;
+  };
+  const Case cases[] = {
+      {"a rival's, without bids", listingOf("rival", "", 1, now + 60'000), true, 500},
+      {"a rival's, led by another", listingOf("rival", "other", 1, now + 60'000), true, 800 + delta},
+      {"led by the player", listingOf("rival", me, 1, now + 60'000), false, 800 + delta},
+      {"the player's own", listingOf(me, "", 1, now + 60'000), false, 500},
+      {"ended", listingOf("rival", "", 1, now - 1), false, 500},
+      {"of another status, past its end", listingOf("rival", "", 2, now - 1), true, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Popup().SetItem(Screen(), c.listing, {});
+    Popup().DisplayPopup();
+    game.Settle();
+    EXPECT_EQ(game.CanPress("BidPopup/Button_Bid"), c.biddable);
+    EXPECT_EQ(Popup().SelectedPrice(), c.start);
+    Popup().MinusPrice();
+    EXPECT_EQ(Popup().SelectedPrice(), c.start);
+    Popup().AddPrice();
+    Popup().AddPrice();
+    Popup().MinusPrice();
+    EXPECT_EQ(Popup().SelectedPrice(), c.start + delta);
+    Popup().HidePopup();
+  }
+  // No more than the player's gems.
+  ZiboSessionHelper::GetAccountWallet()->gemAmount = 500 + delta / 2;
+  Popup().SetItem(Screen(), cases[0].listing, {});
+  Popup().AddPrice();
+  EXPECT_EQ(Popup().SelectedPrice(), 500);
+}
+
+enum class Fault { Slow, Refused, Lost, SummaryLost };
+
+class MarketplaceBidFault : public MarketplaceBuy, public testing::WithParamInterface<Fault> {};
+
+// However the reply fares, the server holds the gems of one bid at most, and a second tap bids nothing.
+TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
+  Open();
+  ASSERT_TRUE(OpenUnbidListing());
+  const int start = Gems();
+  const int price = Popup().SelectedPrice();
+  switch (GetParam()) {
+    case Fault::Slow: game.server.Delay("bid-item", 3); break;
+    case Fault::Refused: game.server.Refuse("bid-item", "The auction house is closed."); break;
+    case Fault::Lost: game.server.DropReply("bid-item"); break;
+    case Fault::SummaryLost: game.server.DropReply("get-account"); break;
+  }
+  const int fullLoads = game.server.Calls("get-account-full");
+  game.Press("Button_Bid");
+  game.Press("Button_Yes");
+  game.TryPress("Button_Bid");
+  game.TryPress("Button_Yes");
+  game.Advance(8);
+  const int placed = GetParam() == Fault::Refused ? 0 : 1;
+  EXPECT_EQ(Gems(), start - placed * price);
+  if (GetParam() == Fault::Slow || GetParam() == Fault::SummaryLost) {
+    EXPECT_EQ(game.server.Calls("bid-item"), 1);
+    EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, Gems());
+    EXPECT_TRUE(game.ShowsText("BID PLACED"));
+  }
+  // Without the summary the whole account is loaded again, quietly.
+  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + (GetParam() == Fault::SummaryLost ? 1 : 0));
+  if (GetParam() == Fault::Refused) {
+    EXPECT_TRUE(game.ShowsText("The auction house is closed."));
+  }
+  EXPECT_FALSE(game.CanPress("BidPopup/Button_Bid"));
+}
+
+// The gems of a lost bid come back once, though the collect button is tapped twice or its reply never comes.
+TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
+  Open();
+  const int start = Gems();
+  for (int listing = 0; listing < 2; ++listing) {
+    ASSERT_TRUE(OpenUnbidListing());
+    PressAndSettle("Button_Bid");
+    PressAndSettle("Button_Yes");
+    PressAndSettle("ObtainedPopup/Button_Ok");
+    PressAndSettle("BidPopup/Button_Close");
+  }
+  TestClock().Advance(HOUR_SECONDS);
+  PressAndSettle("Tab_Bids");
+  ASSERT_EQ(game.FindAll("Bids/Bid").size(), 2u);
+  const int held = start - Gems();
+
+  game.server.Delay("collect-bid-return", 2);
+  game.Press("Bid/Button_Collect");
+  game.TryPress("Bid/Button_Collect");
+  game.Advance(4);
+  EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  const int returned = Gems() - (start - held);
+  EXPECT_GT(returned, 0);
+
+  game.server.Heal();
+  game.server.DropReply("collect-bid-return");
+  game.Press("Bid/Button_Collect");
+  game.Advance(8);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.server.Heal();
+  game.TryPress("Bid/Button_Collect");
+  game.Advance(2);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.TryPress("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(Gems(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault,
+                         testing::Values(Fault::Slow, Fault::Refused, Fault::Lost, Fault::SummaryLost));
+
+// A filter pressed while another is being fetched is fetched in its turn, and reopening the screen resets both the
+// filter and its highlight.
+TEST_F(MarketplaceBuy, AFilterPressedDuringAFetchIsFetchedInItsTurn) {
+  Open();
+  game.server.HoldReplies();
+  game.Press("Filter_1");
+  game.Press("Filter_2");
+  game.server.Release();
+  game.Advance(2);
+  EXPECT_EQ(Screen().SelectedIndex(), 2);
+  const std::string type = ZiboDatabaseHelper::GetListableItemTypeNameByIndex(2);
+  ASSERT_TRUE(Screen().CachedListings());
+  for (const auto& listing : *Screen().CachedListings()) EXPECT_EQ(listing->itemType, type);
+  EXPECT_EQ(game.server.Requests("get-items-by-type").back().Query("itemType"), type);
+
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  PressAndSettle("Button_Auction");
+  PressAndSettle("ButtonBuy");
+  EXPECT_EQ(Screen().SelectedIndex(), 0);
+  EXPECT_EQ(game.Find<Picture>("Filter_0").Path(), "UI/TabOn");
+  EXPECT_EQ(game.Find<Picture>("Filter_2").Path(), "UI/TabOff");
 }
 
 TEST(MarketRules, BidStatesFollowTheEndAndTheStatus) {

@@ -1,6 +1,18 @@
+#include <stdexcept>
 #include <string>
 
+#include "base/date_util.h"
+#include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
+#include "data/records/market/marketplace.h"
+#include "devserver/rules/forging.h"
+#include "engine/ui/control.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/market/buy/market_rules.h"
+#include "screens/market/sell/marketplace_listing_cell.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
@@ -41,9 +53,39 @@ class MarketplaceSell : public GameTest {
     }
     return "";
   }
+
+  std::string ListBareCore() {
+    const std::string coreId = ChooseBareCore();
+    PressAndSettle("Button_List");
+    PressAndSettle("Button_Yes");
+    PressAndSettle("ObtainedPopup/Button_Ok");
+    return coreId;
+  }
+
+  // The Listing tab's row of a listing that sells this item.
+  MarketplaceListingItemNodeController* RowOf(const std::string& itemId) {
+    for (Node* node : game.FindAll("MyListing")) {
+      auto* row = node->Get<MarketplaceListingItemNodeController>();
+      if (row->Listing() && row->Listing()->AccountItem->id == itemId) return row;
+    }
+    return nullptr;
+  }
+  Node& ButtonOf(const std::string& itemId, std::string_view button) {
+    auto* row = RowOf(itemId);
+    EXPECT_NE(row, nullptr) << itemId;
+    return *row->GetNode().FindChild(button);
+  }
+  bool CanPress(const std::string& itemId, std::string_view button) {
+    Node& node = ButtonOf(itemId, button);
+    return std::ranges::any_of(game.Pressables(), [&](Control* control) { return &control->GetNode() == &node; });
+  }
+  void PressIn(const std::string& itemId, std::string_view button) {
+    game.Press(ButtonOf(itemId, button));
+    game.Settle();
+  }
 };
 
-TEST_F(MarketplaceSell, AListedItemSellsToARivalAndPaysItsGems) {
+TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   Open();
   const std::string coreId = ChooseBareCore();
   ASSERT_FALSE(coreId.empty());
@@ -62,18 +104,271 @@ TEST_F(MarketplaceSell, AListedItemSellsToARivalAndPaysItsGems) {
   ASSERT_EQ(game.server.Calls("list-item"), 1);
   EXPECT_EQ(game.server.LastData("list-item")["price"].AsInt(), base);
   EXPECT_TRUE(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale());
+  EXPECT_EQ(game.TextOf("Text_ListingLimit"), "3/5");
+  // The inventory and the forges, closed, catch up when they open.
+  const auto& lobby = *Engine::Find<ZiboLobbyController>();
+  EXPECT_TRUE(lobby.HasDirtyScope(LobbyUiScope::Items));
+  EXPECT_TRUE(lobby.HasDirtyScope(LobbyUiScope::Forge));
+  EXPECT_TRUE(game.ShowsText("LISTED"));
   PressAndSettle("ObtainedPopup/Button_Ok");
+
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(coreId)->viewBidsText->Text(), "NO BIDS");
+  EXPECT_FALSE(CanPress(coreId, "Button_ViewBids"));
+  EXPECT_FALSE(CanPress(coreId, "Button_Collect"));
+  EXPECT_TRUE(RowOf(coreId)->timerRoot->IsActiveSelf());
+
+  TestClock().Advance(2 * HOUR_SECONDS);  // A rival bids.
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(coreId)->viewBidsText->Text(), "BIDS (1)");
+  EXPECT_FALSE(CanPress(coreId, "Button_Collect"));
+  PressIn(coreId, "Button_ViewBids");
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
+  ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
+  ASSERT_EQ(game.FindAll("BidHistoryPopup/HistoryRow").size(), 2u);
+  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Description"), "Veteran started auction");
+  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatNumber(base));
+  EXPECT_THAT(game.ShownTexts(), testing::Contains(testing::EndsWith(" placed a bid")));
+  game.Screenshot("market-bid-history");
+  PressAndSettle("BidHistoryPopup/Button_Close");
 
   TestClock().Advance(25 * HOUR_SECONDS);
   PressAndSettle("Tab_Listing");
-  EXPECT_TRUE(game.ShowsText("Sold"));
+  EXPECT_EQ(RowOf(coreId)->statusText->Text(), "Sold");
+  EXPECT_TRUE(CanPress(coreId, "Button_ViewBids"));
   game.Screenshot("market-listings");
   const int gems = ZiboSessionHelper::GetAccountWallet()->gemAmount;
-  PressAndSettle("MyListing/Button_Collect");
+  const int earned = RowOf(coreId)->Listing()->latestBid->price;
+  PressIn(coreId, "Button_Collect");
   EXPECT_EQ(game.server.Calls("collect-item-sales"), 1);
-  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems + base);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems + earned);
   const auto sold = ZiboSessionHelper::GetAccountItemById(coreId);
   EXPECT_TRUE(!sold || sold->quantity == 0);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(RowOf(coreId), nullptr);
+}
+
+// The question names an item and a price; "yes" lists those, though the hub rebuilt the screen in between.
+TEST_F(MarketplaceSell, YesListsTheItemAndPriceThatItWasAskedAbout) {
+  Open();
+  const std::string coreId = ChooseBareCore();
+  PressAndSettle("Price/Button_Plus");
+  const int asked = Screen().SelectedPrice();
+  PressAndSettle("Button_List");
+  EXPECT_TRUE(game.ShowsText(Format("List item for {0} Rainbow Gems?", asked)));
+  Screen().InitializeMarketplaceSell();
+  PressAndSettle("Button_Yes");
+  ASSERT_EQ(game.server.Calls("list-item"), 1);
+  EXPECT_EQ(game.server.LastData("list-item")["accountItemId"].AsText(), coreId);
+  EXPECT_EQ(game.server.LastData("list-item")["price"].AsInt(), asked);
+}
+
+TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
+  Open();
+  PressAndSettle("Tab_Listing");
+  std::string itemId;
+  for (const auto& listing : Screen().CachedListings().value()) {
+    if (!MarketRules::HasBids(*listing) && MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) {
+      itemId = listing->AccountItem->id;
+    }
+  }
+  ASSERT_FALSE(itemId.empty()) << "the world lists nothing that has expired";
+  EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  EXPECT_FALSE(RowOf(itemId)->viewBidsButton->IsActiveSelf());
+  EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
+  game.Screenshot("market-listings-expired");
+
+  PressIn(itemId, "Button_Relist");
+  EXPECT_TRUE(game.ShowsText("Relist item for sale?"));
+  PressAndSettle("Button_Yes");
+  EXPECT_EQ(game.server.Calls("relist-item"), 1);
+  EXPECT_TRUE(game.ShowsText("LISTED"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_TRUE(RowOf(itemId)->timerRoot->IsActiveSelf());
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+
+  TestClock().Advance(25 * HOUR_SECONDS);  // Rivals pass over its price.
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  PressIn(itemId, "Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(RowOf(itemId), nullptr);
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
+}
+
+// Whatever becomes of the reply, the cache ends as the server has it, and nothing listed is worn.
+TEST_F(MarketplaceSell, ListingUnderRefusedLostOrSlowRepliesLeavesTheCacheAsTheServerHasIt) {
+  struct Fault {
+    const char* name;
+    std::function<void(TestServer&)> strike;
+    bool listed;
+  };
+  const Fault faults[] = {
+      {"refused", [](TestServer& server) { server.Refuse("list-item", "No market today.", "1", 1); }, false},
+      {"lost", [](TestServer& server) { server.DropReply("list-item", 1); }, true},
+      {"reload lost", [](TestServer& server) { server.Disconnect("get-account-items", 1); }, true},
+  };
+  Open();
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    PressAndSettle("Tab_Sell");
+    const std::string coreId = ChooseBareCore();
+    ASSERT_FALSE(coreId.empty());
+    fault.strike(game.server);
+    PressAndSettle("Button_List");
+    PressAndSettle("Button_Yes");
+    game.Advance(5);
+    game.TryPress("ObtainedPopup/Button_Ok");
+    game.TryPress("ErrorPanel/Button_Ok");
+    game.Settle();
+    const AccountItemObj& held = *FindById(game.server.Account("veteran").accountItems, coreId);
+    EXPECT_EQ(held.quantityOnSale > 0, fault.listed);
+    EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale(), fault.listed);
+    EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(coreId));
+    game.server.Heal();
+  }
+}
+
+TEST_F(MarketplaceSell, ASecondPressWhileListingIsRefused) {
+  Open();
+  ChooseBareCore();
+  game.server.HoldReplies();
+  PressAndSettle("Button_List");
+  PressAndSettle("Button_Yes");
+  game.TryPress("Button_List");
+  game.TryPress("Button_Yes");
+  game.server.Release();
+  game.Advance(2);
+  EXPECT_EQ(game.server.Calls("list-item"), 1);
+}
+
+TEST_F(MarketplaceSell, EachKindShowsItsOwnDetails) {
+  struct Case {
+    const char* type;
+    const char* shownGroup;  // Empty for a kind that shows none.
+    bool priced;
+  };
+  const Case cases[] = {
+      {"PrimalCore", "Details/StatGroup", true},
+      {"MetaCrystal", "Details/MetaGroup", true},
+      {"ManaCore", "Details/ManaStats", true},
+      {"MorphScroll", "Details/SkillRoot", true},
+      {"SummonStone", "", false},
+  };
+  Open();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.type);
+    Ref<AccountItemObj> chosen;
+    for (const auto& item : Screen().DisplayedItems()) {
+      if (item && !item->IsOnSale() && item->ItemBase && item->ItemBase->type == test.type) chosen = item;
+    }
+    ASSERT_TRUE(chosen);
+    Screen().SelectItem(chosen);
+    game.Settle();
+    EXPECT_EQ(game.IsShown("MarketplaceSellPanel/" + std::string(test.shownGroup)), *test.shownGroup != 0);
+    EXPECT_EQ(game.IsShown("Price/Button_Plus"), test.priced && game.TextOf("Button_List") == "LIST");
+    if (!test.priced) {
+      EXPECT_FALSE(game.IsShown("Button_List") || game.IsShown("Button_Unequip"));
+    }
+    game.Screenshot(std::string("market-sell-") + test.type);
+  }
+}
+
+// The first row that applies decides: the limit before the sale, a team before the grade, and each core's grade as
+// its kind reads it.
+TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
+  devserver::Account& account = game.server.Account("veteran");
+  const auto pieceOf = [&](std::string_view type, bool worn) -> AccountItemObj& {
+    for (const auto& stack : account.accountItems) {
+      const auto kind = FindById(game.server.Realm().world.items, stack->accountItemItemBaseId);
+      if (kind && kind->type == type && stack->quantityOnSale == 0 && devserver::IsWorn(account, stack->id) == worn &&
+          !stack->ItemMetadatas.OrEmpty().GetMetadataByName("Marked")) {
+        devserver::SetMetadata(*stack, "Marked", "", 0);
+        return *stack;
+      }
+    }
+    throw std::runtime_error("the veteran has no such piece");
+  };
+  struct Case {
+    std::string itemId;
+    const char* label;  // Empty where the unequip button stands instead.
+  };
+  AccountItemObj& wornCore = pieceOf("PrimalCore", true);
+  devserver::SetMetadata(wornCore, "Grade", "3", 3);
+  AccountItemObj& gradedCore = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(gradedCore, "Grade", "3", 3);
+  AccountItemObj& coreByValue = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(coreByValue, "Grade", "2", 0);
+  AccountItemObj& manaByValue = pieceOf("ManaCore", false);
+  devserver::SetMetadata(manaByValue, "Grade", "2", 0);
+  AccountItemObj& bareMana = pieceOf("ManaCore", false);
+  devserver::SetMetadata(bareMana, "Grade", "0", 0);
+  const Case cases[] = {
+      {wornCore.id, ""},
+      {gradedCore.id, "NEEDS RESET"},
+      {coreByValue.id, "LIST"},         // A primal core goes by the factor alone...
+      {manaByValue.id, "NEEDS RESET"},  // ...a mana core by the value too.
+      {bareMana.id, "LIST"},
+  };
+  Open();
+  const auto select = [&](const std::string& itemId) {
+    Screen().SelectItem(ZiboSessionHelper::GetAccountItemById(itemId));
+    game.Settle();
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.itemId);
+    select(test.itemId);
+    EXPECT_EQ(game.IsShown("Button_Unequip"), *test.label == 0);
+    if (*test.label != 0) {
+      EXPECT_EQ(game.TextOf("Button_List"), test.label);
+    }
+    EXPECT_EQ(game.IsShown("Price/Button_Plus"), std::string_view(test.label) == "LIST");
+  }
+  select(coreByValue.id);
+  EXPECT_EQ(game.TextOf("Text_Quantity"), "");  // The details, too, read a primal core's grade by its factor.
+
+  const std::string onSale = ZiboSessionHelper::GetOnSaleItemList().front()->id;
+  select(onSale);
+  EXPECT_EQ(game.TextOf("Button_List"), "ON SALE");
+  ZiboSessionHelper::GetAccountWallet()->listLimit = 2;  // Both on-sale stacks use it up.
+  Screen().InitializeMarketplaceSell();
+  select(onSale);
+  EXPECT_EQ(game.TextOf("Button_List"), "MAXED LISTING");
+  ZiboSessionHelper::GetAccountWallet()->listLimit = 0;
+  Screen().InitializeMarketplaceSell();
+  EXPECT_EQ(game.TextOf("Text_ListingLimit"), "N/A");
+  select(bareMana.id);
+  EXPECT_EQ(game.TextOf("Button_List"), "NO LISTING");
+  EXPECT_FALSE(game.CanPress("Button_List"));
+}
+
+// The world's two listings come back harmed: the running one without its item, the expired one with a status that
+// never ends.
+TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnds) {
+  game.server.Rewrite("get-items-by-account", [](Json& reply) {
+    std::vector<Json>& listings = reply.Find("data")->Items();
+    ASSERT_EQ(listings.size(), 2u);
+    listings[0].Remove("AccountItem");
+    listings[1].Set("status", 2);
+  });
+  Open();
+  PressAndSettle("Tab_Listing");
+  const auto rows =
+      Screen().listingScroll->Content().FindAllInChildren<MarketplaceListingItemNodeController>(Search::ActiveOnly);
+  ASSERT_EQ(rows.size(), 2u);
+  const bool firstHidden = !rows[0]->Listing();
+  const auto& hidden = *rows[firstHidden ? 0 : 1];
+  EXPECT_FALSE(hidden.Listing());
+  EXPECT_EQ(hidden.rootGroup->alpha, 0);
+  EXPECT_FALSE(hidden.rootGroup->interactable);
+  const auto& endless = *rows[firstHidden ? 1 : 0];
+  EXPECT_TRUE(endless.timerRoot->IsActiveSelf());
+  EXPECT_EQ(endless.timerText->Text(), DateUtil::GetDurationShort(TimeSpan{0}));
+  EXPECT_FALSE(endless.relistButton->IsActiveSelf());
+  const std::string itemId = endless.Listing()->AccountItem->id;
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+  EXPECT_FALSE(CanPress(itemId, "Button_ViewBids"));
 }
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {

@@ -82,14 +82,20 @@ TEST_F(Arena, TheArmorySetsTheDefenceTeamThatWasPicked) {
   EXPECT_EQ(game.TextOf("Text_TeamName"), other->teamName.value_or(""));
 }
 
-TEST_F(Arena, ARenameKeepsItsNameThoughTheServerRefusesIt) {
+TEST_F(Arena, ARenameReachesTheCacheOnlyWithTheServersYes) {
   Open();
   PressAndSettle("Button_Armory");
-  game.server.Refuse("set-team-name", "Names are closed.");
+  const Ref<TeamSetupObj> first = TeamsInListOrder().front();
+  const std::optional<std::string> before = first->teamName;
+  game.server.Refuse("set-team-name", "Names are closed.", "1", 1);
   Armory().HandleSetTeamName(0, "Acorns");
   game.Settle();
   EXPECT_TRUE(game.ShowsText("Names are closed."));
-  EXPECT_EQ(TeamsInListOrder().front()->teamName, "Acorns");
+  EXPECT_EQ(ZiboSessionHelper::GetTeamById(first->id)->teamName, before);
+
+  Armory().HandleSetTeamName(0, "Acorns");
+  game.Settle();
+  EXPECT_EQ(ZiboSessionHelper::GetTeamById(first->id)->teamName, "Acorns");
 }
 
 TEST(ArenaAutoRetry, StepsAndCaps) {

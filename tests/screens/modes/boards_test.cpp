@@ -106,6 +106,35 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   game.Screenshot("arena-history-small", {1280, 720});
 }
 
+TEST_F(Boards, EachBoardHoldsAsManyRowsAsItAsksForAndTheVeteransHistoryItsLastTwenty) {
+  devserver::Realm& realm = game.server.Realm();
+  for (int i = 0; i < 250; ++i) {
+    auto player = MakeRef<devserver::Account>(Rival(0));
+    player->id = realm.NewId("account");
+    player->nickname = "Contender " + std::to_string(i);
+    player->ArenaProfile = MakeRef<ArenaProfileObj>(*player->ArenaProfile);
+    player->ArenaProfile->arenaPoints = player->ArenaProfile->dojoPoints = player->ArenaProfile->valorPoints = 10 + i;
+    realm.state.accounts.push_back(player);
+  }
+  game.SignIn("veteran");
+  struct Case {
+    std::string_view button;
+    std::string_view rows;
+    std::size_t count;
+  };
+  for (const Case& c : {Case{"ButtonArenaBoard", "ArenaLeaderboardPanel/BoardRow", 50},
+                        Case{"ButtonDojoBoard", "DojoLeaderboardPanel/BoardRow", 50},
+                        Case{"ButtonAirdropBoard", "AirdropLeaderboardPanel/BoardRow", 200},
+                        Case{"ButtonArenaHistory", "ArenaHistoryPanel/ArenaHistoryRow", 20}}) {
+    SCOPED_TRACE(c.button);
+    PressAndSettle("Button_Leaderboard");
+    PressAndSettle(c.button);
+    EXPECT_EQ(game.FindAll(c.rows).size(), c.count);
+    const std::string_view panel = c.rows.substr(0, c.rows.find('/'));
+    PressAndSettle(std::string(panel) + "/Button_Close");
+  }
+}
+
 TEST_F(Boards, HistoryTimesReadInTwelveHours) {
   struct Case {
     std::int64_t utc;

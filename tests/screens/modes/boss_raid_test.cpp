@@ -114,6 +114,45 @@ TEST_F(BossRaids, AnAttackStartsOnceAndReturnsToTheRaidWithItsDamage) {
   EXPECT_TRUE(game.IsShown("TabMyRaids_Focus"));
 }
 
+TEST_F(BossRaids, ASummonedRaidIsBeatenAndItsOwnerClaimsFromTheDetailOnceItIsCounted) {
+  Open();
+  PressAndSettle("Button_Summon");
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("BossRaidDetailPopup"));
+  game.Press("Button_Battle");
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+
+  BattleDriver driver(game);
+  driver.AwaitTurn();
+  driver.GetBattle().battleState.player2.currentHealth = 0;
+  game.Step();
+  driver.Decide(false);
+  game.RunUntilShown("Button_Lobby");
+  game.Settle();
+  game.Press("Button_Lobby");
+  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  ASSERT_TRUE(game.RunUntilShown("BossRaidDetailPopup/RaidRankNode_0"));
+  game.Settle();
+  EXPECT_EQ(Shown("Button_Ended"), "CLEARED");
+  EXPECT_EQ(Shown("Button_OwnerClaim"), "CLAIM IN 1M");
+  EXPECT_FALSE(Usable("Button_OwnerClaim"));
+
+  // The rewards are counted for a minute; the detail asks again by itself once they are.
+  const int detailsBefore = game.server.Calls("refresh-boss-raid-detail");
+  game.Advance(61);
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("refresh-boss-raid-detail"), detailsBefore + 1);
+  ASSERT_TRUE(Usable("Button_OwnerClaim"));
+  PressAndSettle("Button_OwnerClaim");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("claim-boss-raid-reward"), 1);
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(Shown("Button_OwnerClaim"), "CLAIMED");
+  EXPECT_FALSE(Usable("Button_OwnerClaim"));
+}
+
 TEST_F(BossRaids, TheDetailOfARaidLeftBeforeItsReplyIsNotShown) {
   Open();
   PressAndSettle("Button_TabActive");
@@ -209,6 +248,18 @@ TEST(BossRaidRules, Timers) {
   EXPECT_EQ(FormatDuration(-3), "0 Hr");
   EXPECT_EQ(AdvanceServerTime(100000000000, 10.9), 100000000010);
   EXPECT_EQ(AdvanceServerTime(100000000001, 10.9), 100000010001);
+
+  struct Claim {
+    std::int64_t claimTimestamp, serverTime;
+    bool reached;
+  };
+  for (const Claim& c : {Claim{200000000500, 200000000100, false}, Claim{200000000500, 200000000500, true},
+                         Claim{200000000, 200000000100, true}, Claim{100, 99, false}, Claim{100, 100, true},
+                         Claim{0, 200000000100, false}}) {
+    auto raid = MakeRef<BossRaidObj>();
+    raid->claimTimestamp = c.claimTimestamp;
+    EXPECT_EQ(HasReachedClaimTimestamp(raid, c.serverTime), c.reached) << c.claimTimestamp << " at " << c.serverTime;
+  }
 }
 
 TEST(BossRaidRules, CompletedRaidsPutTheClaimableFirstAndThenTheLatest) {

@@ -177,6 +177,24 @@ TEST_F(DojoChallenge, TheOwnDojoOffersASparFromThePickerAndCanBeLeft) {
   EXPECT_EQ(game.server.Calls("challenge-dojo"), 0);
 }
 
+TEST_F(DojoChallenge, ATrainerShowsItsCoreAndEnchantAndALevelTabItsOwnDojos) {
+  OpenChallenges();
+  const std::size_t levels = game.server.Realm().world.gymBases.size();
+  PressAndSettle("Button_Level" + std::to_string(levels));
+  bool enchanted = false;
+  for (Node* row : game.FindAll("DojoChallengeNode")) {
+    Choose(row);
+    EXPECT_EQ(ZiboSessionHelper::GetTrainingGym()->level, static_cast<int>(levels));
+    if (game.IsShown("DojoChallengePanel/PrimalEnchant")) {
+      enchanted = true;
+      EXPECT_NE(game.TextOf("DojoChallengePanel/PrimalEnchant"), "");
+      game.Screenshot("dojo-challenge-enchant");
+      break;
+    }
+  }
+  EXPECT_TRUE(enchanted);
+}
+
 TEST_F(DojoChallenge, AbandoningDropsTheHoldingThatWasAskedAbout) {
   OpenChallenges();
   Choose(game.FindAll("DojoChallengeNode").at(std::stoul(RowOwnedBy("Adventurer", true))));

@@ -2,7 +2,9 @@
 #include "base/record_json.h"
 #include "data/records/replies/leaderboard_replies.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "screens/progress/boards/progress_boards.h"
+#include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -54,6 +56,8 @@ TEST_F(Boards, TheStageBoardListsTheServersRowsAndThePlayersOwn) {
   EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_Rank"), "?");
   EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_LatestStage"), "Stage 500");
   EXPECT_EQ(game.TextOf("WildHuntLeaderboardPanel/SelfRow/Text_Nickname"), "Veteran");
+  EXPECT_EQ(game.Find<Picture>("WildHuntLeaderboardPanel/SelfRow/Image_Profile").Path(),
+            ResourceHelper::LoadProfileIconSprite("Crown"));
   game.Screenshot("wild-hunt-leaderboard");
   game.Screenshot("wild-hunt-leaderboard-small", {1280, 720});
 
@@ -112,6 +116,36 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
   EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Rank"), "?");
   EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Valor"),
             std::to_string(ZiboSessionHelper::GetAccountStat()->seasonValor));
+}
+
+// The world alone, without a crowd: every board lists as many as the client asks for, and the adventurer stands below
+// them all, unranked, with its own picture and what its account counts.
+TEST_F(Boards, TheWorldFillsEveryBoard) {
+  game.SignIn("adventurer");
+  const struct {
+    std::vector<std::string_view> buttons;
+    std::string panel;
+    size_t rows;
+    std::string points, ownPoints;
+  } boards[] = {
+      {{"Button_Leaderboard", "ButtonWildHuntBoard"}, "WildHuntLeaderboardPanel", 50, "Text_LatestStage", "Stage 12"},
+      {{"Button_Leaderboard", "ButtonExploreBoard"}, "WildExploreLeaderboardPanel", 50, "Text_ExplorePoints", "138"},
+      {{"Button_Leaderboard", "ButtonHunterBoard"}, "HunterLeaderboardPanel", 50, "Text_HunterPoints", "102"},
+      {{"Button_ValorBoard"}, "ValorLeaderboardPanel", 100, "Text_Valor", "18"}};
+  for (const auto& board : boards) {
+    SCOPED_TRACE(board.panel);
+    for (const std::string_view button : board.buttons) {
+      if (button.starts_with("ButtonWildHunt")) game.Screenshot("leaderboard-choice");
+      PressAndSettle(button);
+    }
+    EXPECT_EQ(game.FindAll(board.panel + "/BoardRow").size(), board.rows);
+    EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/Text_Rank"), "?");
+    EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/" + board.points), board.ownPoints);
+    EXPECT_EQ(game.Find<Picture>(board.panel + "/SelfRow/Image_Profile").Path(),
+              ResourceHelper::LoadProfileIconSprite("Ember"));
+    if (board.panel == "WildExploreLeaderboardPanel") game.Screenshot("explore-leaderboard-world");
+    PressAndSettle(board.panel + "/Button_Close");
+  }
 }
 
 TEST_F(Boards, AHunterBoardThatCannotBeReadStaysEmptyWithTheOwnRow) {

@@ -1,5 +1,6 @@
 #include "data/catalogue/content_records.h"
 #include "engine/ui/button.h"
+#include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/news/notice_board_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
@@ -82,11 +83,13 @@ TEST_F(News, OnlyWebPagesAreOpened) {
 TEST_F(News, WithoutNewsTheBoardSaysSoAndOffersNoPaging) {
   SignIn();
   board_->InitiateNewsUIList({});
+  Engine::Find<ZiboLobbyController>()->RefreshNewsButtonAndAlarm();  // As the hub does after every build.
   board_->DisplayNoticeBoardPanel();
   game.Settle();
   EXPECT_TRUE(game.ShowsText("No news yet"));
   for (const char* hidden : {"Button_Prev", "Button_Next", "Button_Link"}) EXPECT_FALSE(game.IsShown(hidden)) << hidden;
   EXPECT_FALSE(board_->HasUnreadNews());
+  EXPECT_FALSE(game.IsShown("Button_News/Badge"));
   game.Screenshot("news-none");
 }
 

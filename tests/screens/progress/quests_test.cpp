@@ -53,8 +53,11 @@ TEST_F(Quests, ShowsTheQuestsOfTodayByTabWithWhatWaitsCounted) {
 
   PressAndSettle("Tab_Season");
   EXPECT_THAT(game.TextOf("Text_Timer"), testing::StartsWith("Resets in 22 Days"));
+  EXPECT_TRUE(game.ShowsText("Patron of the Forges"));  // Forging counts towards it.
+  game.Screenshot("quests-season");
   PressAndSettle("Tab_Weekly");
   EXPECT_EQ(Rows(), 3);
+  game.Screenshot("quests-weekly");
 }
 
 TEST_F(Quests, AClaimPaysOnceThoughPressedTwiceAndShowsWhatWasWon) {

@@ -1,6 +1,8 @@
+#include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/season/season_reward_controller.h"
+#include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -72,6 +74,25 @@ TEST_F(Season, ThePassButtonAsksTheShopForTheSeasonPass) {
       &lobby, [&asked](const std::string& type, int most) { asked = type + " " + std::to_string(most); }};
   PressAndSettle("Button_BuyPass");
   EXPECT_EQ(asked, "SeasonPass4 1");
+}
+
+TEST_F(Season, ThePassBoughtThroughTheShopsPopupOpensThePremiumTrack) {
+  game.server.Account("adventurer").gemAmount = 500;
+  Open("adventurer");
+  EXPECT_EQ(Shown("PremiumReward/Lock"), 150);
+  PressAndSettle("Button_BuyPass");
+  ASSERT_TRUE(game.IsShown("ShopPopup"));
+  game.Screenshot("season-pass-purchase");
+  PressAndSettle("ShopPopup/Button_Purchase");
+  game.TryPress("ObtainedPopup/Button_Ok");
+  game.Settle();
+
+  EXPECT_GT(ZiboSessionHelper::GetAccountStat()->seasonPassEnabled, 0);
+  EXPECT_EQ(Shown("PremiumReward/Lock"), 0);
+  EXPECT_FALSE(game.IsShown("Button_BuyPass"));
+  EXPECT_TRUE(game.IsShown("PremiumReward/Button_Claim"));
+  EXPECT_EQ(game.Find<Picture>("SeasonRewardPanel/Level/Icon").Path(), ResourceHelper::LoadItemSprite("SeasonPass4"));
+  game.Screenshot("season-rewards-bought");
 }
 
 TEST_F(Season, ClaimAllTakesBothTracksAndPatchesTheCacheWhenTheReloadFails) {

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/device_info.h"
 #include "platform/freetype/system_fonts.h"
+#include "platform/picture_cache.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/resource_store.h"
@@ -32,8 +33,9 @@ struct FakePlatform {
   FakeBrowser browser;
   FakeDeepLinks deepLinks;
   FakeCameras cameras;
+  MemoryPictureCache pictureCache;
   Platform service{{application, device, resources, preferences, protectedStorage, window, renderer, fonts, clipboard,
-                    audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras}};
+                    audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras, pictureCache}};
 };
 
 }  // namespace wendle

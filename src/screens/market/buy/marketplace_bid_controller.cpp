@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/market_rules.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
@@ -21,27 +22,40 @@ namespace wendle {
 namespace {
 
 constexpr float DISABLED_ALPHA = 0.8f;
+constexpr float POPUP_WIDTH = 1040;
+constexpr float HISTORY_WIDTH = 820;
+constexpr float POPUP_GAP = 20;
+// Where the two centres lie when both popups share the screen's width.
+constexpr float POPUP_OFFSET = -(HISTORY_WIDTH + POPUP_GAP) / 2;
+constexpr float HISTORY_OFFSET = (POPUP_WIDTH + POPUP_GAP) / 2;
 
 }  // namespace
 
 void MarketplaceAuctionItemBidController::OnCreated() {
-  bidBusy_ = LobbyBusyButtonUtility::Prepare(bidButton, "Bidding...");
+  bidButtonGroup_ = LobbyBusyButtonUtility::Prepare(bidButton, "Bidding...");
+  refreshButtonGroup_ = LobbyBusyButtonUtility::Prepare(refreshButton);
 }
 
 void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy, Ref<MarketplaceItemObj> listing,
                                                   const MarketplaceBuyController::Bids& bidHistory) {
-  buy_ = buy;
-  listing_ = std::move(listing);
-  ShowHistory(bidHistory);
-  const MarketplaceItemObj& shown = *listing_;
-  const ItemBaseObj& kind = shown.AccountItem.OrEmpty().ItemBase.OrEmpty();
+  PlaceBesideHistory(true);
+  marketplaceBidHistoryController->DisplayPopup(bidHistory, listing);
+  marketplaceBuyController_ = buy;
+  marketplaceItemRef_ = std::move(listing);
+  const MarketplaceItemObj& shown = marketplaceItemRef_.OrEmpty();
+  accountItemRef_ = shown.AccountItem;
+  itemBaseRef_ = accountItemRef_ ? accountItemRef_->ItemBase : nullptr;
+  const ItemBaseObj& kind = itemBaseRef_.OrEmpty();
   rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.rank));
-  itemImage->SetPath(ResourceHelper::LoadItemSprite(shown.AccountItem.OrEmpty().ItemBase));
+  itemImage->SetPath(ResourceHelper::LoadItemSprite(itemBaseRef_));
   nameText->SetText(kind.name);
   sellerText->SetLiteralText("Seller: " + shown.AccountWallet.OrEmpty().nickname);
   bidStatusText->SetLiteralText(MarketRules::LatestBidText(shown, "[No Bids Yet]"));
   selectedPrice_ = MarketRules::LowestNextBid(shown);
   priceText->SetText(FormatNumber(selectedPrice_));
+  descriptionText->SetText(kind.desc);
+  descriptionText->GetNode().SetActive(!kind.desc.empty());
+  details.Fill(accountItemRef_);
 
   const std::string me = ZiboSessionHelper::GetAccountWalletId();
   const bool running = !MarketRules::HasEnded(shown, DateUtil::GetCurrentUnixTimestamp());
@@ -50,26 +64,15 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   const bool leads = MarketRules::HasBids(shown) && shown.latestBid->accountWalletId == me;
   const bool own = shown.AccountWallet && shown.AccountWallet->id == me;
   SetBidEnabled(running && !leads && !own);
-}
-
-// Newest first, as the server sends them; nicknames are drawn as they are written.
-void MarketplaceAuctionItemBidController::ShowHistory(const MarketplaceBuyController::Bids& bids) {
-  Node& rows = history->Content();
-  rows.DestroyChildren();
-  for (const auto& bid : bids) {
-    if (!bid) continue;
-    Node& row = AddPlate(rows, "HistoryRow", Plate::Row).AsRow({.spacing = 12, .padding = {16, 6}});
-    row.Height(52);
-    AddLabel(row, "Text_Bidder").SetLiteralText(bid->AccountWallet.OrEmpty().nickname).SetAlign(Align::Left).Flex();
-    AddIcon(row, "Icon_Gem", "Item/Gem", 32);
-    AddLabel(row, "Text_Price", FormatNumber(bid->price), Type::NUMBER).Width(140);
-  }
-  if (rows.ChildCount() == 0) AddLabel(rows, "Text_NoBids", "No bids yet", Type::NOTE).Height(52);
+  ForceContentCalculate();
 }
 
 void MarketplaceAuctionItemBidController::DisplayPopup() {
   PlayClick();
   LobbyUiTransitionUtility::Show(mainPopup);
+  subPopup->SetActive(true);
+  ForceContentCalculate();
+  DelayRefreshButton(REFRESH_DELAY_SECONDS);
 }
 
 void MarketplaceAuctionItemBidController::ClosePopup() {
@@ -77,53 +80,114 @@ void MarketplaceAuctionItemBidController::ClosePopup() {
   HidePopup();
 }
 
-void MarketplaceAuctionItemBidController::HidePopup() { LobbyUiTransitionUtility::Hide(mainPopup); }
+// The history opened with the popup closes with it, at once, so that it can be centred again unseen.
+void MarketplaceAuctionItemBidController::HidePopup() {
+  LobbyUiTransitionUtility::Hide(mainPopup);
+  if (marketplaceBidHistoryController->IsShown()) {
+    LobbyUiTransitionUtility::HideImmediate(marketplaceBidHistoryController->popupPanel);
+  }
+  PlaceBesideHistory(false);
+}
+
+// The history's transition keeps the place where it shows, so the place is taken anew with it.
+void MarketplaceAuctionItemBidController::PlaceBesideHistory(bool beside) {
+  Node* panel = marketplaceBidHistoryController->popupPanel;
+  Node* frame = panel->FindChild("Popup");
+  if (!frame) return;
+  frame->SetPosition({beside ? HISTORY_OFFSET : 0, 0});
+  LobbyUiTransitionUtility::CaptureCurrentShownLayout(panel);
+}
 
 void MarketplaceAuctionItemBidController::DisableBid() { SetBidEnabled(false); }
 
 void MarketplaceAuctionItemBidController::SetBidEnabled(bool enabled) {
-  SetActionEnabled(bidBusy_, enabled, DISABLED_ALPHA);
+  SetActionEnabled(bidButtonGroup_, enabled, DISABLED_ALPHA);
+}
+
+void MarketplaceAuctionItemBidController::DelayRefreshButton(double seconds) {
+  refreshDelay_.Stop();
+  SetActionEnabled(refreshButtonGroup_, false, DISABLED_ALPHA);
+  refreshDelay_ = StartRoutine(EnableRefreshAfter(seconds));
+}
+
+Routine MarketplaceAuctionItemBidController::EnableRefreshAfter(double seconds) {
+  co_await RealSeconds(seconds);
+  SetActionEnabled(refreshButtonGroup_, true, DISABLED_ALPHA);
+}
+
+// Fetches the listing's bids again; the popup opens anew with them.
+void MarketplaceAuctionItemBidController::RefreshPlaceBid() {
+  PlayClick();
+  ClosePopup();
+  if (marketplaceBuyController_ && marketplaceItemRef_) {
+    marketplaceBuyController_->InitiateDisplayPlaceBid(marketplaceItemRef_);
+  }
+}
+
+// The details change height with the item's kind: laid out now, and once more when the rows know their sizes.
+void MarketplaceAuctionItemBidController::ForceContentCalculate() {
+  mainPopup->InvalidateLayout();
+  pendingLayout_.Stop();
+  if (GetNode().IsActiveInHierarchy()) pendingLayout_ = StartRoutine(RecalculateNextFrame());
+}
+
+Routine MarketplaceAuctionItemBidController::RecalculateNextFrame() {
+  co_await NextFrame();
+  mainPopup->InvalidateLayout();
 }
 
 void MarketplaceAuctionItemBidController::AddPrice() {
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
-  if (ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= selectedPrice_ + delta) selectedPrice_ += delta;
+  if (ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= std::int64_t{selectedPrice_} + delta) {
+    selectedPrice_ += delta;
+  }
   priceText->SetText(FormatNumber(selectedPrice_));
 }
 
 void MarketplaceAuctionItemBidController::MinusPrice() {
-  if (!listing_) return;
+  if (!marketplaceItemRef_) return;
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
-  const bool lower = MarketRules::HasBids(*listing_) ? selectedPrice_ - delta > listing_->latestBid->price
-                                                     : selectedPrice_ - delta >= listing_->price;
+  const MarketplaceItemObj& shown = *marketplaceItemRef_;
+  const bool lower = MarketRules::HasBids(shown) ? selectedPrice_ - delta > shown.latestBid->price
+                                                 : selectedPrice_ - delta >= shown.price;
   if (lower) selectedPrice_ -= delta;
   priceText->SetText(FormatNumber(selectedPrice_));
 }
 
+// The yes bids on the listing and the price that the question named, even when the popup was filled anew meanwhile.
 void MarketplaceAuctionItemBidController::AttemptBidItem() {
   PlayClick();
-  lobby->confirmationController->GetConfirmation(Format("Place bid with {0} Rainbow Gems?", selectedPrice_),
-                                                 {this, &MarketplaceAuctionItemBidController::BidItem});
+  lobby->confirmationController->GetConfirmation(
+      Format("Place bid with {0} Rainbow Gems?", selectedPrice_),
+      {this, [this, listing = marketplaceItemRef_, price = selectedPrice_] { PlaceBid(listing, price); }});
 }
 
-// The bid is for the listing and the price that the question named.
-void MarketplaceAuctionItemBidController::BidItem() {
+void MarketplaceAuctionItemBidController::BidItem() { PlaceBid(marketplaceItemRef_, selectedPrice_); }
+
+void MarketplaceAuctionItemBidController::PlaceBid(const Ref<MarketplaceItemObj>& listing, int price) {
   PlayClick();
-  if (buy_ && listing_) buy_->BidItem(listing_, selectedPrice_, bidBusy_);
+  if (marketplaceBuyController_ && listing) marketplaceBuyController_->BidItem(listing, price, bidButtonGroup_);
 }
 
-MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby) {
+MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyController& lobby,
+                                                              MarketplaceBidHistoryController& history) {
   Node& holder = lobby.popupLayer->AddChild("MarketplaceBid");
   auto& popup = holder.Add<MarketplaceAuctionItemBidController>();
   popup.lobby = &lobby;
-  const PanelFrame frame =
-      AddPopup(holder, "BidPopup", "Place a Bid", {.width = 1100, .close = HANDLER(popup, ClosePopup)});
+  popup.marketplaceBidHistoryController = &history;
+  // The history beside it dims the lobby for both.
+  const PanelFrame frame = AddPopup(holder, "BidPopup", "Place a Bid",
+                                    {.width = POPUP_WIDTH, .close = HANDLER(popup, ClosePopup), .dims = false});
   popup.mainPopup = &frame.root;
-  Node& column = frame.body;
+  frame.body.SetPosition({POPUP_OFFSET, 0});
+  popup.subPopup = &AddColumn(frame.body, "Sub", {.spacing = Measure::SMALL_GAP});
 
-  Node& header = AddRow(column, "Item", {.spacing = Measure::GAP}).Height(180);
+  Node& header = AddRow(*popup.subPopup, "Item", {.spacing = Measure::GAP}).Height(180);
   popup.rankBorder = &AddIcon(header, "Image_Border", "", 170);
   popup.itemImage = &AddIcon(popup.rankBorder->GetNode(), "Image_Item", "", 130);
+  popup.quantityText = &AddLabel(popup.rankBorder->GetNode(), "Text_Quantity", "", Type::Outlined(28, Palette::TEXT))
+                            .SetAlign(Align::Right)
+                            .Dock(Edge::Bottom, 36, {0, 14, 0, 10});
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
   popup.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48);
   popup.sellerText = &AddLabel(words, "Text_Seller", "", Type::NOTE).SetAlign(Align::Left);
@@ -131,20 +195,25 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
   popup.timerRoot = &AddRow(words, "Timer", {.spacing = 6}).Height(36);
   AddIcon(*popup.timerRoot, "Icon", "Icons/Clock", 30);
   popup.timerText = &AddLabel(*popup.timerRoot, "Text_Timer", "", Type::Plain(24, Palette::GOLD));
-
-  AddLabel(column, "Text_History", "Bid History", Type::CAPTION).Height(36);
-  popup.history = &AddScrollList(column, "History").Height(220);
-  popup.history->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
-
-  Node& price = AddRow(column, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(84);
-  AddIconButton(price, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(popup, MinusPrice), 64);
-  AddIcon(price, "Icon_Gem", "Item/Gem", 48);
-  popup.priceText = &AddLabel(price, "Text_Price", "", Type::NUMBER).Width(200);
-  AddIconButton(price, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(popup, AddPrice), 64);
-  popup.bidButton =
-      &AddTextButton(AddButtonRow(column), "Button_Bid", "Bid", Tone::Confirm, HANDLER(popup, AttemptBidItem))
-           .Width(380)
+  popup.refreshButton =
+      &AddTextButton(header, "Button_Refresh", "Refresh", Tone::Quiet, HANDLER(popup, RefreshPlaceBid))
+           .Width(200)
            .GetNode();
+
+  popup.detailsScroll = &AddScrollList(*popup.subPopup, "DetailsScroll").Height(420);
+  popup.detailsScroll->Content().AsColumn({.spacing = 6, .padding = {12, 8}});
+  popup.descriptionText =
+      &AddLabel(popup.detailsScroll->Content(), "Text_Description", "", Type::Plain(26, Palette::MUTED)).Wrap();
+  popup.details = AddMarketItemDetails(popup.detailsScroll->Content(), DetailsHost::BidPopup);
+  popup.details.quantityText = popup.quantityText;
+
+  Node& bid = AddRow(*popup.subPopup, "Price", {.spacing = Measure::GAP, .align = Align::Center}).Height(96);
+  AddIconButton(bid, "Button_Minus", "Icons/Minus", Tone::Quiet, HANDLER(popup, MinusPrice), 64);
+  AddIcon(bid, "Icon_Gem", "Item/Gem", 48);
+  popup.priceText = &AddLabel(bid, "Text_Price", "", Type::NUMBER).Width(180);
+  AddIconButton(bid, "Button_Plus", "Icons/Plus", Tone::Quiet, HANDLER(popup, AddPrice), 64);
+  popup.bidButton =
+      &AddTextButton(bid, "Button_Bid", "Bid", Tone::Confirm, HANDLER(popup, AttemptBidItem)).Width(320).GetNode();
   return popup;
 }
 

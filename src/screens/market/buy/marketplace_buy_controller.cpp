@@ -14,6 +14,7 @@
 #include "screens/market/buy/market_cell.h"
 #include "screens/market/buy/market_rules.h"
 #include "screens/market/buy/marketplace_bid_controller.h"
+#include "screens/market/details/marketplace_helper.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
@@ -33,10 +34,6 @@ constexpr int AUCTION_MODE = 0;
 constexpr int BIDS_MODE = 1;
 constexpr float ENDED_ALPHA = 0.8f;
 constexpr auto ALL_LISTINGS = "1";
-
-std::string ItemName(const MarketplaceItemObj& listing) {
-  return listing.ItemBase ? listing.ItemBase->name : listing.AccountItem.OrEmpty().ItemBase.OrEmpty().name;
-}
 
 Ref<const ItemBaseObj> KindOf(const MarketplaceItemObj& listing) {
   if (listing.AccountItem && listing.AccountItem->ItemBase) return listing.AccountItem->ItemBase;
@@ -88,7 +85,21 @@ void MarketplaceBuyController::InitializeMarketplaceBuy() {
   BuildFilters();
   LobbyUiTransitionUtility::Show(mainPanel);
   selectedIndex_ = 0;
+  HighlightFilter();
   OpenAuctionTab(true);
+}
+
+// The highlight follows the filter index, also when an opening resets it.
+void MarketplaceBuyController::HighlightFilter() {
+  for (int filter = 0; filter < static_cast<int>(filters_.size()); ++filter) {
+    SetTabSelected(*filters_[filter], filter == selectedIndex_);
+  }
+}
+
+void MarketplaceBuyController::RefreshStickyItem() {
+  if (!mainPanel->IsActiveSelf()) return;
+  if (selectedModeIndex_ == BIDS_MODE) return OpenBidsTab(true);
+  if (!stickyPlaceBidMarketplaceItemId_.empty()) OpenAuctionTab(true);
 }
 
 void MarketplaceBuyController::CloseMarketplaceBuyMainPanel() {
@@ -96,7 +107,11 @@ void MarketplaceBuyController::CloseMarketplaceBuyMainPanel() {
   HideMarketplaceBuyMainPanel();
 }
 
-void MarketplaceBuyController::HideMarketplaceBuyMainPanel() { LobbyUiTransitionUtility::Hide(mainPanel); }
+// The bid popup and its history lie over the screen and go with it, also when the hub clears the lobby.
+void MarketplaceBuyController::HideMarketplaceBuyMainPanel() {
+  LobbyUiTransitionUtility::Hide(mainPanel);
+  if (bidPlacerController->mainPopup->IsActiveSelf()) bidPlacerController->HidePopup();
+}
 
 void MarketplaceBuyController::SwitchTo(int mode) {
   auctionPanel->SetActive(mode == AUCTION_MODE);
@@ -124,9 +139,7 @@ void MarketplaceBuyController::SelectFilterIndex(int index) {
   PlayClick();
   selectedIndex_ = index;
   OpenAuctionTab(true);
-  for (int filter = 0; filter < static_cast<int>(filters_.size()); ++filter) {
-    SetTabSelected(*filters_[filter], filter == index);
-  }
+  HighlightFilter();
 }
 
 // The reply is cached under the filter that it was asked with; when the player has picked another filter meanwhile,
@@ -203,7 +216,7 @@ void MarketplaceBuyController::BindAuctionCell(Node& node, int index) {
   if (!present) return;
   const Ref<MarketplaceItemObj> listing = (*marketplaceItemList_)[index];
   ShowKind(cell, KindOf(*listing));
-  cell.nameText->SetText(ItemName(*listing));
+  cell.nameText->SetText(MarketplaceHelper::GetMarketplaceItemName(listing->AccountItem));
   cell.sellerText->SetLiteralText("Seller: " + Nickname(listing->AccountWallet));
   cell.bidStatusText->SetLiteralText(MarketRules::LatestBidText(*listing, "[No Bids]"));
   cell.priceText->SetText(FormatNumber(MarketRules::LowestNextBid(*listing)));
@@ -226,7 +239,7 @@ void MarketplaceBuyController::BindBidCell(Node& node, int index) {
   const MarketplaceItemObj& listing = bid->MarketplaceItem.OrEmpty();
   const std::int64_t now = DateUtil::GetCurrentUnixTimestamp();
   ShowKind(cell, ZiboDatabaseHelper::GetItemBaseById(listing.itemBaseId));
-  cell.nameText->SetText(ItemName(listing));
+  cell.nameText->SetText(MarketplaceHelper::GetMarketplaceItemName(listing.AccountItem));
   cell.sellerText->SetLiteralText(Nickname(listing.AccountWallet) + "'s");
   cell.priceText->SetText(FormatNumber(bid->price));
   const std::string state = MarketRules::BidState(*bid, now);
@@ -258,18 +271,19 @@ void MarketplaceBuyController::RefreshCurrentMode(bool showErrorOnRefresh, bool 
 
 void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItemObj>& listing) {
   if (!listing) return;
-  selectedMarketplaceItemRef_ = listing;
   ServerAction(*lobby, this, MarketplaceBidHistoryRequestKey, &APIHelper::getMarketplaceItemBidsResponse)
       .WithoutClick()
       .AsPanelRefresh()
       .Call([id = listing->id](const Callback& done) { APIHelper::GetBidsByItem(done, id); })
       .CloseKey()
       .Then([this, listing](const GetMarketplaceItemBidsResponse& reply) {
+        selectedMarketplaceItemRef_ = listing;
+        bidHistoryList_ = reply.data;
         if (reply.marketplaceItem && !reply.marketplaceItem->id.empty()) {
           listing->mergeNew(*reply.marketplaceItem);
           UpdateAuctionNode(listing);
         }
-        bidPlacerController->SetItem(*this, listing, reply.data);
+        bidPlacerController->SetItem(*this, listing, bidHistoryList_);
         bidPlacerController->DisplayPopup();
       })
       .Run();
@@ -341,18 +355,18 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
 void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, int price,
                                        Handle<InlineBusyTarget> busyTarget) {
   if (!listing) return;
-  selectedMarketplaceItemRef_ = listing;
+  const std::string me = ZiboSessionHelper::GetAccountWalletId();
   BidItemRequest request;
-  request.data = {
-      .marketplaceItemId = listing->id, .accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .price = price};
+  request.data = {.marketplaceItemId = listing->id, .accountWalletId = me, .price = price};
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::bidItemResponse)
       .Busy(busyTarget)
       .Call(APIHelper::BidItem, request)
-      .Then([this, id = listing->id] { stickyPlaceBidMarketplaceItemId_ = id; })
-      .ReloadAccount([this] {
-        lobby->MarkDirty(Scope::Header);
-        lobby->RefreshAccountAndSyncLobbySilently();
+      .Then([this, listing] {
+        selectedMarketplaceItemRef_ = listing;
+        stickyPlaceBidMarketplaceItemId_ = listing->id;
       })
+      .FollowUp([me](const Callback& done) { APIHelper::GetAccountWallet(me, /*full=*/false, done); })
+      .Then([this] { ApplyAccountSummary(); })
       .CloseKey()
       .Then([this] {
         if (selectedModeIndex_ != AUCTION_MODE) return RefreshBidsData(false, false);
@@ -366,6 +380,15 @@ void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, i
       })
       .OnFailure([this] { bidPlacerController->DisableBid(); })
       .Run();
+}
+
+// The gems that the bid holds leave the balance; a summary that does not come has the hub load the whole account.
+void MarketplaceBuyController::ApplyAccountSummary() {
+  const auto& wrapper = APIHelper::Instance().getAccountWalletResponseWrapper;
+  const auto account = wrapper ? wrapper->response.OrEmpty().data.OrEmpty().getAccountWallet : nullptr;
+  if (wrapper && wrapper->IsSuccess() && account) return LobbyMutationHelper::ApplyAccountWalletSummary(account);
+  lobby->MarkDirty(Scope::Header);
+  lobby->RefreshAccountAndSyncLobbySilently();
 }
 
 }  // namespace wendle

@@ -16,6 +16,7 @@ namespace wendle {
 class Button;
 class InlineBusyTarget;
 class MarketplaceAuctionItemBidController;
+class MarketplaceBidHistoryController;
 class ScrollView;
 class VirtualizedGridView;
 class ZiboLobbyController;
@@ -50,6 +51,8 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   Node* Panel() const override { return mainPanel; }
   void Show() override { InitializeMarketplaceBuy(); }
   void Hide() override { HideMarketplaceBuyMainPanel(); }
+  // The hub syncing the whole lobby.
+  void Refresh() override { RefreshStickyItem(); }
 
   void InitializeMarketplaceBuy();
   void CloseMarketplaceBuyMainPanel();
@@ -58,6 +61,7 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void InitializeBidsList() { OpenBidsTab(true); }
   void SelectFilterIndex(int index);
   void RefreshCurrentMode(bool showErrorOnRefresh, bool openPanelAfterRefresh);
+  void RefreshStickyItem();
 
   void InitiateDisplayPlaceBid(const Ref<MarketplaceItemObj>& listing);
   void UpdateAuctionNode(const Ref<MarketplaceItemObj>& updated);
@@ -73,6 +77,8 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void OnCreated() override;
 
   void BuildFilters();
+  void HighlightFilter();
+  void ApplyAccountSummary();
   void OpenAuctionTab(bool showErrors);
   void OpenBidsTab(bool showErrors);
   void SwitchTo(int mode);
@@ -90,12 +96,13 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   std::optional<Bids> marketplaceItemBidList_;
   int selectedModeIndex_ = 0;
   int selectedIndex_ = 0;
+  Bids bidHistoryList_;
   Ref<MarketplaceItemObj> selectedMarketplaceItemRef_;
   std::string stickyPlaceBidMarketplaceItemId_;
   std::vector<Button*> filters_;
 };
 
 // "MarketplaceBuyPanel" with "Tab_Auction", "Tab_Bids", a "Filter_<n>" per item kind, and "Listing" and "Bid" cells.
-MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby);
+MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby, MarketplaceBidHistoryController& history);
 
 }  // namespace wendle

@@ -23,11 +23,11 @@ VirtualizedGridView& AddList(Node& panel, std::string name, ScrollView*& scroll,
 
 }  // namespace
 
-MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby) {
+MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby, MarketplaceBidHistoryController& history) {
   Node& holder = lobby.windowLayer->AddChild("MarketplaceBuy");
   auto& buy = holder.Add<MarketplaceBuyController>();
   buy.lobby = &lobby;
-  buy.bidPlacerController = &BuildMarketplaceBidPopup(lobby);
+  buy.bidPlacerController = &BuildMarketplaceBidPopup(lobby, history);
 
   const PanelFrame window =
       AddWindow(holder, "MarketplaceBuyPanel", "Marketplace", HANDLER(buy, CloseMarketplaceBuyMainPanel));

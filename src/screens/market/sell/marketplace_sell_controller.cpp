@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "base/date_util.h"
 #include "base/format.h"
@@ -18,8 +19,9 @@
 #include "lobby/requests/item_actions.h"
 #include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
-#include "screens/market/buy/market_cell.h"
 #include "screens/market/buy/market_rules.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
+#include "screens/market/sell/marketplace_listing_cell.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
@@ -78,15 +80,16 @@ void MarketplaceSellController::OnCreated() {
                        MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
                        [this](Node& cell, int index) { BindSellCell(cell, index); },
                        {.clearer = [](Node& cell) { cell.Get<ItemCell>()->Clear(); }});
-  listingGrid->Initialize(*listingScroll, MakeRef<CellTemplate>([](Node& content) -> Node& {
-    return BuildMarketCell(content, "MyListing", "Collect").GetNode();
-  }),
-                          [this](Node& cell, int index) { BindListingCell(cell, index); });
-  sellBusy_ = LobbyBusyButtonUtility::Prepare(sellButton, "Listing...");
+  listingGrid->Initialize(
+      *listingScroll,
+      MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildMarketplaceListingCell(content).GetNode(); }),
+      [this](Node& cell, int index) { BindListingCell(cell, index); },
+      {.clearer = [this](Node& cell) { cell.Get<MarketplaceListingItemNodeController>()->SetItem(*this, nullptr); }});
+  sellBusy_ = LobbyBusyButtonUtility::Prepare(sellButton, "Listing...", sellText);
   unequipBusy_ = LobbyBusyButtonUtility::Prepare(unequipButton, Unequip::BUSY_TEXT);
 }
 
-void MarketplaceSellController::Show() {
+void MarketplaceSellController::DisplayMarketplaceSellMainPanel() {
   PlayClick();
   LobbyUiTransitionUtility::Show(mainPanel);
   InitializeMarketplaceSell();
@@ -162,10 +165,16 @@ void MarketplaceSellController::SelectFilterIndex(int index) {
   }
 }
 
+void MarketplaceSellController::ForceScrollRectMax() {
+  PlayClick();
+  sellScroll->ScrollToStart();
+}
+
 void MarketplaceSellController::Deselect() {
   selectedAccountItemRef_ = nullptr;
   selectedItemBaseRef_ = nullptr;
   list_.Deselect();
+  details.manaStatsView.Clear();
   detailsPanel->SetActive(false);
   choosePrompt->SetActive(true);
   sellGrid->RefreshAllVisibleCells();
@@ -198,14 +207,13 @@ void MarketplaceSellController::SelectItem(const Stack& item) {
   selectedItemBaseRef_ = kind;
   list_.Select(item->id);
   selectedPrice_ = kind->basePrice;
-  rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind->rank));
-  itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
-  nameText->SetText(kind->name);
-  rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(kind->rank));
-  quantityText->SetText(CellCount(*item, *kind));
+  details.Fill(item);
   RefreshButton(*item, *kind);
   detailsPanel->SetActive(true);
   choosePrompt->SetActive(false);
+  // The rows differ in number by kind: the column is laid out anew, from its top.
+  detailsPanel->InvalidateLayout();
+  detailsScroll->ScrollToStart();
   sellGrid->RefreshAllVisibleCells();
 }
 
@@ -252,31 +260,34 @@ void MarketplaceSellController::MinusPrice() {
   priceText->SetText(FormatNumber(selectedPrice_));
 }
 
+// The question names the item and the price, and "yes" lists exactly those, whatever the screen shows by then.
 void MarketplaceSellController::AttemptListItem() {
   PlayClick();
-  if (!selectedAccountItemRef_) return;
-  lobby->confirmationController->GetConfirmation(Format("List item for {0} Rainbow Gems?", selectedPrice_),
-                                                 {this, &MarketplaceSellController::ListItem});
-}
-
-// Lists the stack and the price that the question named.
-void MarketplaceSellController::ListItem() {
   if (!selectedAccountItemRef_) return;
   ListItemRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                   .accountItemId = selectedAccountItemRef_->id,
                   .price = selectedPrice_,
                   .quantity = selectedAccountItemRef_->GetAvailableQuantity()};
+  lobby->confirmationController->GetConfirmation(Format("List item for {0} Rainbow Gems?", request.data.price),
+                                                 {this, [this, request] { ListItem(request); }});
+}
+
+void MarketplaceSellController::ListItem(const ListItemRequest& request) {
   ServerAction action(*lobby, this, MarketplaceSellMutationRequestKey, &APIHelper::listItemResponse);
-  auto& upserted = action.Busy(sellBusy_)
+  auto& upserted = action.Busy(LobbyBusyButtonUtility::Prepare(sellButton, "Listing...", sellText))
                        .Call(APIHelper::ListItem, request)
                        .RequireData()
                        .Then([this](const GenericMarketplaceItemResponse& reply) {
                          UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
+                       })
+                       .OnFailure([this] {
+                         // A reply that was lost may have listed the item, and its retry is then refused: only
+                         // the account can say what is on sale now.
+                         lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
+                         lobby->RefreshAccountAndSyncLobbySilently();
                        });
-  ReloadItemsAfter(upserted, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
-      .Then([this] { InitializeMarketplaceSell(); })
-      .CloseKey()
+  RefreshAccountItemsAfterMarketplaceMutation(upserted)
       .Then([this] { RefreshListingData(false, false); })
       .Refresh(Scope::Header)
       .Then([this](const GenericMarketplaceItemResponse& reply) {
@@ -285,6 +296,35 @@ void MarketplaceSellController::ListItem() {
         lobby->obtainedController->DisplayObtainedPanel();
       })
       .Run();
+}
+
+// Replaces the cached items under the mutation's key, which closes after it. When they cannot be had, the hub reloads
+// the whole account instead; what follows the mutation runs either way.
+template <class Response>
+ServerAction<Response>& MarketplaceSellController::RefreshAccountItemsAfterMarketplaceMutation(
+    ServerAction<Response>& action) {
+  const auto failed = std::make_shared<bool>(false);
+  return action
+      .ReloadItems([this, failed] {
+        *failed = true;
+        lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
+        lobby->RefreshAccountAndSyncLobbySilently();
+      })
+      .Then([this, failed] {
+        if (!*failed) AfterAccountItemsReloaded();
+      })
+      .CloseKey();
+}
+
+// The inventory and the forges show the same items: what was listed is no longer theirs to use, and what came back is.
+void MarketplaceSellController::AfterAccountItemsReloaded() {
+  lobby->RefreshUi(Scope::Items | Scope::Forge);
+  UpdateMaxListing();
+  if (sellPanel->IsActiveSelf()) {
+    InitializeSellInventory();
+  } else {
+    lobby->MarkDirty(Scope::Marketplace);
+  }
 }
 
 void MarketplaceSellController::AttemptRemoveEquip() {
@@ -296,26 +336,36 @@ void MarketplaceSellController::AttemptRemoveEquip() {
                       .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge,
                                  .markOnFailure = Scope::Marketplace},
                       .after = [this](const GenericItemResponse& reply) {
-                        InitializeMarketplaceSell();
+                        UpdateMaxListing();
+                        if (sellPanel->IsActiveSelf()) InitializeSellInventory();
                         ShowRemovedFromTeams(*lobby->obtainedController, reply.data);
                       }});
 }
 
-void MarketplaceSellController::InitializeListing() {
+void MarketplaceSellController::DisplayListingPanel() {
+  PlayClick();
+  SwitchTo(false);
+}
+
+void MarketplaceSellController::InitializeListing() { InitializeListing(true); }
+
+void MarketplaceSellController::InitializeListing(bool showErrorOnRefresh) {
   SwitchTo(false);
   listingGrid->ClearItems(false);
   if (marketplaceItemList_) RenderListings(false);
-  RefreshListingData(true, false);
+  RefreshListingData(showErrorOnRefresh, false);
 }
 
-void MarketplaceSellController::RefreshListingData(bool showErrors, bool openPanel) {
+void MarketplaceSellController::RefreshListingData(bool showErrorOnFailure, bool openPanel) {
+  showErrorOnListingRefresh_ = showErrorOnFailure;
+  openListingPanelAfterRefresh_ = openPanel;
   ServerAction(*lobby, this, MarketplaceSellRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
       .WithoutClick()
       .AsPanelRefresh()
       .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
         APIHelper::GetItemsByAccount(done, id);
       })
-      .ShowFailure(showErrors)
+      .ShowFailure(showErrorOnFailure)
       .CloseKey()
       .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) {
         marketplaceItemList_ = reply.data;
@@ -344,36 +394,29 @@ void MarketplaceSellController::UpsertMarketplaceItemLocal(const Ref<Marketplace
   marketplaceItemList_->insert(marketplaceItemList_->begin(), listing);
 }
 
+void MarketplaceSellController::RemoveMarketplaceItemLocal(const std::string& marketplaceItemId) {
+  if (marketplaceItemId.empty() || !marketplaceItemList_) return;
+  std::erase_if(*marketplaceItemList_, [&](const auto& entry) { return entry && entry->id == marketplaceItemId; });
+  if (listingPanel->IsActiveSelf()) {
+    RenderListings(true);
+  } else {
+    lobby->MarkDirty(Scope::Marketplace);
+  }
+}
+
 void MarketplaceSellController::BindListingCell(Node& node, int index) {
-  MarketCell& cell = *node.Get<MarketCell>();
-  const bool present = marketplaceItemList_ && index >= 0 && index < static_cast<int>(marketplaceItemList_->size()) &&
-                       (*marketplaceItemList_)[index] && (*marketplaceItemList_)[index]->AccountItem &&
-                       (*marketplaceItemList_)[index]->AccountItem->ItemBase;
-  node.SetActive(present);
-  if (!present) return;
-  const Ref<MarketplaceItemObj> listing = (*marketplaceItemList_)[index];
-  const ItemBaseObj& kind = *listing->AccountItem->ItemBase;
-  cell.rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.rank));
-  cell.itemImage->SetPath(ResourceHelper::LoadItemSprite(listing->AccountItem->ItemBase));
-  cell.nameText->SetText(kind.name);
-  const bool bids = MarketRules::HasBids(*listing);
-  const bool ended = MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp());
-  cell.priceText->SetText(FormatNumber(bids ? listing->latestBid->price : listing->price));
-  cell.sellerText->SetText(bids ? Format("BIDS ({0})", listing->bidCount) : "NO BIDS");
-  cell.bidStatusText->SetText(ended ? (bids ? "Sold" : "Expired") : "");
-  cell.timerRoot->SetActive(!ended);
-  if (!ended) cell.timerText->SetText(DateUtil::GetDurationShort(DateUtil::TimeUntil(listing->endDate)));
-  SetActionEnabled(cell.actionBusy, ended, DISABLED_ALPHA);
-  cell.onAction = {this, [this, listing, button = Handle<Node>(cell.actionButton)] {
-                     PlayClick();
-                     CollectMarketplaceItem(listing, LobbyBusyButtonUtility::Prepare(button, "Collecting..."));
-                   }};
+  auto& cell = *node.Get<MarketplaceListingItemNodeController>();
+  const bool inside = marketplaceItemList_ && index >= 0 && index < static_cast<int>(marketplaceItemList_->size()) &&
+                      (*marketplaceItemList_)[index];
+  cell.SetItem(*this, inside ? (*marketplaceItemList_)[index] : nullptr);
+  node.SetActive(inside);
 }
 
 // An ended listing pays its gems when it had bids, and gives its item back when it had none.
 void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItemObj>& listing,
                                                        Handle<InlineBusyTarget> busyTarget) {
   if (!listing || !MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) return;
+  selectedMarketplaceItemRef_ = listing;
   GenericMarketplaceItemRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemId = listing->id};
   const bool sold = MarketRules::HasBids(*listing);
@@ -385,20 +428,70 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
           .Call(sold ? APIHelper::CollectMarketplaceItemSales : APIHelper::CollectMarketplaceItemReturn, request)
           .Then([this, id = listing->id](const GenericItemResponse& reply) {
             LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
-            if (marketplaceItemList_) {
-              std::erase_if(*marketplaceItemList_, [&](const auto& entry) { return entry && entry->id == id; });
-            }
-            RenderListings(false);
+            RemoveMarketplaceItemLocal(id);
           });
-  ReloadItemsAfter(removed, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
-      .Then([this] { UpdateMaxListing(); })
-      .CloseKey()
+  RefreshAccountItemsAfterMarketplaceMutation(removed)
       .Then([this] { RefreshListingData(false, false); })
       .Refresh(Scope::Header)
       .Then([this](const GenericItemResponse& reply) {
         if (!reply.data) return;
         lobby->obtainedController->SetObtainedList(reply.data);
         lobby->obtainedController->DisplayObtainedPanel();
+      })
+      .Run();
+}
+
+void MarketplaceSellController::RelistMarketplaceItem(const Ref<MarketplaceItemObj>& listing,
+                                                      Handle<InlineBusyTarget> busyTarget) {
+  if (!listing) return;
+  selectedMarketplaceItemRef_ = listing;
+  RelistItem(listing, std::move(busyTarget));
+}
+
+void MarketplaceSellController::AttemptRelistItem() {
+  if (!selectedMarketplaceItemRef_) return;
+  RelistItem(selectedMarketplaceItemRef_, LobbyBusyButtonUtility::Prepare(sellButton, "Relisting...", sellText));
+}
+
+// The question is about this listing, and "yes" relists it though another may have been acted on meanwhile.
+void MarketplaceSellController::RelistItem(const Ref<MarketplaceItemObj>& listing,
+                                           Handle<InlineBusyTarget> busyTarget) {
+  GenericMarketplaceItemRequest request;
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemId = listing->id};
+  ServerAction(*lobby, this, MarketplaceSellMutationRequestKey, &APIHelper::relistItemResponse)
+      .Busy(std::move(busyTarget))
+      .Confirm("Relist item for sale?")
+      .Call(APIHelper::RelistItem, request)
+      .RequireData()
+      .Then([this](const GenericMarketplaceItemResponse& reply) {
+        UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
+        if (listingPanel->IsActiveSelf()) {
+          RenderListings(true);
+        } else {
+          lobby->MarkDirty(Scope::Marketplace);
+        }
+        RefreshListingData(false, false);
+      })
+      .CloseKey()
+      .Then([this](const GenericMarketplaceItemResponse& reply) {
+        if (!reply.data->marketplaceItem) return;
+        lobby->obtainedController->SetMarketplaceItemSale(*reply.data->marketplaceItem);
+        lobby->obtainedController->DisplayObtainedPanel();
+      })
+      .Run();
+}
+
+void MarketplaceSellController::InitializeViewBids(const Ref<MarketplaceItemObj>& listing,
+                                                   Handle<InlineBusyTarget> busyTarget) {
+  if (!listing) return;
+  ServerAction(*lobby, this, MarketplaceSellBidHistoryRequestKey, &APIHelper::getMarketplaceItemBidsResponse)
+      .Busy(std::move(busyTarget))
+      .AsPanelRefresh()
+      .Call([id = listing->id](const Callback& done) { APIHelper::GetBidsByItem(done, id); })
+      .CloseKey()
+      .Then([this, listing](const GetMarketplaceItemBidsResponse& reply) {
+        selectedMarketplaceItemRef_ = listing;
+        bidHistoryPopup->DisplayPopup(reply.data, listing);
       })
       .Run();
 }

@@ -9,19 +9,24 @@
 
 #include "base/ref.h"
 #include "data/records/account/account_item.h"
+#include "data/records/requests/market_requests.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/lobby_screen.h"
+#include "screens/market/details/market_item_details.h"
 #include "widgets/items/item_grid_list.h"
 
 namespace wendle {
 
 class Button;
+class MarketplaceBidHistoryController;
 class InlineBusyTarget;
 class Label;
 class Picture;
 class ScrollView;
 class VirtualizedGridView;
 class ZiboLobbyController;
+template <class Response>
+class ServerAction;
 struct ItemBaseObj;
 struct MarketplaceItemObj;
 
@@ -32,6 +37,7 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
 
   static constexpr std::string_view MarketplaceSellRefreshRequestKey = "marketplace.sell.refresh";
   static constexpr std::string_view MarketplaceSellMutationRequestKey = "marketplace.sell.mutation";
+  static constexpr std::string_view MarketplaceSellBidHistoryRequestKey = "marketplace.sell.bid-history";
   static constexpr int EXTRA_QUANTITY = 30;
 
   ZiboLobbyController* lobby = nullptr;
@@ -55,32 +61,47 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   Label* nameText = nullptr;
   Label* rankNameText = nullptr;
   Label* quantityText = nullptr;
+  ScrollView* detailsScroll = nullptr;
+  MarketItemDetails details;
   Node* priceGroup = nullptr;
   Label* priceText = nullptr;
   Node* sellButton = nullptr;
   Label* sellText = nullptr;
   Node* unequipButton = nullptr;
+  MarketplaceBidHistoryController* bidHistoryPopup = nullptr;
 
   Node* Panel() const override { return mainPanel; }
-  void Show() override;
+  void Show() override { DisplayMarketplaceSellMainPanel(); }
   void Hide() override { HideMarketplaceSellMainPanel(); }
   void Rebuild() override { InitializeMarketplaceSell(); }
 
   void InitializeMarketplaceSell();
+  // Opens with what the cache holds now, on the Sell tab.
+  void DisplayMarketplaceSellMainPanel();
   void CloseMarketplaceSellMainPanel();
   void HideMarketplaceSellMainPanel();
   void DisplaySellPanel();
+  void DisplayListingPanel();
   void InitializeListing();
+  void InitializeListing(bool showErrorOnRefresh);
   void SelectFilterIndex(int index);
+  // Back to the first items of the Sell grid.
+  void ForceScrollRectMax();
   void SelectItem(const Stack& item);
   void AddPrice();
   void MinusPrice();
   void AttemptListItem();
   void AttemptRemoveEquip();
   void CollectMarketplaceItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
+  // An ended listing that drew no bids goes on sale again, after a question.
+  void RelistMarketplaceItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
+  // The same for the listing acted on last, busy on the sell button.
+  void AttemptRelistItem();
+  void InitializeViewBids(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
 
   int SelectedPrice() const { return selectedPrice_; }
   const std::vector<Stack>& DisplayedItems() const { return list_.Entries(); }
+  const std::optional<Listings>& CachedListings() const { return marketplaceItemList_; }
 
  private:
   void OnCreated() override;
@@ -93,10 +114,15 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   void BindSellCell(Node& cell, int index);
   void BindListingCell(Node& cell, int index);
   void RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind);
-  void ListItem();
-  void RefreshListingData(bool showErrors, bool openPanel);
+  void ListItem(const ListItemRequest& request);
+  void RelistItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
+  void RefreshListingData(bool showErrorOnFailure, bool openPanel);
   void RenderListings(bool openPanel);
   void UpsertMarketplaceItemLocal(const Ref<MarketplaceItemObj>& listing);
+  void RemoveMarketplaceItemLocal(const std::string& marketplaceItemId);
+  template <class Response>
+  ServerAction<Response>& RefreshAccountItemsAfterMarketplaceMutation(ServerAction<Response>& action);
+  void AfterAccountItemsReloaded();
 
   std::vector<Stack> listableItemList_;
   ItemGridList<Stack> list_{[](const Stack& item) { return item ? item->id : std::string(); }, EXTRA_QUANTITY};
@@ -107,12 +133,16 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   int listingCount_ = 0;
   int maxListing_ = 0;
   std::optional<Listings> marketplaceItemList_;
+  Ref<MarketplaceItemObj> selectedMarketplaceItemRef_;
+  bool showErrorOnListingRefresh_ = true;
+  bool openListingPanelAfterRefresh_ = false;
   std::vector<Button*> filters_;
   Handle<InlineBusyTarget> sellBusy_;
   Handle<InlineBusyTarget> unequipBusy_;
 };
 
-// "MarketplaceSellPanel" with "Tab_Sell" and "Tab_Listing", the "SellItems" grid, and "MyListing" rows.
-MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby);
+// "MarketplaceSellPanel" with "Tab_Sell" and "Tab_Listing", the "SellItems" grid, and "MyListing" rows; the bid-history
+// popup is the one that the bid popup uses too.
+MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby, MarketplaceBidHistoryController& history);
 
 }  // namespace wendle

@@ -94,24 +94,27 @@ void ArenaArmoryController::CheckSetArenaDefTeamAndSetArenaDefTeam(const std::st
   if (!success) ziboLobbyController->DisplayErrorPanel(reply ? reply->resultMessage : "");
 }
 
-// The name stays in the cache even when the server refuses it: it was written before the request.
+// The new name reaches the cache with the server's yes only, on a copy of the team as it stands then.
 void ArenaArmoryController::HandleSetTeamName(int teamIndex, const std::string& name) {
   const std::vector<Ref<TeamSetupObj>> teams = TeamsInListOrder();
   if (teamIndex < 0 || teamIndex >= static_cast<int>(teams.size())) return;
-  const Ref<TeamSetupObj> team = teams[teamIndex];
-  team->teamName = name;
-  ZiboSessionHelper::SetUpdatedTeam(team);
+  const std::string teamId = teams[static_cast<std::size_t>(teamIndex)]->id;
   if (!ziboLobbyController->TryBeginInlineRequest(ArenaArmoryTeamNameRequestKey, nullptr)) return;
   APIHelper::SetTeamName(
-      {{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = team->id, .teamName = name}},
-      {this, [this, team] { CheckSetTeamNameAndReload(team); }});
+      {{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = teamId, .teamName = name}},
+      {this, [this, teamId, name] { CheckSetTeamNameAndReload(teamId, name); }});
 }
 
-void ArenaArmoryController::CheckSetTeamNameAndReload(const Ref<TeamSetupObj>& team) {
+void ArenaArmoryController::CheckSetTeamNameAndReload(const std::string& teamId, const std::string& name) {
   const Ref<GenericResponse> reply = APIHelper::Instance().setTeamNameResponse;
   const bool success = reply && reply->IsSuccess();
   if (success) {
-    LobbyMutationHelper::ApplyTeamUpdated(team);
+    if (const Ref<TeamSetupObj> cached = ZiboSessionHelper::GetTeamById(teamId)) {
+      auto renamed = MakeRef<TeamSetupObj>(*cached);
+      renamed->teamName = name;
+      ZiboSessionHelper::SetUpdatedTeam(renamed);
+      LobbyMutationHelper::ApplyTeamUpdated(renamed);
+    }
     ChangeTeam();
     ziboLobbyController->RefreshUi(LobbyUiScope::Team);
   }

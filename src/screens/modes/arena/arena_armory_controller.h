@@ -53,7 +53,7 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
 
  private:
   void CheckSetArenaDefTeamAndSetArenaDefTeam(const std::string& teamId);
-  void CheckSetTeamNameAndReload(const Ref<TeamSetupObj>& team);
+  void CheckSetTeamNameAndReload(const std::string& teamId, const std::string& name);
 
   std::vector<Ref<Zibo>> ziboList_;
 };

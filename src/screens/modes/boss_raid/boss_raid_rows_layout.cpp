@@ -57,11 +57,13 @@ RaidRankNodeView& BuildRaidRankNode(Node& parent, int index) {
   Node& row = plate.GetNode().AsRow({.spacing = Measure::SMALL_GAP, .padding = {18, 6}, .align = Align::Center});
   row.Height(76).Add<OffscreenSkip>();
   auto& node = row.Add<RaidRankNodeView>();
-  node.rankText = &AddLabel(row, "Text_Rank", "", Type::NUMBER).Width(56);
-  node.profileImage = &AddIcon(row, "Image_Profile", "Icons/Profile", 56);
+  node.rankText = &AddLabel(row, "Text_Rank", "", Type::NUMBER).Width(44);
+  // The crown sits on the picture's corner, so that the MVP's name keeps the width of every other name.
+  Node& portrait = row.AddChild("Portrait").Sized(56, 56);
+  node.profileImage = &AddIcon(portrait, "Image_Profile", "Icons/Profile", 56).Stretch();
+  node.mvpRoot = &AddIcon(portrait, "Mvp", "Icons/Crown", 34).Anchor(Align::TopRight, {12, 14}, {34, 34}).GetNode();
   node.displayNameText = &AddLabel(row, "Text_Name", "", Type::Plain(26)).SetAlign(Align::Left).Ellipsis().Flex();
-  node.mvpRoot = &AddIcon(row, "Mvp", "Icons/Crown", 44).GetNode();
-  node.damageText = &AddLabel(row, "Text_Damage", "", Type::NUMBER).SetAlign(Align::Right).Width(150);
+  node.damageText = &AddLabel(row, "Text_Damage", "", Type::NUMBER).SetAlign(Align::Right).Width(132);
   return node;
 }
 

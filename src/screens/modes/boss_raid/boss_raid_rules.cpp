@@ -33,9 +33,12 @@ bool IsMilliseconds(std::int64_t time) { return time > MillisecondsAbove; }
 
 std::int64_t ToUnixSeconds(std::int64_t time) { return IsMilliseconds(time) ? time / 1000 : time; }
 
+// Two stamps in milliseconds are compared as they are: counted in whole seconds, the one automatic refresh could ask
+// within the claim's own second but before its moment, and the rewards would then wait for the popup to be reopened.
 bool HasReachedClaimTimestamp(const Ref<BossRaidObj>& raid, std::int64_t serverTime) {
-  return raid && serverTime > 0 && raid->claimTimestamp > 0 &&
-         ToUnixSeconds(serverTime) >= ToUnixSeconds(raid->claimTimestamp);
+  if (!raid || serverTime <= 0 || raid->claimTimestamp <= 0) return false;
+  if (IsMilliseconds(serverTime) && IsMilliseconds(raid->claimTimestamp)) return serverTime >= raid->claimTimestamp;
+  return ToUnixSeconds(serverTime) >= ToUnixSeconds(raid->claimTimestamp);
 }
 
 std::int64_t AdvanceServerTime(std::int64_t rendered, double elapsedSeconds) {

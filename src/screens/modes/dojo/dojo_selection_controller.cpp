@@ -235,7 +235,7 @@ void DojoSelectionController::InitiateTraining() {
                     lobby->EndRequest(DojoTrainingRequestKey, false);
                     return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
                   }
-                  PlaySound("Reward");
+                  PlaySound("Positive");
                   HideDojoSelectionPanel();
                   TrainingHelper::RemoveBonusExpFromTrainingResult(reply->data);
                   ZiboSessionHelper::UpdateShardSpent(reply->data->trainingSession->shardCost);

@@ -19,10 +19,10 @@ BoardEntry EntryOf(const Row& row, std::vector<std::string> values) {
   return {row.id, row.rank, row.nickname, row.profileIconId, std::move(values)};
 }
 
-// The player off the board: unranked, with what the account itself says.
+// The player off the board: unranked, with what the account itself says, its picture too.
 BoardEntry FromAccount(std::vector<std::string> values) {
   const AccountWalletObj& wallet = ZiboSessionHelper::GetAccountWallet().OrEmpty();
-  return {wallet.id, 0, wallet.nickname, "", std::move(values)};
+  return {wallet.id, 0, wallet.nickname, wallet.profileIconId, std::move(values)};
 }
 
 const AccountStatObj& Stat() { return ZiboSessionHelper::GetAccountStat().OrEmpty(); }
@@ -74,7 +74,8 @@ void WildHuntLeaderboardController::LoadLeaderboard(const std::vector<Ref<Leader
 
 void WildExploreLeaderboardController::LoadLeaderboard(const std::vector<Ref<WildExploreLeaderboardNodeObj>>& rows) {
   const auto points = [](const auto& row) { return EntryOf(row, {std::to_string(row.explorePoints)}); };
-  board->LoadLeaderboard(EntriesOf(rows, points), FromAccount({"0"}));
+  // Off the board the player still has the points the account counts, not none.
+  board->LoadLeaderboard(EntriesOf(rows, points), FromAccount({std::to_string(Stat().explorePoints)}));
   if (const auto* own = OwnRow(rows)) board->SetSelf(points(*own));
 }
 

@@ -41,6 +41,12 @@ Ref<const SeasonEntryObj> SeasonOf(const SeasonInfoController* widget) {
   return ZiboDatabaseHelper::GetActiveSeason();
 }
 
+// The pass's own picture for the season on show; none when it has none.
+std::string PassPicture(const SeasonInfoController* widget) {
+  const Ref<const SeasonEntryObj> season = SeasonOf(widget);
+  return season && !season->type.empty() ? ResourceHelper::LoadItemSprite(season->type) : "";
+}
+
 }  // namespace
 
 void SeasonRewardController::OnCreated() {
@@ -110,6 +116,8 @@ void SeasonRewardController::InitializeSeasonReward() {
   pointSlider->SetRange(0, static_cast<float>(std::max(required, 1))).SetValue(static_cast<float>(tracks.seasonPoint));
   pointText->SetText(FormatNumber(tracks.seasonPoint) + "/" + FormatNumber(required));
   purchasePassRoot->SetActive(!tracks.pass);
+  const std::string passIcon = tracks.pass ? PassPicture(seasonInfoController) : "";
+  levelIcon->SetPath(passIcon.empty() ? FREE_LEVEL_ICON : passIcon);
 
   ShowBadge(claimable);
   FocusNode(claimable > 0 ? focus : tracks.freeProgress);
@@ -133,7 +141,10 @@ void SeasonRewardController::ShowBadge(int claimable) {
 void SeasonRewardController::RefreshPassAndCountdown() {
   const Ref<const SeasonEntryObj> season = SeasonOf(seasonInfoController);
   if (season && !season->type.empty()) {
-    if (const std::string on = ResourceHelper::LoadItemSprite(season->type); !on.empty()) premiumPassImage->SetPath(on);
+    if (const std::string on = ResourceHelper::LoadItemSprite(season->type); !on.empty()) {
+      premiumPassImage->SetPath(on);
+      purchasePassIcon->SetPath(on);
+    }
     if (const std::string off = ResourceHelper::LoadItemSprite(season->type + "Off"); !off.empty()) {
       freePassImage->SetPath(off);
     }

@@ -27,6 +27,7 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   static constexpr std::string_view ClaimAllSeasonQuestRequestKey = "season-reward.claim-all";
   static constexpr std::string_view ClaimSeasonQuestRequestKey = "season-reward.claim";
   static constexpr std::string_view FREE_TRACK = "SeasonLevel";
+  static constexpr std::string_view FREE_LEVEL_ICON = "Icons/Season";
   static constexpr std::string_view PREMIUM_TRACK = "PremiumSeasonLevel";
 
   ZiboLobbyController* lobbyController = nullptr;
@@ -39,12 +40,14 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   Node* freeContentRoot = nullptr;
   Node* purchasePassRoot = nullptr;
   Node* claimAllRoot = nullptr;
+  Picture* levelIcon = nullptr;  // The free look, or the pass's with the pass.
   Label* levelText = nullptr;
   Label* pointText = nullptr;
   Bar* pointSlider = nullptr;
   Bar* trackSlider = nullptr;
   ScrollView* scrollView = nullptr;
   Picture* premiumPassImage = nullptr;
+  Picture* purchasePassIcon = nullptr;  // The pass on the button that sells it.
   Picture* freePassImage = nullptr;
 
   Node* Panel() const override { return seasonRewardPanel; }

@@ -1,5 +1,6 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/offscreen_skip.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/season/season_reward_controller.h"
@@ -23,7 +24,7 @@ void AddTrackLabel(Node& column, std::string name, std::string_view caption, Pic
 
 void AddLevel(Node& parent, SeasonRewardController& season) {
   Node& level = AddPlate(parent, "Level", Plate::Well).Sized(420, 96).AsRow({.spacing = 16, .padding = {20, 10}});
-  AddIcon(level, "Icon", "Icons/Season", 64);
+  season.levelIcon = &AddIcon(level, "Icon", SeasonRewardController::FREE_LEVEL_ICON, 64);
   Node& column = AddColumn(level, "Progress", {.spacing = 4}).Flex();
   Node& heading = AddRow(column, "Heading", {.spacing = 8, .align = Align::Left}).Height(36);
   AddLabel(heading, "Text_LevelCaption", "Level", Type::Plain(24, Palette::MUTED)).Width(70);
@@ -97,6 +98,7 @@ SeasonRewardController& BuildSeasonRewards(ZiboLobbyController& lobby, SeasonInf
                                            HANDLER(season, DisplayPurchaseSeasonPass), "Item/SeasonPass4")
                                  .Width(360)
                                  .GetNode();
+  season.purchasePassIcon = season.purchasePassRoot->FindDescendant("Icon")->Get<Picture>();
 
   AddTracks(window.body, season);
 

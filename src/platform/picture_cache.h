@@ -1,0 +1,36 @@
+// Keeps pictures that are slow to make, such as vector art rasterised at one size, from one start of the game to the
+// next.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/image.h"
+
+namespace wendle {
+
+class PictureCache {
+ public:
+  virtual ~PictureCache() = default;
+
+  // The key says what the picture shows and how it was made: any text, of any length.
+  virtual std::optional<Image> Find(std::string_view key) = 0;
+  virtual void Store(std::string_view key, const Image& image) = 0;
+};
+
+// Keeps them only while it lives.
+class MemoryPictureCache final : public PictureCache {
+ public:
+  std::optional<Image> Find(std::string_view key) override {
+    const auto found = pictures_.find(key);
+    return found == pictures_.end() ? std::nullopt : std::optional(found->second);
+  }
+  void Store(std::string_view key, const Image& image) override { pictures_.insert_or_assign(std::string(key), image); }
+
+ private:
+  std::map<std::string, Image, std::less<>> pictures_;
+};
+
+}  // namespace wendle

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "base/crypto.h"
+#include "base/encoding.h"
+#include "base/files.h"
+#include "platform/linux/folder_picture_cache.h"
+#include "support/base/temporary_folder.h"
+
+namespace wendle {
+namespace {
+
+namespace fs = std::filesystem;
+
+Image Checks(int width, int height) {
+  Image image(width, height, {10, 20, 30, 255});
+  for (int x = 0; x < width; x += 2) image.At(x, height - 1) = {200, 100, 0, 128};
+  return image;
+}
+
+std::vector<fs::path> FilesIn(const std::string& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  return files;
+}
+
+TEST(PictureCache, FindsWhatAnEarlierStartStoredInAFolderForTheOwnerAlone) {
+  const TemporaryFolder cache;
+  const std::string folder = cache / "wendle/pictures";
+  FolderPictureCache(folder).Store("32x8\n<svg/>", Checks(32, 8));
+
+  FolderPictureCache again(folder);
+  const std::optional<Image> found = again.Find("32x8\n<svg/>");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Size(), (PixelSize{32, 8}));
+  EXPECT_EQ(found->pixels, Checks(32, 8).pixels);
+  EXPECT_FALSE(again.Find("32x9\n<svg/>"));
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  for (const fs::path& file : FilesIn(folder)) {
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  }
+}
+
+TEST(PictureCache, AFileThatIsCutShortOrForeignIsAMissAndGoes) {
+  for (const auto damage : {+[](std::string& bytes) { bytes.pop_back(); }, +[](std::string& bytes) { bytes[0] = 'X'; },
+                            +[](std::string& bytes) { bytes[4] = 0; }}) {
+    const TemporaryFolder folder;
+    FolderPictureCache cache(folder.Path());
+    cache.Store("key", Checks(4, 4));
+    const fs::path file = FilesIn(folder.Path()).at(0);
+    std::string bytes = ReadFile(file).value();
+    damage(bytes);
+    ASSERT_TRUE(ReplaceFile(file, bytes));
+
+    EXPECT_FALSE(cache.Find("key"));
+    EXPECT_FALSE(fs::exists(file));
+  }
+}
+
+TEST(PictureCache, DropsTheOldestFilesWhenItHoldsTooMuch) {
+  const TemporaryFolder folder;
+  const auto now = fs::file_time_type::clock::now();
+  const auto fileOf = [&](const char* key) { return folder / HexEncode(Sha256(key)); };
+  int hoursAgo = 3;
+  for (const char* key : {"old", "middle", "new"}) {
+    FolderPictureCache(folder.Path()).Store(key, Checks(16, 16));
+    fs::last_write_time(fileOf(key), now - std::chrono::hours(hoursAgo--));
+  }
+  const std::uintmax_t fileBytes = fs::file_size(fileOf("old"));
+
+  FolderPictureCache(folder.Path(), 3 * fileBytes);
+  EXPECT_EQ(FilesIn(folder.Path()).size(), 3U);
+  FolderPictureCache trimmed(folder.Path(), 5 * fileBytes / 2);
+  EXPECT_FALSE(trimmed.Find("old"));
+  EXPECT_FALSE(trimmed.Find("middle"));
+  EXPECT_TRUE(trimmed.Find("new"));
+}
+
+}  // namespace
+}  // namespace wendle
