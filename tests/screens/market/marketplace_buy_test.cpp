@@ -15,6 +15,7 @@
 #include "screens/market/buy/market_rules.h"
 #include "screens/market/buy/marketplace_bid_controller.h"
 #include "screens/market/buy/marketplace_buy_controller.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
 #include "support/game/game_test.h"
@@ -165,6 +166,10 @@ TEST_F(MarketplaceBuy, TheRefreshButtonRestsForThirtySecondsAfterEachDisplay) {
   EXPECT_EQ(game.server.Calls("get-bids-by-item"), fetches + 1);
   EXPECT_TRUE(game.IsShown("BidPopup"));
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Refresh"));
+  // Shown again at its full size, not at the size that it shrank to while hidden.
+  const Vec2 scale = Engine::Find<MarketplaceBidHistoryController>()->popupPanel->FindChild("Popup")->Scale();
+  EXPECT_FLOAT_EQ(scale.x, 1);
+  EXPECT_FLOAT_EQ(scale.y, 1);
 
   // When the hub clears the lobby, the popups go with the screen.
   Screen().Hide();
