@@ -385,6 +385,19 @@ TEST_F(MarketplaceBuy, AFilterPressedDuringAFetchIsFetchedInItsTurn) {
   EXPECT_EQ(game.Find<Picture>("Filter_2").Path(), "UI/TabOff");
 }
 
+// The bids of a listing that come once the player has closed the screen open no popup over the lobby.
+TEST_F(MarketplaceBuy, BidsThatComeAfterTheScreenClosedOpenNoPopup) {
+  Open();
+  game.server.HoldReplies();
+  game.Press("Listing/Button_Bid");
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  game.server.Release();
+  game.Advance(2);
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
+  EXPECT_FALSE(game.IsShown("BidPopup"));
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
+}
+
 TEST(MarketRules, BidStatesFollowTheEndAndTheStatus) {
   constexpr std::int64_t END = 1'000;
   struct Case {

@@ -283,6 +283,8 @@ void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItem
           listing->mergeNew(*reply.marketplaceItem);
           UpdateAuctionNode(listing);
         }
+        // A player who has left the screen while the bids were coming is not called back to it.
+        if (!mainPanel->IsActiveSelf()) return;
         bidPlacerController->SetItem(*this, listing, bidHistoryList_);
         bidPlacerController->DisplayPopup();
       })
