@@ -359,6 +359,24 @@ TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
   EXPECT_EQ(Gems(), start);
 }
 
+// A collection that answers without what it gave says that something went wrong, and the bid stays to be collected.
+TEST_F(MarketplaceBuy, ACollectionWithoutItsReceiptShowsTheGeneralError) {
+  Open();
+  ASSERT_TRUE(OpenUnbidListing());
+  PressAndSettle("Button_Bid");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  PressAndSettle("BidPopup/Button_Close");
+  TestClock().Advance(HOUR_SECONDS);
+  PressAndSettle("Tab_Bids");
+  game.server.Rewrite("collect-bid-return", [](Json& reply) { reply.Remove("data"); });
+  PressAndSettle("Bid/Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
+  EXPECT_TRUE(game.ShowsText("Something went wrong."));
+  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(game.FindAll("Bids/Bid").size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault,
                          testing::Values(Fault::Slow, Fault::Refused, Fault::Lost, Fault::SummaryLost));
 

@@ -327,14 +327,14 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
     RemoveMarketplaceBidLocal(bidId);
   };
   const auto reward = [this](const GenericItemResponse& reply) {
-    if (!reply.data) return;
     lobby->obtainedController->SetObtainedList(reply.data);
     lobby->obtainedController->DisplayObtainedPanel();
   };
   if (isSale) {
     ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
                         &APIHelper::collectMarketplaceItemBidSalesResponse);
-    auto& applied = action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).Then(apply);
+    auto& applied =
+        action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).RequireData().Then(apply);
     ReloadItemsAfter(applied, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
         .CloseKey()
         .Then([this] { RefetchBoth(); })
@@ -346,6 +346,7 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::collectMarketplaceItemBidReturnResponse)
       .Busy(busyTarget)
       .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
+      .RequireData()
       .Then(apply)
       .Then([this] { RefetchBoth(); })
       .Refresh(Scope::Header)
