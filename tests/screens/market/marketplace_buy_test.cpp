@@ -416,6 +416,26 @@ TEST_F(MarketplaceBuy, BidsThatComeAfterTheScreenClosedOpenNoPopup) {
   EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
 }
 
+// The listing just bid on opens again with the next auction list that comes, though a quiet fetch failed before it.
+TEST_F(MarketplaceBuy, TheListingBidOnOpensAgainWithTheNextListThatComes) {
+  Open();
+  ASSERT_TRUE(OpenUnbidListing());
+  game.server.Refuse("get-items-by-list-type", "The auction house is closed.", "1", 1);
+  PressAndSettle("Button_Bid");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_FALSE(game.ShowsText("The auction house is closed."));
+  PressAndSettle("BidPopup/Button_Close");
+  const int fetches = game.server.Calls("get-bids-by-item");
+
+  PressAndSettle("Tab_Auction");
+  EXPECT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), fetches + 1);
+  PressAndSettle("BidPopup/Button_Close");
+  PressAndSettle("Tab_Auction");
+  EXPECT_FALSE(game.IsShown("BidPopup"));
+}
+
 TEST(MarketRules, BidStatesFollowTheEndAndTheStatus) {
   constexpr std::int64_t END = 1'000;
   struct Case {
