@@ -2,6 +2,7 @@
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_grid_list.h"
+#include "widgets/items/kind_caption.h"
 
 namespace wendle {
 namespace {
@@ -81,5 +82,16 @@ TEST_F(Cells, ALockedOrBlankCellIgnoresATapAndTheGuidanceFindsACellByScrolling) 
   EXPECT_EQ(tapped, std::vector{48});
 }
 
+TEST(KindCaption, NamesTheListedKindsShortlyAndSpellsOutTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"PrimalCore", "Cores"},         {"ManaCore", "Runes"},
+      {"MetaCrystal", "Crystals"},     {"MorphScroll", "Scrolls"},
+      {"SummonStone", "Stones"},       {"Consumable", "Consumable"},
+      {"SpiritStone", "Spirit Stone"}, {"", ""},
+  };
+  for (const auto& [kind, caption] : cases) EXPECT_EQ(KindCaption(kind), caption) << kind;
+}
+
 }  // namespace
+
 }  // namespace wendle

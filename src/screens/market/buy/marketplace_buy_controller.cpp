@@ -20,6 +20,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
+#include "widgets/items/kind_caption.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
 #include "widgets/theme/theme.h"
@@ -71,7 +72,7 @@ void MarketplaceBuyController::BuildFilters() {
   filterRow->DestroyChildren();
   filters_.clear();
   for (int index = 0; index < static_cast<int>(types.size()); ++index) {
-    const std::string caption = index == 0 ? "All" : types[index];
+    const std::string caption = index == 0 ? "All" : KindCaption(types[index]);
     filters_.push_back(
         &AddTab(*filterRow, Format("Filter_{0}", index), caption, HANDLER(*this, SelectFilterIndex, index)));
     SetTabSelected(*filters_.back(), index == selectedIndex_);

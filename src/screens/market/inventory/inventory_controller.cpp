@@ -19,6 +19,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/kind_caption.h"
 #include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
@@ -122,7 +123,7 @@ void InventoryController::BuildTabs() {
   tabs_.clear();
   for (int index = 0; index < static_cast<int>(categories.size()); ++index) {
     const std::string& category = categories[index];
-    const std::string caption = category == "PrimalCore" ? "Cores" : category == "ManaCore" ? "Runes" : category;
+    const std::string caption = KindCaption(category);
     tabs_.push_back(&AddTab(*tabRow, "Tab_" + category, caption, HANDLER(*this, SelectTab, index)));
   }
 }

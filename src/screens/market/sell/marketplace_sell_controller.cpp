@@ -29,6 +29,7 @@
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/kind_caption.h"
 #include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
@@ -126,7 +127,8 @@ void MarketplaceSellController::BuildFilters() {
   filterRow->DestroyChildren();
   filters_.clear();
   for (int index = 0; index < static_cast<int>(types.size()); ++index) {
-    filters_.push_back(&AddTab(*filterRow, Format("SellFilter_{0}", index), index == 0 ? "All" : types[index],
+    filters_.push_back(&AddTab(*filterRow, Format("SellFilter_{0}", index),
+                               index == 0 ? "All" : KindCaption(types[index]),
                                HANDLER(*this, SelectFilterIndex, index)));
   }
 }
