@@ -46,7 +46,7 @@ TEST(StoredPreferences, AnUnreadableFileIsSetAsideNotOverwritten) {
 
 TEST(StoredSecrets, WithoutAKeyringLieInAFileForTheOwnerAlone) {
   // Without a bus the keyring is never asked; with one that does not answer it is asked and fails.
-  for (const char* bus : {static_cast<const char*>(nullptr), "unix:path=/nonexistent/bus"}) {
+  for (const char* bus : {static_cast<const char*>(nullptr), "disabled:", "unix:path=/nonexistent/bus"}) {
     SCOPED_TRACE(bus ? bus : "no bus");
     const TemporaryFolder profile;
     const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", bus);
@@ -64,8 +64,8 @@ TEST(StoredSecrets, WithoutAKeyringLieInAFileForTheOwnerAlone) {
     DesktopProtectedStorage(profile.Path()).Set("accessToken", "newer");
     EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "newer");
   }
-  // The second case reached the library.
-  EXPECT_GT(CountLogged("Loaded libsecret-1.so.0 for the desktop's keyring."), 0);
+  // Only the bus that does not answer reached the library: once for each storage that asked the keyring.
+  EXPECT_EQ(CountLogged("Loaded libsecret-1.so.0 for the desktop's keyring."), 3);
 }
 
 TEST(Resources, AreFoundWithoutExtensionAndNeverOutsideTheirRoot) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace wendle {
 namespace {
@@ -18,8 +19,10 @@ constexpr SecretSchema SCHEMA{
 };
 
 // Without this test the library would start a message bus of its own, which outlives the game and holds no keyring.
+// "disabled:" is the address that says there is none.
 bool HasSessionBus() {
-  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+  if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+    return !std::string_view(address).starts_with("disabled:");
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::error_code error;
   return runtime && std::filesystem::is_socket(std::string(runtime) + "/bus", error);
