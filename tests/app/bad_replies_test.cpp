@@ -371,11 +371,39 @@ void Shop(Game& game, BattleDriver&) {
              "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "ShopPopup/Button_Close", "ShopPanel/Button_Close"});
 }
 
-// The inventory: open chests one and many at a time, use an energy pack, and take a core out of the teams.
+// The inventory: open chests one and many at a time, take a core out of the teams, upgrade and salvage cores, and
+// salvage the spare ones of a rank, each reloading the items.
 void Rummage(Game& game, BattleDriver&) {
-  Try(game, {"Button_Inventory", "Tab_Chest", "Cell", "Button_Open", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
-             "Cell", "Button_OpenAll", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok", "Tab_PrimalCore", "Cell",
-             "Button_Unequip", "Button_Yes", "ObtainedPopup/Button_Ok", "ErrorPanel/Button_Ok",
+  Try(game, {"Button_Inventory",
+             "Tab_Chest",
+             "Cell",
+             "Button_Open",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_OpenAll",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Tab_PrimalCore",
+             "Cell",
+             "Button_Unequip",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_Upgrade",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_Salvage",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
+             "Cell",
+             "Button_SalvageAll",
+             "Button_Yes",
+             "ObtainedPopup/Button_Ok",
+             "ErrorPanel/Button_Ok",
              "InventoryPanel/Button_Close"});
 }
 
@@ -444,6 +472,17 @@ template <BattleType TYPE>
 void Fight(Game& game, BattleDriver& driver) {
   driver.Launch(TYPE);
   FinishBattle(game, driver);
+}
+
+// The item calls that the forges and the inventory share, met in both.
+void TendCoresAndRummage(Game& game, BattleDriver& driver) {
+  TendCores(game, driver);
+  Rummage(game, driver);
+}
+
+void ResearchAndRummage(Game& game, BattleDriver& driver) {
+  Research(game, driver);
+  Rummage(game, driver);
 }
 
 struct Encounter {
@@ -572,12 +611,12 @@ constexpr Encounter ENCOUNTERS[] = {
     {"get-dojo-leaderboard", ReadBoards},
     {"get-airdrop-leaderboard", ReadBoards},
     {"get-arena-history", ReadBoards},
-    {"upgrade-item", TendCores},
+    {"upgrade-item", TendCoresAndRummage},
     {"reset-item", TendCores},
     {"enchant-item", TendCores},
     {"disenchant-item", TendCores},
-    {"salvage-item", TendCores},
-    {"remove-equip", TendCores},
+    {"salvage-item", TendCoresAndRummage},
+    {"remove-equip", TendCoresAndRummage},
     {"craft-meta", TendCrystals},
     {"upgrade-meta", TendCrystals},
     {"salvage-meta", TendCrystals},
@@ -590,7 +629,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"/track", DoEverything},
     {"refine-spirit", VisitTemple},
     {"transfer-exp", Transfuse},
-    {"use-item", Research},
+    {"use-item", ResearchAndRummage},
     {"purchase-offer", Shop},
     {"get-account-items", Rummage},
     {"get-items-by-list-type", Trade},

@@ -40,8 +40,9 @@ void TakeStepHomewards(Game& game) {
     browser.StartLoading(game.server.LinkOn(browser.page, "adventurer"));
     game.Advance(2);
   }
-  for (const char* button : {"Button_Yes", "Button_Ok", "Button_Lobby", "Button_GiveUp", "Button_Close", "Button_Menu",
-                             "Button_CancelLogin", "Button_Continue", "Button_UseVelderHub", "Button_Login"}) {
+  for (const char* button :
+       {"Button_Yes", "Button_Ok", "Button_CloseGuidance", "Button_Lobby", "Button_GiveUp", "Button_Close",
+        "Button_Menu", "Button_CancelLogin", "Button_Continue", "Button_UseVelderHub", "Button_Login"}) {
     if (game.CanPress(button)) return game.Press(button);
   }
 }

@@ -5,8 +5,8 @@
 namespace wendle {
 namespace {
 
-constexpr Endpoint USE_ITEM{"use-item", &APIHelper::useItemResponse};
-constexpr Endpoint UPGRADE_ITEM{"upgrade-item", &APIHelper::upgradeItemResponse};
+constexpr Endpoint USE_ITEM{"use-item", &APIHelper::useItemResponse, SPENDS};
+constexpr Endpoint UPGRADE_ITEM{"upgrade-item", &APIHelper::upgradeItemResponse, SPENDS};
 constexpr Endpoint ENCHANT_ITEM{"enchant-item", &APIHelper::enchantItemResponse};
 constexpr Endpoint RESET_ITEM{"reset-item", &APIHelper::resetItemResponse};
 constexpr Endpoint SALVAGE_ITEM{"salvage-item", &APIHelper::salvageItemResponse};

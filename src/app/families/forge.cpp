@@ -67,6 +67,12 @@ void AttachSpiritStations(ZiboLobbyController& lobby) {
   LabResearchController& lab = BuildLabResearch(lobby);
   lobby.screens.Attach(Screen::Lab, lab);
   lobby.hooks.displayLabResearch = {&lab, &LabResearchController::DisplayLabResearch};
+  lobby.hooks.guidanceAuthCharmActivateTarget = {&lab, [&lab](std::optional<Rect>& target) {
+                                                   const Node* button = lab.authCharmCard.activateButton;
+                                                   if (button && button->IsActiveInHierarchy()) {
+                                                     target = button->WorldRect();
+                                                   }
+                                                 }};
   lobby.screens.Attach(Screen::ManaForge, BuildManaForge(lobby));
 }
 

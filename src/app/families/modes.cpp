@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "app/families/families.h"
+#include "engine/ui/fade_group.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/arena/arena_armory_controller.h"
 #include "screens/modes/arena/arena_mode_select_controller.h"
@@ -13,6 +16,15 @@
 #include "screens/modes/stage_map/zibo_stage_select_controller.h"
 
 namespace wendle {
+namespace {
+
+GuidanceTarget PointAt(const Tracked& owner, std::function<Node*()> find) {
+  return {&owner, [find = std::move(find)](std::optional<Rect>& target) {
+            if (const Node* button = find(); button && button->IsActiveInHierarchy()) target = button->WorldRect();
+          }};
+}
+
+}  // namespace
 
 void AttachModes(ZiboLobbyController& lobby) {
   ZiboStageSelectController& stageMap = BuildStageMap(lobby);
@@ -39,7 +51,12 @@ void AttachModes(ZiboLobbyController& lobby) {
                                   dojoResult.DisplayDojoResult();
                                 }};
 
-  lobby.screens.Attach(Screen::ArenaMode, BuildArenaModeSelect(lobby));
+  lobby.hooks.guidanceStageBattleTarget =
+      PointAt(stageMap, [&stageMap] { return &stageMap.battleButtonCanvasGroup->GetNode(); });
+
+  ArenaModeSelectController& arena = BuildArenaModeSelect(lobby);
+  lobby.screens.Attach(Screen::ArenaMode, arena);
+  lobby.hooks.guidanceRankedBattleTarget = PointAt(arena, [&arena] { return arena.rankedBattleButtonGroup; });
   lobby.screens.Attach(Screen::Armory, BuildArenaArmory(lobby));
 
   lobby.arenaLeaderboardController = &BuildArenaLeaderboard(lobby);

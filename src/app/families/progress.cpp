@@ -3,6 +3,7 @@
 #include "screens/progress/boards/progress_boards.h"
 #include "screens/progress/daily_login/daily_login_controller.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
+#include "screens/progress/guidance/quest_guidance_controller.h"
 #include "screens/progress/mailbox/mailbox_controller.h"
 #include "screens/progress/news/notice_board_controller.h"
 #include "screens/progress/quests/quest_controller.h"
@@ -20,6 +21,8 @@ void AttachProgress(ZiboLobbyController& lobby) {
   SeasonInfoController& seasonInfo = BuildSeasonInfo(lobby);
   lobby.screens.Attach(Screen::SeasonInfo, seasonInfo);
   lobby.screens.Attach(Screen::SeasonRewards, BuildSeasonRewards(lobby, seasonInfo));
+
+  BuildQuestGuidance(lobby);
 
   lobby.wildHuntLeaderboardController = &BuildWildHuntLeaderboard(lobby);
   lobby.wildExploreLeaderboardController = &BuildWildExploreLeaderboard(lobby);

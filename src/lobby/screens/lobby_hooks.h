@@ -55,6 +55,9 @@ struct LobbyHooks {
   Callback showDojoResult;                         // dojo: fills and shows the training result panel
   Callback openDojoSelection;                      // dojo: the training selection, for the chosen target
   Callback populateDojoInfo;                       // dojo: the mode select's counts
+  // The guidance's steps into battle: the stage map's battle button, and the arena's ranked battle button.
+  GuidanceTarget guidanceStageBattleTarget;
+  GuidanceTarget guidanceRankedBattleTarget;
 
   // Forges, which the inventory hands items to
   Callback showEventMorph;     // scroll forge on the season's scroll, for the event scroll's button
@@ -72,6 +75,8 @@ struct LobbyHooks {
   GuidanceTarget guidanceUpgradeButtonTarget;
   GuidanceTarget guidanceSalvageablePrimalTarget;
   GuidanceTarget guidanceSalvageButtonTarget;
+  // The booster lab's button that activates an authority charm.
+  GuidanceTarget guidanceAuthCharmActivateTarget;
 
   // Exploring: the scouting panel's empty slot, its scout and speed-scout buttons, a row's continue or explore
   // button, the map's harvest button, and the picker's first idle creature.

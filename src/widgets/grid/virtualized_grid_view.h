@@ -37,6 +37,8 @@ class VirtualizedGridView final : public Component {
   void Initialize(ScrollView& scrollView, Ref<CellTemplate> cellTemplate, CellBinder binder);
 
   int ItemCount() const { return itemCount_; }
+  // None before `Initialize`.
+  ScrollView* View() const { return scrollView_.Get(); }
   void SetItemCount(int itemCount, bool resetScrollPosition);
   void ClearItems(bool destroyCells);
 

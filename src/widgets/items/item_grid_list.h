@@ -83,7 +83,8 @@ class ItemGridList {
   std::string stickyId_;
 };
 
-// Scrolls the grid to the entry and answers its cell, none when that is not shown. For the guidance, which frames it.
+// Scrolls the grid to the entry, unless its cell is wholly in view already, and answers that cell, none when it is not
+// shown. For the guidance, which frames it and asks again every frame.
 Node* ScrollToCell(VirtualizedGridView& grid, int index);
 
 }  // namespace wendle

@@ -1,10 +1,10 @@
 #include "base/format.h"
 #include "devserver/rules/forging.h"
-#include "guidance_press.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
+#include "support/game/guidance_press.h"
 #include "widgets/items/item_grid_list.h"
 
 namespace wendle {

@@ -122,13 +122,18 @@ TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   PressAndSettle("Tab_Listing");
   EXPECT_EQ(RowOf(coreId)->viewBidsText->Text(), "BIDS (1)");
   EXPECT_FALSE(CanPress(coreId, "Button_Collect"));
+  for (const auto& account : game.server.Realm().state.accounts) {
+    if (account->isRival) account->nickname = "Wren<br>Ash";  // A name is drawn as it was written.
+  }
   PressIn(coreId, "Button_ViewBids");
   EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
   ASSERT_TRUE(game.IsShown("BidHistoryPopup"));
-  ASSERT_EQ(game.FindAll("BidHistoryPopup/HistoryRow").size(), 2u);
-  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Description"), "Veteran started auction");
+  const auto rows = game.FindAll("BidHistoryPopup/HistoryRow/Text_Description");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->Get<Label>()->Text(), "Veteran started auction");
   EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatNumber(base));
-  EXPECT_THAT(game.ShownTexts(), testing::Contains(testing::EndsWith(" placed a bid")));
+  EXPECT_EQ(rows[1]->Get<Label>()->Text(), "Wren<br>Ash placed a bid");
+  EXPECT_EQ(rows[1]->Get<Label>()->Lines().LineCount(), 1);
   game.Screenshot("market-bid-history");
   PressAndSettle("BidHistoryPopup/Button_Close");
 
@@ -180,8 +185,12 @@ TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
 
   PressIn(itemId, "Button_Relist");
   EXPECT_TRUE(game.ShowsText("Relist item for sale?"));
+  const std::string asked = RowOf(itemId)->Listing()->id;
+  Screen().InitializeListing(false);  // Its cell is bound anew while the question waits.
+  game.Settle();
   PressAndSettle("Button_Yes");
   EXPECT_EQ(game.server.Calls("relist-item"), 1);
+  EXPECT_EQ(game.server.LastData("relist-item")["marketplaceItemId"].AsText(), asked);
   EXPECT_TRUE(game.ShowsText("LISTED"));
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_TRUE(RowOf(itemId)->timerRoot->IsActiveSelf());
@@ -190,8 +199,14 @@ TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
   TestClock().Advance(25 * HOUR_SECONDS);  // Rivals pass over its price.
   PressAndSettle("Tab_Listing");
   EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  game.server.Disconnect("get-account-items");  // The whole account is reloaded in their place.
+  const int fullLoads = game.server.Calls("get-account-full");
   PressIn(itemId, "Button_Collect");
   EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
+  game.RunUntilShown("ObtainedPopup");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + 1);
+  game.server.Heal();
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(RowOf(itemId), nullptr);
   EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
@@ -373,12 +388,19 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnd
 
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {
   Open();
-  for (const auto& item : Screen().DisplayedItems()) {
-    if (!ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) continue;
+  const auto items = Screen().DisplayedItems();  // The grid is rebuilt once the core is out.
+  for (const auto& item : items) {
+    if (!item || !ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) continue;
     Screen().SelectItem(item);
     game.Settle();
     EXPECT_TRUE(game.IsShown("Button_Unequip"));
     EXPECT_FALSE(game.IsShown("Button_List"));
+    game.Screenshot("market-sell-worn");
+    PressAndSettle("Button_Unequip");
+    PressAndSettle("Button_Yes");
+    EXPECT_EQ(game.server.Calls("remove-equip"), 1);
+    EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id));
+    EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
     return;
   }
   FAIL() << "no core is worn";

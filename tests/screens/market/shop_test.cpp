@@ -1,9 +1,11 @@
 #include <string>
 
+#include "base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/shop/offer_helper.h"
+#include "screens/market/shop/shop_rules.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 
@@ -78,6 +80,7 @@ TEST_F(Shop, BuyingPacksChargesTheTotalAndOffersToUseOne) {
   EXPECT_FALSE(game.IsShown("ShopPopup"));
   EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_TRUE(game.ShowsText("Consume one now?"));
+  game.Screenshot("shop-consume-question");
   EXPECT_EQ(TextIn(Row("Energy Pack"), "Text_Daily"), "Daily 3/5");
 
   game.server.Account("veteran").AccountStat->dailyEnergyCount = 8;
@@ -102,6 +105,21 @@ TEST_F(Shop, ASlowPurchaseIsSentOnceForTheOfferThatWasShown) {
   EXPECT_EQ(game.server.Calls("purchase-offer"), 1);
   EXPECT_EQ(game.server.LastData("purchase-offer")["offerBaseId"].AsText(), "offer-hearty-energy-pack");
   EXPECT_EQ(Gems(), gems - 25);
+}
+
+// The purchase took place, but its answer never came: the shop says so, and neither the retries nor the account
+// that reloads later book it twice.
+TEST_F(Shop, APurchaseWhoseReplyIsLostIsChargedOnce) {
+  Open();
+  const int gems = Gems();
+  game.server.DropReply("purchase-offer");
+  OpenOffer("Hearty Energy Pack");
+  PressAndSettle("Button_Purchase");
+  game.Advance(10);
+  EXPECT_EQ(ServerGems(), gems - 25 * game.server.Calls("purchase-offer"));
+  EXPECT_EQ(game.server.Calls("purchase-offer"), 1);
+  EXPECT_FALSE(game.IsShown("ShopPopup"));
+  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
 }
 
 TEST_F(Shop, ARefusedPurchaseLeavesTheCacheAsItWas) {
@@ -139,6 +157,49 @@ TEST_F(Shop, ABalanceOneShortDisablesThePurchase) {
   EXPECT_TRUE(game.CanPress("Button_Purchase"));
 }
 
+// Shards, an icon and goods, for gems or for shards; an artifact and a season pass also reload the whole account.
+TEST_F(Shop, EveryKindOfOfferIsBoughtInItsCurrency) {
+  devserver::Account& account = game.server.Account("veteran");
+  game.server.Stack("veteran", "SeasonPass4").quantity = 0;
+  if (account.AccountOffers)
+    std::erase_if(account.AccountOffers->items,
+                  [](const auto& record) { return record->offerBaseId == "offer-season-pass"; });
+  account.AccountStat->autoBattleEnabled = 0;
+  Open();
+  struct Case {
+    std::string_view tab;
+    std::string_view name;
+    int gems;
+    int shards;
+    bool reloads;
+  };
+  for (const Case& offer :
+       {Case{"Tab_Treasures", "10000 Shards", -10, 10000, false}, Case{"Tab_Treasures", "Rainbow", -200, 0, false},
+        Case{"Tab_Materials", "Primal Chest", 0, -2000, false}, Case{"Tab_Treasures", "Wayfarer's Pass", -300, 0, true},
+        Case{"Tab_Treasures", "Season Pass", -500, 0, true}}) {
+    const int gems = Gems();
+    const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+    const int loads = game.server.Calls("get-account-full");
+    PressAndSettle(offer.tab);
+    OpenOffer(offer.name);
+    game.Screenshot(Format("shop-offer-{0}", offer.name.substr(0, offer.name.find(' '))));
+    PressAndSettle("Button_Purchase");
+    EXPECT_EQ(Gems(), gems + offer.gems) << offer.name;
+    EXPECT_EQ(ServerGems(), Gems()) << offer.name;
+    EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards + offer.shards) << offer.name;
+    EXPECT_EQ(game.server.Calls("get-account-full"), loads + (offer.reloads ? 1 : 0)) << offer.name;
+    EXPECT_TRUE(game.IsShown("ObtainedPopup")) << offer.name;
+    EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests()) << offer.name;
+    PressAndSettle("ObtainedPopup/Button_Ok");
+  }
+  EXPECT_TRUE(ZiboSessionHelper::HasProfileIcon("Rainbow"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->autoBattleEnabled, 1);
+  for (std::string_view owned : {"Rainbow", "Wayfarer's Pass", "Season Pass"}) {
+    EXPECT_EQ(TextIn(Row(owned), "Text_Price"), "Owned") << owned;
+    EXPECT_FALSE(IsOpenable(Row(owned))) << owned;
+  }
+}
+
 TEST(OfferHelper, DatesDecideWhetherAnOfferShowsAndCountsDown) {
   constexpr std::int64_t NOW = 5'000;
   struct Case {
@@ -151,6 +212,22 @@ TEST(OfferHelper, DatesDecideWhetherAnOfferShowsAndCountsDown) {
     EXPECT_EQ(OfferHelper::IsValidOffer(offer, NOW), c.valid) << c.start << ".." << c.end;
     EXPECT_EQ(OfferHelper::HasExpiry(offer, NOW), c.expires) << c.start << ".." << c.end;
   }
+}
+
+// Today starts at midnight UTC; a price near the top of an int times a large count stays exact.
+TEST(ShopRules, TodaysUnitsCapsAndTotals) {
+  constexpr std::int64_t MIDNIGHT = 20'000 * MS_PER_DAY;
+  for (const auto& [last, bought] : {std::pair<std::int64_t, int>{MIDNIGHT, 2}, {MIDNIGHT - 1, 0}, {MIDNIGHT + 5, 2}}) {
+    const auto record = MakeRef<AccountOfferObj>(AccountOfferObj{.purchasedQuantity = 2, .lastPurchasedDate = last});
+    EXPECT_EQ(ShopRules::UnitsBoughtToday(record, MIDNIGHT + 1000), bought) << last;
+  }
+  EXPECT_EQ(ShopRules::UnitsBoughtToday(nullptr, MIDNIGHT), 0);
+
+  const OfferBaseObj goods{.price = 2'147'483'647, .type = "EnergyPack"};
+  EXPECT_EQ(ShopRules::TotalPrice(goods, 100), 214'748'364'700);
+  EXPECT_EQ(ShopRules::PurchaseCap(goods, ItemBaseObj{.category = "Consumable"}, 7), 7);
+  EXPECT_EQ(ShopRules::PurchaseCap(goods, ItemBaseObj{.category = "Artifact"}, 7), 1);
+  EXPECT_EQ(ShopRules::PurchaseCap(OfferBaseObj{.type = "Icon"}, ItemBaseObj{}, 7), 1);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ Routine Call::WaitFor(const HttpTransfer& transfer) {
 }
 
 Call::Verdict Call::Read(const HttpResponse& response) {
-  Verdict verdict = Verdict::TryAgain;
+  Verdict verdict = options_.retriesLostReply ? Verdict::TryAgain : Verdict::Ended;
   std::optional<std::string> readError;
   if (response.outcome != HttpOutcome::Success) {
     Fail(TransferFailureMessage(response, options_.explainsConnectionError));

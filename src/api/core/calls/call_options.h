@@ -18,6 +18,9 @@ struct CallOptions {
   bool renewsSession = true;              // "4", after signing in again
   bool retriesConcurrentSession = false;  // "5"
   bool retriesRefusal = false;            // all but "0"
+  // A reply that never came or could not be read. The server may have made the change all the same, so a change that
+  // spends or grants is not sent again: the player would pay twice.
+  bool retriesLostReply = true;
 
   bool rewritesClassKey = false;  // the server says "class" where the records say "type"
   bool encryptsBody = false;
@@ -32,6 +35,7 @@ inline constexpr CallOptions FORM_QUERY{.escaping = Escaping::Form};
 inline constexpr CallOptions CREATURES{.rewritesClassKey = true};
 inline constexpr CallOptions ENCRYPTED{.encryptsBody = true};
 inline constexpr CallOptions SINGLE_TRY{.tries = 1, .renewsSession = false};
+inline constexpr CallOptions SPENDS{.retriesLostReply = false};
 // The lobby makes these reads while it may be collecting dojo earnings, and the server takes one call at a time.
 inline constexpr CallOptions BACKGROUND_READ{
     .escaping = Escaping::Form, .retriesConcurrentSession = true, .waitsForCollectAll = true};

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -18,6 +19,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
@@ -31,7 +33,7 @@ using Scope = LobbyUiScope;
 
 constexpr Scope USED_SCOPES =
     Scope::Header | Scope::Quests | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
-constexpr auto ON_SALE = "ON SALE";
+constexpr Scope CHANGED_SCOPES = Scope::Header | Scope::Items | Scope::Forge | Scope::Season;
 constexpr auto FULL_ENERGY = "You have full energy";
 constexpr auto BEYOND_CAP_QUESTION = "Cannot go beyond Energy Cap.<br>Are you sure?";
 
@@ -65,6 +67,24 @@ bool IsUsableMaterial(const ItemBaseObj& kind) {
   return kind.type != "MorphScroll" && (kind.type.ends_with("Essence") || IsLaboratoryItem(kind) || HasParts(kind));
 }
 
+// After an upgrade or a salvage: the cores that the reply lists as equipment, with the grade that an upgrade reached,
+// and anything else with its count. Nothing shows for a reply that lists nothing.
+void ShowChangedItems(ObtainedController& popup, const Ref<GenericItemResponseData>& data, bool withGrade) {
+  if (!data || data->obtainedItems.empty()) return;
+  popup.ResetObtainedList();
+  for (const Ref<AccountItemObj>& item : data->obtainedItems) {
+    const auto kind = item ? KindOf(*item) : nullptr;
+    if (!kind) continue;
+    if (kind->type == "PrimalCore" || kind->type == "ManaCore") {
+      const auto grade = withGrade ? item->FindMetadata("Grade") : nullptr;
+      popup.SetEquipObtained(kind, grade ? grade->value : "");
+    } else {
+      popup.SetItemsObtained(kind, item->quantity);
+    }
+  }
+  popup.DisplayObtainedPanel();
+}
+
 void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& data) {
   if (!data) return;
   popup.SetObtainedList(data);
@@ -90,6 +110,9 @@ void InventoryController::OnCreated() {
   openAllBusy_ = LobbyBusyButtonUtility::Prepare(openAllButton, "Opening...");
   useBusy_ = LobbyBusyButtonUtility::Prepare(useButton, "Using...");
   unequipBusy_ = LobbyBusyButtonUtility::Prepare(unequipButton, Unequip::BUSY_TEXT);
+  upgradeBusy_ = LobbyBusyButtonUtility::Prepare(upgradeButton, "Upgrading...");
+  salvageBusy_ = LobbyBusyButtonUtility::Prepare(salvageButton, "Salvaging...");
+  salvageAllBusy_ = LobbyBusyButtonUtility::Prepare(salvageAllButtons, "Salvaging...", salvageAllText);
 }
 
 void InventoryController::BuildTabs() {
@@ -170,22 +193,10 @@ void InventoryController::Deselect() {
 }
 
 void InventoryController::BindCell(Node& node, int index) {
-  ItemCell& cell = *node.Get<ItemCell>();
-  cell.Clear();
-  const Stack* entry = list_.At(index);
-  if (!entry || !*entry) return;
-  const Stack item = *entry;
-  const auto kind = KindOf(*item);
-  if (!kind) return;
-  cell.index = index;
-  cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind->rank), ResourceHelper::LoadItemSprite(kind));
-  cell.SetSelected(list_.IsSelected(item));
-  if (item->IsOnSale()) return cell.Lock(ON_SALE);
-  cell.SetGrade(CountText(*item, *kind, false));
-  cell.onTap = {this, [this, item](int) {
-                  PlayClick();
-                  SelectItem(item);
-                }};
+  BindStackCell(
+      node, index, list_, this,
+      [](const AccountItemObj& item, const ItemBaseObj& kind) { return CountText(item, kind, false); },
+      [this](const Stack& item) { SelectItem(item); });
 }
 
 void InventoryController::SelectItem(const Stack& item) {
@@ -214,8 +225,13 @@ void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseOb
   statRows.HideAll();
   if (kind.type == "PrimalCore") {
     for (const Ref<PrimalCoreObj>& core : ZiboSessionHelper::GetPrimalCoreList()) {
-      if (core && core->accountItemObj && core->accountItemObj->id == item.id)
-        return ShowPrimalEffects(statRows, *core);
+      if (!core || !core->accountItemObj || core->accountItemObj->id != item.id) continue;
+      ShowPrimalEffects(statRows, *core);
+      // Its enchant, when it has one, follows the effects.
+      if (const DetailRow* row = statRows.At(static_cast<int>(core->GetPrimalEffectBases().size()))) {
+        ShowPrimalEnchant(*row, core->primalEnchantBase);
+      }
+      return;
     }
     return;
   }
@@ -241,7 +257,10 @@ void InventoryController::ShowStats(const AccountItemObj& item, const ItemBaseOb
 }
 
 void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind) {
-  for (Node* button : {useButton, openButton, openAllButton, forgeButton, unequipButton}) button->SetActive(false);
+  for (Node* button : {useButton, openButton, openAllButton, forgeButton, unequipButton, upgradeButton, salvageButton,
+                       salvageAllButtons}) {
+    button->SetActive(false);
+  }
   if (IsOpenableInventoryItemType(kind.type)) {
     openButton->SetActive(true);
     openAllButton->SetActive(item.quantity > 1);
@@ -255,8 +274,30 @@ void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBa
   } else if (kind.type == "PrimalCore") {
     forgeButton->SetActive(true);
     unequipButton->SetActive(ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id));
+    RefreshCoreButtons(item, kind);
   } else if (kind.type == "ManaCore") {
     unequipButton->SetActive(ZiboSessionHelper::IsManaCoreBeingUsed(item.id));
+    RefreshCoreButtons(item, kind);
+  }
+}
+
+// A core below its top grade is upgraded where it stands, even worn, but salvaged only once it is out of every team;
+// salvage-all offers the spare cores of the same rank, a hundred at a time.
+void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind) {
+  const bool isMana = kind.type == "ManaCore";
+  const int grade = isMana ? ZiboSessionHelper::GetManaCoreById(item.id).OrEmpty().grade
+                           : ZiboSessionHelper::GetPrimalCoreById(item.id).OrEmpty().grade;
+  upgradeButton->SetActive(
+      grade < (isMana ? ZiboDatabaseHelper::GetMaxManaCoreGrade() : ZiboDatabaseHelper::GetMaxPrimalGrade()));
+  const bool worn =
+      isMana ? ZiboSessionHelper::IsManaCoreBeingUsed(item.id) : ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id);
+  salvageButton->SetActive(!worn);
+  const std::size_t spare = SalvageAllBatch().size();
+  salvageAllButtons->SetActive(spare > 0);
+  // Set as its idle look, so that a salvage still under way shows it once it ends.
+  if (spare > 0) {
+    LobbyBusyButtonUtility::SetButtonLook(salvageAllBusy_, true, 1,
+                                          Format("Salvage All ({0})", static_cast<int>(spare)));
   }
 }
 
@@ -311,9 +352,16 @@ void InventoryController::UseConsumableItem() {
     return lobby->confirmationController->GetConfirmation(BEYOND_CAP_QUESTION, {this, &InventoryController::UseItem});
   }
   if (kind.category != "Material") return UseItem();
-  if (kind.type.ends_with("Essence")) return hooks.displayForgePanel();
-  if (IsLaboratoryItem(kind)) hooks.displayLabResearch();
-  if (HasParts(kind) && kind.type == "TransCrystal") hooks.displayTransfusion();
+  // A forge's window lies beneath this one, so the inventory makes way for it.
+  if (kind.type.ends_with("Essence")) {
+    HideInventoryPanel();
+    return hooks.displayForgePanel();
+  }
+  const bool toLab = IsLaboratoryItem(kind);
+  const bool toTransfusion = HasParts(kind) && kind.type == "TransCrystal";
+  if (toLab || toTransfusion) HideInventoryPanel();
+  if (toLab) hooks.displayLabResearch();
+  if (toTransfusion) hooks.displayTransfusion();
 }
 
 void InventoryController::AttemptRemoveEquip() {
@@ -330,7 +378,72 @@ void InventoryController::AttemptRemoveEquip() {
 
 void InventoryController::DisplayForgeItem() {
   PlayClick();
-  if (selectedAccountItemRef_) lobby->hooks.displayDirectPrimal(selectedAccountItemRef_->id);
+  if (!selectedAccountItemRef_) return;
+  const std::string itemId = selectedAccountItemRef_->id;
+  HideInventoryPanel();
+  lobby->hooks.displayDirectPrimal(itemId);
+}
+
+void InventoryController::UpgradeItem() {
+  if (!selectedAccountItemRef_) return;
+  const std::string itemId = selectedAccountItemRef_->id;
+  ServerAction upgrade(*lobby, this, InventoryMutationRequestKey, &APIHelper::upgradeItemResponse);
+  auto& action = upgrade.Busy(upgradeBusy_)
+                     .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(
+                               APIHelper::UpgradeItem),
+                           ZiboSessionHelper::GetAccountWalletId(), itemId, 1)
+                     .RequireData()
+                     .Then([](const GenericItemResponse& reply) {
+                       LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
+                     });
+  ReloadItemsAfter(action, *lobby, {.refresh = CHANGED_SCOPES})
+      .CloseKey()
+      .Then(
+          [this](const GenericItemResponse& reply) { ShowChangedItems(*lobby->obtainedController, reply.data, true); })
+      .Run();
+}
+
+void InventoryController::InitiateSalvageItem() {
+  if (!selectedAccountItemRef_) return;
+  SalvageItem({selectedAccountItemRef_->id}, salvageBusy_);
+}
+
+void InventoryController::InitiateSalvageAllItem() {
+  if (!selectedAccountItemRef_) return;
+  SalvageItem(SalvageAllBatch(), salvageAllBusy_);
+}
+
+// The ids are taken when the player presses, and the question asks about those.
+void InventoryController::SalvageItem(const std::vector<std::string>& ids, const Handle<InlineBusyTarget>& busy) {
+  if (ids.empty()) return;
+  ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
+  auto& action = salvage.Busy(busy)
+                     .Confirm()
+                     .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","))
+                     .RequireData()
+                     .Then([](const GenericItemResponse& reply) {
+                       LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
+                     });
+  ReloadItemsAfter(action, *lobby, {.refresh = CHANGED_SCOPES})
+      .CloseKey()
+      .Then(
+          [this](const GenericItemResponse& reply) { ShowChangedItems(*lobby->obtainedController, reply.data, false); })
+      .Run();
+}
+
+std::vector<std::string> InventoryController::SalvageAllBatch() const {
+  if (!selectedItemBaseRef_) return {};
+  const int rank = selectedItemBaseRef_->rank;
+  std::vector<std::string> ids;
+  const auto take = [&ids](const Ref<AccountItemObj>& item) {
+    if (item && !item->IsOnSale() && ids.size() < MAX_SALVAGE_QUANTITY) ids.push_back(item->id);
+  };
+  if (selectedItemBaseRef_->type == "ManaCore") {
+    for (const auto& core : ZiboSessionHelper::GetRawManaCoresByRarity(rank)) take(core->accountItemObj);
+  } else {
+    for (const auto& core : ZiboSessionHelper::GetRawPrimalCoresByRarity(rank)) take(core->accountItemObj);
+  }
+  return ids;
 }
 
 }  // namespace wendle

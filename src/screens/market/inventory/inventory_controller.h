@@ -32,6 +32,7 @@ class InventoryController final : public Component, public LobbyScreen {
   static constexpr std::string_view InventoryMutationRequestKey = "inventory.mutation";
   static constexpr int ManaRuneFilterIndex = 6;
   static constexpr int MAX_OPEN_QUANTITY = 500;
+  static constexpr int MAX_SALVAGE_QUANTITY = 100;
 
   ZiboLobbyController* lobby = nullptr;
   Node* inventoryPanel = nullptr;
@@ -56,6 +57,11 @@ class InventoryController final : public Component, public LobbyScreen {
   Node* openAllButton = nullptr;
   Label* openAllText = nullptr;
   Node* forgeButton = nullptr;
+  // Shown for a core: its upgrade and salvage, and the salvage of every spare core of its rank.
+  Node* upgradeButton = nullptr;
+  Node* salvageButton = nullptr;
+  Node* salvageAllButtons = nullptr;
+  Label* salvageAllText = nullptr;
 
   Node* Panel() const override { return inventoryPanel; }
   void Show() override { DisplayInventoryPanel(); }
@@ -76,11 +82,26 @@ class InventoryController final : public Component, public LobbyScreen {
   void UseConsumableItem();
   void AttemptRemoveEquip();
   void DisplayForgeItem();
+  void UpgradeItem();
+  void InitiateSalvageItem();
+  void InitiateSalvageAllItem();
+
+  // For the quest guidance, which asks every frame: the chest tab, the first primal chest in the grid (scrolled into
+  // view), and the button that opens the selected one. None while there is no such control.
+  Node* GetGuidanceChestTabTarget() const;
+  bool IsGuidanceChestTabSelected() const;
+  Node* GetGuidancePrimalChestItemTarget();
+  Node* GetGuidanceOpenChestButtonTarget() const;
 
   int SelectedIndex() const { return selectedIndex_; }
   const std::vector<Stack>& DisplayedItems() const { return list_.Entries(); }
 
   static bool IsOpenableInventoryItemType(std::string_view type);
+  // A held, unlisted stack of a primal chest kind.
+  static bool IsGuidancePrimalChest(const Stack& item);
+  // The spare cores of the selected core's kind and rank that salvage-all sends: ungraded, in no saved team and not
+  // the one being edited, not on sale; at most `MAX_SALVAGE_QUANTITY`, in the cache's order.
+  std::vector<std::string> SalvageAllBatch() const;
 
  private:
   void OnCreated() override;
@@ -92,6 +113,8 @@ class InventoryController final : public Component, public LobbyScreen {
   void ShowStats(const AccountItemObj& item, const ItemBaseObj& kind);
   void RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind);
   void Use(int quantity, const Handle<InlineBusyTarget>& busy);
+  void SalvageItem(const std::vector<std::string>& ids, const Handle<InlineBusyTarget>& busy);
+  void RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind);
 
   std::vector<Stack> accountItemList_;
   ItemGridList<Stack> list_{[](const Stack& item) { return item ? item->id : std::string(); }};
@@ -103,6 +126,9 @@ class InventoryController final : public Component, public LobbyScreen {
   Handle<InlineBusyTarget> openAllBusy_;
   Handle<InlineBusyTarget> useBusy_;
   Handle<InlineBusyTarget> unequipBusy_;
+  Handle<InlineBusyTarget> upgradeBusy_;
+  Handle<InlineBusyTarget> salvageBusy_;
+  Handle<InlineBusyTarget> salvageAllBusy_;
 };
 
 // "InventoryPanel", with a "Tab_<category>" per category, the "Items" grid of cells, and the details beside it.

@@ -11,6 +11,9 @@ namespace {
 constexpr float DETAILS_WIDTH = 560;
 constexpr float IMAGE_SIZE = 170;
 constexpr int STAT_ROWS = 5;
+// A core shows three actions side by side: unequip or salvage, upgrade, and salvage-all with its count.
+constexpr float ACTION_WIDTH = 145;
+constexpr float SALVAGE_ALL_WIDTH = 200;
 
 void AddGrid(Node& column, InventoryController& inventory) {
   inventory.scrollView = &AddScrollList(column, "Items").Flex();
@@ -28,25 +31,37 @@ void AddHeader(Node& details, InventoryController& inventory) {
   inventory.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
   inventory.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
   inventory.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
+  // The item's page and its forge stand aside as icons, so that one row holds every action.
+  Node& side = AddColumn(header, "Links", {.spacing = Measure::SMALL_GAP, .align = Align::Top}).Width(60);
   inventory.infoButtonRoot =
-      &AddIconButton(header, "Button_Info", "Icons/Info", Tone::Other, HANDLER(inventory, DisplaySelectedItemInfo), 60)
+      &AddIconButton(side, "Button_Info", "Icons/Info", Tone::Other, HANDLER(inventory, DisplaySelectedItemInfo), 60)
+           .GetNode();
+  inventory.forgeButton =
+      &AddIconButton(side, "Button_Forge", "Icons/Forge", Tone::Other, HANDLER(inventory, DisplayForgeItem), 60)
            .GetNode();
 }
 
 Node& AddAction(Node& row, std::string name, std::string_view caption, Tone tone, Handler handler) {
-  return AddTextButton(row, std::move(name), caption, tone, std::move(handler)).Width(240).GetNode();
+  return AddTextButton(row, std::move(name), caption, tone, std::move(handler)).Width(ACTION_WIDTH).GetNode();
 }
 
 void AddActions(Node& details, InventoryController& inventory) {
   Node& row = AddRow(details, "Actions", {.spacing = Measure::SMALL_GAP, .align = Align::Center}).Height(84);
   inventory.unequipButton =
       &AddAction(row, "Button_Unequip", "Unequip", Tone::Quiet, HANDLER(inventory, AttemptRemoveEquip));
-  inventory.forgeButton = &AddAction(row, "Button_Forge", "Forge", Tone::Other, HANDLER(inventory, DisplayForgeItem));
   inventory.useButton = &AddAction(row, "Button_Use", "Use", Tone::Confirm, HANDLER(inventory, UseConsumableItem));
   inventory.openButton = &AddAction(row, "Button_Open", "Open", Tone::Confirm, HANDLER(inventory, UseItem));
   Button& openAll = AddTextButton(row, "Button_OpenAll", "Open All", Tone::Main, HANDLER(inventory, UseAllItem));
-  inventory.openAllButton = &openAll.Width(240).GetNode();
+  inventory.openAllButton = &openAll.Width(ACTION_WIDTH).GetNode();
   inventory.openAllText = &CaptionOf(openAll);
+  inventory.upgradeButton =
+      &AddAction(row, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(inventory, UpgradeItem));
+  inventory.salvageButton =
+      &AddAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(inventory, InitiateSalvageItem));
+  Button& salvageAll =
+      AddTextButton(row, "Button_SalvageAll", "Salvage All", Tone::Danger, HANDLER(inventory, InitiateSalvageAllItem));
+  inventory.salvageAllButtons = &salvageAll.Width(SALVAGE_ALL_WIDTH).GetNode();
+  inventory.salvageAllText = &CaptionOf(salvageAll);
 }
 
 void AddDetails(Node& body, InventoryController& inventory) {

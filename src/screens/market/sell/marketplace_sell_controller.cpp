@@ -29,6 +29,7 @@
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
@@ -41,7 +42,6 @@ namespace {
 using Scope = LobbyUiScope;
 
 constexpr float DISABLED_ALPHA = 0.8f;
-constexpr auto ON_SALE = "ON SALE";
 // Asking more would not fit the server's price; the + button stops there.
 constexpr int MAX_PRICE = 1'000'000'000;
 
@@ -181,22 +181,7 @@ void MarketplaceSellController::Deselect() {
 }
 
 void MarketplaceSellController::BindSellCell(Node& node, int index) {
-  ItemCell& cell = *node.Get<ItemCell>();
-  cell.Clear();
-  const Stack* entry = list_.At(index);
-  if (!entry || !*entry) return;
-  const Stack item = *entry;
-  const auto kind = KindOf(*item);
-  if (!kind) return;
-  cell.index = index;
-  cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind->rank), ResourceHelper::LoadItemSprite(kind));
-  cell.SetSelected(list_.IsSelected(item));
-  if (item->IsOnSale()) return cell.Lock(ON_SALE);
-  cell.SetGrade(CellCount(*item, *kind));
-  cell.onTap = {this, [this, item](int) {
-                  PlayClick();
-                  SelectItem(item);
-                }};
+  BindStackCell(node, index, list_, this, CellCount, [this](const Stack& item) { SelectItem(item); });
 }
 
 void MarketplaceSellController::SelectItem(const Stack& item) {

@@ -190,7 +190,7 @@ std::optional<Rect> PartSelectController::GetGuidanceHornPartTarget() const {
 }
 
 std::optional<Rect> PartSelectController::GetGuidanceTrainButtonTarget() const {
-  if (!trainButton) return std::nullopt;
+  if (!trainButton || !trainButton->GetNode().IsActiveInHierarchy()) return std::nullopt;
   return trainButton->GetNode().WorldRect();
 }
 
