@@ -6,6 +6,8 @@ include(GNUInstallDirs)
 function(wendle_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # A "loadable" folder is a module of its own, which the game opens when it is first needed.
+  list(FILTER sources EXCLUDE REGEX "/loadable/")
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -45,7 +45,7 @@ struct Rig {
   explicit Rig(Renderer& renderer)
       : platform({fake.application, fake.device, fake.resources, fake.preferences, fake.protectedStorage, fake.window,
                   renderer, fake.fonts, fake.clipboard, fake.audio, fake.http, fake.tlsProbe, fake.addressOpener,
-                  fake.browser, fake.deepLinks, fake.cameras}) {}
+                  fake.browser, fake.deepLinks, fake.cameras, fake.pictureCache}) {}
 
   // Runs `frame` as the benchmark, after one call that fills the caches.
   template <class Frame>

@@ -7,6 +7,7 @@
 #include "platform/linux/file_preferences.h"
 #include "platform/resource_store.h"
 #include "support/base/temporary_folder.h"
+#include "support/base/test_environment.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {
@@ -44,21 +45,27 @@ TEST(StoredPreferences, AnUnreadableFileIsSetAsideNotOverwritten) {
 }
 
 TEST(StoredSecrets, WithoutAKeyringLieInAFileForTheOwnerAlone) {
-  const TemporaryFolder profile;
-  const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
-  const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+  // Without a bus the keyring is never asked; with one that does not answer it is asked and fails.
+  for (const char* bus : {static_cast<const char*>(nullptr), "disabled:", "unix:path=/nonexistent/bus"}) {
+    SCOPED_TRACE(bus ? bus : "no bus");
+    const TemporaryFolder profile;
+    const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", bus);
+    const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
 
-  DesktopProtectedStorage(profile.Path()).Set("accessToken", "secret");
-  EXPECT_EQ(fs::status(profile / "secrets.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "secret");
+    DesktopProtectedStorage(profile.Path()).Set("accessToken", "secret");
+    EXPECT_EQ(fs::status(profile / "secrets.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "secret");
 
-  DesktopProtectedStorage(profile.Path()).Delete("accessToken");
-  EXPECT_FALSE(DesktopProtectedStorage(profile.Path()).Has("accessToken"));
-  // The deletion is on record, against a keyring that comes back with an older token.
-  EXPECT_EQ(ReadFile(profile / "secrets.json"), R"({"accessToken":1})");
+    DesktopProtectedStorage(profile.Path()).Delete("accessToken");
+    EXPECT_FALSE(DesktopProtectedStorage(profile.Path()).Has("accessToken"));
+    // The deletion is on record, against a keyring that comes back with an older token.
+    EXPECT_EQ(ReadFile(profile / "secrets.json"), R"({"accessToken":1})");
 
-  DesktopProtectedStorage(profile.Path()).Set("accessToken", "newer");
-  EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "newer");
+    DesktopProtectedStorage(profile.Path()).Set("accessToken", "newer");
+    EXPECT_EQ(DesktopProtectedStorage(profile.Path()).Get("accessToken"), "newer");
+  }
+  // Only the bus that does not answer reached the library: once for each storage that asked the keyring.
+  EXPECT_EQ(CountLogged("Loaded libsecret-1.so.0 for the desktop's keyring."), 3);
 }
 
 TEST(Resources, AreFoundWithoutExtensionAndNeverOutsideTheirRoot) {

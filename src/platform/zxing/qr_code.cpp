@@ -1,19 +1,22 @@
 #include "platform/qr_code.h"
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-#include <ZXing/ReadBarcode.h>
-
-#include <algorithm>
 #include <stdexcept>
+
+#include "base/files.h"
+#include "platform/linux/loaded_library.h"
+#include "platform/zxing/loadable/qr_codec.h"
 
 namespace wendle::QrCode {
 namespace {
 
 constexpr std::size_t BYTES_PER_PIXEL = 3;
-constexpr int MEDIUM_ERROR_CORRECTION = 4;  // Of 0 to 8.
 constexpr Rgba BLACK{0, 0, 0, 255};
 constexpr Rgba WHITE{255, 255, 255, 255};
+
+LoadedLibrary& Module() {
+  static LoadedLibrary module(ProgramFolder() + "/" + QrModule::FILE, "reading and writing QR codes");
+  return module;
+}
 
 std::vector<std::uint8_t> ToGrey(std::span<const std::uint8_t> rgb, PixelSize size) {
   if (size.width < 1 || size.height < 1 ||
@@ -29,13 +32,15 @@ std::vector<std::uint8_t> ToGrey(std::span<const std::uint8_t> rgb, PixelSize si
   return grey;
 }
 
+// Without the module no code is ever found.
 std::vector<std::string> Scan(const std::vector<std::uint8_t>& grey, PixelSize size, std::uint8_t maxCodes) {
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(true).setTryRotate(true).setMaxNumberOfSymbols(maxCodes);
+  static QrModule::Scan* const scan = Module().Find<QrModule::Scan>(QrModule::SCAN);
   std::vector<std::string> texts;
-  for (const auto& code : ZXing::ReadBarcodes({grey.data(), size.width, size.height, ZXing::ImageFormat::Lum}, hints)) {
-    if (code.isValid()) texts.push_back(code.text());
-  }
+  if (!scan) return texts;
+  const auto found = [](void* context, const char* text, std::size_t length) {
+    static_cast<std::vector<std::string>*>(context)->emplace_back(text, length);
+  };
+  scan(grey.data(), size.width, size.height, maxCodes, found, &texts);
   return texts;
 }
 
@@ -44,18 +49,6 @@ std::vector<std::string> ScanBothWays(std::span<const std::uint8_t> rgb, PixelSi
   if (auto texts = Scan(grey, size, maxCodes); !texts.empty()) return texts;
   for (std::uint8_t& value : grey) value = static_cast<std::uint8_t>(~value);
   return Scan(grey, size, maxCodes);
-}
-
-std::optional<ZXing::BitMatrix> Encode(std::string_view text, int side, int margin) {
-  try {
-    return ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-        .setEncoding(ZXing::CharacterSet::UTF8)
-        .setEccLevel(MEDIUM_ERROR_CORRECTION)
-        .setMargin(margin)
-        .encode(std::string(text), side, side);
-  } catch (const std::invalid_argument&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -71,12 +64,16 @@ std::vector<std::string> ReadAll(std::span<const std::uint8_t> rgb, PixelSize si
 }
 
 std::optional<Image> Write(std::string_view text, int side, int margin) {
-  const auto modules = Encode(text, side, margin);
-  if (!modules) return std::nullopt;
-  Image image(modules->width(), modules->height());
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) image.At(x, y) = modules->get(x, y) ? BLACK : WHITE;
-  }
+  static QrModule::Encode* const encode = Module().Find<QrModule::Encode>(QrModule::ENCODE);
+  if (!encode) return std::nullopt;
+  std::optional<Image> image;
+  const auto modules = [](void* context, int width, int height, const std::uint8_t* dark) {
+    Image& drawn = static_cast<std::optional<Image>*>(context)->emplace(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) drawn.At(x, y) = dark[y * width + x] ? BLACK : WHITE;
+    }
+  };
+  if (!encode(text.data(), text.size(), side, margin, modules, &image)) return std::nullopt;
   return image;
 }
 

@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include "platform/linux/loaded_library.h"
+#include "support/base/test_environment.h"
+
+namespace wendle {
+namespace {
+
+TEST(LoadedLibraries, OpenOnceOnFirstUseAndSayWhy) {
+  LoadedLibrary system("libc.so.6", "the test");
+  EXPECT_EQ(CountLogged("libc.so.6"), 0);
+  EXPECT_EQ(system.Find<pid_t()>("getpid")(), getpid());
+  EXPECT_TRUE(system.Available());
+  EXPECT_EQ(CountLogged("Loaded libc.so.6 for the test."), 1);
+
+  // A missing function leaves the library open for the others.
+  EXPECT_EQ(system.Find<void()>("no_such_function_here"), nullptr);
+  EXPECT_EQ(CountLogged("libc.so.6 has no no_such_function_here: the test is not available."), 1);
+  EXPECT_TRUE(system.Available());
+}
+
+TEST(LoadedLibraries, AMissingOneIsToldOnceAndFindsNothing) {
+  LoadedLibrary missing("libwendle-nowhere.so.7", "the sky");
+  EXPECT_FALSE(missing.Available());
+  EXPECT_EQ(missing.Find<void()>("anything"), nullptr);
+  EXPECT_FALSE(missing.Available());
+  EXPECT_EQ(CountLogged("No libwendle-nowhere.so.7"), 1);
+  EXPECT_EQ(CountLogged("the sky is not available."), 1);
+}
+
+}  // namespace
+}  // namespace wendle
