@@ -85,6 +85,13 @@ class Guidance : public GameTest {
     EXPECT_LE(top.min.x, rect.min.x + 1) << target.Path();
     EXPECT_GE(top.max.x + 1, rect.max.x) << target.Path();
     EXPECT_NEAR(game.Find("QuestGuidanceOverlay/TopBlocker").WorldRect().min.y, top.max.y, 0.01f);
+    // The hand points at the hole from just below or above it.
+    const Rect hand = game.Find("QuestGuidanceOverlay/GuidanceHand").WorldRect();
+    EXPECT_TRUE(game.IsShown("QuestGuidanceOverlay/GuidanceHand")) << target.Path();
+    EXPECT_LT(hand.min.x, top.max.x) << target.Path();
+    EXPECT_GT(hand.max.x, top.min.x) << target.Path();
+    EXPECT_LT(std::min(std::abs(hand.max.y - bottom.min.y), std::abs(hand.min.y - top.max.y)), hand.Height())
+        << target.Path();
   }
 };
 
@@ -95,9 +102,6 @@ class GuidedQuests : public Guidance, public testing::WithParamInterface<GuidedQ
 TEST_P(GuidedQuests, WalkToTheLastControl) {
   const GuidedQuest& quest = GetParam();
   SignInFor(quest);
-  if (quest.key == "inventory_chest" && !Engine::Find<ZiboLobbyController>()->hooks.guidanceChestTabTarget) {
-    GTEST_SKIP() << "The inventory does not point at its chests yet";
-  }
   StartFromGemQuests();
   ASSERT_TRUE(Controller().IsGuiding());
   const int steps = Controller().StepCount();
@@ -268,6 +272,12 @@ TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
     EXPECT_NEAR(game.Find("QuestGuidanceOverlay/LeftFrame").WorldRect().Width(), look.frameWidth, 0.01f);
   }
   game.Screenshot("guidance-at-the-edge");
+  guidance.StopGuidance();
+  // A bound control that is gone leads nowhere.
+  edge.Destroy();
+  game.Step();
+  EXPECT_FALSE(guidance.StartGuidance("edge_control"));
+  EXPECT_FALSE(OverlayShown());
 
   // A second guidance stops the first, and the last press lights the lobby again.
   ASSERT_TRUE(guidance.StartGuidance("edit_team"));
@@ -280,20 +290,28 @@ TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
   EXPECT_TRUE(game.IsShown("EditTeamPanel"));
 }
 
-// A completion test may itself end the guidance or start another; the one that asked goes no further with its steps.
+// A completion test may itself end the guidance or start another, when its step comes up or while its control is in
+// the hole; the one that asked goes no further with its steps.
 TEST_F(Guidance, ACompletionTestThatStopsOrReplacesTheGuidance) {
   const GuidedQuest craft{"meta_forge_craft", 4, 2, [](Stat& stat) { stat.metaCraftCount = 0; }, 5};
   SignInFor(craft);
   LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
-  for (const std::string next : {"", "edit_team"}) {
-    SCOPED_TRACE(next);
+  struct Case {
+    std::string next;
+    bool whileShown;
+  };
+  for (const auto& [next, whileShown] :
+       {Case{"", false}, Case{"edit_team", false}, Case{"", true}, Case{"edit_team", true}}) {
+    SCOPED_TRACE(next + (whileShown ? " while shown" : " as it comes up"));
     bool asked = false;
-    hooks.isGuidanceCraftTabSelected = {&Controller(), [&asked, next](bool& selected) {
-                                          if (std::exchange(asked, true)) return;
-                                          next.empty() ? Controller().StopGuidance()
-                                                       : static_cast<void>(Controller().StartGuidance(next));
-                                          selected = true;
-                                        }};
+    hooks.isGuidanceCraftTabSelected = {
+        &Controller(), [&asked, next, whileShown](bool& selected) {
+          const bool shown = Controller().CurrentStepIndex() == 2 && Controller().ActiveTarget() != nullptr;
+          if (whileShown && !shown) return;
+          if (std::exchange(asked, true)) return;
+          next.empty() ? Controller().StopGuidance() : static_cast<void>(Controller().StartGuidance(next));
+          selected = true;
+        }};
     ASSERT_TRUE(Controller().StartGuidance(craft.key));
     game.Step();
     game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
