@@ -125,7 +125,8 @@ class QuestGuidanceController final : public Component {
   bool isAdvancingGuidance_ = false;
 };
 
-// Adds the controller under the lobby's safe area, with its overlay, and lets Gem Quests start it.
+// The lobby's guidance: the scene's own controller when it has one, else a new one under the safe area, with its
+// overlay.
 QuestGuidanceController& BuildQuestGuidance(ZiboLobbyController& lobby);
 
 }  // namespace wendle
