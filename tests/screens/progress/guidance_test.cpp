@@ -241,7 +241,8 @@ TEST_F(Guidance, EndsCleanlyWhenItsControlIsGoneOrThePlayerCloses) {
 }
 
 // Keys that lead nowhere start nothing; a key of the editor's own bindings matches in any letter case, and its hole
-// is clamped to the screen, with the frame as thin as asked and the hole no wider than the control when asked for less.
+// is clamped to the screen, with the frame as thin as asked and the hole no wider than the control when asked for less;
+// the hole follows the control when it moves, and a bound control that is gone leads nowhere.
 TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
   game.SignIn("veteran");
   QuestGuidanceController& guidance = Controller();
@@ -272,6 +273,12 @@ TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
     EXPECT_NEAR(game.Find("QuestGuidanceOverlay/LeftFrame").WorldRect().Width(), look.frameWidth, 0.01f);
   }
   game.Screenshot("guidance-at-the-edge");
+  // A control that moves, as in a list that scrolls, has the hole with it on the next frame.
+  game.Step(3);
+  edge.SetPosition(edge.Position() + Vec2{300, 200});
+  game.Step();
+  EXPECT_NEAR(game.Find("QuestGuidanceOverlay/TopFrame").WorldRect().min.x, edge.WorldRect().min.x, 0.01f);
+  EXPECT_NEAR(game.Find("QuestGuidanceOverlay/BottomFrame").WorldRect().min.y, edge.WorldRect().min.y, 0.01f);
   guidance.StopGuidance();
   // A bound control that is gone leads nowhere.
   edge.Destroy();
