@@ -22,7 +22,8 @@ void AttachProgress(ZiboLobbyController& lobby) {
   lobby.screens.Attach(Screen::SeasonInfo, seasonInfo);
   lobby.screens.Attach(Screen::SeasonRewards, BuildSeasonRewards(lobby, seasonInfo));
 
-  BuildQuestGuidance(lobby);
+  QuestGuidanceController& guidance = BuildQuestGuidance(lobby);
+  lobby.hooks.startGuidance = {&guidance, [&guidance](const std::string& key) { guidance.StartGuidance(key); }};
 
   lobby.wildHuntLeaderboardController = &BuildWildHuntLeaderboard(lobby);
   lobby.wildExploreLeaderboardController = &BuildWildExploreLeaderboard(lobby);

@@ -85,6 +85,13 @@ class Guidance : public GameTest {
     EXPECT_LE(top.min.x, rect.min.x + 1) << target.Path();
     EXPECT_GE(top.max.x + 1, rect.max.x) << target.Path();
     EXPECT_NEAR(game.Find("QuestGuidanceOverlay/TopBlocker").WorldRect().min.y, top.max.y, 0.01f);
+    // The hand points at the hole from just below or above it.
+    const Rect hand = game.Find("QuestGuidanceOverlay/GuidanceHand").WorldRect();
+    EXPECT_TRUE(game.IsShown("QuestGuidanceOverlay/GuidanceHand")) << target.Path();
+    EXPECT_LT(hand.min.x, top.max.x) << target.Path();
+    EXPECT_GT(hand.max.x, top.min.x) << target.Path();
+    EXPECT_LT(std::min(std::abs(hand.max.y - bottom.min.y), std::abs(hand.min.y - top.max.y)), hand.Height())
+        << target.Path();
   }
 };
 
@@ -95,9 +102,6 @@ class GuidedQuests : public Guidance, public testing::WithParamInterface<GuidedQ
 TEST_P(GuidedQuests, WalkToTheLastControl) {
   const GuidedQuest& quest = GetParam();
   SignInFor(quest);
-  if (quest.key == "inventory_chest" && !Engine::Find<ZiboLobbyController>()->hooks.guidanceChestTabTarget) {
-    GTEST_SKIP() << "The inventory does not point at its chests yet";
-  }
   StartFromGemQuests();
   ASSERT_TRUE(Controller().IsGuiding());
   const int steps = Controller().StepCount();
@@ -237,7 +241,8 @@ TEST_F(Guidance, EndsCleanlyWhenItsControlIsGoneOrThePlayerCloses) {
 }
 
 // Keys that lead nowhere start nothing; a key of the editor's own bindings matches in any letter case, and its hole
-// is clamped to the screen, with the frame as thin as asked and the hole no wider than the control when asked for less.
+// is clamped to the screen, with the frame as thin as asked and the hole no wider than the control when asked for less;
+// the hole follows the control when it moves, and a bound control that is gone leads nowhere.
 TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
   game.SignIn("veteran");
   QuestGuidanceController& guidance = Controller();
@@ -268,6 +273,18 @@ TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
     EXPECT_NEAR(game.Find("QuestGuidanceOverlay/LeftFrame").WorldRect().Width(), look.frameWidth, 0.01f);
   }
   game.Screenshot("guidance-at-the-edge");
+  // A control that moves, as in a list that scrolls, has the hole with it on the next frame.
+  game.Step(3);
+  edge.SetPosition(edge.Position() + Vec2{300, 200});
+  game.Step();
+  EXPECT_NEAR(game.Find("QuestGuidanceOverlay/TopFrame").WorldRect().min.x, edge.WorldRect().min.x, 0.01f);
+  EXPECT_NEAR(game.Find("QuestGuidanceOverlay/BottomFrame").WorldRect().min.y, edge.WorldRect().min.y, 0.01f);
+  guidance.StopGuidance();
+  // A bound control that is gone leads nowhere.
+  edge.Destroy();
+  game.Step();
+  EXPECT_FALSE(guidance.StartGuidance("edge_control"));
+  EXPECT_FALSE(OverlayShown());
 
   // A second guidance stops the first, and the last press lights the lobby again.
   ASSERT_TRUE(guidance.StartGuidance("edit_team"));
@@ -280,20 +297,28 @@ TEST_F(Guidance, KeysAndTheHoleAtTheScreensEdge) {
   EXPECT_TRUE(game.IsShown("EditTeamPanel"));
 }
 
-// A completion test may itself end the guidance or start another; the one that asked goes no further with its steps.
+// A completion test may itself end the guidance or start another, when its step comes up or while its control is in
+// the hole; the one that asked goes no further with its steps.
 TEST_F(Guidance, ACompletionTestThatStopsOrReplacesTheGuidance) {
   const GuidedQuest craft{"meta_forge_craft", 4, 2, [](Stat& stat) { stat.metaCraftCount = 0; }, 5};
   SignInFor(craft);
   LobbyHooks& hooks = Engine::Find<ZiboLobbyController>()->hooks;
-  for (const std::string next : {"", "edit_team"}) {
-    SCOPED_TRACE(next);
+  struct Case {
+    std::string next;
+    bool whileShown;
+  };
+  for (const auto& [next, whileShown] :
+       {Case{"", false}, Case{"edit_team", false}, Case{"", true}, Case{"edit_team", true}}) {
+    SCOPED_TRACE(next + (whileShown ? " while shown" : " as it comes up"));
     bool asked = false;
-    hooks.isGuidanceCraftTabSelected = {&Controller(), [&asked, next](bool& selected) {
-                                          if (std::exchange(asked, true)) return;
-                                          next.empty() ? Controller().StopGuidance()
-                                                       : static_cast<void>(Controller().StartGuidance(next));
-                                          selected = true;
-                                        }};
+    hooks.isGuidanceCraftTabSelected = {
+        &Controller(), [&asked, next, whileShown](bool& selected) {
+          const bool shown = Controller().CurrentStepIndex() == 2 && Controller().ActiveTarget() != nullptr;
+          if (whileShown && !shown) return;
+          if (std::exchange(asked, true)) return;
+          next.empty() ? Controller().StopGuidance() : static_cast<void>(Controller().StartGuidance(next));
+          selected = true;
+        }};
     ASSERT_TRUE(Controller().StartGuidance(craft.key));
     game.Step();
     game.PressAt(Controller().ActiveTarget()->WorldRect().Center());

@@ -48,7 +48,6 @@ QuestGuidanceController& BuildQuestGuidance(ZiboLobbyController& lobby) {
   auto& guidance = holder.Add<QuestGuidanceController>();
   guidance.lobbyController = &lobby;
   guidance.EnsureOverlay();
-  lobby.hooks.startGuidance = {&guidance, [&guidance](const std::string& key) { guidance.StartGuidance(key); }};
   return guidance;
 }
 

@@ -112,7 +112,7 @@ Node* QuestGuidanceController::ResolveSingleTarget(const std::string& ctaTarget)
   if (ctaTarget.empty()) return nullptr;
   for (const QuestGuidanceTargetBinding& binding : targetBindings) {
     if (!binding.ctaTarget.empty() && EqualsIgnoringCase(binding.ctaTarget, ctaTarget) && binding.target) {
-      return binding.target;
+      return binding.target.Get();
     }
   }
   if (!lobbyController) return nullptr;

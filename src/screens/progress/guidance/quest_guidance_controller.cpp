@@ -165,8 +165,12 @@ Routine QuestGuidanceController::AdvanceToStep(int nextStepIndex) {
 }
 
 Routine QuestGuidanceController::WatchCompletion(int watchedIndex) {
-  while (activeGuidanceSteps_ && activeGuidanceStepIndex_ == watchedIndex && !isAdvancingGuidance_) {
-    if (IsCurrentStepComplete()) {
+  const std::shared_ptr<const Steps> steps = activeGuidanceSteps_;
+  while (steps && IsStill(steps, watchedIndex) && !isAdvancingGuidance_) {
+    const bool complete = IsCurrentStepComplete();
+    // A test that stopped or replaced the guidance has stopped this watch too, and the handle is the new one's.
+    if (!IsStill(steps, watchedIndex)) co_return;
+    if (complete) {
       completionWatch_ = {};
       BeginAdvanceToStep(watchedIndex + 1);
       co_return;
@@ -174,6 +178,10 @@ Routine QuestGuidanceController::WatchCompletion(int watchedIndex) {
     co_await NextFrame();
   }
   completionWatch_ = {};
+}
+
+bool QuestGuidanceController::IsStill(const std::shared_ptr<const Steps>& steps, int index) const {
+  return activeGuidanceSteps_ == steps && activeGuidanceStepIndex_ == index;
 }
 
 void QuestGuidanceController::QueueDeferredRelayout() {
@@ -229,10 +237,16 @@ void QuestGuidanceController::OnLateUpdate() {
     if (std::exchange(hadActiveTarget_, false) && activeGuidanceSteps_) BeginAdvanceToStep(activeGuidanceStepIndex_);
     return;
   }
-  if (IsCurrentStepComplete()) {
-    BeginAdvanceToStep(activeGuidanceStepIndex_ + 1);
+  const std::shared_ptr<const Steps> steps = activeGuidanceSteps_;
+  const int index = activeGuidanceStepIndex_;
+  const bool complete = IsCurrentStepComplete();
+  if (!IsStill(steps, index)) return;  // the test itself ended or replaced the guidance
+  if (complete) {
+    BeginAdvanceToStep(index + 1);
     return;
   }
+  target = activeTarget_.Get();
+  if (!target) return;  // looked for again on the next frame
   if (!target->IsActiveInHierarchy()) {
     StopGuidance();
     return;

@@ -21,7 +21,7 @@ class ZiboLobbyController;
 // An extra key that points at one fixed element.
 struct QuestGuidanceTargetBinding {
   std::string ctaTarget;
-  Node* target = nullptr;
+  Handle<Node> target;  // a control that is gone since matches no key
 };
 
 class QuestGuidanceController final : public Component {
@@ -98,6 +98,7 @@ class QuestGuidanceController final : public Component {
   bool SkipCompletedSteps();
   Node* ResolveCurrentTarget() const;
   bool IsCurrentStepComplete() const;
+  bool IsStill(const std::shared_ptr<const Steps>& steps, int index) const;
   static bool IsFocusable(Node* target);
   void BeginAdvanceToStep(int nextStepIndex);
   Routine AdvanceToStep(int nextStepIndex);
@@ -124,7 +125,8 @@ class QuestGuidanceController final : public Component {
   bool isAdvancingGuidance_ = false;
 };
 
-// Adds the controller under the lobby's safe area, with its overlay, and lets Gem Quests start it.
+// The lobby's guidance: the scene's own controller when it has one, else a new one under the safe area, with its
+// overlay.
 QuestGuidanceController& BuildQuestGuidance(ZiboLobbyController& lobby);
 
 }  // namespace wendle

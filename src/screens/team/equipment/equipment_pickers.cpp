@@ -18,6 +18,7 @@
 #include "widgets/cells/primal_core_select_node_controller.h"
 #include "widgets/controls/cyclic_index.h"
 #include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_grid_list.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -152,14 +153,12 @@ std::optional<Rect> EquipmentPicker::GetGuidanceFirstEquippableTarget() {
     if (!item || item->IsOnSale() || item->id == current || std::ranges::find(ids, item->id) != ids.end() ||
         !SuitsGuidance(source))
       continue;
-    gridView->ScrollToIndex(static_cast<int>(grid));
-    std::optional<Rect> target;
-    gridView->ForEachVisibleCell([&](Node& cell, int gridIndex) {
-      const EquipmentCell& view = *cell.Get<EquipmentCell>();
-      if (gridIndex == static_cast<int>(grid) && view.equipButton->IsActiveInHierarchy())
-        target = view.equipButton->WorldRect();
-    });
-    return target;
+    // Asked every frame while the guidance looks for it: a cell in view is not scrolled to, nor the grid rebound.
+    const Node* cell = ScrollToCell(*gridView, static_cast<int>(grid));
+    if (!cell) return std::nullopt;
+    const EquipmentCell& view = *cell->Get<EquipmentCell>();
+    if (!view.equipButton->IsActiveInHierarchy()) return std::nullopt;
+    return view.equipButton->WorldRect();
   }
   return std::nullopt;
 }
