@@ -190,6 +190,8 @@ TEST_F(Inventory, AnEquippedCoreIsTakenOutOfEveryTeam) {
     EXPECT_EQ(game.server.Calls("remove-equip"), 1);
     EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id));
     EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
+    // The popup shows what came out.
+    EXPECT_TRUE(game.ShowsText(ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId)->name));
     game.Screenshot("inventory-removed");
     return;
   }

@@ -19,6 +19,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
@@ -46,14 +47,14 @@ Ref<const ItemBaseMetadataObj> MetadataOf(const ItemBaseObj& kind, ItemMetadataN
 }
 
 // A "Grade" entry with a factor above 0, else nothing.
-std::string GradeText(const AccountItemObj& item) {
+std::string PositiveGradeText(const AccountItemObj& item) {
   const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
   return grade && grade->factor > 0 ? grade->value : "";
 }
 
 std::string CountText(const AccountItemObj& item, const ItemBaseObj& kind, bool gradedManaToo) {
   const bool graded = kind.type == "PrimalCore" || (gradedManaToo && kind.type == "ManaCore");
-  return graded ? GradeText(item) : FormatNumber(item.quantity);
+  return graded ? PositiveGradeText(item) : FormatNumber(item.quantity);
 }
 
 bool IsLaboratoryItem(const ItemBaseObj& kind) {
@@ -209,7 +210,8 @@ void InventoryController::SelectItem(const Stack& item) {
 
   rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind->rank));
   quantityText->SetText(CountText(*item, *kind, true));
-  rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(kind->rank));
+  // A rank that the catalogue does not name leaves the label empty rather than the details half drawn.
+  rankNameText->SetText(RankNameOf(kind->rank));
   itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
   nameText->SetText(kind->name);
   descriptionText->SetText(kind->desc);
