@@ -96,6 +96,7 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   Choose("PrimalChest");
   const AccountItemObj& chests = *ZiboSessionHelper::GetAccountItemByType(ItemBaseType::PrimalChest);
   const int held = chests.quantity;
+  const int opened = ZiboSessionHelper::GetAccountStat()->primalChestOpened;
   EXPECT_EQ(game.TextOf("Button_OpenAll"), "Open 500");
   for (const char* hidden : {"Button_Use", "Button_Upgrade", "Button_Salvage", "Button_SalvageAll", "Button_Unequip"})
     EXPECT_FALSE(game.IsShown(hidden)) << hidden;
@@ -111,6 +112,7 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountItemByType(ItemBaseType::PrimalChest)->quantity, held - 500);
   EXPECT_EQ(game.server.Stack("veteran", "PrimalChest").quantity, held - 500);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->primalChestOpened, opened + 500);
   game.Screenshot("inventory-opened");
 }
 
@@ -144,8 +146,13 @@ TEST_F(Inventory, AnEnergyPackAtFullEnergyIsRefusedAndOtherwiseUsed) {
   PressAndSettle("Button_Use");
   EXPECT_TRUE(game.ShowsText("Cannot go beyond Energy Cap."));
   game.Screenshot("inventory-energy-question");
+  // The hub rebuilds the list under the question, which drops the selection: yes still uses the pack it asked about.
+  const std::string pack = Screen().DisplayedItems().front()->id;
+  Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Items);
+  game.Settle();
   PressAndSettle("Button_Yes");
-  EXPECT_EQ(game.server.Calls("use-item"), 1);
+  ASSERT_EQ(game.server.Calls("use-item"), 1);
+  EXPECT_EQ(game.server.Requests("use-item").front().Query("id"), pack);
   EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->dailyEnergyCount, 0);
 }
 
@@ -183,8 +190,7 @@ TEST_F(Inventory, AnEquippedCoreIsTakenOutOfEveryTeam) {
   const std::vector<Ref<AccountItemObj>> cores = Screen().DisplayedItems();
   for (const Ref<AccountItemObj>& item : cores) {
     if (!ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) continue;
-    Screen().SelectItem(item);
-    game.Settle();
+    ChooseId(item->id);
     PressAndSettle("Button_Unequip");
     PressAndSettle("Button_Yes");
     EXPECT_EQ(game.server.Calls("remove-equip"), 1);

@@ -310,21 +310,21 @@ void InventoryController::DisplaySelectedItemInfo() {
   }
 }
 
-void InventoryController::UseItem() {
-  if (!selectedItemBaseRef_) return;
-  Use(1, IsOpenableInventoryItemType(selectedItemBaseRef_->type) ? openBusy_ : useBusy_);
-}
+void InventoryController::UseItem() { Use(selectedAccountItemRef_, selectedItemBaseRef_, 1); }
 
 void InventoryController::UseAllItem() {
   if (!selectedAccountItemRef_) return;
-  Use(std::min(selectedAccountItemRef_->quantity, MAX_OPEN_QUANTITY), openAllBusy_);
+  Use(selectedAccountItemRef_, selectedItemBaseRef_, std::min(selectedAccountItemRef_->quantity, MAX_OPEN_QUANTITY),
+      openAllBusy_);
 }
 
 // The reply books the item and count that were sent, whatever is selected by then.
-void InventoryController::Use(int quantity, const Handle<InlineBusyTarget>& busy) {
-  if (!selectedAccountItemRef_ || !selectedItemBaseRef_ || quantity < 1) return;
-  const std::string itemId = selectedAccountItemRef_->id;
-  const bool isPrimalChest = selectedItemBaseRef_->type.find("PrimalChest") != std::string::npos;
+void InventoryController::Use(const Stack& item, const Ref<const ItemBaseObj>& kind, int quantity,
+                              Handle<InlineBusyTarget> busy) {
+  if (!item || !kind || quantity < 1) return;
+  if (!busy) busy = IsOpenableInventoryItemType(kind->type) ? openBusy_ : useBusy_;
+  const std::string itemId = item->id;
+  const bool isPrimalChest = kind->type.find("PrimalChest") != std::string::npos;
   ServerAction(*lobby, this, InventoryMutationRequestKey, &APIHelper::useItemResponse)
       .Busy(busy)
       .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), itemId, quantity)
@@ -351,7 +351,9 @@ void InventoryController::UseConsumableItem() {
     const float factor = energy ? energy->factor : 0;
     if (!std::isfinite(factor) || used >= TruncateToInt(factor)) return UseItem();
     PlayClick();
-    return lobby->confirmationController->GetConfirmation(BEYOND_CAP_QUESTION, {this, &InventoryController::UseItem});
+    // Yes uses the pack that it asked about, though the hub has rebuilt the list meanwhile.
+    const auto useAsked = [this, item = selectedAccountItemRef_, kind = selectedItemBaseRef_] { Use(item, kind, 1); };
+    return lobby->confirmationController->GetConfirmation(BEYOND_CAP_QUESTION, {this, useAsked});
   }
   if (kind.category != "Material") return UseItem();
   // A forge's window lies beneath this one, so the inventory makes way for it.

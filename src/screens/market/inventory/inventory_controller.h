@@ -112,7 +112,8 @@ class InventoryController final : public Component, public LobbyScreen {
   void BindCell(Node& cell, int index);
   void ShowStats(const AccountItemObj& item, const ItemBaseObj& kind);
   void RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind);
-  void Use(int quantity, const Handle<InlineBusyTarget>& busy);
+  // Without a busy target, the open or the use button looks busy, as the kind is opened or used.
+  void Use(const Stack& item, const Ref<const ItemBaseObj>& kind, int quantity, Handle<InlineBusyTarget> busy = {});
   void SalvageItem(const std::vector<std::string>& ids, const Handle<InlineBusyTarget>& busy);
   void RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind);
 
