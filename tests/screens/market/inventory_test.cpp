@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -286,18 +287,31 @@ TEST_F(Inventory, SalvageAllLeavesOutCoresOfEverySavedTeamAndOnSale) {
   game.Screenshot("inventory-salvaged");
 }
 
-TEST_F(Inventory, AFailedReloadMarksTheScreensAndReloadsTheAccount) {
+// Refused outright, or refused with a list that the server did not mean.
+class InventoryReload : public Inventory, public testing::WithParamInterface<bool> {};
+
+TEST_P(InventoryReload, AFailedReloadMarksTheScreensAndReloadsTheAccount) {
   Open();
   PressAndSettle("Tab_PrimalCore");
   ChooseId(SPARE);
   const int loads = game.server.Calls("get-account-full");
-  game.server.Refuse("get-account-items", "Not now");
+  if (GetParam()) {
+    game.server.Rewrite("get-account-items", [](Json& reply) {
+      reply.Set("resultCode", Json("1"));
+      reply.Find("data")->Find("listAccountItems")->Find("items")->Items().clear();
+    });
+  } else {
+    game.server.Refuse("get-account-items", "Not now");
+  }
   PressAndSettle("Button_Upgrade");
   EXPECT_EQ(game.server.Calls("upgrade-item"), 1);
   EXPECT_EQ(game.server.Calls("get-account-full"), loads + 1);
   EXPECT_EQ(ZiboSessionHelper::GetPrimalCoreById(SPARE).OrEmpty().grade, 1);
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemsList().empty());
   EXPECT_FALSE(IsWaiting());
 }
+
+INSTANTIATE_TEST_SUITE_P(RefusedWithOrWithoutAList, InventoryReload, testing::Bool());
 
 // The quest guidance finds the chest tab, a primal chest and its open button through the hub's hooks alone, and a
 // hook that is asked again leaves the grid where it is.
