@@ -303,8 +303,8 @@ void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const I
   }
 }
 
+// The info panel plays the click as it opens.
 void InventoryController::DisplaySelectedItemInfo() {
-  PlayClick();
   if (selectedItemBaseRef_ && !selectedItemBaseRef_->infoUrl.empty()) {
     lobby->infoPanelController->DisplayInfoPanel(selectedItemBaseRef_->infoUrl);
   }
