@@ -182,8 +182,10 @@ Response CollectBidSales(Call& call) {
   bid.status = BID_COLLECTED;
   listing->delivered = true;
   const auto kind = FindById(call.realm.world.items, listing->itemBaseId);
+  const auto seller = call.realm.FindAccount(listing->sellerId);
+  const auto sold = seller ? FindById(seller->accountItems, listing->accountItemId) : nullptr;
   Grant grant(call.realm, bidder);
-  grant.Item(kind, listing->quantity);
+  grant.ItemAsHeld(sold.OrEmpty(), kind, listing->quantity);
   return SuccessWith(grant.Receipt());
 }
 

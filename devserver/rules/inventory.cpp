@@ -97,6 +97,21 @@ void Grant::Item(const Ref<const ItemBaseObj>& kind, int quantity) {
   AddTo(stack ? *stack : *NewStack(*kind), quantity);
 }
 
+void Grant::ItemAsHeld(const AccountItemObj& held, const Ref<const ItemBaseObj>& kind, int quantity) {
+  if (!held.ItemMetadatas || held.ItemMetadatas->items.empty()) return Item(kind, quantity);
+  if (!kind || quantity <= 0) return;
+  const auto stack = NewStack(*kind);
+  stack->ItemMetadatas = MakeRef<AccountItemMetadataObjList>();
+  for (const auto& entry : held.ItemMetadatas->items) {
+    if (!entry) continue;
+    auto copy = MakeRef<AccountItemMetadataObj>(*entry);
+    copy->id = realm_.NewId("metadata");
+    copy->accountitemID = stack->id;
+    stack->ItemMetadatas->items.push_back(std::move(copy));
+  }
+  AddTo(*stack, quantity);
+}
+
 void Grant::ItemNamed(std::string_view name, int quantity) {
   Item(FindBy(realm_.world.items, &ItemBaseObj::name, name), quantity);
 }

@@ -35,6 +35,8 @@ class Grant {
   // An unknown kind gives nothing.
   void Item(const Ref<const ItemBaseObj>& kind, int quantity);
   void ItemNamed(std::string_view name, int quantity);
+  // The item as another account held it: a piece with a grade, an enchant, traits or a part keeps them.
+  void ItemAsHeld(const AccountItemObj& held, const Ref<const ItemBaseObj>& kind, int quantity);
   // A JSON text of rewards.
   void Bundle(std::string_view bundle);
 

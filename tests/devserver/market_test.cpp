@@ -105,6 +105,35 @@ TEST_F(Market, AWonAuctionDeliversTheItemAndTheSellerItsGems) {
   EXPECT_THAT(Post("collect-bid-sales", {{"marketplaceItemBidId", bidId}}), IsRefused("collected"));
 }
 
+// The winner of a graded, enchanted core gets that core, and not a fresh one of its kind.
+TEST_F(Market, AWonPieceKeepsWhatItsSellerHadMadeOfIt) {
+  devserver::Account& account = SignIn("veteran");
+  for (const auto& rival : server.Realm().state.accounts) rival->isRival = false;  // Nobody outbids.
+  Json core;
+  const Json auctions = Auctions();
+  for (const Json& listing : auctions.Items()) {
+    if (listing["itemType"].AsText() == "PrimalCore" && core["id"].AsText().empty()) core = listing;
+  }
+  ASSERT_FALSE(core["id"].AsText().empty());
+  const Json sold = core["AccountItem"]["ItemMetadatas"]["items"];
+  ASSERT_FALSE(sold.Items().empty());
+  ASSERT_THAT(Bid(core["id"].AsText(), core["price"].AsInt()), Succeeds());
+  TestClock().Advance(4 * DAY_SECONDS);
+
+  const Json won = Post("collect-bid-sales", {{"marketplaceItemBidId", MyBids().Items()[0]["id"].AsText()}});
+  ASSERT_THAT(won, Succeeds());
+  const std::string wonId = won["data"]["obtainedItems"][0]["id"].AsText();
+  const auto piece = FindById(account.accountItems, wonId);
+  ASSERT_TRUE(piece);
+  for (const Json& entry : sold.Items()) {
+    SCOPED_TRACE(entry["name"].AsText());
+    const auto kept = piece->FindMetadata(entry["name"].AsText());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value, entry["value"].AsText());
+    EXPECT_FLOAT_EQ(kept->factor, entry["factor"].AsFloat());
+  }
+}
+
 TEST_F(Market, AListingHoldsItsItemUntilItSellsOrIsTakenBack) {
   devserver::Account& account = SignIn("veteran");
   AccountItemObj& stone = *FindBy(account.accountItems, &AccountItemObj::accountItemItemBaseId, "spirit-stone");

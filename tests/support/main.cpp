@@ -20,6 +20,13 @@ class EnvironmentPerTest : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker's record of each thread's dynamic thread-local blocks, which it keeps by watching every look-up of
+// one, now and then holds a block of nonsense on this system, and its tracer crashes on it as the program exits, after
+// the tests have passed. The blocks are left unwatched; the static thread-local storage is still searched.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new EnvironmentPerTest);

@@ -28,6 +28,8 @@ TEST(BossRaid, OnlyAnAbsentListFallsBackOnTheNext) {
   EXPECT_EQ(ReadRecord<BossRaidData>(R"({"raids": [{"id": "plain"}]})")->GetMyRaids().at(0)->id, "plain");
   EXPECT_TRUE(ReadRecord<BossRaidData>(R"({"bossRaids": [], "raids": [{}]})")->GetBoardRaids().empty());
   EXPECT_TRUE(ReadRecord<BossRaidData>(R"({"myRaids": [{}], "bossRaids": [{"bossRaid": {}}]})")->GetMyRaids().empty());
+  EXPECT_EQ(ReadRecord<BossRaidData>(R"({"bossRaids": [null, {"bossRaid": {"id": "x"}}]})")->GetBoardRaids().size(),
+            1U);
 }
 
 TEST(BossRaid, ExpiresByStatusOrByAKnownTime) {

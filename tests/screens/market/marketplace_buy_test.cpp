@@ -15,6 +15,7 @@
 #include "screens/market/buy/market_rules.h"
 #include "screens/market/buy/marketplace_bid_controller.h"
 #include "screens/market/buy/marketplace_buy_controller.h"
+#include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
 #include "support/game/game_test.h"
@@ -165,6 +166,10 @@ TEST_F(MarketplaceBuy, TheRefreshButtonRestsForThirtySecondsAfterEachDisplay) {
   EXPECT_EQ(game.server.Calls("get-bids-by-item"), fetches + 1);
   EXPECT_TRUE(game.IsShown("BidPopup"));
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Refresh"));
+  // Shown again at its full size, not at the size that it shrank to while hidden.
+  const Vec2 scale = Engine::Find<MarketplaceBidHistoryController>()->popupPanel->FindChild("Popup")->Scale();
+  EXPECT_FLOAT_EQ(scale.x, 1);
+  EXPECT_FLOAT_EQ(scale.y, 1);
 
   // When the hub clears the lobby, the popups go with the screen.
   Screen().Hide();
@@ -354,6 +359,24 @@ TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
   EXPECT_EQ(Gems(), start);
 }
 
+// A collection that answers without what it gave says that something went wrong, and the bid stays to be collected.
+TEST_F(MarketplaceBuy, ACollectionWithoutItsReceiptShowsTheGeneralError) {
+  Open();
+  ASSERT_TRUE(OpenUnbidListing());
+  PressAndSettle("Button_Bid");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  PressAndSettle("BidPopup/Button_Close");
+  TestClock().Advance(HOUR_SECONDS);
+  PressAndSettle("Tab_Bids");
+  game.server.Rewrite("collect-bid-return", [](Json& reply) { reply.Remove("data"); });
+  PressAndSettle("Bid/Button_Collect");
+  EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
+  EXPECT_TRUE(game.ShowsText("Something went wrong."));
+  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(game.FindAll("Bids/Bid").size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault,
                          testing::Values(Fault::Slow, Fault::Refused, Fault::Lost, Fault::SummaryLost));
 
@@ -378,6 +401,39 @@ TEST_F(MarketplaceBuy, AFilterPressedDuringAFetchIsFetchedInItsTurn) {
   EXPECT_EQ(Screen().SelectedIndex(), 0);
   EXPECT_EQ(game.Find<Picture>("Filter_0").Path(), "UI/TabOn");
   EXPECT_EQ(game.Find<Picture>("Filter_2").Path(), "UI/TabOff");
+}
+
+// The bids of a listing that come once the player has closed the screen open no popup over the lobby.
+TEST_F(MarketplaceBuy, BidsThatComeAfterTheScreenClosedOpenNoPopup) {
+  Open();
+  game.server.HoldReplies();
+  game.Press("Listing/Button_Bid");
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  game.server.Release();
+  game.Advance(2);
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
+  EXPECT_FALSE(game.IsShown("BidPopup"));
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
+}
+
+// The listing just bid on opens again with the next auction list that comes, though a quiet fetch failed before it.
+TEST_F(MarketplaceBuy, TheListingBidOnOpensAgainWithTheNextListThatComes) {
+  Open();
+  ASSERT_TRUE(OpenUnbidListing());
+  game.server.Refuse("get-items-by-list-type", "The auction house is closed.", "1", 1);
+  PressAndSettle("Button_Bid");
+  PressAndSettle("Button_Yes");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_FALSE(game.ShowsText("The auction house is closed."));
+  PressAndSettle("BidPopup/Button_Close");
+  const int fetches = game.server.Calls("get-bids-by-item");
+
+  PressAndSettle("Tab_Auction");
+  EXPECT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), fetches + 1);
+  PressAndSettle("BidPopup/Button_Close");
+  PressAndSettle("Tab_Auction");
+  EXPECT_FALSE(game.IsShown("BidPopup"));
 }
 
 TEST(MarketRules, BidStatesFollowTheEndAndTheStatus) {

@@ -106,16 +106,7 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   game.Screenshot("arena-history-small", {1280, 720});
 }
 
-TEST_F(Boards, EachBoardHoldsAsManyRowsAsItAsksForAndTheVeteransHistoryItsLastTwenty) {
-  devserver::Realm& realm = game.server.Realm();
-  for (int i = 0; i < 250; ++i) {
-    auto player = MakeRef<devserver::Account>(Rival(0));
-    player->id = realm.NewId("account");
-    player->nickname = "Contender " + std::to_string(i);
-    player->ArenaProfile = MakeRef<ArenaProfileObj>(*player->ArenaProfile);
-    player->ArenaProfile->arenaPoints = player->ArenaProfile->dojoPoints = player->ArenaProfile->valorPoints = 10 + i;
-    realm.state.accounts.push_back(player);
-  }
+TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) {
   game.SignIn("veteran");
   struct Case {
     std::string_view button;

@@ -12,7 +12,7 @@ namespace {
 std::vector<Ref<BossRaidObj>> RaidsOf(const std::vector<Ref<BossRaidViewObj>>& views) {
   std::vector<Ref<BossRaidObj>> raids;
   for (const auto& view : views) {
-    if (view->bossRaid) raids.push_back(view->bossRaid);
+    if (view && view->bossRaid) raids.push_back(view->bossRaid);
   }
   return raids;
 }

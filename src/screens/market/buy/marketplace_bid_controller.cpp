@@ -89,12 +89,14 @@ void MarketplaceAuctionItemBidController::HidePopup() {
   PlaceBesideHistory(false);
 }
 
-// The history's transition keeps the place where it shows, so the place is taken anew with it.
+// The history's transition keeps the place where it shows, so the place is taken anew with it. A hidden history
+// rests shrunk, so its full size is set too, or it would show shrunk from then on.
 void MarketplaceAuctionItemBidController::PlaceBesideHistory(bool beside) {
   Node* panel = marketplaceBidHistoryController->popupPanel;
   Node* frame = panel->FindChild("Popup");
   if (!frame) return;
   frame->SetPosition({beside ? HISTORY_OFFSET : 0, 0});
+  frame->SetScale({1, 1});
   LobbyUiTransitionUtility::CaptureCurrentShownLayout(panel);
 }
 

@@ -283,6 +283,8 @@ void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItem
           listing->mergeNew(*reply.marketplaceItem);
           UpdateAuctionNode(listing);
         }
+        // A player who has left the screen while the bids were coming is not called back to it.
+        if (!mainPanel->IsActiveSelf()) return;
         bidPlacerController->SetItem(*this, listing, bidHistoryList_);
         bidPlacerController->DisplayPopup();
       })
@@ -325,14 +327,14 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
     RemoveMarketplaceBidLocal(bidId);
   };
   const auto reward = [this](const GenericItemResponse& reply) {
-    if (!reply.data) return;
     lobby->obtainedController->SetObtainedList(reply.data);
     lobby->obtainedController->DisplayObtainedPanel();
   };
   if (isSale) {
     ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
                         &APIHelper::collectMarketplaceItemBidSalesResponse);
-    auto& applied = action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).Then(apply);
+    auto& applied =
+        action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).RequireData().Then(apply);
     ReloadItemsAfter(applied, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
         .CloseKey()
         .Then([this] { RefetchBoth(); })
@@ -344,6 +346,7 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::collectMarketplaceItemBidReturnResponse)
       .Busy(busyTarget)
       .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
+      .RequireData()
       .Then(apply)
       .Then([this] { RefetchBoth(); })
       .Refresh(Scope::Header)

@@ -151,14 +151,15 @@ void ZiboDetailsEquipmentView::BindDetailCards() {
   }
 }
 
-// The rune's grade sits on top of its card, above the favourite star, only while a rune is bound.
+// The rune's grade sits on top of its card, above the favourite star, only while a rune is bound. A holder that its
+// row places keeps its place: there the last place would move it, not raise it.
 void ZiboDetailsEquipmentView::RestoreManaDetailGrade() {
   Label* grade = manaCoreDetailNode->gradeText;
   if (!grade) return;
   const bool shown = manaCore_ && manaCore_->accountItemObj && manaCore_->manaCoreBase;
   if (Node* holder = grade->GetNode().Parent(); holder && holder != &manaCoreDetailNode->GetNode()) {
     holder->SetActive(shown);
-    holder->BringToFront();
+    if (holder->Wish().ignoresLayout) holder->BringToFront();
   }
   grade->GetNode().SetActive(shown);
   if (manaCoreDetailNode->favouriteIcon) manaCoreDetailNode->favouriteIcon->BringToFront();

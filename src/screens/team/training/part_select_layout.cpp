@@ -81,6 +81,8 @@ void AddTargetSkill(Node& column, PartSelectController& screen) {
   screen.targetSkill.root->Add<FadeGroup>().blocksInput = false;
   Node& gemsRow = *screen.targetSkill.skillEvoGemImages[0]->GetNode().Parent();
   gemsRow.SetActive(false);
+  // The footer holds only the bar here: the room goes to the effects, which a part with a passive and a trigger fills.
+  screen.targetSkill.footer->Height(44);
   Bar& bar = AddBar(*screen.targetSkill.footer, "LevelExp", "UI/BarFillBlue", 44).Flex();
   screen.targetSkillExpSlider = &bar;
   screen.targetSkillExpText = &AddLabel(bar, "Text_Exp", "", Type::CAPTION).Stretch();
@@ -112,7 +114,8 @@ void AddTraining(Node& column, PartSelectController& screen) {
       &AddTextButton(group, "Button_TrainMax", "MAX", Tone::Main, HANDLER(screen, InitiateMaxPartTraining)).Hidden();
   screen.trainMaxButtonText = &CaptionOf(*screen.trainMaxButton);
 
-  Node& notes = AddColumn(column, "Notes", {.spacing = 4}).Height(40);
+  // As tall as the note that shows, and nothing without one.
+  Node& notes = AddColumn(column, "Notes", {.spacing = 4}).FitContent(Axes::Vertical);
   screen.trainingTopUpText = &AddLabel(notes, "Text_TopUp", "", Type::Plain(26, Palette::GOLD)).Hidden();
   screen.trainingQuoteText = &AddLabel(notes, "Text_Quote", "", Type::NOTE).Hidden();
   screen.trainingMaxReachText = &AddLabel(notes, "Text_MaxReach", "", Type::NOTE).Hidden();
