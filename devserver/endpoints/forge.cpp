@@ -152,9 +152,11 @@ Response DisenchantItem(Call& call) {
 Response RemoveEquip(Call& call) {
   const auto request = call.Data<GenericItemRequestData>("accountItemId");
   Account& account = call.Caller(request.accountWalletId);
-  Require(static_cast<bool>(FindById(account.accountItems, request.accountItemId)), "You do not own that item.");
+  const auto piece = Required(FindById(account.accountItems, request.accountItemId), "You do not own that item.");
   TakeOffEverywhere(account, request.accountItemId);
-  return SuccessWith(GenericItemResponseData{});
+  // The piece comes back in the reply, so that the screen can show what came out of the teams.
+  Reply reply{Grant(call.realm, account), {piece}};
+  return reply.Send(call.realm.world);
 }
 
 Ref<const MetaBaseObj> MetaKindNamed(const Realm& realm, std::string_view name) {

@@ -7,13 +7,13 @@ namespace {
 
 constexpr Endpoint USE_ITEM{"use-item", &APIHelper::useItemResponse, SPENDS};
 constexpr Endpoint UPGRADE_ITEM{"upgrade-item", &APIHelper::upgradeItemResponse, SPENDS};
-constexpr Endpoint ENCHANT_ITEM{"enchant-item", &APIHelper::enchantItemResponse};
+constexpr Endpoint ENCHANT_ITEM{"enchant-item", &APIHelper::enchantItemResponse, SPENDS};
 constexpr Endpoint RESET_ITEM{"reset-item", &APIHelper::resetItemResponse};
 constexpr Endpoint SALVAGE_ITEM{"salvage-item", &APIHelper::salvageItemResponse};
-constexpr Endpoint SALVAGE_SCROLL{"salvage-scroll", &APIHelper::salvageScrollResponse};
-constexpr Endpoint MERGE_SCROLL{"merge-scroll", &APIHelper::mergeScrollResponse};
-constexpr Endpoint CRAFT_META{"craft-meta", &APIHelper::craftMetaResponse};
-constexpr Endpoint UPGRADE_META{"upgrade-meta", &APIHelper::upgradeMetaResponse};
+constexpr Endpoint SALVAGE_SCROLL{"salvage-scroll", &APIHelper::salvageScrollResponse, SPENDS};
+constexpr Endpoint MERGE_SCROLL{"merge-scroll", &APIHelper::mergeScrollResponse, SPENDS};
+constexpr Endpoint CRAFT_META{"craft-meta", &APIHelper::craftMetaResponse, SPENDS};
+constexpr Endpoint UPGRADE_META{"upgrade-meta", &APIHelper::upgradeMetaResponse, SPENDS};
 constexpr Endpoint SALVAGE_META{"salvage-meta", &APIHelper::salvageMetaResponse};
 constexpr Endpoint REMOVE_EQUIP{"remove-equip", &APIHelper::removeEquipResponse};
 constexpr Endpoint DISENCHANT_ITEM{"disenchant-item", &APIHelper::disenchantItemResponse};

@@ -18,10 +18,10 @@ constexpr Endpoint<ExtractMorphPartResponse> EXTRACT_MORPH_PART{
     .fail = Unconfirmed,
 };
 
-constexpr Endpoint REFINE_SPIRIT{"refine-spirit", &APIHelper::refineSpiritResponse};
-constexpr Endpoint CRAFT_SCROLL{"craft-scroll", &APIHelper::craftScrollResponse};
-constexpr Endpoint TRANSFER_EXP{"transfer-exp", &APIHelper::transferExpResponse};
-constexpr Endpoint MORPH_PART{"morph-part", &APIHelper::morphPartResponse};
+constexpr Endpoint REFINE_SPIRIT{"refine-spirit", &APIHelper::refineSpiritResponse, SPENDS};
+constexpr Endpoint CRAFT_SCROLL{"craft-scroll", &APIHelper::craftScrollResponse, SPENDS};
+constexpr Endpoint TRANSFER_EXP{"transfer-exp", &APIHelper::transferExpResponse, SPENDS};
+constexpr Endpoint MORPH_PART{"morph-part", &APIHelper::morphPartResponse, SPENDS};
 
 }  // namespace
 

@@ -91,9 +91,11 @@ class Round : public std::enable_shared_from_this<Round> {
   bool keyOpen_ = false;
 };
 
+// A list counts only when the server's own answer inside the envelope says it succeeded too.
 Ref<AccountItemObjList> ReloadedItems() {
   const auto& wrapper = APIHelper::Instance().getAccountItemsResponseWrapper.OrEmpty();
-  return wrapper.IsSuccess() ? wrapper.response.OrEmpty().data.OrEmpty().listAccountItems : nullptr;
+  const auto& reply = wrapper.response.OrEmpty();
+  return wrapper.IsSuccess() && reply.IsSuccess() ? reply.data.OrEmpty().listAccountItems : nullptr;
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(Transfusion, ARefusalOrALostReplyTakesNothing) {
     EXPECT_FALSE(game.IsShown("TransfusionPanel/From/Effect"));
     EXPECT_EQ(game.TextOf("Text_CrystalCount"), "25");
     EXPECT_EQ(Cached(OLD_OAK).spiritGrade, 6);
+    // A transfusion whose answer was lost may have been made, so it is not sent again.
+    EXPECT_EQ(game.server.Calls("transfer-exp"), lost ? 2 : 1);
     game.server.Heal();
   }
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -96,6 +97,7 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   Choose("PrimalChest");
   const AccountItemObj& chests = *ZiboSessionHelper::GetAccountItemByType(ItemBaseType::PrimalChest);
   const int held = chests.quantity;
+  const int opened = ZiboSessionHelper::GetAccountStat()->primalChestOpened;
   EXPECT_EQ(game.TextOf("Button_OpenAll"), "Open 500");
   for (const char* hidden : {"Button_Use", "Button_Upgrade", "Button_Salvage", "Button_SalvageAll", "Button_Unequip"})
     EXPECT_FALSE(game.IsShown(hidden)) << hidden;
@@ -111,6 +113,7 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountItemByType(ItemBaseType::PrimalChest)->quantity, held - 500);
   EXPECT_EQ(game.server.Stack("veteran", "PrimalChest").quantity, held - 500);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->primalChestOpened, opened + 500);
   game.Screenshot("inventory-opened");
 }
 
@@ -144,8 +147,13 @@ TEST_F(Inventory, AnEnergyPackAtFullEnergyIsRefusedAndOtherwiseUsed) {
   PressAndSettle("Button_Use");
   EXPECT_TRUE(game.ShowsText("Cannot go beyond Energy Cap."));
   game.Screenshot("inventory-energy-question");
+  // The hub rebuilds the list under the question, which drops the selection: yes still uses the pack it asked about.
+  const std::string pack = Screen().DisplayedItems().front()->id;
+  Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Items);
+  game.Settle();
   PressAndSettle("Button_Yes");
-  EXPECT_EQ(game.server.Calls("use-item"), 1);
+  ASSERT_EQ(game.server.Calls("use-item"), 1);
+  EXPECT_EQ(game.server.Requests("use-item").front().Query("id"), pack);
   EXPECT_EQ(ZiboSessionHelper::GetAccountStat()->dailyEnergyCount, 0);
 }
 
@@ -183,13 +191,14 @@ TEST_F(Inventory, AnEquippedCoreIsTakenOutOfEveryTeam) {
   const std::vector<Ref<AccountItemObj>> cores = Screen().DisplayedItems();
   for (const Ref<AccountItemObj>& item : cores) {
     if (!ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) continue;
-    Screen().SelectItem(item);
-    game.Settle();
+    ChooseId(item->id);
     PressAndSettle("Button_Unequip");
     PressAndSettle("Button_Yes");
     EXPECT_EQ(game.server.Calls("remove-equip"), 1);
     EXPECT_FALSE(ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id));
     EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
+    // The popup shows what came out.
+    EXPECT_TRUE(game.ShowsText(ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId)->name));
     game.Screenshot("inventory-removed");
     return;
   }
@@ -278,18 +287,31 @@ TEST_F(Inventory, SalvageAllLeavesOutCoresOfEverySavedTeamAndOnSale) {
   game.Screenshot("inventory-salvaged");
 }
 
-TEST_F(Inventory, AFailedReloadMarksTheScreensAndReloadsTheAccount) {
+// Refused outright, or refused with a list that the server did not mean.
+class InventoryReload : public Inventory, public testing::WithParamInterface<bool> {};
+
+TEST_P(InventoryReload, AFailedReloadMarksTheScreensAndReloadsTheAccount) {
   Open();
   PressAndSettle("Tab_PrimalCore");
   ChooseId(SPARE);
   const int loads = game.server.Calls("get-account-full");
-  game.server.Refuse("get-account-items", "Not now");
+  if (GetParam()) {
+    game.server.Rewrite("get-account-items", [](Json& reply) {
+      reply.Set("resultCode", Json("1"));
+      reply.Find("data")->Find("listAccountItems")->Find("items")->Items().clear();
+    });
+  } else {
+    game.server.Refuse("get-account-items", "Not now");
+  }
   PressAndSettle("Button_Upgrade");
   EXPECT_EQ(game.server.Calls("upgrade-item"), 1);
   EXPECT_EQ(game.server.Calls("get-account-full"), loads + 1);
   EXPECT_EQ(ZiboSessionHelper::GetPrimalCoreById(SPARE).OrEmpty().grade, 1);
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemsList().empty());
   EXPECT_FALSE(IsWaiting());
 }
+
+INSTANTIATE_TEST_SUITE_P(RefusedWithOrWithoutAList, InventoryReload, testing::Bool());
 
 // The quest guidance finds the chest tab, a primal chest and its open button through the hub's hooks alone, and a
 // hook that is asked again leaves the grid where it is.

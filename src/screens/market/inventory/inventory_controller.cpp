@@ -19,6 +19,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
 #include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
@@ -47,14 +48,14 @@ Ref<const ItemBaseMetadataObj> MetadataOf(const ItemBaseObj& kind, ItemMetadataN
 }
 
 // A "Grade" entry with a factor above 0, else nothing.
-std::string GradeText(const AccountItemObj& item) {
+std::string PositiveGradeText(const AccountItemObj& item) {
   const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
   return grade && grade->factor > 0 ? grade->value : "";
 }
 
 std::string CountText(const AccountItemObj& item, const ItemBaseObj& kind, bool gradedManaToo) {
   const bool graded = kind.type == "PrimalCore" || (gradedManaToo && kind.type == "ManaCore");
-  return graded ? GradeText(item) : FormatNumber(item.quantity);
+  return graded ? PositiveGradeText(item) : FormatNumber(item.quantity);
 }
 
 bool IsLaboratoryItem(const ItemBaseObj& kind) {
@@ -210,7 +211,8 @@ void InventoryController::SelectItem(const Stack& item) {
 
   rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind->rank));
   quantityText->SetText(CountText(*item, *kind, true));
-  rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(kind->rank));
+  // A rank that the catalogue does not name leaves the label empty rather than the details half drawn.
+  rankNameText->SetText(RankNameOf(kind->rank));
   itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
   nameText->SetText(kind->name);
   descriptionText->SetText(kind->desc);
@@ -302,28 +304,28 @@ void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const I
   }
 }
 
+// The info panel plays the click as it opens.
 void InventoryController::DisplaySelectedItemInfo() {
-  PlayClick();
   if (selectedItemBaseRef_ && !selectedItemBaseRef_->infoUrl.empty()) {
     lobby->infoPanelController->DisplayInfoPanel(selectedItemBaseRef_->infoUrl);
   }
 }
 
-void InventoryController::UseItem() {
-  if (!selectedItemBaseRef_) return;
-  Use(1, IsOpenableInventoryItemType(selectedItemBaseRef_->type) ? openBusy_ : useBusy_);
-}
+void InventoryController::UseItem() { Use(selectedAccountItemRef_, selectedItemBaseRef_, 1); }
 
 void InventoryController::UseAllItem() {
   if (!selectedAccountItemRef_) return;
-  Use(std::min(selectedAccountItemRef_->quantity, MAX_OPEN_QUANTITY), openAllBusy_);
+  Use(selectedAccountItemRef_, selectedItemBaseRef_, std::min(selectedAccountItemRef_->quantity, MAX_OPEN_QUANTITY),
+      openAllBusy_);
 }
 
 // The reply books the item and count that were sent, whatever is selected by then.
-void InventoryController::Use(int quantity, const Handle<InlineBusyTarget>& busy) {
-  if (!selectedAccountItemRef_ || !selectedItemBaseRef_ || quantity < 1) return;
-  const std::string itemId = selectedAccountItemRef_->id;
-  const bool isPrimalChest = selectedItemBaseRef_->type.find("PrimalChest") != std::string::npos;
+void InventoryController::Use(const Stack& item, const Ref<const ItemBaseObj>& kind, int quantity,
+                              Handle<InlineBusyTarget> busy) {
+  if (!item || !kind || quantity < 1) return;
+  if (!busy) busy = IsOpenableInventoryItemType(kind->type) ? openBusy_ : useBusy_;
+  const std::string itemId = item->id;
+  const bool isPrimalChest = kind->type.find("PrimalChest") != std::string::npos;
   ServerAction(*lobby, this, InventoryMutationRequestKey, &APIHelper::useItemResponse)
       .Busy(busy)
       .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), itemId, quantity)
@@ -350,7 +352,9 @@ void InventoryController::UseConsumableItem() {
     const float factor = energy ? energy->factor : 0;
     if (!std::isfinite(factor) || used >= TruncateToInt(factor)) return UseItem();
     PlayClick();
-    return lobby->confirmationController->GetConfirmation(BEYOND_CAP_QUESTION, {this, &InventoryController::UseItem});
+    // Yes uses the pack that it asked about, though the hub has rebuilt the list meanwhile.
+    const auto useAsked = [this, item = selectedAccountItemRef_, kind = selectedItemBaseRef_] { Use(item, kind, 1); };
+    return lobby->confirmationController->GetConfirmation(BEYOND_CAP_QUESTION, {this, useAsked});
   }
   if (kind.category != "Material") return UseItem();
   // A forge's window lies beneath this one, so the inventory makes way for it.

@@ -99,8 +99,9 @@ class InventoryController final : public Component, public LobbyScreen {
   static bool IsOpenableInventoryItemType(std::string_view type);
   // A held, unlisted stack of a primal chest kind.
   static bool IsGuidancePrimalChest(const Stack& item);
-  // The spare cores of the selected core's kind and rank that salvage-all sends: ungraded, in no saved team and not
-  // the one being edited, not on sale; at most `MAX_SALVAGE_QUANTITY`, in the cache's order.
+  // The spare cores that salvage-all sends: primal or mana as the selected one, of its rank whatever their kind,
+  // ungraded, in no saved team nor the one being edited, not on sale; at most `MAX_SALVAGE_QUANTITY`, in the cache's
+  // order.
   std::vector<std::string> SalvageAllBatch() const;
 
  private:
@@ -112,7 +113,8 @@ class InventoryController final : public Component, public LobbyScreen {
   void BindCell(Node& cell, int index);
   void ShowStats(const AccountItemObj& item, const ItemBaseObj& kind);
   void RefreshButton(const AccountItemObj& item, const ItemBaseObj& kind);
-  void Use(int quantity, const Handle<InlineBusyTarget>& busy);
+  // Without a busy target, the open or the use button looks busy, as the kind is opened or used.
+  void Use(const Stack& item, const Ref<const ItemBaseObj>& kind, int quantity, Handle<InlineBusyTarget> busy = {});
   void SalvageItem(const std::vector<std::string>& ids, const Handle<InlineBusyTarget>& busy);
   void RefreshCoreButtons(const AccountItemObj& item, const ItemBaseObj& kind);
 
