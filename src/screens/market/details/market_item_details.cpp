@@ -16,6 +16,7 @@
 #include "engine/ui/picture.h"
 #include "screens/market/details/marketplace_helper.h"
 #include "session/resource_helper.h"
+#include "widgets/items/item_rewards.h"
 
 namespace wendle {
 namespace {
@@ -101,7 +102,7 @@ void MarketItemDetails::Fill(const Ref<AccountItemObj>& accountItem) {
 void MarketItemDetails::FillHeader(const AccountItemObj& item) {
   const ItemBaseObj& kind = item.ItemBase.OrEmpty();
   if (rankBorder) rankBorder->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.rank));
-  if (rankText) rankText->SetText(ZiboDatabaseHelper::GetItemRankName(kind.rank));
+  if (rankText) rankText->SetText(RankNameOf(kind.rank));
   if (itemImage) itemImage->SetPath(ResourceHelper::LoadItemSprite(item.ItemBase));
   if (nameText) nameText->SetText(kind.name);
 }

@@ -21,6 +21,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/controls/quantity_stepper.h"
 #include "widgets/items/action_button.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
@@ -157,14 +158,14 @@ void ShopController::SelectOffer(const Ref<const OfferBaseObj>& offer, const Ref
   } else if (offer->type == "Icon") {
     const ProfileIconBaseObj& icon = ZiboDatabaseHelper::GetProfileIconById(offer->profileIconId).OrEmpty();
     borderImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(icon.rank));
-    rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(icon.rank));
+    rankNameText->SetText(RankNameOf(icon.rank));
     itemImage->SetPath(ResourceHelper::LoadProfileIconSprite(offer->profileIconId));
     offerQuantityText->SetText("");
     nameText->SetText(icon.name);
     descriptionText->SetText("Unlock icon [" + icon.name + "]");
   } else {
     borderImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(itemBase->rank));
-    rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(itemBase->rank));
+    rankNameText->SetText(RankNameOf(itemBase->rank));
     itemImage->SetPath(ResourceHelper::LoadItemSprite(itemBase));
     offerQuantityText->SetText(Format("x{0}", offer->quantity));
     nameText->SetText(itemBase->name);
