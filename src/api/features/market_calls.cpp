@@ -12,7 +12,10 @@ constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketp
 constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse};
-constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse};
+// Sent again after a lost reply that had listed the item, it would be refused, and the screen would take the stack for
+// unlisted.
+constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse, SPENDS,
+                             ReadRecord<GenericMarketplaceItemResponse>, Unanswered<GenericMarketplaceItemResponse>};
 constexpr Endpoint BID_ITEM{"bid-item", &APIHelper::bidItemResponse};
 constexpr Endpoint COLLECT_ITEM_RETURN{"collect-item-return", &APIHelper::collectMarketplaceItemReturnResponse};
 constexpr Endpoint COLLECT_ITEM_SALES{"collect-item-sales", &APIHelper::collectMarketplaceItemSalesResponse};
