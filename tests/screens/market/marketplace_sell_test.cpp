@@ -212,6 +212,41 @@ TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
   EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
 }
 
+// A relisting or a collection whose answer is lost is not sent again, and the screen learns from the server what it
+// did.
+TEST_F(MarketplaceSell, ARelistingOrCollectionWhoseReplyIsLostShowsWhatTheServerMade) {
+  Open();
+  PressAndSettle("Tab_Listing");
+  std::string itemId;
+  for (const auto& listing : Screen().CachedListings().value()) {
+    if (!MarketRules::HasBids(*listing) && MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) {
+      itemId = listing->AccountItem->id;
+    }
+  }
+  ASSERT_FALSE(itemId.empty()) << "the world lists nothing that has expired";
+  game.server.DropReply("relist-item", 1);
+  PressIn(itemId, "Button_Relist");
+  PressAndSettle("Button_Yes");
+  game.Advance(5);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("relist-item"), 1);
+  EXPECT_TRUE(RowOf(itemId)->timerRoot->IsActiveSelf());
+
+  TestClock().Advance(25 * HOUR_SECONDS);
+  PressAndSettle("Tab_Listing");
+  ASSERT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  game.server.DropReply("collect-item-return", 1);
+  PressIn(itemId, "Button_Collect");
+  game.Advance(5);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(itemId), nullptr);
+}
+
 // Whatever becomes of the reply, the cache ends as the server has it, and nothing listed is worn. A refusal leaves
 // the screen as it was; after a lost reply only the whole account can say what is on sale.
 TEST_F(MarketplaceSell, ListingUnderRefusedLostOrSlowRepliesLeavesTheCacheAsTheServerHasIt) {

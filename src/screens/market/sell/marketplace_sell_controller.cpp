@@ -44,6 +44,12 @@ constexpr float DISABLED_ALPHA = 0.8f;
 // Asking more would not fit the server's price; the + button stops there.
 constexpr int MAX_PRICE = 1'000'000'000;
 
+// Whether a change that failed may have been made all the same: its answer was lost, or it came without its record.
+template <class Response>
+bool MayHaveBeenMade(const Ref<Response>& reply) {
+  return !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
+}
+
 Ref<const ItemBaseObj> KindOf(const AccountItemObj& item) {
   return ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
 }
@@ -263,9 +269,7 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
                        .OnFailure([this] {
                          // A refusal changed nothing, and the screen stays as it was. A reply that was lost may
                          // have listed the item: only the account can say what is on sale now.
-                         const auto& reply = APIHelper::Instance().listItemResponse;
-                         // So may a success that came without its listing.
-                         if (reply && !reply->IsSuccess() && reply->resultCode != ResultCode::UNANSWERED) return;
+                         if (!MayHaveBeenMade(APIHelper::Instance().listItemResponse)) return;
                          lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
                          lobby->RefreshAccountAndSyncLobbySilently();
                        });
@@ -402,12 +406,19 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
   GenericMarketplaceItemRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemId = listing->id};
   const bool sold = MarketRules::HasBids(*listing);
-  ServerAction action(
-      *lobby, this, MarketplaceSellMutationRequestKey,
-      sold ? &APIHelper::collectMarketplaceItemSalesResponse : &APIHelper::collectMarketplaceItemReturnResponse);
+  const auto reply =
+      sold ? &APIHelper::collectMarketplaceItemSalesResponse : &APIHelper::collectMarketplaceItemReturnResponse;
+  ServerAction action(*lobby, this, MarketplaceSellMutationRequestKey, reply);
   auto& removed =
       action.Busy(busyTarget)
           .Call(sold ? APIHelper::CollectMarketplaceItemSales : APIHelper::CollectMarketplaceItemReturn, request)
+          .OnFailure([this, reply] {
+            // A lost reply may have paid the gems or given the item back: the account says which.
+            if (!MayHaveBeenMade(APIHelper::Instance().*reply)) return;
+            lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
+            lobby->RefreshAccountAndSyncLobbySilently();
+            RefreshListingData(false, false);
+          })
           .Then([this, id = listing->id](const GenericItemResponse& reply) {
             LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
             RemoveMarketplaceItemLocal(id);
@@ -445,6 +456,10 @@ void MarketplaceSellController::RelistItem(const Ref<MarketplaceItemObj>& listin
       .Confirm("Relist item for sale?")
       .Call(APIHelper::RelistItem, request)
       .RequireData()
+      .OnFailure([this] {
+        // A relisting whose answer was lost may be on sale again: the server's list shows it as it is.
+        if (MayHaveBeenMade(APIHelper::Instance().relistItemResponse)) RefreshListingData(false, false);
+      })
       .Then([this](const GenericMarketplaceItemResponse& reply) {
         UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
         if (listingPanel->IsActiveSelf()) {
