@@ -11,11 +11,18 @@ constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketp
 constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse};
 constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
-constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse};
-constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse};
+constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS,
+                               ReadRecord<GenericMarketplaceItemResponse>, Unanswered<GenericMarketplaceItemResponse>};
+// Sent again after a lost reply that had listed the item, it would be refused, and the screen would take the stack for
+// unlisted.
+constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse, SPENDS,
+                             ReadRecord<GenericMarketplaceItemResponse>, Unanswered<GenericMarketplaceItemResponse>};
 constexpr Endpoint BID_ITEM{"bid-item", &APIHelper::bidItemResponse};
-constexpr Endpoint COLLECT_ITEM_RETURN{"collect-item-return", &APIHelper::collectMarketplaceItemReturnResponse};
-constexpr Endpoint COLLECT_ITEM_SALES{"collect-item-sales", &APIHelper::collectMarketplaceItemSalesResponse};
+// A collection grants gems or an item, and once made it is refused: a lost reply is not followed by another try.
+constexpr Endpoint COLLECT_ITEM_RETURN{"collect-item-return", &APIHelper::collectMarketplaceItemReturnResponse, SPENDS,
+                                       ReadRecord<GenericItemResponse>, Unanswered<GenericItemResponse>};
+constexpr Endpoint COLLECT_ITEM_SALES{"collect-item-sales", &APIHelper::collectMarketplaceItemSalesResponse, SPENDS,
+                                      ReadRecord<GenericItemResponse>, Unanswered<GenericItemResponse>};
 constexpr Endpoint COLLECT_BID_RETURN{"collect-bid-return", &APIHelper::collectMarketplaceItemBidReturnResponse};
 constexpr Endpoint COLLECT_BID_SALES{"collect-bid-sales", &APIHelper::collectMarketplaceItemBidSalesResponse};
 constexpr Endpoint PURCHASE_OFFER{"purchase-offer", &APIHelper::purchaseOfferResponse, SPENDS};

@@ -15,6 +15,8 @@ inline constexpr const char* SUCCESS = "0";
 inline constexpr const char* FAILURE = "1";
 inline constexpr const char* SESSION_EXPIRED = "4";
 inline constexpr const char* CONCURRENT_SESSION = "5";
+// The client's own, for a change whose answer never came or could not be read: the server may have made it.
+inline constexpr const char* UNANSWERED = "-1";
 }  // namespace ResultCode
 
 // How nearly every reply begins. Screens show the message of a failure unchanged.

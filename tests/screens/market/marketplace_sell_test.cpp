@@ -212,17 +212,54 @@ TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
   EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
 }
 
-// Whatever becomes of the reply, the cache ends as the server has it, and nothing listed is worn.
+// A relisting or a collection whose answer is lost is not sent again, and the screen learns from the server what it
+// did.
+TEST_F(MarketplaceSell, ARelistingOrCollectionWhoseReplyIsLostShowsWhatTheServerMade) {
+  Open();
+  PressAndSettle("Tab_Listing");
+  std::string itemId;
+  for (const auto& listing : Screen().CachedListings().value()) {
+    if (!MarketRules::HasBids(*listing) && MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) {
+      itemId = listing->AccountItem->id;
+    }
+  }
+  ASSERT_FALSE(itemId.empty()) << "the world lists nothing that has expired";
+  game.server.DropReply("relist-item", 1);
+  PressIn(itemId, "Button_Relist");
+  PressAndSettle("Button_Yes");
+  game.Advance(5);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("relist-item"), 1);
+  EXPECT_TRUE(RowOf(itemId)->timerRoot->IsActiveSelf());
+
+  TestClock().Advance(25 * HOUR_SECONDS);
+  PressAndSettle("Tab_Listing");
+  ASSERT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
+  game.server.DropReply("collect-item-return", 1);
+  PressIn(itemId, "Button_Collect");
+  game.Advance(5);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
+  PressAndSettle("Tab_Listing");
+  EXPECT_EQ(RowOf(itemId), nullptr);
+}
+
+// Whatever becomes of the reply, the cache ends as the server has it, and nothing listed is worn. A refusal leaves
+// the screen as it was; after a lost reply only the whole account can say what is on sale.
 TEST_F(MarketplaceSell, ListingUnderRefusedLostOrSlowRepliesLeavesTheCacheAsTheServerHasIt) {
   struct Fault {
     const char* name;
     std::function<void(TestServer&)> strike;
     bool listed;
+    bool accountReloaded;
   };
   const Fault faults[] = {
-      {"refused", [](TestServer& server) { server.Refuse("list-item", "No market today.", "1", 1); }, false},
-      {"lost", [](TestServer& server) { server.DropReply("list-item", 1); }, true},
-      {"reload lost", [](TestServer& server) { server.Disconnect("get-account-items", 1); }, true},
+      {"refused", [](TestServer& server) { server.Refuse("list-item", "No market today.", "1", 1); }, false, false},
+      {"lost", [](TestServer& server) { server.DropReply("list-item", 1); }, true, true},
+      {"reload lost", [](TestServer& server) { server.Disconnect("get-account-items", 1); }, true, false},
   };
   Open();
   for (const Fault& fault : faults) {
@@ -230,13 +267,22 @@ TEST_F(MarketplaceSell, ListingUnderRefusedLostOrSlowRepliesLeavesTheCacheAsTheS
     PressAndSettle("Tab_Sell");
     const std::string coreId = ChooseBareCore();
     ASSERT_FALSE(coreId.empty());
+    const int listings = game.server.Calls("list-item");
+    const int fullLoads = game.server.Calls("get-account-full");
     fault.strike(game.server);
     PressAndSettle("Button_List");
     PressAndSettle("Button_Yes");
     game.Advance(5);
+    EXPECT_EQ(game.server.Calls("list-item"), listings + 1);
+    if (!fault.listed) {
+      EXPECT_TRUE(game.ShowsText("No market today."));
+      EXPECT_TRUE(Screen().detailsPanel->IsActiveSelf());
+      EXPECT_EQ(game.TextOf("Button_List"), "LIST");
+    }
     game.TryPress("ObtainedPopup/Button_Ok");
     game.TryPress("ErrorPanel/Button_Ok");
     game.Settle();
+    EXPECT_EQ(game.server.Calls("get-account-full") > fullLoads, fault.accountReloaded);
     const AccountItemObj& held = *FindById(game.server.Account("veteran").accountItems, coreId);
     EXPECT_EQ(held.quantityOnSale > 0, fault.listed);
     EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(coreId)->IsOnSale(), fault.listed);
@@ -315,6 +361,8 @@ TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
   devserver::SetMetadata(gradedCore, "Grade", "3", 3);
   AccountItemObj& coreByValue = pieceOf("PrimalCore", false);
   devserver::SetMetadata(coreByValue, "Grade", "2", 0);
+  AccountItemObj& slightCore = pieceOf("PrimalCore", false);
+  devserver::SetMetadata(slightCore, "Grade", "0", 0.4f);
   AccountItemObj& manaByValue = pieceOf("ManaCore", false);
   devserver::SetMetadata(manaByValue, "Grade", "2", 0);
   AccountItemObj& bareMana = pieceOf("ManaCore", false);
@@ -323,6 +371,7 @@ TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
       {wornCore.id, ""},
       {gradedCore.id, "NEEDS RESET"},
       {coreByValue.id, "LIST"},         // A primal core goes by the factor alone...
+      {slightCore.id, "NEEDS RESET"},   // ...unrounded...
       {manaByValue.id, "NEEDS RESET"},  // ...a mana core by the value too.
       {bareMana.id, "LIST"},
   };

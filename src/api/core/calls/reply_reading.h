@@ -21,6 +21,15 @@ Ref<Response> Failure(const std::string& message) {
   return reply;
 }
 
+// For a change that is not sent again: its caller can then tell a refusal, after which nothing changed, from a reply
+// that was lost, after which the change may have been made.
+template <class Response>
+Ref<Response> Unanswered(const std::string& message) {
+  const auto reply = Failure<Response>(message);
+  reply->resultCode = ResultCode::UNANSWERED;
+  return reply;
+}
+
 template <class Response>
 Ref<Response> MarkSuccess(const Ref<Response>& reply) {
   reply->resultCode = ResultCode::SUCCESS;

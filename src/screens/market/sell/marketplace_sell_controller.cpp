@@ -1,8 +1,6 @@
 #include "screens/market/sell/marketplace_sell_controller.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -20,6 +18,7 @@
 #include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/market/buy/market_rules.h"
+#include "screens/market/details/marketplace_helper.h"
 #include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "screens/market/sell/marketplace_listing_cell.h"
 #include "session/lobby_mutation_helper.h"
@@ -46,25 +45,26 @@ constexpr float DISABLED_ALPHA = 0.8f;
 // Asking more would not fit the server's price; the + button stops there.
 constexpr int MAX_PRICE = 1'000'000'000;
 
+// Whether a change that failed may have been made all the same: its answer was lost, or it came without its record.
+template <class Response>
+bool MayHaveBeenMade(const Ref<Response>& reply) {
+  return !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
+}
+
 Ref<const ItemBaseObj> KindOf(const AccountItemObj& item) {
   return ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
 }
 
-// The "Grade" entry's factor, rounded half to even, else its value read whole; 0 when neither is above 0.
-int GradeOf(const AccountItemObj& item, bool valueToo) {
+// A primal core is judged by its "Grade" factor alone, before any rounding: one above 0 must first be reset.
+bool HasGradeFactor(const AccountItemObj& item) {
   const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
-  if (!grade) return 0;
-  if (grade->factor > 0) return static_cast<int>(std::nearbyint(grade->factor));
-  if (!valueToo) return 0;
-  int value = 0;
-  const auto [end, error] = std::from_chars(grade->value.data(), grade->value.data() + grade->value.size(), value);
-  return error == std::errc() && end == grade->value.data() + grade->value.size() && value > 0 ? value : 0;
+  return grade && grade->factor > 0;
 }
 
 std::string CellCount(const AccountItemObj& item, const ItemBaseObj& kind) {
+  // Both cores show the grade that a mana core reads, the value standing in for a factor of 0.
   if (kind.type == "PrimalCore" || kind.type == "ManaCore") {
-    const int grade = GradeOf(item, true);
-    return grade > 0 ? Format("+{0}", grade) : "";
+    return MarketplaceHelper::FormatGrade(MarketplaceHelper::GetManaCoreGrade(&item));
   }
   if (kind.type == "MorphScroll") {
     const auto part = item.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
@@ -213,14 +213,14 @@ void MarketplaceSellController::RefreshButton(const AccountItemObj& item, const 
     if (item.IsOnSale()) return label = "ON SALE", Look::Disabled;
     if (kind.type.find("PrimalCore") != std::string::npos) {
       if (ZiboSessionHelper::IsPrimalCoreBeingUsed(item.id)) return Look::Unequip;
-      if (GradeOf(item, false) > 0) return label = "NEEDS RESET", Look::Disabled;
+      if (HasGradeFactor(item)) return label = "NEEDS RESET", Look::Disabled;
       return Look::List;
     }
     if (kind.type == "MetaCrystal")
       return ZiboSessionHelper::IsMetaCrystalBeingUsed(item.id) ? Look::Unequip : Look::List;
     if (kind.type == "ManaCore") {
       if (ZiboSessionHelper::IsManaCoreBeingUsed(item.id)) return Look::Unequip;
-      if (GradeOf(item, true) > 0) return label = "NEEDS RESET", Look::Disabled;
+      if (MarketplaceHelper::GetManaCoreGrade(&item) > 0) return label = "NEEDS RESET", Look::Disabled;
       return Look::List;
     }
     if (kind.type == "MorphScroll") return Look::List;
@@ -269,8 +269,9 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
                          UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
                        })
                        .OnFailure([this] {
-                         // A reply that was lost may have listed the item, and its retry is then refused: only
-                         // the account can say what is on sale now.
+                         // A refusal changed nothing, and the screen stays as it was. A reply that was lost may
+                         // have listed the item: only the account can say what is on sale now.
+                         if (!MayHaveBeenMade(APIHelper::Instance().listItemResponse)) return;
                          lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
                          lobby->RefreshAccountAndSyncLobbySilently();
                        });
@@ -407,12 +408,19 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
   GenericMarketplaceItemRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemId = listing->id};
   const bool sold = MarketRules::HasBids(*listing);
-  ServerAction action(
-      *lobby, this, MarketplaceSellMutationRequestKey,
-      sold ? &APIHelper::collectMarketplaceItemSalesResponse : &APIHelper::collectMarketplaceItemReturnResponse);
+  const auto reply =
+      sold ? &APIHelper::collectMarketplaceItemSalesResponse : &APIHelper::collectMarketplaceItemReturnResponse;
+  ServerAction action(*lobby, this, MarketplaceSellMutationRequestKey, reply);
   auto& removed =
       action.Busy(busyTarget)
           .Call(sold ? APIHelper::CollectMarketplaceItemSales : APIHelper::CollectMarketplaceItemReturn, request)
+          .OnFailure([this, reply] {
+            // A lost reply may have paid the gems or given the item back: the account says which.
+            if (!MayHaveBeenMade(APIHelper::Instance().*reply)) return;
+            lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
+            lobby->RefreshAccountAndSyncLobbySilently();
+            RefreshListingData(false, false);
+          })
           .Then([this, id = listing->id](const GenericItemResponse& reply) {
             LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
             RemoveMarketplaceItemLocal(id);
@@ -450,6 +458,10 @@ void MarketplaceSellController::RelistItem(const Ref<MarketplaceItemObj>& listin
       .Confirm("Relist item for sale?")
       .Call(APIHelper::RelistItem, request)
       .RequireData()
+      .OnFailure([this] {
+        // A relisting whose answer was lost may be on sale again: the server's list shows it as it is.
+        if (MayHaveBeenMade(APIHelper::Instance().relistItemResponse)) RefreshListingData(false, false);
+      })
       .Then([this](const GenericMarketplaceItemResponse& reply) {
         UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
         if (listingPanel->IsActiveSelf()) {
