@@ -102,10 +102,13 @@ void Close(Game& game) {
   for (int close = 0; close < 12 && !game.CanPress("Button_WildHunt"); ++close) {
     if (Engine::SceneName() != Scene::LOBBY && game.TryPress("Button_Lobby")) {
       WaitFor(game, [] { return Engine::SceneName() == Scene::LOBBY; });
+    } else if (game.IsShown("LoadingPanel")) {
+      // Back from another scene, the lobby loads the account again before anything can be pressed.
+      WaitFor(game, [&] { return !game.IsShown("LoadingPanel"); });
     } else if (game.IsShown("ConfirmationPopup")) {
-      game.Press("ConfirmationPopup/Button_No");
+      game.TryPress("ConfirmationPopup/Button_No");
     } else if (game.IsShown("ObtainedPopup")) {
-      game.Press("ObtainedPopup/Button_Ok");
+      game.TryPress("ObtainedPopup/Button_Ok");
     } else {
       game.PressKey(Key::Escape);
     }
@@ -142,7 +145,10 @@ void TwoHundredTripsThroughEveryScreen(benchmark::State& state) {
   for (auto _ : state) {
     const double before = heapAfter(10);
     state.counters["heapMB"] = before / 1e6;
-    state.counters["growthPercent"] = (heapAfter(190) / before - 1) * 100;
+    // Halfway too, which tells a leak that grows with every trip from a cache that fills once.
+    const double halfway = heapAfter(90);
+    state.counters["growthPercentTo100"] = (halfway / before - 1) * 100;
+    state.counters["growthPercent"] = (heapAfter(100) / before - 1) * 100;
   }
   state.counters["screens"] = static_cast<double>(SCREENS.size() - unopened.size());
   if (!unopened.empty()) state.SetLabel("not opened: " + Join(unopened, ", "));
@@ -175,11 +181,13 @@ void FrameOfEachScreen(benchmark::State& state) {
       }
       for (int frame = 0; frame < WARM_FRAMES; ++frame) game.engine.Frame(Stage::FRAME_SECONDS);
       double totalMs = 0;
+      int slowFrames = 0;
       for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         const auto begun = Stopwatch::now();
         game.engine.Frame(Stage::FRAME_SECONDS);
         const double ms = std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count();
         totalMs += ms;
+        if (ms > 1000.0 / 60) ++slowFrames;
         if (ms > longestFrameMs) {
           longestFrameMs = ms;
           longestFrameIn = name;
@@ -187,6 +195,8 @@ void FrameOfEachScreen(benchmark::State& state) {
       }
       const double meanMs = totalMs / MEASURED_FRAMES;
       state.counters[name + "Ms"] = meanMs;
+      // A frame that misses its 60th of a second, which the mean hides.
+      if (slowFrames > 0) state.counters[name + "SlowFrames"] = slowFrames;
       if (meanMs > slowestMs) {
         slowestMs = meanMs;
         slowest = name;
