@@ -5,6 +5,7 @@
 // screen.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,13 @@ namespace wendle {
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
+
+// The processor time of all the program's threads, the renderer's among them, in milliseconds.
+double ProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // The presses that lead from the lobby to a screen: a lobby entry, and where that offers a choice, the choice.
 const std::vector<std::vector<std::string>> SCREENS = {
@@ -174,6 +182,10 @@ void FrameOfEachScreen(benchmark::State& state) {
     double slowestMs = 0;
     double longestFrameMs = 0;
     std::string longestFrameIn;
+    // Of the longest frame: far less than its time means that the machine was busy elsewhere, not the game.
+    double longestFrameProcessorMs = 0;
+    // A texture that changes draws the frame whole: how many of the slow frames gave a texture new pixels.
+    int slowFramesWithUploads = 0;
     for (const auto& [name, presses] : screens) {
       if (!presses.empty() && !Open(game, presses)) {
         Close(game);
@@ -184,13 +196,20 @@ void FrameOfEachScreen(benchmark::State& state) {
       int slowFrames = 0;
       for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         const auto begun = Stopwatch::now();
+        const double processorBefore = ProcessorMs();
+        const int uploadsBefore = game.platform.renderer.Uploads();
         game.engine.Frame(Stage::FRAME_SECONDS);
+        const double processorMs = ProcessorMs() - processorBefore;
         const double ms = std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count();
         totalMs += ms;
-        if (ms > 1000.0 / 60) ++slowFrames;
+        if (ms > 1000.0 / 60) {
+          ++slowFrames;
+          if (game.platform.renderer.Uploads() != uploadsBefore) ++slowFramesWithUploads;
+        }
         if (ms > longestFrameMs) {
           longestFrameMs = ms;
           longestFrameIn = name;
+          longestFrameProcessorMs = processorMs;
         }
       }
       const double meanMs = totalMs / MEASURED_FRAMES;
@@ -207,6 +226,8 @@ void FrameOfEachScreen(benchmark::State& state) {
     state.counters["slowestMs"] = slowestMs;
     state.counters["keepsFrames"] = renderer.KeepsFrame() ? 1 : 0;
     state.counters["longestFrameMs"] = longestFrameMs;
+    state.counters["longestFrameProcessorMs"] = longestFrameProcessorMs;
+    state.counters["slowFramesWithUploads"] = slowFramesWithUploads;
     state.SetLabel("slowest: " + slowest + ", longest frame in: " + longestFrameIn);
   }
 }
