@@ -37,6 +37,49 @@ double ResidentMegabytes(pid_t program) {
   return static_cast<double>(pages.value()) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// What a program's resident memory is made of, in MB: the main heap, other anonymous memory (large allocations, the
+// threads' heaps and stacks, the software renderer's buffers), the pages of shared libraries, and the rest.
+struct MemoryMakeup {
+  double heap = 0;
+  double anonymous = 0;
+  double libraries = 0;
+  double other = 0;
+};
+
+MemoryMakeup MakeupOf(pid_t program) {
+  MemoryMakeup makeup;
+  double* part = &makeup.other;
+  for (const std::string& line : Split(ReadFile(Format("/proc/{0}/smaps", program)).value(), '\n')) {
+    std::vector<std::string> words = Split(line, ' ');
+    std::erase(words, "");
+    if (words.empty()) continue;
+    if (words[0] == "Rss:") {
+      *part += static_cast<double>(ParseInt(words.at(words.size() - 2)).value_or(0)) * 1024 / 1e6;
+    } else if (words[0].find('-') != std::string::npos && words[0].back() != ':') {
+      // A mapping's first line: its addresses, permissions, offset, device, inode and then its name, if any.
+      const std::string name = words.size() > 5 ? words[5] : "";
+      if (name.empty() || name.starts_with("[anon")) {
+        part = &makeup.anonymous;
+      } else if (name == "[heap]") {
+        part = &makeup.heap;
+      } else if (name.find(".so") != std::string::npos) {
+        part = &makeup.libraries;
+      } else {
+        part = &makeup.other;
+      }
+    }
+  }
+  return makeup;
+}
+
+void AddMakeup(benchmark::State& state, const std::string& scene, pid_t program) {
+  const MemoryMakeup makeup = MakeupOf(program);
+  state.counters[scene + "HeapMB"] = makeup.heap;
+  state.counters[scene + "AnonymousMB"] = makeup.anonymous;
+  state.counters[scene + "LibrariesMB"] = makeup.libraries;
+  state.counters[scene + "OtherMB"] = makeup.other;
+}
+
 bool ShowsSomething(const VirtualDisplay& display) { return (display.Row(WATCHED_ROW)[640] & 0xffffff) != 0; }
 
 // The processor time that a program and all its threads have used so far, in seconds.
@@ -119,6 +162,7 @@ void Footprint(benchmark::State& state) {
     const pid_t window = programs.Start("bare-window");
     std::this_thread::sleep_for(3s);
     const double bareCores = IdleCores(window);
+    AddMakeup(state, "bare", window);
     programs.Quit(window);
     state.counters["bareIdleCores"] = bareCores;
 
@@ -134,6 +178,7 @@ void Footprint(benchmark::State& state) {
     std::this_thread::sleep_for(5s);
     state.counters["lobbyFps"] = FramesPerSecond(programs.display);
     state.counters["lobbyMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+    AddMakeup(state, "lobby", game);
     const double lobbyCores = IdleCores(game);
     state.counters["lobbyIdleCores"] = lobbyCores;
     state.counters["lobbyIdleRatio"] = lobbyCores / bareCores;
@@ -142,6 +187,7 @@ void Footprint(benchmark::State& state) {
     std::this_thread::sleep_for(5s);
     state.counters["battleFps"] = FramesPerSecond(programs.display);
     state.counters["battleMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+    AddMakeup(state, "battle", game);
     // The player has the first move, and makes none.
     const double battleCores = IdleCores(game);
     state.counters["battleIdleCores"] = battleCores;

@@ -28,6 +28,8 @@ struct RecordingRenderer::Content {
 
   PixelSize size;
   std::vector<Patch> patches;
+  // The same texture in the renderer that draws along, made when it is first drawn there.
+  std::unique_ptr<Texture> mirrored;
 };
 
 class RecordingRenderer::RecordedTexture final : public Texture {
@@ -43,6 +45,7 @@ class RecordingRenderer::RecordedTexture final : public Texture {
     }
     if (image.Size() == Size()) content->patches.clear();
     content->patches.push_back({x, y, image});
+    if (content->mirrored) content->mirrored->Update(x, y, image);
     ++*uploads_;
   }
 
@@ -63,10 +66,28 @@ void RecordingRenderer::BeginFrame(Rgba background) {
   background_ = background;
   corners_.clear();
   batches_.clear();
+  if (mirror_) mirror_->BeginFrame(background);
+}
+
+void RecordingRenderer::BeginPart(Rgba background, const PixelRect& part) {
+  if (mirror_) mirror_->BeginPart(background, part);
+}
+
+void RecordingRenderer::EndFrame() {
+  ++frames;
+  if (mirror_) mirror_->EndFrame();
 }
 
 void RecordingRenderer::Draw(const DrawBatch& batch) {
   const auto* texture = static_cast<const RecordedTexture*>(batch.texture);
+  if (mirror_) {
+    Texture* mirrored = nullptr;
+    if (texture) {
+      if (!texture->content->mirrored) texture->content->mirrored = texture->content->UploadTo(*mirror_);
+      mirrored = texture->content->mirrored.get();
+    }
+    mirror_->Draw({mirrored, batch.vertices, batch.indices, batch.clip, batch.blend});
+  }
   batches_.push_back(
       {texture ? texture->content : nullptr, corners_.size(), batch.indices.size(), batch.clip, batch.blend});
   for (const std::uint32_t index : batch.indices) corners_.push_back(batch.vertices[index]);

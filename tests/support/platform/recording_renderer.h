@@ -17,7 +17,13 @@ class RecordingRenderer final : public Renderer {
   std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
   void BeginFrame(Rgba background) override;
   void Draw(const DrawBatch& batch) override;
-  void EndFrame() override { ++frames; }
+  void EndFrame() override;
+  bool KeepsFrame() const override { return mirror_ && mirror_->KeepsFrame(); }
+  void BeginPart(Rgba background, const PixelRect& part) override;
+
+  // Also draws every frame with that renderer, as the game would, so that a benchmark sees what a frame costs. It
+  // must outlive this one. While it keeps its frames, the latest frame recorded here may be only the part redrawn.
+  void DrawAlsoWith(Renderer& mirror) { mirror_ = &mirror; }
 
   // Unlike a real renderer's, this also works after `EndFrame`.
   Image ReadPixels() override;
@@ -49,6 +55,7 @@ class RecordingRenderer final : public Renderer {
   void Replay(Renderer& renderer) const;
 
   const Window& window_;
+  Renderer* mirror_ = nullptr;
   std::shared_ptr<int> uploads_ = std::make_shared<int>(0);
   Rgba background_;
   std::vector<Vertex> corners_;
