@@ -12,7 +12,8 @@ constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketp
 constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse};
-constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse};
+// A listing sent again would put up another lot of the same stack.
+constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse, SPENDS};
 constexpr Endpoint BID_ITEM{"bid-item", &APIHelper::bidItemResponse};
 constexpr Endpoint COLLECT_ITEM_RETURN{"collect-item-return", &APIHelper::collectMarketplaceItemReturnResponse};
 constexpr Endpoint COLLECT_ITEM_SALES{"collect-item-sales", &APIHelper::collectMarketplaceItemSalesResponse};
