@@ -1,5 +1,7 @@
+#include <functional>
 
 #include "api/api_helper.h"
+#include "api/core/calls/call_options.h"
 #include "base/date_util.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "lobby_test.h"
@@ -100,6 +102,55 @@ TEST_F(BattleStart, ADojoChallengeKeepsTheCreatureThatWasSent) {
   EXPECT_TRUE(ZiboSessionHelper::IsDojo() && ZiboSessionHelper::GetTrainingGym()->gymBaseObj);
   EXPECT_EQ(ZiboSessionHelper::GetTrainingGym()->id, gymId);
   EXPECT_EQ(ZiboSessionHelper::GetSoloZiboId(), zibos[0]->id);
+}
+
+// The battle started, but its answer never came. A story battle and an arena battle are not asked for again, since
+// each start pays; the dojo refuses the challenges that follow, so that one is tried as often as ever and paid once.
+TEST_F(BattleStart, AStartWhoseReplyIsLostIsPaidOnce) {
+  struct Case {
+    const char* endpoint;
+    std::function<int()> start;  // answers what one start costs in energy and badges
+    int sent;
+  };
+  const Case cases[] = {
+      {"initiate-battle",
+       [] {
+         Lobby().AttemptInitiateBattle(nullptr);
+         return 1;
+       },
+       1},
+      {"initiate-arena",
+       [] {
+         Lobby().InitiateArena(nullptr);
+         return 1;
+       },
+       1},
+      {"challenge-dojo",
+       [this] {
+         const int cost = ChooseDojo()->gymBaseObj->challengeCost;
+         Lobby().InitiateChallengeDojoSolo(ZiboSessionHelper::GetDefaultTeamZibos()[0]->id, nullptr);
+         return cost;
+       },
+       MAX_RETRY},
+  };
+  devserver::Account& account = game.server.Account("veteran");
+  const auto paid = [&] {
+    return account.AccountStat->dailyEnergyCount - game.server.Stack("veteran", "AuthBadge").quantity;
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.endpoint);
+    const int before = paid();
+    game.server.DropReply(test.endpoint);
+    const int cost = test.start();
+    game.Advance(10);
+    game.TryPress("ErrorPanel/Button_Ok");
+    game.Settle();
+    EXPECT_EQ(game.server.Calls(test.endpoint), test.sent);
+    EXPECT_EQ(paid(), before + cost);
+    EXPECT_EQ(battlesLoaded, 0);
+    EXPECT_FALSE(Lobby().HasPendingBlockingRequests());
+    game.server.Heal();
+  }
 }
 
 TEST_F(BattleStart, ASparGoesThroughThePickerAndNotTheServer) {

@@ -13,7 +13,8 @@ constexpr Endpoint INITIATE_RESCOUTING{"initiate-rescouting", &APIHelper::initia
 constexpr Endpoint INITIATE_MASS_SPEED_SCOUT{"initiate-mass-speed-scout", &APIHelper::initiateMassScoutingResponse};
 constexpr Endpoint INITIATE_MASS_RESCOUTING{"initiate-mass-rescouting", &APIHelper::initiateMassScoutingResponse};
 constexpr Endpoint INITIATE_EXPLORE{"initiate-explore", &APIHelper::initiateExploreResponse};
-constexpr Endpoint MOVE_EXPLORE{"move-explore", &APIHelper::moveExploreResponse};
+// A step sent again would be another step: the monster that the first one met would be fought.
+constexpr Endpoint MOVE_EXPLORE{"move-explore", &APIHelper::moveExploreResponse, SPENDS};
 constexpr Endpoint CAMP_EXPLORE{"camp-explore", &APIHelper::campExploreResponse};
 constexpr Endpoint HARVEST_EXPLORE{"harvest-explore", &APIHelper::harvestExploreResponse};
 

@@ -13,8 +13,8 @@ constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMar
 constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS,
                                ReadRecord<GenericMarketplaceItemResponse>, Unanswered<GenericMarketplaceItemResponse>};
-// Sent again after a lost reply that had listed the item, it would be refused, and the screen would take the stack for
-// unlisted.
+// Sent again after a lost reply, a listing would put up another lot of the same stack, or be refused so that the screen
+// took the stack for unlisted.
 constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse, SPENDS,
                              ReadRecord<GenericMarketplaceItemResponse>, Unanswered<GenericMarketplaceItemResponse>};
 constexpr Endpoint BID_ITEM{"bid-item", &APIHelper::bidItemResponse};

@@ -191,6 +191,42 @@ TEST_F(ExploreMap, AWalkerTooWeakForTheBossCampsForGems) {
   EXPECT_EQ(Step(0, 0), "Boss defeated! Path unlocked.");
 }
 
+// Answers that never came. A step is not sent again: the second would fight the monster that the first met. A rest
+// is refused once taken, so it is sent again, and paid once.
+TEST_F(ExploreMap, ALostReplyTakesNoSecondStepAndPaysForOneRest) {
+  const auto walk = Expedition("1", MapOf({"C..", "...", "..."}, 6, 8));
+  const auto rest = Expedition("2", MapOf({"B..", "...", "..."}, 6, 8));
+  rest->mapData[0]->status = Cell::NODE_BLOCKED;
+  rest->health = 4;
+  rest->turn = 1;
+  const auto dismiss = [&] {
+    game.Advance(10);
+    game.TryPress("ErrorPanel/Button_Ok");
+    game.Settle();
+  };
+
+  OpenMap(0);
+  game.server.DropReply("move-explore");
+  Step(0, 0);
+  dismiss();
+  EXPECT_EQ(game.server.Calls("move-explore"), 1);
+  EXPECT_EQ(walk->mapData[0]->status, Cell::NODE_BLOCKED);
+  EXPECT_EQ(walk->health, 8);
+  EXPECT_EQ(walk->stamina, 5);
+
+  PressAndSettle("LandExploreMapPanel/Button_Close");
+  game.Press(*game.FindAll("SessionNode/Button_Continue").at(1));
+  game.Settle();
+  const int gems = Account().gemAmount;
+  game.server.DropReply("camp-explore", 1);
+  PressAndSettle("Button_Camp");
+  PressAndSettle("Button_Yes");
+  dismiss();
+  EXPECT_EQ(game.server.Calls("camp-explore"), 2);
+  EXPECT_EQ(Account().gemAmount, gems - 5);
+  EXPECT_EQ(rest->health, 8);
+}
+
 TEST_F(ExploreMap, AReplyForAnotherExplorationChangesNothingOnTheMapShown) {
   Expedition("1", MapOf({"$..", "...", "..."}, 6, 8));
   const auto other = Expedition("2", MapOf({"...", "...", "..."}, 6, 8));

@@ -291,6 +291,25 @@ TEST_F(MarketplaceSell, ListingUnderRefusedLostOrSlowRepliesLeavesTheCacheAsTheS
   }
 }
 
+// A listing whose answer was lost is not sent again: with one more held than was asked for, a second would put that
+// one up too.
+TEST_F(MarketplaceSell, AListingWhoseReplyIsLostIsListedOnce) {
+  Open();
+  const std::string coreId = ChooseBareCore();
+  ASSERT_FALSE(coreId.empty());
+  PressAndSettle("Button_List");
+  AccountItemObj& held = *FindById(game.server.Account("veteran").accountItems, coreId);
+  ++held.quantity;
+  game.server.DropReply("list-item");
+  PressAndSettle("Button_Yes");
+  game.Advance(10);
+  game.TryPress("ErrorPanel/Button_Ok");
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("list-item"), 1);
+  EXPECT_EQ(held.quantityOnSale, 1);
+  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+}
+
 TEST_F(MarketplaceSell, ASecondPressWhileListingIsRefused) {
   Open();
   ChooseBareCore();

@@ -142,6 +142,17 @@ TEST_F(PartTraining, AFailedTrainingLeavesTheCacheAsItWas) {
   EXPECT_EQ(Wallet().shardAmount, 25000);
 }
 
+// The training took place, but its answer never came: it is not sent again, so the shards are taken once.
+TEST_F(PartTraining, ATrainingWhoseReplyIsLostIsPaidOnce) {
+  Open();
+  game.server.DropReply("initiate-training");
+  PressAndSettle("Button_Train");
+  game.Advance(10);
+  EXPECT_EQ(game.server.Calls("initiate-training"), 1);
+  EXPECT_EQ(Account().shardAmount, 25000 - SPEND_TO_LEVEL_3);
+  EXPECT_FALSE(Screen().IsTrainingRequestActive());
+}
+
 TEST_F(PartTraining, TheDojoTrainingStartsFromTheCreatureAndPartOnShow) {
   game.SignIn("adventurer");
   struct Dojo : Tracked {

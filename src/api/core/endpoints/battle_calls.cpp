@@ -28,9 +28,13 @@ Ref<Response> ReadEnd(std::string_view body) {
   return reply;
 }
 
-constexpr Endpoint INITIATE_BATTLE{
-    "initiate-battle", &APIHelper::initiateBattleResponse, {}, ReadStart<InitiateBattleResponse>};
-constexpr Endpoint INITIATE_ARENA{"initiate-arena", &APIHelper::initiateArenaResponse, CREATURES,
+// A story battle takes energy and an arena battle a badge, each time that it starts. A dojo refuses a second
+// challenge for a while, so that one may be sent again.
+constexpr Endpoint INITIATE_BATTLE{"initiate-battle", &APIHelper::initiateBattleResponse, SPENDS,
+                                   ReadStart<InitiateBattleResponse>};
+constexpr Endpoint INITIATE_ARENA{"initiate-arena",
+                                  &APIHelper::initiateArenaResponse,
+                                  {.retriesLostReply = false, .rewritesClassKey = true},
                                   ReadStart<InitiateArenaResponse>};
 constexpr Endpoint CHALLENGE_DOJO{"challenge-dojo", &APIHelper::challengeDojoResponse, CREATURES,
                                   ReadStart<ChallengeDojoResponse>};

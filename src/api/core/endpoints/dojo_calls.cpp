@@ -12,7 +12,7 @@ constexpr Endpoint COLLECT_GYM_EARNING{"collect-gym-earning", &APIHelper::collec
 constexpr Endpoint COLLECT_ALL_GYM_EARNING{
     "collect-all-gym-earning", &APIHelper::collectAllGymEarningResponse, {.retriesConcurrentSession = true}};
 constexpr Endpoint SET_DOJO_MASTER{"set-dojo-master", &APIHelper::setDojoMasterResponse};
-constexpr Endpoint INITIATE_TRAINING{"initiate-training", &APIHelper::initiateTrainingResponse};
+constexpr Endpoint INITIATE_TRAINING{"initiate-training", &APIHelper::initiateTrainingResponse, SPENDS};
 
 }  // namespace
 
