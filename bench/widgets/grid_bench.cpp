@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "support/base/test_environment.h"
 #include "support/engine/stage.h"
+#include "support/scroll_frames.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/theme/kit.h"
 
@@ -28,13 +29,7 @@ void ScrollGrid(benchmark::State& state) {
                   [](Node& cell, int index) { cell.FindInChildren<Label>()->SetText(FormatNumber(index % 100)); });
   grid.SetItemCount(static_cast<int>(state.range(0)), true);
 
-  float step = STEP;
-  for (auto _ : state) {
-    const float offset = view.Offset().y + step;
-    if (offset < 0 || offset > view.MaxOffset().y) step = -step;
-    view.SetOffset({0, view.Offset().y + step});
-    stage.engine.Frame(Stage::FRAME_SECONDS);
-  }
+  ScrollBackAndForth(state, stage.engine, view, {0, STEP});
 }
 BENCHMARK(ScrollGrid)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

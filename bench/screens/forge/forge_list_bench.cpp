@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/scroll_frames.h"
 
 namespace wendle {
 namespace {
@@ -35,13 +36,7 @@ void ScrollPrimalForge(benchmark::State& state) {
   game.Settle();
 
   ScrollView& list = game.Find<ScrollView>("PrimalForgePanel/Cores");
-  float step = STEP;
-  for (auto _ : state) {
-    const float offset = list.Offset().y + step;
-    if (offset < 0 || offset > list.MaxOffset().y) step = -step;
-    list.SetOffset({0, list.Offset().y + step});
-    game.engine.Frame(Stage::FRAME_SECONDS);
-  }
+  ScrollBackAndForth(state, game.engine, list, {0, STEP});
 }
 BENCHMARK(ScrollPrimalForge)->Arg(100)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 

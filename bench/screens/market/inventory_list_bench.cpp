@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/scroll_frames.h"
 
 namespace wendle {
 namespace {
@@ -29,13 +30,7 @@ void ScrollInventory(benchmark::State& state) {
   game.Settle();
 
   ScrollView& list = game.Find<ScrollView>("InventoryPanel/Items");
-  float step = STEP;
-  for (auto _ : state) {
-    const float offset = list.Offset().y + step;
-    if (offset < 0 || offset > list.MaxOffset().y) step = -step;
-    list.SetOffset({0, list.Offset().y + step});
-    game.engine.Frame(Stage::FRAME_SECONDS);
-  }
+  ScrollBackAndForth(state, game.engine, list, {0, STEP});
 }
 BENCHMARK(ScrollInventory)->Arg(100)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 

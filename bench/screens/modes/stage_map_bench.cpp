@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/scroll_frames.h"
 
 namespace wendle {
 namespace {
@@ -18,13 +19,7 @@ void ScrollStageMap(benchmark::State& state) {
   game.Settle();
 
   ScrollView& road = game.Find<ScrollView>("Road");
-  float step = -STEP;
-  for (auto _ : state) {
-    const float offset = road.Offset().x + step;
-    if (offset < 0 || offset > road.MaxOffset().x) step = -step;
-    road.SetOffset({road.Offset().x + step, 0});
-    game.engine.Frame(Stage::FRAME_SECONDS);
-  }
+  ScrollBackAndForth(state, game.engine, road, {-STEP, 0});
 }
 BENCHMARK(ScrollStageMap)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
 

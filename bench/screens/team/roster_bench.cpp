@@ -7,6 +7,7 @@
 #include "screens/team/editor/edit_team_controller.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/scroll_frames.h"
 
 namespace wendle {
 namespace {
@@ -52,14 +53,7 @@ void ScrollRoster(benchmark::State& state) {
 
   ScrollView& roster = game.Find<ScrollView>("RosterList");
   // Far enough to build new cards all the time, short enough for 50 creatures to run its length.
-  const float span = std::min(roster.MaxOffset().y, 2400.0f);
-  float step = STEP;
-  for (auto _ : state) {
-    const float offset = roster.Offset().y + step;
-    if (offset < 0 || offset > span) step = -step;
-    roster.SetOffset({0, roster.Offset().y + step});
-    game.engine.Frame(Stage::FRAME_SECONDS);
-  }
+  ScrollBackAndForth(state, game.engine, roster, {0, STEP}, 2400);
 }
 BENCHMARK(ScrollRoster)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 

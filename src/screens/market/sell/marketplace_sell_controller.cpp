@@ -443,11 +443,6 @@ void MarketplaceSellController::RelistMarketplaceItem(const Ref<MarketplaceItemO
   RelistItem(listing, std::move(busyTarget));
 }
 
-void MarketplaceSellController::AttemptRelistItem() {
-  if (!selectedMarketplaceItemRef_) return;
-  RelistItem(selectedMarketplaceItemRef_, LobbyBusyButtonUtility::Prepare(sellButton, "Relisting...", sellText));
-}
-
 // The question is about this listing, and "yes" relists it though another may have been acted on meanwhile.
 void MarketplaceSellController::RelistItem(const Ref<MarketplaceItemObj>& listing,
                                            Handle<InlineBusyTarget> busyTarget) {

@@ -95,8 +95,6 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   void CollectMarketplaceItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
   // An ended listing that drew no bids goes on sale again, after a question.
   void RelistMarketplaceItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
-  // The same for the listing acted on last, busy on the sell button.
-  void AttemptRelistItem();
   void InitializeViewBids(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
 
   int SelectedPrice() const { return selectedPrice_; }
