@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "base/files.h"
 #include "engine/drawing/atlas.h"
 #include "engine/drawing/canvas_renderer.h"
@@ -197,6 +200,36 @@ TEST_F(DrawingTest, AKeptFrameIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole)
   AddFill(stage.Root(), "Added", BLUE).Sized(50, 50).At({-800, 400});
   frame(true);
   frame(false);
+}
+
+// A picture that floats slowly keeps its place on whole pixels, and the kept frame is redrawn for it only when it has
+// reached the next one; then it comes out sharp, with no column of red and black mixed. Its size is not a whole number
+// of pixels, so that its far corners carry the rounding errors of its movement.
+TEST_F(DrawingTest, APictureThatFloatsIsRedrawnOnlyWhenItReachesTheNextPixel) {
+  const IgnoreDriverLeaks ignoreDriverLeaks;
+  // At this size a canvas unit is two thirds of a pixel, which no float holds exactly.
+  const PixelSize size{1280, 720};
+  SdlWindow window("", size, WindowPlace::Offscreen);
+  SdlRenderer kept(window);
+  CanvasRenderer drawing(kept);
+  const auto frame = [&] {
+    Engine::LayOutNow();
+    const bool drawn = drawing.Draw(Engine::Canvas(), size);
+    if (drawn) kept.EndFrame();
+    return drawn;
+  };
+  constexpr Vec2 REST{0, 210};
+  Node& flag = AddPicture(stage.Root(), "Flag", "Flag").Anchor(Align::Center, REST, {1040.3f, 600}).GetNode();
+  ASSERT_TRUE(frame());
+
+  // Up by eight canvas units and down again over five seconds: five pixels and a third each way.
+  int redrawn = 0;
+  for (int step = 1; step <= 300; ++step) {
+    const float swell = (1 - std::cos(2 * std::numbers::pi_v<float> * static_cast<float>(step) / 300)) / 2;
+    flag.SetPosition(REST + Vec2{0, 8} * swell);
+    redrawn += frame() ? 1 : 0;
+  }
+  EXPECT_LE(redrawn, 12);
 }
 
 }  // namespace

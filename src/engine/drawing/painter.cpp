@@ -15,6 +15,15 @@ constexpr float SMALLEST_SCALE_STEP = 0.125f;
 // In fractions of an image.
 constexpr float ROUNDING_ALLOWANCE = 1e-4f;
 constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+// The rasteriser tells positions apart no finer than this many to a pixel.
+constexpr float SUBPIXELS = 256;
+
+// A corner that was snapped to a whole pixel comes back from the canvas with a rounding error, and one that lies a
+// fraction from it inherits that error, which differs as the node moves. Rounded to what the rasteriser can tell, the
+// rectangle of a picture that floats by less than a pixel stays the same, and the kept frame is not redrawn for it.
+Vec2 OnSubpixels(Vec2 pixel) {
+  return {std::round(pixel.x * SUBPIXELS) / SUBPIXELS, std::round(pixel.y * SUBPIXELS) / SUBPIXELS};
+}
 
 Rgba ToRgba(Color color) {
   const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
@@ -61,8 +70,8 @@ void Painter::Quad(const AtlasRegion& image, const Rect& rect, Color color, cons
   }
 
   // Where the image's first and last corner land; a mirroring parent puts them the other way round.
-  const Vec2 first = toPixels * Vec2{rect.min.x, rect.max.y};
-  const Vec2 last = toPixels * Vec2{rect.max.x, rect.min.y};
+  const Vec2 first = OnSubpixels(toPixels * Vec2{rect.min.x, rect.max.y});
+  const Vec2 last = OnSubpixels(toPixels * Vec2{rect.max.x, rect.min.y});
   const Rect shown = Rect{first, first}.Including(last).Intersection(state_.clip);
   DrawList::Paint paint{image.texture, blend, ToRgba(color * state_.tint)};
   if (shown.IsEmpty() || paint.color.a == 0) return;
