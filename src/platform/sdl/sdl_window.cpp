@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -52,7 +53,13 @@ constexpr auto KEY_BINDINGS = std::to_array<KeyBinding>({
     {SDLK_8, Key::Digit8},
 });
 
+// Without a graphics card, OpenGL draws with a thread for every core. A frame that redraws only what moved fills a few
+// small rectangles, which so many threads share out at more cost than the filling; a few fill a whole window in time.
+// A player's own setting stands. This runs before any thread of ours.
+constexpr const char* SOFTWARE_DRAWING_THREADS = "4";
+
 SdlSubsystem StartVideo(WindowPlace place) {
+  setenv("LP_NUM_THREADS", SOFTWARE_DRAWING_THREADS, 0);
   if (place == WindowPlace::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger acts as the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
