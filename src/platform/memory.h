@@ -4,7 +4,7 @@
 namespace wendle {
 
 // The allocator keeps freed blocks for the next allocation, so a program that once held much memory still seems to.
-// Call it after letting go of much at once; it costs about a millisecond.
+// Call it after letting go of much at once, not every frame: it walks all the free memory.
 void ReturnFreedMemory();
 
 }  // namespace wendle

@@ -40,8 +40,12 @@ Rect OpaquePart(const Image& image) {
 void Atlas::BeginFrame() {
   const std::size_t sheetsBefore = pages_.size() + large_.size();
   // The newest page goes on taking images, however long it has been unused.
-  for (auto page = pages_.begin(); page + 1 < pages_.end();) {
-    page = (*page)->lastUsed + UNUSED_FRAMES < frame_ ? Drop(pages_, page) : page + 1;
+  for (std::size_t page = 0; page + 1 < pages_.size();) {
+    if (pages_[page]->lastUsed + UNUSED_FRAMES < frame_) {
+      Drop(pages_, pages_.begin() + static_cast<std::ptrdiff_t>(page));
+    } else {
+      ++page;
+    }
   }
   for (auto sheet = large_.begin(); sheet != large_.end();) {
     sheet = (*sheet)->lastUsed + UNUSED_FRAMES < frame_ ? Drop(large_, sheet) : sheet + 1;
