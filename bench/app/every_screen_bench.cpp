@@ -164,7 +164,9 @@ void TwoHundredTripsThroughEveryScreen(benchmark::State& state) {
 BENCHMARK(TwoHundredTripsThroughEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Each screen's frames as the game draws them: what moves is drawn again, and a frame that shows the same is left out.
-// The first second after opening is not counted, since the first sight of a picture rasterises it.
+// The first second after opening is not counted, since the first sight of a picture rasterises it. Each frame is
+// waited for, as showing it in a window would: offscreen, the driver would put off its drawing until a texture that it
+// samples gets new pixels, and that frame would pay for all the frames before it.
 void FrameOfEachScreen(benchmark::State& state) {
   constexpr int WARM_FRAMES = 60;
   constexpr int MEASURED_FRAMES = 180;
@@ -191,7 +193,10 @@ void FrameOfEachScreen(benchmark::State& state) {
         Close(game);
         continue;
       }
-      for (int frame = 0; frame < WARM_FRAMES; ++frame) game.engine.Frame(Stage::FRAME_SECONDS);
+      for (int frame = 0; frame < WARM_FRAMES; ++frame) {
+        game.engine.Frame(Stage::FRAME_SECONDS);
+        renderer.WaitUntilDrawn();
+      }
       double totalMs = 0;
       int slowFrames = 0;
       for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
@@ -199,6 +204,7 @@ void FrameOfEachScreen(benchmark::State& state) {
         const double processorBefore = ProcessorMs();
         const int uploadsBefore = game.platform.renderer.Uploads();
         game.engine.Frame(Stage::FRAME_SECONDS);
+        renderer.WaitUntilDrawn();
         const double processorMs = ProcessorMs() - processorBefore;
         const double ms = std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count();
         totalMs += ms;

@@ -150,6 +150,41 @@ TEST_F(DrawingTest, TheAtlasStaysWithinItsMemoryAndKeepsWhatIsInUse) {
   EXPECT_NE(atlas.Find({60}), nullptr);
 }
 
+// A kept frame is drawn whole again only when a texture that it drew from goes: a new image fills unused space.
+TEST_F(DrawingTest, TheAtlasLetsGoOfWhatNoFrameDrawsAndKeepsTheFrameForNewImages) {
+  Atlas atlas(stage.platform.renderer);
+  const Image shared(Atlas::MAX_SHARED_SIDE, Atlas::MAX_SHARED_SIDE);
+  const AtlasKey inUse{1};
+  const AtlasKey closed{2};
+  const AtlasKey backdrop{3};
+  const AtlasKey newest{4};
+  atlas.BeginFrame();
+  // Each shared image fills a page of its own.
+  atlas.Add(inUse, shared);
+  atlas.Add(closed, shared);
+  atlas.Add(backdrop, Image(1280, 720));
+  atlas.Add(newest, shared);
+  EXPECT_EQ(atlas.Changes(), 0);
+
+  for (int frame = 0; frame <= Atlas::UNUSED_FRAMES + 1; ++frame) {
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Find(inUse), nullptr);
+  }
+  EXPECT_EQ(atlas.Find(closed), nullptr);
+  EXPECT_EQ(atlas.Find(backdrop), nullptr);
+  // The page that takes the next images stays.
+  EXPECT_NE(atlas.Find(newest), nullptr);
+  EXPECT_EQ(atlas.PixelsHeld(), 2 * Atlas::PAGE_SIDE * Atlas::PAGE_SIDE);
+  EXPECT_EQ(atlas.Changes(), 0);
+
+  // Too many pages at once: the two oldest go although the last frame drew from them.
+  for (std::uint64_t key = 10; key < 10 + Atlas::MAX_PAGES; ++key) atlas.Add({key}, shared);
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.Find(inUse), nullptr);
+  EXPECT_EQ(atlas.Find(newest), nullptr);
+  EXPECT_EQ(atlas.Changes(), 2);
+}
+
 TEST_F(DrawingTest, StopsWhileTheWindowIsMinimised) {
   AddFlag(0);
   const auto shown = stage.platform.renderer.frames;
@@ -200,6 +235,11 @@ TEST_F(DrawingTest, AKeptFrameIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole)
   AddFill(stage.Root(), "Added", BLUE).Sized(50, 50).At({-800, 400});
   frame(true);
   frame(false);
+  // An image of a new size is rasterised into the atlas, beside those already drawn.
+  AddPicture(stage.Root(), "Small", "Flag").Sized(120, 24).At({600, 300});
+  frame(true);
+  flag.At({0, -100});
+  frame(true);
 }
 
 // A picture that floats slowly keeps its place on whole pixels, and the kept frame is redrawn for it only when it has

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/memory.h"
+
 namespace wendle {
 namespace {
 
@@ -36,6 +38,18 @@ Rect OpaquePart(const Image& image) {
 }  // namespace
 
 void Atlas::BeginFrame() {
+  const std::size_t sheetsBefore = pages_.size() + large_.size();
+  // The newest page goes on taking images, however long it has been unused.
+  for (std::size_t page = 0; page + 1 < pages_.size();) {
+    if (pages_[page]->lastUsed + UNUSED_FRAMES < frame_) {
+      Drop(pages_, pages_.begin() + static_cast<std::ptrdiff_t>(page));
+    } else {
+      ++page;
+    }
+  }
+  for (auto sheet = large_.begin(); sheet != large_.end();) {
+    sheet = (*sheet)->lastUsed + UNUSED_FRAMES < frame_ ? Drop(large_, sheet) : sheet + 1;
+  }
   while (pages_.size() > MAX_PAGES) Drop(pages_, pages_.begin());
   std::size_t largePixels = 0;
   for (const auto& sheet : large_) largePixels += Area(*sheet->texture);
@@ -45,6 +59,8 @@ void Atlas::BeginFrame() {
     largePixels -= Area(*(*stalest)->texture);
     Drop(large_, stalest);
   }
+  // A texture's pixels are large blocks, which the allocator would otherwise keep for itself.
+  if (pages_.size() + large_.size() < sheetsBefore) ReturnFreedMemory();
   ++frame_;
 }
 
@@ -84,7 +100,7 @@ std::size_t Atlas::PixelsHeld() const {
 
 const AtlasRegion& Atlas::Remember(const AtlasKey& key, const Entry& entry) {
   ++addedCount_;
-  ++changes_;
+  if (entry.sheet) entry.sheet->lastUsed = frame_;
   return entries_.insert_or_assign(key, entry).first->second.region;
 }
 
@@ -105,7 +121,6 @@ Atlas::Entry Atlas::AddLarge(const Image& image) {
 }
 
 Atlas::Sheet& Atlas::AddPage() {
-  ++changes_;
   Sheet& page = *pages_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTexture({PAGE_SIDE, PAGE_SIDE})));
   const PixelRect white = *Reserve(page, {WHITE_SIDE, WHITE_SIDE});
   page.texture->Update(white.x, white.y, Image(WHITE_SIDE, WHITE_SIDE, {255, 255, 255, 255}));
@@ -127,10 +142,11 @@ std::optional<PixelRect> Atlas::Reserve(Sheet& page, PixelSize size) {
   return PixelRect{std::exchange(shelf->filled, shelf->filled + width), shelf->y, size.width, size.height};
 }
 
-void Atlas::Drop(Sheets& sheets, Sheets::iterator sheet) {
+// Only a texture that the last frame drew from can change what a kept frame shows.
+Atlas::Sheets::iterator Atlas::Drop(Sheets& sheets, Sheets::iterator sheet) {
+  if ((*sheet)->lastUsed >= frame_) ++changes_;
   std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == sheet->get(); });
-  sheets.erase(sheet);
-  ++changes_;
+  return sheets.erase(sheet);
 }
 
 }  // namespace wendle

@@ -32,10 +32,13 @@ struct AtlasRegion {
   Rect opaquePart;  // In fractions of the image. Empty when its middle shows through.
 };
 
-// Its memory is bounded: between frames it drops the oldest images, which are made again when next wanted.
+// Its memory is bounded: between frames it drops the oldest images, which are made again when next wanted. What no
+// frame has drawn from for a while, such as the pictures of a closed screen or of the scene before, goes too.
 class Atlas {
  public:
   static constexpr int PAGE_SIDE = 1024;
+  // Two seconds at 60 frames a second.
+  static constexpr std::int64_t UNUSED_FRAMES = 120;
   static constexpr std::size_t MAX_PAGES = 24;
   // A larger image gets a texture to itself.
   static constexpr int MAX_SHARED_SIDE = 768;
@@ -55,7 +58,8 @@ class Atlas {
   // How many images were ever added, and how many pixels of texture are held now.
   std::int64_t AddedCount() const { return addedCount_; }
   std::size_t PixelsHeld() const;
-  // Counts every change to what its textures hold: an image added, a texture made or dropped.
+  // Counts the changes that may alter what a frame drawn before would show: a texture dropped while in use. An image
+  // added is not one, since it only fills space that nothing drew from.
   std::int64_t Changes() const { return changes_; }
 
  private:
@@ -84,7 +88,7 @@ class Atlas {
   Entry AddLarge(const Image& image);
   Sheet& AddPage();
   static std::optional<PixelRect> Reserve(Sheet& page, PixelSize size);
-  void Drop(Sheets& sheets, Sheets::iterator sheet);
+  Sheets::iterator Drop(Sheets& sheets, Sheets::iterator sheet);
 
   Renderer& renderer_;
   Sheets pages_;

@@ -250,6 +250,14 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::WaitUntilDrawn() {
+  SDL_RenderFlush(renderer_);
+  using Finish = void (*)();
+  static const auto finish =
+      SDL_GL_GetCurrentContext() ? reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+  if (finish) finish();
+}
+
 bool SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
   std::optional<SDL_Rect> area;
   if (clip) area = SDL_Rect{clip->x, clip->y, clip->width, clip->height};

@@ -30,6 +30,10 @@ class SdlRenderer final : public Renderer {
   bool KeepsFrame() const override;
   void BeginPart(Rgba background, const PixelRect& part) override;
 
+  // Waits until the driver has drawn all that it was given. Showing a frame in a window waits for that frame, but an
+  // offscreen one may put its frames off, until something such as new pixels for a texture that they use needs them.
+  void WaitUntilDrawn();
+
  private:
   // Whether the window's back buffer still holds the last frame once that is shown.
   enum class Keeping { Never, Always, WhenOneFrameOld };
