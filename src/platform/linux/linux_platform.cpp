@@ -40,8 +40,8 @@ struct LinuxPlatform::Adapters {
   DesktopProtectedStorage protectedStorage{settings.profileFolder};
   SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, WindowPlace::Desktop};
   SdlRenderer renderer{window};
+  SdlAudio audio{resources};  // Before the fonts, so that its module is mapped while they are read.
   SystemFonts fonts{};
-  SdlAudio audio{resources};
   CurlHttpClient http{};
   OpenSslTlsProbe tlsProbe{};
   DesktopAddressOpener addressOpener{settings.walletScheme, UserFolders::Runtime() + "/pages"};
