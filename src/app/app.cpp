@@ -30,7 +30,8 @@ std::string CatalogueAsset() {
 
 // Each may use those above it, up to its own end.
 struct App::Services {
-  explicit Services(ApiSettings settings) : api(std::move(settings)) {}
+  Services(ApiSettings settings, std::future<ZiboMixerStuff> figureData)
+      : api(std::move(settings)), mixer(platform.resources, std::move(figureData)) {}
 
   Platform& platform = Platform::Instance();
   ZiboFormulaHelper formula;
@@ -38,13 +39,13 @@ struct App::Services {
   ZiboSessionHelper session{platform.preferences, platform.protectedStorage};
   APIHelper api;
   ResourceHelper resources{platform.resources, APIHelper::DownloadImage};
-  Mixer mixer{platform.resources};
+  Mixer mixer;
   TimerConstants timers;
   TransitionHelper transitions;
 };
 
-App::App(Engine& engine, ApiSettings settings)
-    : engine_(engine), services_(std::make_unique<Services>(std::move(settings))) {
+App::App(Engine& engine, ApiSettings settings, std::future<ZiboMixerStuff> figureData)
+    : engine_(engine), services_(std::make_unique<Services>(std::move(settings), std::move(figureData))) {
   AddScenes(engine);
 }
 

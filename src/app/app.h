@@ -1,9 +1,11 @@
 // The game on top of an engine and a platform: owns the long-lived services and knows every scene.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "api/api_settings.h"
+#include "figure/mixing/zibo_mixer_stuff.h"
 
 namespace wendle {
 
@@ -11,8 +13,8 @@ class Engine;
 
 class App {
  public:
-  // The caller then loads the first scene.
-  App(Engine& engine, ApiSettings settings);
+  // The caller then loads the first scene. `figureData` is what `Mixer::ReadAhead` has begun to read, if anything.
+  App(Engine& engine, ApiSettings settings, std::future<ZiboMixerStuff> figureData = {});
   // Takes the engine's nodes down first, while the services that they use are still there.
   ~App();
 

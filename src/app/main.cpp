@@ -12,11 +12,13 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/engine.h"
+#include "figure/mixer.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/secret_arguments.h"
 #include "platform/linux/user_folders.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "platform/resource_store.h"
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
@@ -54,13 +56,16 @@ void Play(const Arguments& arguments, const ApiSettings& settings) {
   const bool local = Contains(arguments, std::string("--local"));
   const SystemClock clock;
   Chance chance;
+  // The title shows a figure: its data is read while the window opens.
+  const ResourceStore figureResources(ResourceStore::InstalledRoot());
+  std::future<ZiboMixerStuff> figureData = Mixer::ReadAhead(figureResources);
   LinuxPlatform platform({.application = {.arguments = arguments},
                           .profileFolder = UserFolders::Data() + (local ? "/local" : "/default"),
                           .walletScheme = settings.walletScheme});
   if (local) Platform::Instance().preferences.SetInt("LOCALHOST", 1);
 
   Engine engine(Platform::Instance());
-  const App app(engine, settings);
+  const App app(engine, settings, std::move(figureData));
   const std::string scene = FirstScene(arguments);
   if (!Engine::HasScene(scene)) throw std::runtime_error(Format("There is no scene \"{0}\"", scene));
   Engine::LoadScene(scene);

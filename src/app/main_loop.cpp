@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/engine.h"
 #include "platform/application.h"
 #include "platform/platform.h"
@@ -26,9 +28,13 @@ Stopwatch::duration FramePeriod() {
 void RunMainLoop(Engine& engine) {
   auto previous = Stopwatch::now();
   auto due = previous;
+  bool first = true;
   while (!Engine::IsQuitting()) {
     const auto now = Stopwatch::now();
     engine.Frame(std::min(std::chrono::duration<float>(now - previous).count(), LONGEST_FRAME_SECONDS));
+    // What the start read and let go of, from the texts of the catalogue and the figure data, goes back to the
+    // system once the first picture stands, in every thread's heap.
+    if (std::exchange(first, false)) malloc_trim(0);
     previous = now;
 
     // Counting from when the frame was due keeps the rate exact, though every sleep lasts a little too long.

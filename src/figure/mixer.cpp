@@ -56,6 +56,15 @@ SplatAtlasStuff LoadZiboAtlasStuff(const FigureAssets& assets, std::string_view 
   return stuff;
 }
 
+ZiboMixerStuff ReadMixerStuff(const FigureAssets& assets) {
+  const auto readText = [&](std::string_view kind) {
+    return assets.Read(ResourceKind::Text, fmt::format("{0}/{0}-{1}", Mixer::StuffName, kind));
+  };
+  ZiboMixerStuff stuff;
+  stuff.Load(readText("samples"), readText("animations"));
+  return stuff;
+}
+
 bool BuildInto(RigView& view, std::string_view id, std::string_view genes, float scale) {
   const Zibo2dBuilder* builder = Mixer::Builder();
   if (!builder) return false;
@@ -95,14 +104,15 @@ bool Mixer::SpawnSkeletonAnimation(RigView& view, std::string_view id, std::stri
   return true;
 }
 
+std::future<ZiboMixerStuff> Mixer::ReadAhead(const ResourceStore& resources) {
+  return std::async(std::launch::async, [&resources] { return ReadMixerStuff(FigureAssets(resources)); });
+}
+
 void Mixer::Load() {
-  const auto readText = [this](std::string_view kind) {
-    return assets_.Read(ResourceKind::Text, fmt::format("{0}/{0}-{1}", StuffName, kind));
-  };
   ZiboGenesStuff genesStuff;
-  genesStuff.Load(readText("genes"));
-  ZiboMixerStuff mixerStuff;
-  mixerStuff.Load(readText("samples"), readText("animations"));
+  genesStuff.Load(assets_.Read(ResourceKind::Text, fmt::format("{0}/{0}-genes", StuffName)));
+  // A reading that failed throws here, as one made now would.
+  ZiboMixerStuff mixerStuff = readAhead_.valid() ? readAhead_.get() : ReadMixerStuff(assets_);
   materials_.InstallStuff(ZiboFormType::Normal, LoadZiboAtlasStuff(assets_, SINGLE_ATLAS_TAG), nullptr,
                           std::move(genesStuff), std::move(mixerStuff), LoadZiboMaterials());
   builder_.emplace(materials_);

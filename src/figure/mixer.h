@@ -1,6 +1,7 @@
 // The entry to the figure library: loads the figure data once per run and hands out the builder.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +18,13 @@ class Mixer : public Service<Mixer> {
  public:
   static constexpr std::string_view StuffName = "zibo-2d-v3-stuff";
 
-  explicit Mixer(const ResourceStore& resources) : assets_(resources) {}
+  // Reads the samples and the animations, the most of the figure data, on a thread of its own: a game that shows a
+  // figure at once starts it before it opens its window. The store must outlive the reading.
+  static std::future<ZiboMixerStuff> ReadAhead(const ResourceStore& resources);
+
+  // With `readAhead`, the first `Init` takes what it read rather than reading again.
+  explicit Mixer(const ResourceStore& resources, std::future<ZiboMixerStuff> readAhead = {})
+      : assets_(resources), readAhead_(std::move(readAhead)) {}
 
   // Only the first call loads. A failure is logged, and leaves the run without a builder.
   static void Init();
@@ -36,6 +43,7 @@ class Mixer : public Service<Mixer> {
   void Load();
 
   FigureAssets assets_;
+  std::future<ZiboMixerStuff> readAhead_;
   bool initialized_ = false;
   ZiboMixerMaterials materials_;
   std::optional<Zibo2dBuilder> builder_;

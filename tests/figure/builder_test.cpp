@@ -35,6 +35,24 @@ TEST_F(Builder, IsMissingBeforeInitAndAfterAFailedOne) {
   EXPECT_EQ(CountLogged("Mixer is not initialzed. Please call Mixer.Init() first!"), 1);
 }
 
+TEST(FigureReadAhead, BuildsAsAReadingAtInitDoesAndKeepsAFailureForWhoeverTakesIt) {
+  const auto build = [](bool readAhead) {
+    const TinyLibrary library(readAhead);
+    Mixer::Init();
+    const auto bird = Mixer::Builder()->BuildFigureFromGene("1", TinyLibrary::Genes(true), {}, 1, true);
+    if (!bird.skeletonDataAsset) return std::string("nothing");
+    return bird.adultCombo.At("body") + " " + std::to_string(bird.skeletonDataAsset->slots.size());
+  };
+  const std::string readAtInit = build(false);
+  EXPECT_NE(readAtInit, "nothing");
+  EXPECT_EQ(build(true), readAtInit);
+
+  const TemporaryFolder empty;
+  const ResourceStore nothing(empty.Path());
+  std::future<ZiboMixerStuff> reading = Mixer::ReadAhead(nothing);
+  EXPECT_THROW(reading.get(), std::runtime_error);
+}
+
 TEST_F(Builder, TheShiftMaskRunsFromTheBodyDownToTheMouth) {
   const auto beast = Build("not genes");
   EXPECT_EQ(ColorOf(beast, "body"), Palette(0, 2));

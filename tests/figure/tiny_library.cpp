@@ -97,7 +97,7 @@ constexpr const char* ANIMATIONS = R"({"version": 1, "items": {
 
 }  // namespace
 
-TinyLibrary::TinyLibrary() {
+TinyLibrary::TinyLibrary(bool readAhead) {
   Write(fmt::format("{}zibo-2d-v3-stuff-genes.json", STUFF), GenesTables());
   Write(fmt::format("{}zibo-2d-v3-stuff-samples.json", STUFF), Samples());
   Write(fmt::format("{}zibo-2d-v3-stuff-animations.json", STUFF), ANIMATIONS);
@@ -119,6 +119,7 @@ TinyLibrary::TinyLibrary() {
     Write(fmt::format("{}_SkeletonData.json", path), skeleton);
     Write(fmt::format("{}_Material.json", path), R"({"shader": "Skeleton/Interface"})");
   }
+  mixer_.emplace(resources_, readAhead ? Mixer::ReadAhead(resources_) : std::future<ZiboMixerStuff>());
 }
 
 void TinyLibrary::Write(const std::string& path, const std::string& text) const {

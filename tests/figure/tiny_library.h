@@ -1,6 +1,7 @@
 // The least figure data that builds: one class's parts, three bodies, an accessory for two slots and a monster.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "figure/genes/body_structure.h"
@@ -11,7 +12,8 @@ namespace wendle {
 
 class TinyLibrary {
  public:
-  TinyLibrary();
+  // With `readAhead`, the figure data is read on a thread of its own from the moment the files are there.
+  explicit TinyLibrary(bool readAhead = false);
 
   void Write(const std::string& path, const std::string& text) const;
 
@@ -21,7 +23,7 @@ class TinyLibrary {
  private:
   TemporaryFolder folder_;
   ResourceStore resources_{folder_.Path()};
-  Mixer mixer_{resources_};
+  std::optional<Mixer> mixer_;
 };
 
 // The name under which the slot's present attachment is filed; empty when it shows nothing.

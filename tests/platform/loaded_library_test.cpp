@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include "base/files.h"
 #include "platform/linux/loaded_library.h"
+#include "platform/sdl/loadable/sound_mixer.h"
 #include "support/base/test_environment.h"
+#include "support/platform/real_system.h"
 
 namespace wendle {
 namespace {
@@ -28,6 +32,27 @@ TEST(LoadedLibraries, AMissingOneIsToldOnceAndFindsNothing) {
   EXPECT_FALSE(missing.Available());
   EXPECT_EQ(CountLogged("No libwendle-nowhere.so.7"), 1);
   EXPECT_EQ(CountLogged("the sky is not available."), 1);
+}
+
+TEST(LoadedLibraries, APreparedOneIsMappedBeforeItsFirstUseWhichAloneIsLogged) {
+  const std::string file = ProgramFolder() + "/" + SoundModule::FILE;
+  const auto mapped = [&] { return dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+  LoadedLibrary module(file, "the test");
+  module.Prepare();
+  EXPECT_TRUE(WaitUntil(mapped));
+  EXPECT_EQ(CountLogged("libwendle-sound.so"), 0);
+
+  EXPECT_NE(module.Find<SoundModule::Open>(SoundModule::OPEN), nullptr);
+  EXPECT_EQ(CountLogged("Loaded " + file + " for the test."), 1);
+}
+
+TEST(LoadedLibraries, APreparedMissingOneIsToldOnceOnFirstUse) {
+  LoadedLibrary missing("libwendle-nowhere.so.7", "the sky");
+  missing.Prepare();
+  missing.Prepare();
+  EXPECT_EQ(missing.Find<void()>("anything"), nullptr);
+  EXPECT_FALSE(missing.Available());
+  EXPECT_EQ(CountLogged("No libwendle-nowhere.so.7"), 1);
 }
 
 }  // namespace

@@ -145,21 +145,25 @@ struct CurlHttpClient::Connections {
   CHandle<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
 };
 
-CurlHttpClient::CurlHttpClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  connections_ = std::make_unique<Connections>();
-}
+// The TLS library is started with the first request: the title sends none, and need not wait for it.
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() {
+  if (!connections_) return;
   connections_.reset();
   curl_global_cleanup();
 }
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
+  if (!connections_) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    connections_ = std::make_unique<Connections>();
+  }
   return std::make_unique<CurlTransfer>(connections_->multi.get(), std::move(request));
 }
 
 void CurlHttpClient::Update() {
+  if (!connections_) return;
   CURLM* multi = connections_->multi.get();
   int remaining = 0;
   curl_multi_perform(multi, &remaining);

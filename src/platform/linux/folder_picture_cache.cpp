@@ -1,7 +1,11 @@
 #include "platform/linux/folder_picture_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "base/encoding.h"
 #include "base/files.h"
 #include "platform/image_codec.h"
+#include "platform/linux/descriptor.h"
 
 namespace wendle {
 namespace {
@@ -27,6 +32,19 @@ void AppendNumber(std::string& bytes, std::uint32_t number) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(number >> (8 * i) & 0xff));
 }
 
+// False when the file ends or fails first.
+bool ReadWhole(int file, void* into, std::size_t bytes) {
+  auto* at = static_cast<char*>(into);
+  while (bytes > 0) {
+    const ssize_t read = ::read(file, at, bytes);
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) return false;
+    at += read;
+    bytes -= static_cast<std::size_t>(read);
+  }
+  return true;
+}
+
 bool FitsSide(std::uint32_t side) { return side >= 1 && side <= static_cast<std::uint32_t>(ImageCodec::MAX_SIDE); }
 
 }  // namespace
@@ -35,19 +53,21 @@ FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBy
   TrimToSize(mostBytes);
 }
 
+// The pixels are read straight into the image: a picture as large as the window is not held twice on its way.
 std::optional<Image> FolderPictureCache::Find(std::string_view key) {
   const std::string path = PathOf(key);
-  const std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) return std::nullopt;
-  const std::string_view view = *bytes;
-  if (view.size() >= HEADER_BYTES && view.starts_with(MAGIC)) {
-    const std::uint32_t width = ReadNumber(view.substr(MAGIC.size()));
-    const std::uint32_t height = ReadNumber(view.substr(MAGIC.size() + sizeof(std::uint32_t)));
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen()) return std::nullopt;
+  struct stat status {};
+  std::string header(HEADER_BYTES, '\0');
+  if (fstat(file.Number(), &status) == 0 && ReadWhole(file.Number(), header.data(), header.size()) &&
+      std::string_view(header).starts_with(MAGIC)) {
+    const std::uint32_t width = ReadNumber(std::string_view(header).substr(MAGIC.size()));
+    const std::uint32_t height = ReadNumber(std::string_view(header).substr(MAGIC.size() + sizeof(std::uint32_t)));
     if (FitsSide(width) && FitsSide(height) &&
-        view.size() == HEADER_BYTES + std::size_t{width} * height * sizeof(Rgba)) {
+        static_cast<std::uintmax_t>(status.st_size) == HEADER_BYTES + std::uintmax_t{width} * height * sizeof(Rgba)) {
       Image image(static_cast<int>(width), static_cast<int>(height));
-      std::memcpy(image.pixels.data(), view.data() + HEADER_BYTES, view.size() - HEADER_BYTES);
-      return image;
+      if (ReadWhole(file.Number(), image.pixels.data(), image.pixels.size() * sizeof(Rgba))) return image;
     }
   }
   std::error_code ignored;

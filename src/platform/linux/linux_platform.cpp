@@ -1,6 +1,7 @@
 #include "platform/linux/linux_platform.h"
 
 #include "base/files.h"
+#include "base/format.h"
 #include "platform/curl/curl_http_client.h"
 #include "platform/driver_leaks.h"
 #include "platform/freetype/system_fonts.h"
@@ -30,6 +31,15 @@ constexpr const char* ICON = "UI/AppIcon";
 constexpr const char* WINDOW_PLACEMENT_KEY = "WINDOW_PLACEMENT";
 constexpr PixelSize ICON_SIZE{128, 128};
 
+// Drawn once, and then found in the cache under the key that the game's own pictures use.
+std::optional<Image> IconOf(std::string_view svg, PictureCache& cache) {
+  const std::string key = Format("{0}x{1}\n{2}", ICON_SIZE.width, ICON_SIZE.height, svg);
+  if (auto found = cache.Find(key)) return found;
+  std::optional<Image> icon = ImageCodec::RasterizeSvg(svg, ICON_SIZE);
+  if (icon && !icon->Empty()) cache.Store(key, *icon);
+  return icon;
+}
+
 }  // namespace
 
 struct LinuxPlatform::Adapters {
@@ -40,8 +50,8 @@ struct LinuxPlatform::Adapters {
   DesktopProtectedStorage protectedStorage{settings.profileFolder};
   SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, WindowPlace::Desktop};
   SdlRenderer renderer{window};
+  SdlAudio audio{resources};  // Before the fonts, so that its module is mapped while they are read.
   SystemFonts fonts{};
-  SdlAudio audio{resources};
   CurlHttpClient http{};
   OpenSslTlsProbe tlsProbe{};
   DesktopAddressOpener addressOpener{settings.walletScheme, UserFolders::Runtime() + "/pages"};
@@ -61,7 +71,7 @@ LinuxPlatform::LinuxPlatform(Settings settings) {
   const IgnoreDriverLeaks ignoreDriverLeaks;
   adapters_ = std::make_unique<Adapters>(std::move(settings));
   const std::string svg = adapters_->resources.Read(ResourceKind::Picture, ICON).value_or("");
-  if (auto icon = ImageCodec::RasterizeSvg(svg, ICON_SIZE)) adapters_->window.SetIcon(std::move(*icon));
+  if (auto icon = IconOf(svg, adapters_->pictureCache)) adapters_->window.SetIcon(std::move(*icon));
   const auto placement = WindowPlacement::Parse(adapters_->preferences.GetString(WINDOW_PLACEMENT_KEY));
   if (placement) adapters_->window.Restore(*placement);
 }

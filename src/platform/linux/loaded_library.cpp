@@ -11,11 +11,20 @@ LoadedLibrary::LoadedLibrary(std::string file, std::string purpose)
     : file_(std::move(file)), purpose_(std::move(purpose)) {}
 
 // The library stays mapped: what it started (threads, handlers at exit) may outlive this object.
-LoadedLibrary::~LoadedLibrary() = default;
+LoadedLibrary::~LoadedLibrary() {
+  if (preparing_.joinable()) preparing_.join();
+}
+
+void LoadedLibrary::Prepare() {
+  if (tried_ || preparing_.joinable()) return;
+  // The loader counts the openings: this one keeps the library mapped, and the next one only finds it.
+  preparing_ = std::thread([file = file_] { dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); });
+}
 
 bool LoadedLibrary::Available() {
   if (tried_) return handle_ != nullptr;
   tried_ = true;
+  if (preparing_.joinable()) preparing_.join();
   handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle_) {
     Log::Info(Format("Loaded {0} for {1}.", file_, purpose_));

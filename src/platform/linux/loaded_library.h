@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 namespace wendle {
 
@@ -14,6 +15,10 @@ class LoadedLibrary {
 
   LoadedLibrary(const LoadedLibrary&) = delete;
   LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  // Maps the library and what it needs on a thread of its own, so that the first call finds it ready rather than
+  // stall the frame. It says nothing: the first call still logs what was opened.
+  void Prepare();
 
   // Opens the library on the first call, and says so in the log, or that it is missing. It is tried only once.
   bool Available();
@@ -31,6 +36,7 @@ class LoadedLibrary {
   std::string purpose_;
   void* handle_ = nullptr;
   bool tried_ = false;
+  std::thread preparing_;
 };
 
 }  // namespace wendle

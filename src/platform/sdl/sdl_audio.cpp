@@ -1,85 +1,117 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <map>
 
+#include "base/files.h"
 #include "base/log.h"
-#include "platform/c_handle.h"
 #include "platform/resource_store.h"
+#include "platform/sdl/loadable/sound_mixer.h"
 #include "platform/sdl/sdl_subsystem.h"
 
 namespace wendle {
-namespace {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int STEREO = 2;
-constexpr int BUFFER_SAMPLES = 1024;
-constexpr int VOICES = 24;
-constexpr int ANY_VOICE = -1;
-constexpr int FOREVER = -1;
-
-}  // namespace
-
+// The module's functions on an open device.
 class SdlAudio::Mixer {
  public:
-  explicit Mixer(const ResourceStore& resources)
-      : resources_(resources),
-        open_(audio_.IsRunning() && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
-    if (open_) Mix_AllocateChannels(VOICES);
+  struct Functions {
+    SoundModule::Close* close = nullptr;
+    SoundModule::PlaySound* playSound = nullptr;
+    SoundModule::PlayMusic* playMusic = nullptr;
+    SoundModule::StopMusic* stopMusic = nullptr;
+    SoundModule::HasMusicEnded* hasMusicEnded = nullptr;
+    SoundModule::SetVolume* setVolume = nullptr;
+
+    bool Complete() const { return close && playSound && playMusic && stopMusic && hasMusicEnded && setVolume; }
+  };
+
+  // Null without a sound device, or with a module that lacks a function.
+  static std::unique_ptr<Mixer> Open(LoadedLibrary& module, const ResourceStore& resources) {
+    const Functions functions{.close = module.Find<SoundModule::Close>(SoundModule::CLOSE),
+                              .playSound = module.Find<SoundModule::PlaySound>(SoundModule::PLAY_SOUND),
+                              .playMusic = module.Find<SoundModule::PlayMusic>(SoundModule::PLAY_MUSIC),
+                              .stopMusic = module.Find<SoundModule::StopMusic>(SoundModule::STOP_MUSIC),
+                              .hasMusicEnded = module.Find<SoundModule::HasMusicEnded>(SoundModule::HAS_MUSIC_ENDED),
+                              .setVolume = module.Find<SoundModule::SetVolume>(SoundModule::SET_VOLUME)};
+    auto* const open = module.Find<SoundModule::Open>(SoundModule::OPEN);
+    if (!open || !functions.Complete()) return nullptr;
+    auto mixer = std::unique_ptr<Mixer>(new Mixer(functions, resources));
+    if (mixer->audio_.IsRunning()) mixer->device_ = open();
+    if (!mixer->device_) return nullptr;
+    return mixer;
   }
 
   ~Mixer() {
-    music_.reset();
-    sounds_.clear();
-    if (open_) Mix_CloseAudio();
-    Mix_Quit();
+    if (device_) functions_.close(device_);
   }
 
-  bool IsOpen() const { return open_; }
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
 
   void PlaySound(std::string_view name) {
     auto sound = sounds_.find(name);
-    if (sound == sounds_.end()) sound = sounds_.emplace(name, Load("Sounds/" + std::string(name), Mix_LoadWAV)).first;
-    if (sound->second) Mix_PlayChannel(ANY_VOICE, sound->second.get(), 0);
+    if (sound == sounds_.end()) sound = sounds_.emplace(name, FileOf("Sounds/" + std::string(name))).first;
+    if (sound->second.empty()) return;
+    if (!functions_.playSound(device_, sound->second.c_str())) {
+      Log::Warning("Cannot load the sound Sounds/" + std::string(name) + ".");
+      sound->second.clear();
+    }
   }
 
   void PlayMusic(const std::string& track, bool loop) {
-    music_.reset(Load("Music/" + track, Mix_LoadMUS));
-    if (music_ && Mix_PlayMusic(music_.get(), loop ? FOREVER : 1) != 0) StopMusic();
+    const std::string file = FileOf("Music/" + track);
+    if (file.empty()) {
+      StopMusic();
+    } else if (!functions_.playMusic(device_, file.c_str(), loop)) {
+      Log::Warning("Cannot load the sound Music/" + track + ".");
+    }
   }
 
-  void StopMusic() { music_.reset(); }
-  bool HasMusicEnded() const { return music_ && Mix_PlayingMusic() == 0; }
+  void StopMusic() { functions_.stopMusic(device_); }
+  bool HasMusicEnded() const { return functions_.hasMusicEnded(device_); }
+
+  void SetVolume(AudioBus bus, float volume) {
+    functions_.setVolume(device_, bus == AudioBus::Music ? SoundModule::Bus::Music : SoundModule::Bus::Effects, volume);
+  }
 
  private:
-  template <typename T>
-  T* Load(const std::string& path, T* (*load)(const char*)) const {
+  Mixer(Functions functions, const ResourceStore& resources) : functions_(functions), resources_(resources) {}
+
+  // Empty, and said so, for a file that the resources lack.
+  std::string FileOf(const std::string& path) const {
     const auto file = resources_.Find(ResourceKind::Sound, path);
-    T* loaded = file ? load(file->c_str()) : nullptr;
-    if (!loaded) Log::Warning("Cannot load the sound " + path + ".");
-    return loaded;
+    if (!file) Log::Warning("Cannot load the sound " + path + ".");
+    return file ? file->string() : "";
   }
 
+  Functions functions_;
   const ResourceStore& resources_;
   SdlSubsystem audio_{SDL_INIT_AUDIO};
-  bool open_;
-  std::map<std::string, CHandle<Mix_Chunk, Mix_FreeChunk>, std::less<>> sounds_;  // Null for one that did not load.
-  CHandle<Mix_Music, Mix_FreeMusic> music_;
+  SoundModule::Device* device_ = nullptr;
+  std::map<std::string, std::string, std::less<>> sounds_;  // The file of each sound, empty for one that did not load.
 };
 
-SdlAudio::SdlAudio(const ResourceStore& resources) : mixer_(std::make_unique<Mixer>(resources)) {
-  if (mixer_->IsOpen()) return;
-  mixer_.reset();
-  Log::Info("There is no sound device; the game will be silent.");
+SdlAudio::SdlAudio(const ResourceStore& resources)
+    : resources_(resources), module_(ProgramFolder() + "/" + SoundModule::FILE, "playing sounds and music") {
+  module_.Prepare();
 }
 
 SdlAudio::~SdlAudio() = default;
 
+SdlAudio::Mixer* SdlAudio::OpenMixer() {
+  if (std::exchange(tried_, true)) return mixer_.get();
+  mixer_ = Mixer::Open(module_, resources_);
+  if (!mixer_) {
+    Log::Info("There is no sound device; the game will be silent.");
+    return nullptr;
+  }
+  for (const auto& [bus, volume] : volumes_) mixer_->SetVolume(bus, volume);
+  return mixer_.get();
+}
+
 void SdlAudio::PlaySound(std::string_view name) {
-  if (mixer_) mixer_->PlaySound(name);
+  if (Mixer* mixer = OpenMixer()) mixer->PlaySound(name);
 }
 
 void SdlAudio::StartPlaylist(std::vector<std::string> tracks, std::string_view firstTrack) {
@@ -97,19 +129,18 @@ void SdlAudio::StopPlaylist() {
 std::string SdlAudio::CurrentTrack() const { return playlist_.empty() ? "" : playlist_[current_]; }
 
 void SdlAudio::SetVolume(AudioBus bus, float volume) {
-  if (!mixer_) return;
-  const int level = static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
-  bus == AudioBus::Music ? Mix_VolumeMusic(level) : Mix_Volume(ANY_VOICE, level);
+  volumes_[bus] = volume;
+  if (mixer_) mixer_->SetVolume(bus, volume);
 }
 
 void SdlAudio::Update() {
-  if (!mixer_ || !mixer_->HasMusicEnded()) return;
+  if (!mixer_ || playlist_.empty() || !mixer_->HasMusicEnded()) return;
   current_ = (current_ + 1) % playlist_.size();
   PlayCurrentTrack();
 }
 
 void SdlAudio::PlayCurrentTrack() {
-  if (mixer_) mixer_->PlayMusic(playlist_[current_], /*loop=*/playlist_.size() == 1);
+  if (Mixer* mixer = OpenMixer()) mixer->PlayMusic(playlist_[current_], /*loop=*/playlist_.size() == 1);
 }
 
 }  // namespace wendle

@@ -1,9 +1,13 @@
-// Sounds and music on SDL's mixer.
+// Sounds and music on SDL's mixer, which lies in a module of its own. The module is mapped on a thread of its own as
+// the adapter is made, and the device opened on the first sound or song, which waits for the module if need be.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/audio.h"
+#include "platform/linux/loaded_library.h"
 
 namespace wendle {
 
@@ -24,9 +28,15 @@ class SdlAudio final : public Audio {
  private:
   class Mixer;
 
+  // Null without the module or without a sound device. Opens them on the first call.
+  Mixer* OpenMixer();
   void PlayCurrentTrack();
 
-  std::unique_ptr<Mixer> mixer_;  // Null without a sound device.
+  const ResourceStore& resources_;
+  LoadedLibrary module_;
+  std::unique_ptr<Mixer> mixer_;
+  bool tried_ = false;
+  std::map<AudioBus, float> volumes_;  // As set before the device was open.
   std::vector<std::string> playlist_;
   std::size_t current_ = 0;
 };
