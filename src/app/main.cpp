@@ -91,6 +91,7 @@ void Run(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   try {
+    wendle::LinuxPlatform::PrepareProcess();
     wendle::Run(wendle::TakeArguments({argv + std::min(argc, 1), argv + argc}));
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -63,6 +63,8 @@ struct LinuxPlatform::Adapters {
                      window, audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras, pictureCache}};
 };
 
+void LinuxPlatform::PrepareProcess() { PrepareSoftwareDrawing(); }
+
 bool LinuxPlatform::HandOverDeepLink(const std::vector<std::string>& arguments) {
   return SocketDeepLinks::HandOver(UserFolders::Runtime(), SocketDeepLinks::FindLink(arguments));
 }

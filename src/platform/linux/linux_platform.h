@@ -20,6 +20,9 @@ class LinuxPlatform {
   // When the arguments hold a deep link and a game is running, passes the link on: this copy then has nothing to do.
   static bool HandOverDeepLink(const std::vector<std::string>& arguments);
 
+  // Settles what the adapters read from the process's environment: the first thing a program does, before any thread.
+  static void PrepareProcess();
+
   // Opens the window. Throws `std::runtime_error` when that cannot be done.
   explicit LinuxPlatform(Settings settings);
   ~LinuxPlatform();

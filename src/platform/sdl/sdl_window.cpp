@@ -55,11 +55,9 @@ constexpr auto KEY_BINDINGS = std::to_array<KeyBinding>({
 
 // Without a graphics card, OpenGL draws with a thread for every core. A frame that redraws only what moved fills a few
 // small rectangles, which so many threads share out at more cost than the filling; a few fill a whole window in time.
-// A player's own setting stands. This runs before any thread of ours.
 constexpr const char* SOFTWARE_DRAWING_THREADS = "4";
 
 SdlSubsystem StartVideo(WindowPlace place) {
-  setenv("LP_NUM_THREADS", SOFTWARE_DRAWING_THREADS, 0);
   if (place == WindowPlace::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger acts as the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -112,6 +110,9 @@ bool ShowsNothing(const char* driver) {
 }
 
 }  // namespace
+
+// A player's own setting stands.
+void PrepareSoftwareDrawing() { setenv("LP_NUM_THREADS", SOFTWARE_DRAWING_THREADS, 0); }
 
 SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place) : video_(StartVideo(place)) {
   if (place == WindowPlace::Desktop && video_.IsRunning() && ShowsNothing(SDL_GetCurrentVideoDriver())) {

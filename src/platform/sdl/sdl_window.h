@@ -15,6 +15,9 @@ namespace wendle {
 
 enum class WindowPlace { Desktop, Offscreen };
 
+// Sets what the software OpenGL reads from the environment. It changes the environment, so it runs before any thread.
+void PrepareSoftwareDrawing();
+
 // Where the window stands and how large it is, in the desktop's points, so that the next run opens it there again.
 struct WindowPlacement {
   int x = 0;
