@@ -26,6 +26,9 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+// The frames are drawn with as many threads as the game chooses for itself, which must be set before any thread starts.
+[[maybe_unused]] const bool DRAWS_AS_THE_GAME = (PrepareSoftwareDrawing(), true);
+
 // The processor time of all the program's threads, the renderer's among them, in milliseconds.
 double ProcessorMs() {
   timespec now{};

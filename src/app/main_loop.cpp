@@ -4,10 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include <malloc.h>
-
 #include "engine/engine.h"
 #include "platform/application.h"
+#include "platform/memory.h"
 #include "platform/platform.h"
 
 namespace wendle {
@@ -34,7 +33,7 @@ void RunMainLoop(Engine& engine) {
     engine.Frame(std::min(std::chrono::duration<float>(now - previous).count(), LONGEST_FRAME_SECONDS));
     // What the start read and let go of, from the texts of the catalogue and the figure data, goes back to the
     // system once the first picture stands, in every thread's heap.
-    if (std::exchange(first, false)) malloc_trim(0);
+    if (std::exchange(first, false)) ReturnFreedMemory();
     previous = now;
 
     // Counting from when the frame was due keeps the rate exact, though every sleep lasts a little too long.

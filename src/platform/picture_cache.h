@@ -20,6 +20,9 @@ class PictureCache {
   virtual void Store(std::string_view key, const Image& image) = 0;
 };
 
+// Draws vector art as large as fits into `box`, or finds it in the cache when some start before drew it at that size.
+std::optional<Image> RasterizeSvgCached(PictureCache& cache, std::string_view svg, PixelSize box);
+
 // Keeps them only while it lives.
 class MemoryPictureCache final : public PictureCache {
  public:

@@ -243,8 +243,8 @@ TEST_F(DrawingTest, AKeptFrameIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole)
 }
 
 // A picture that floats slowly keeps its place on whole pixels, and the kept frame is redrawn for it only when it has
-// reached the next one; then it comes out sharp, with no column of red and black mixed. Its size is not a whole number
-// of pixels, so that its far corners carry the rounding errors of its movement.
+// reached the next one. Its size is not a whole number of pixels, so that its far corners carry the rounding errors of
+// its movement.
 TEST_F(DrawingTest, APictureThatFloatsIsRedrawnOnlyWhenItReachesTheNextPixel) {
   const IgnoreDriverLeaks ignoreDriverLeaks;
   // At this size a canvas unit is two thirds of a pixel, which no float holds exactly.

@@ -38,6 +38,8 @@ TEST_F(Builder, IsMissingBeforeInitAndAfterAFailedOne) {
 TEST(FigureReadAhead, BuildsAsAReadingAtInitDoesAndKeepsAFailureForWhoeverTakesIt) {
   const auto build = [](bool readAhead) {
     const TinyLibrary library(readAhead);
+    // What was read ahead is what counts: a second reading would find nothing it could read.
+    if (readAhead) library.Write("zibo-2d-v3-stuff/zibo-2d-v3-stuff-samples.json", "{");
     Mixer::Init();
     const auto bird = Mixer::Builder()->BuildFigureFromGene("1", TinyLibrary::Genes(true), {}, 1, true);
     if (!bird.skeletonDataAsset) return std::string("nothing");
@@ -49,8 +51,11 @@ TEST(FigureReadAhead, BuildsAsAReadingAtInitDoesAndKeepsAFailureForWhoeverTakesI
 
   const TemporaryFolder empty;
   const ResourceStore nothing(empty.Path());
-  std::future<ZiboMixerStuff> reading = Mixer::ReadAhead(nothing);
-  EXPECT_THROW(reading.get(), std::runtime_error);
+  const Mixer failing(nothing, Mixer::ReadAhead(nothing));
+  ExpectError("Cannot load the figure data");
+  Mixer::Init();
+  EXPECT_EQ(Mixer::Builder(), nullptr);
+  EXPECT_EQ(CountLogged("Cannot load"), 1);
 }
 
 TEST_F(Builder, TheShiftMaskRunsFromTheBodyDownToTheMouth) {

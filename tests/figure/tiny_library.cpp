@@ -119,7 +119,12 @@ TinyLibrary::TinyLibrary(bool readAhead) {
     Write(fmt::format("{}_SkeletonData.json", path), skeleton);
     Write(fmt::format("{}_Material.json", path), R"({"shader": "Skeleton/Interface"})");
   }
-  mixer_.emplace(resources_, readAhead ? Mixer::ReadAhead(resources_) : std::future<ZiboMixerStuff>());
+  std::future<ZiboMixerStuff> reading;
+  if (readAhead) {
+    reading = Mixer::ReadAhead(resources_);
+    reading.wait();  // So that a test may change the files afterwards and tell a second reading from this one.
+  }
+  mixer_.emplace(resources_, std::move(reading));
 }
 
 void TinyLibrary::Write(const std::string& path, const std::string& text) const {

@@ -12,7 +12,8 @@ namespace wendle {
 
 class TinyLibrary {
  public:
-  // With `readAhead`, the figure data is read on a thread of its own from the moment the files are there.
+  // With `readAhead`, the figure data is read on a thread of its own from the moment the files are there, and has been
+  // read when this returns.
   explicit TinyLibrary(bool readAhead = false);
 
   void Write(const std::string& path, const std::string& text) const;

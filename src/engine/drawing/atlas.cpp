@@ -59,8 +59,12 @@ void Atlas::BeginFrame() {
     largePixels -= Area(*(*stalest)->texture);
     Drop(large_, stalest);
   }
-  // A texture's pixels are large blocks, which the allocator would otherwise keep for itself.
-  if (pages_.size() + large_.size() < sheetsBefore) ReturnFreedMemory();
+  // A texture's pixels are large blocks, which the allocator would otherwise keep for itself. Handing them back walks
+  // all the free memory, so it is done at most once in a while: a camera's pictures come and go every frame.
+  if (pages_.size() + large_.size() < sheetsBefore && frame_ >= lastReturned_ + UNUSED_FRAMES) {
+    ReturnFreedMemory();
+    lastReturned_ = frame_;
+  }
   ++frame_;
 }
 

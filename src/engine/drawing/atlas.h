@@ -95,6 +95,7 @@ class Atlas {
   Sheets large_;
   std::unordered_map<AtlasKey, Entry, KeyHash> entries_;
   std::int64_t frame_ = 0;
+  std::int64_t lastReturned_ = -UNUSED_FRAMES;  // When freed memory was last handed back.
   std::int64_t addedCount_ = 0;
   std::int64_t changes_ = 0;
 };

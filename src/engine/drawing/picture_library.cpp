@@ -1,7 +1,5 @@
 #include "engine/drawing/picture_library.h"
 
-#include <fmt/core.h>
-
 #include "platform/image_codec.h"
 #include "platform/picture_cache.h"
 #include "platform/resource_store.h"
@@ -33,12 +31,7 @@ PictureLibrary::Source PictureLibrary::FromBitmap(Image bitmap) {
 
 std::optional<Image> PictureLibrary::RasterizeSvg(std::string_view svg, PixelSize box) {
   if (!Exists()) return ImageCodec::RasterizeSvg(svg, box);
-  PictureCache& cache = Instance().cache_;
-  const std::string key = fmt::format("{}x{}\n{}", box.width, box.height, svg);
-  if (auto found = cache.Find(key)) return found;
-  std::optional<Image> image = ImageCodec::RasterizeSvg(svg, box);
-  if (image && !image->Empty()) cache.Store(key, *image);
-  return image;
+  return RasterizeSvgCached(Instance().cache_, svg, box);
 }
 
 PictureLibrary::Source PictureLibrary::Load(std::string_view path) {

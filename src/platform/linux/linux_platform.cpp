@@ -31,15 +31,6 @@ constexpr const char* ICON = "UI/AppIcon";
 constexpr const char* WINDOW_PLACEMENT_KEY = "WINDOW_PLACEMENT";
 constexpr PixelSize ICON_SIZE{128, 128};
 
-// Drawn once, and then found in the cache under the key that the game's own pictures use.
-std::optional<Image> IconOf(std::string_view svg, PictureCache& cache) {
-  const std::string key = Format("{0}x{1}\n{2}", ICON_SIZE.width, ICON_SIZE.height, svg);
-  if (auto found = cache.Find(key)) return found;
-  std::optional<Image> icon = ImageCodec::RasterizeSvg(svg, ICON_SIZE);
-  if (icon && !icon->Empty()) cache.Store(key, *icon);
-  return icon;
-}
-
 }  // namespace
 
 struct LinuxPlatform::Adapters {
@@ -73,7 +64,8 @@ LinuxPlatform::LinuxPlatform(Settings settings) {
   const IgnoreDriverLeaks ignoreDriverLeaks;
   adapters_ = std::make_unique<Adapters>(std::move(settings));
   const std::string svg = adapters_->resources.Read(ResourceKind::Picture, ICON).value_or("");
-  if (auto icon = IconOf(svg, adapters_->pictureCache)) adapters_->window.SetIcon(std::move(*icon));
+  if (auto icon = RasterizeSvgCached(adapters_->pictureCache, svg, ICON_SIZE))
+    adapters_->window.SetIcon(std::move(*icon));
   const auto placement = WindowPlacement::Parse(adapters_->preferences.GetString(WINDOW_PLACEMENT_KEY));
   if (placement) adapters_->window.Restore(*placement);
 }

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "platform/driver_leaks.h"
 
 namespace wendle {
 
@@ -18,7 +19,10 @@ LoadedLibrary::~LoadedLibrary() {
 void LoadedLibrary::Prepare() {
   if (tried_ || preparing_.joinable()) return;
   // The loader counts the openings: this one keeps the library mapped, and the next one only finds it.
-  preparing_ = std::thread([file = file_] { dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); });
+  preparing_ = std::thread([file = file_] {
+    const IgnoreDriverLeaks ignoreDriverLeaks;  // It covers this thread only.
+    dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  });
 }
 
 bool LoadedLibrary::Available() {

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "platform/driver_leaks.h"
 #include "platform/resource_store.h"
 #include "platform/sdl/loadable/sound_mixer.h"
 #include "platform/sdl/sdl_subsystem.h"
@@ -101,7 +102,10 @@ SdlAudio::~SdlAudio() = default;
 
 SdlAudio::Mixer* SdlAudio::OpenMixer() {
   if (std::exchange(tried_, true)) return mixer_.get();
-  mixer_ = Mixer::Open(module_, resources_);
+  {
+    const IgnoreDriverLeaks ignoreDriverLeaks;
+    mixer_ = Mixer::Open(module_, resources_);
+  }
   if (!mixer_) {
     Log::Info("There is no sound device; the game will be silent.");
     return nullptr;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/c_handle.h"
+
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
@@ -16,13 +18,8 @@ constexpr int VOICES = 24;
 constexpr int ANY_VOICE = -1;
 constexpr int FOREVER = -1;
 
-template <typename T, void (*Free)(T*)>
-struct Freeing {
-  void operator()(T* handle) const { Free(handle); }
-};
-
-using Chunk = std::unique_ptr<Mix_Chunk, Freeing<Mix_Chunk, Mix_FreeChunk>>;
-using Music = std::unique_ptr<Mix_Music, Freeing<Mix_Music, Mix_FreeMusic>>;
+using Chunk = wendle::CHandle<Mix_Chunk, Mix_FreeChunk>;
+using Music = wendle::CHandle<Mix_Music, Mix_FreeMusic>;
 
 }  // namespace
 
