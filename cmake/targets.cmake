@@ -27,6 +27,16 @@ function(wendle_library name folder)
   endif()
 endfunction()
 
+# A module that the game opens itself, in lib/wendle beside bin: the only part that links `package`.
+function(wendle_module name source package)
+  add_library(${name} MODULE ${source})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${package})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/wendle
+                                           CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  install(TARGETS ${name} LIBRARY DESTINATION lib/wendle)
+endfunction()
+
 # A program that is installed with the game: a folder's main.cpp and the libraries that follow.
 function(wendle_program name folder)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)

@@ -87,6 +87,18 @@ void ShowChangedItems(ObtainedController& popup, const Ref<GenericItemResponseDa
   popup.DisplayObtainedPanel();
 }
 
+// The end of an upgrade or a salvage: the account's new amounts, the items read again, and then what came of it.
+void ReloadAndShowChangedItems(ServerAction<GenericItemResponse>& action, ZiboLobbyController& lobby, bool withGrade) {
+  auto& applied = action.RequireData().Then(
+      [](const GenericItemResponse& reply) { LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data); });
+  ReloadItemsAfter(applied, lobby, {.refresh = CHANGED_SCOPES})
+      .CloseKey()
+      .Then([&lobby, withGrade](const GenericItemResponse& reply) {
+        ShowChangedItems(*lobby.obtainedController, reply.data, withGrade);
+      })
+      .Run();
+}
+
 void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& data) {
   if (!data) return;
   popup.SetObtainedList(data);
@@ -396,16 +408,8 @@ void InventoryController::UpgradeItem() {
   auto& action = upgrade.Busy(upgradeBusy_)
                      .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(
                                APIHelper::UpgradeItem),
-                           ZiboSessionHelper::GetAccountWalletId(), itemId, 1)
-                     .RequireData()
-                     .Then([](const GenericItemResponse& reply) {
-                       LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
-                     });
-  ReloadItemsAfter(action, *lobby, {.refresh = CHANGED_SCOPES})
-      .CloseKey()
-      .Then(
-          [this](const GenericItemResponse& reply) { ShowChangedItems(*lobby->obtainedController, reply.data, true); })
-      .Run();
+                           ZiboSessionHelper::GetAccountWalletId(), itemId, 1);
+  ReloadAndShowChangedItems(action, *lobby, true);
 }
 
 void InventoryController::InitiateSalvageItem() {
@@ -422,18 +426,9 @@ void InventoryController::InitiateSalvageAllItem() {
 void InventoryController::SalvageItem(const std::vector<std::string>& ids, const Handle<InlineBusyTarget>& busy) {
   if (ids.empty()) return;
   ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
-  auto& action = salvage.Busy(busy)
-                     .Confirm()
-                     .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","))
-                     .RequireData()
-                     .Then([](const GenericItemResponse& reply) {
-                       LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
-                     });
-  ReloadItemsAfter(action, *lobby, {.refresh = CHANGED_SCOPES})
-      .CloseKey()
-      .Then(
-          [this](const GenericItemResponse& reply) { ShowChangedItems(*lobby->obtainedController, reply.data, false); })
-      .Run();
+  auto& action = salvage.Busy(busy).Confirm().Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(),
+                                                   Join(ids, ","));
+  ReloadAndShowChangedItems(action, *lobby, false);
 }
 
 std::vector<std::string> InventoryController::SalvageAllBatch() const {
