@@ -27,11 +27,13 @@ function(wendle_library name folder)
   endif()
 endfunction()
 
-# A module that the game opens itself, in lib/wendle beside bin: the only part that links `package`.
-function(wendle_module name source package)
-  add_library(${name} MODULE ${source})
+# A module that the game opens itself, in lib/wendle beside bin: the only part that links its LIBRARIES. The game
+# exports nothing, so a module's SOURCES also name the few plain functions of ours that it calls.
+function(wendle_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_library(${name} MODULE ${arg_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${package})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/wendle
                                            CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   install(TARGETS ${name} LIBRARY DESTINATION lib/wendle)

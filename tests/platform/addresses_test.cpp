@@ -25,9 +25,30 @@ void WriteScript(const std::string& path, const std::string& commands) {
 }
 
 TEST(Urls, AreTakenApartWhateverTheirScheme) {
-  const Url link = Url::Parse("WENDLE://Auth/callBack?state=a%2Bb#rest").value();
-  EXPECT_THAT((std::vector{link.scheme, link.host, link.path, link.query, link.fragment}),
-              ElementsAre("wendle", "auth", "/callBack", "state=a%2Bb", "rest"));
+  struct Case {
+    const char* text;
+    std::vector<std::string> pieces;  // Scheme, host, port, path, query and fragment.
+  };
+  for (const auto& [text, pieces] : std::vector<Case>{
+           {"WENDLE://Auth/callBack?state=a%2Bb#rest", {"wendle", "auth", "0", "/callBack", "state=a%2Bb", "rest"}},
+           {"https://site.example", {"https", "site.example", "443", "/", "", ""}},
+           {"HTTP://Site.Example:8080/a/./b/../c?x=1?y#f?g#h",
+            {"http", "site.example", "8080", "/a/c", "x=1?y", "f?g#h"}},
+           {"https://site.example?q#f", {"https", "site.example", "443", "/", "q", "f"}},
+           {"https://site.example:/a@b", {"https", "site.example", "443", "/a@b", "", ""}},
+           {"https://site.example/a/%2E%2e/.%2e/b/%2e", {"https", "site.example", "443", "/b/", "", ""}},
+           {"https://site.example//x/..", {"https", "site.example", "443", "//", "", ""}},
+           {"wss://chat.example:08088/é", {"wss", "chat.example", "8088", "/é", "", ""}},
+           {"http://[0:0:0:0:0:0:0:1]", {"http", "[::1]", "80", "/", "", ""}},
+           {"https://[2001:DB8::A]:65535/x", {"https", "[2001:db8::a]", "65535", "/x", "", ""}},
+           {"http://127.0.0.1:8088/game-services/", {"http", "127.0.0.1", "8088", "/game-services/", "", ""}},
+       }) {
+    const auto url = Url::Parse(text);
+    ASSERT_TRUE(url) << text;
+    EXPECT_THAT((std::vector{url->scheme, url->host, std::to_string(url->port), url->path, url->query, url->fragment}),
+                testing::ElementsAreArray(pieces))
+        << text;
+  }
 
   const Url site = Url::Parse("https://site.example").value();
   EXPECT_TRUE(site.HasSameOrigin(*Url::Parse("HTTPS://SITE.example:443/auth")));
@@ -35,8 +56,27 @@ TEST(Urls, AreTakenApartWhateverTheirScheme) {
        {"http://site.example:443", "https://site.example:444", "https://site.example.evil.example"}) {
     EXPECT_FALSE(site.HasSameOrigin(Url::Parse(other).value())) << other;
   }
+  EXPECT_TRUE(Url::Parse("http://[::1]:8088/")->IsLoopback());
+}
+
+// Each is relative, malformed, or read as another host by some browser or library than by a comparison of names.
+TEST(Urls, RefuseWhatIsAmbiguousOrMalformed) {
   for (const char* bad :
-       {"", "/auth", "site.example/auth", "https://site.example@evil.example", "https://a\\b/", "https://a/ b"}) {
+       {"", "/auth", "site.example/auth", "//site.example/", "https:", "https:/site.example", "https:///site.example",
+        "https://", "https://:443/", "1http://a/", "-x://a/", "file:///etc/passwd",
+        // A user name, white space, control characters and backslashes.
+        "https://site.example@evil.example", "https://user:pw@site.example/", "https://@site.example", "https://a\\b/",
+        "https://a/ b", " https://a/", "https://a/\tb", "https://a/\x7f",
+        // Ports.
+        "https://a:0/", "https://a:65536/", "https://a:-1/", "https://a:+1/", "https://a:8a/", "https://a:1:2/",
+        "https://a:99999999999999999999/",
+        // Names that a browser decodes, maps or reads as a number.
+        "https://a..b/", "https://.a/", "https://a./", "https://ex%61mple.com/", "https://a+b/",
+        "https://\xc3\xbcnicode.example/", "http://127.1/", "http://0x7f000001/", "http://2130706433/",
+        "http://127.0.0.01/", "http://256.0.0.1/", "http://1.2.3.4.5/", "http://a.0x1/",
+        // IPv6 literals.
+        "http://[::1/", "http://[::1]x/", "http://[fe80::1%25eth0]/", "http://[::g]/", "http://::1/", "http://[]/",
+        "http://[127.0.0.1]/"}) {
     EXPECT_FALSE(Url::Parse(bad)) << bad;
   }
 }

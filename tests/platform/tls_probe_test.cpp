@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "loopback.h"
-#include "platform/openssl/openssl_tls_probe.h"
+#include "platform/linux/loaded_network.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {
@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 TEST(RealTlsProbe, AcceptsOnlyATrustedCertificateForTheRightNameButListsAny) {
   const SelfSignedServer server;
-  OpenSslTlsProbe probe;
+  LoadedTlsProbe probe{NetworkLibrary()};
 
   const TlsProbeResult untrusted = probe.Start("localhost", server.Port(), 20s).get();
   EXPECT_EQ(untrusted.certificate.value().subject, "CN=localhost");
@@ -33,7 +33,7 @@ TEST(RealTlsProbe, AcceptsOnlyATrustedCertificateForTheRightNameButListsAny) {
 TEST(RealTlsProbe, TheLimitCoversTheHandshakeAndARefusalIsTold) {
   const LoopbackServer silent;
   const int nobodyListens = LoopbackServer().Port();
-  OpenSslTlsProbe probe;
+  LoadedTlsProbe probe{NetworkLibrary()};
   EXPECT_EQ(probe.Start("127.0.0.1", silent.Port(), 500ms).get().failure.value().message, "TLS handshake timeout");
   EXPECT_EQ(probe.Start("127.0.0.1", nobodyListens, 20s).get().failure.value().message, "Connection refused");
 

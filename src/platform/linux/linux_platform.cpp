@@ -2,7 +2,6 @@
 
 #include "base/files.h"
 #include "base/format.h"
-#include "platform/curl/curl_http_client.h"
 #include "platform/driver_leaks.h"
 #include "platform/freetype/system_fonts.h"
 #include "platform/image_codec.h"
@@ -11,11 +10,11 @@
 #include "platform/linux/file_preferences.h"
 #include "platform/linux/folder_picture_cache.h"
 #include "platform/linux/linux_device.h"
+#include "platform/linux/loaded_network.h"
 #include "platform/linux/process_browser.h"
 #include "platform/linux/socket_deep_links.h"
 #include "platform/linux/user_folders.h"
 #include "platform/linux/video_cameras.h"
-#include "platform/openssl/openssl_tls_probe.h"
 #include "platform/platform.h"
 #include "platform/resource_store.h"
 #include "platform/sdl/sdl_audio.h"
@@ -43,8 +42,8 @@ struct LinuxPlatform::Adapters {
   SdlRenderer renderer{window};
   SdlAudio audio{resources};  // Before the fonts, so that its module is mapped while they are read.
   SystemFonts fonts{};
-  CurlHttpClient http{};
-  OpenSslTlsProbe tlsProbe{};
+  LoadedHttpClient http{NetworkLibrary()};
+  LoadedTlsProbe tlsProbe{NetworkLibrary()};
   DesktopAddressOpener addressOpener{settings.walletScheme, UserFolders::Runtime() + "/pages"};
   ProcessBrowser browser{ProgramFolder() + "/wendle-browser", addressOpener};
   SocketDeepLinks deepLinks{UserFolders::Runtime(), SocketDeepLinks::FindLink(settings.application.arguments)};

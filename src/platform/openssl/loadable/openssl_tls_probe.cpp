@@ -1,4 +1,4 @@
-#include "platform/openssl/openssl_tls_probe.h"
+#include "platform/openssl/loadable/openssl_tls_probe.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>

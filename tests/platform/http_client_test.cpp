@@ -1,9 +1,13 @@
-#include "platform/curl/curl_http_client.h"
-
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+
+#include "base/files.h"
 #include "base/text.h"
 #include "loopback.h"
+#include "platform/linux/loaded_network.h"
+#include "platform/loadable/network_module.h"
+#include "support/base/test_environment.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {
@@ -33,7 +37,7 @@ class RealHttp : public testing::Test {
   }
 
   LoopbackServer server;
-  CurlHttpClient client;
+  LoadedHttpClient client{NetworkLibrary()};
   std::unique_ptr<HttpTransfer> transfer;
 };
 
@@ -113,6 +117,33 @@ TEST_F(RealHttp, AnUntrustedCertificateIsRefused) {
   transfer = client.Send({.url = "https://localhost:" + std::to_string(untrusted.Port())});
   EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
   EXPECT_THAT(Outcome().error, HasSubstr("certificate"));
+}
+
+TEST(NetworkModule, OpensWithTheFirstRequestAndWithoutItRequestsAndProbesFailAsWithoutANetwork) {
+  const std::string installed = ProgramFolder() + "/" + NetworkModule::FILE;
+  const auto mapped = [&] { return dlopen(installed.c_str(), RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+  LoadedLibrary module(installed, "the test");
+  LoadedHttpClient client(module);
+  LoadedTlsProbe probe(module);
+  const bool mappedBefore = mapped();  // By another test of this program, or not.
+  client.Update();
+  EXPECT_EQ(mapped(), mappedBefore);
+  client.Send({.url = "http://127.0.0.1:9/"});
+  EXPECT_TRUE(mapped());
+  EXPECT_EQ(CountLogged("Loaded " + installed + " for the test."), 1);
+  EXPECT_EQ(probe.LibraryName(), "OpenSSL");
+
+  LoadedLibrary missing("libwendle-nowhere.so.7", "the sky");
+  LoadedHttpClient unconnected(missing);
+  const auto transfer = unconnected.Send({.url = "http://127.0.0.1:9/"});
+  EXPECT_FALSE(transfer->IsDone());
+  unconnected.Update();
+  ASSERT_TRUE(transfer->IsDone());
+  EXPECT_EQ(transfer->Response().outcome, HttpOutcome::ConnectionError);
+
+  LoadedTlsProbe unprobed(missing);
+  EXPECT_EQ(unprobed.Start("127.0.0.1", 9, std::chrono::seconds(1)).get().failure.value().kind, "LibraryError");
+  EXPECT_EQ(CountLogged("No libwendle-nowhere.so.7"), 1);
 }
 
 }  // namespace
