@@ -32,7 +32,7 @@ bool IsScheme(const std::string& value) {
 
 bool IsAesKey(const std::string& value) {
   const auto key = Base64Decode(value);
-  return key && AesEncrypt("", *key, std::string(AES_BLOCK_BYTES, '\0')).has_value();
+  return key && IsAesKeySize(key->size());
 }
 
 struct Form {

@@ -2,9 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include <memory>
 #include <stdexcept>
@@ -68,20 +66,6 @@ std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view k
 
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
   return Aes(Direction::Decrypt, cipher, key, iv);
-}
-
-std::string Sha256(std::string_view bytes) {
-  std::string digest(SHA256_DIGEST_LENGTH, '\0');
-  SHA256(In(bytes), bytes.size(), Out(digest));
-  return digest;
-}
-
-std::string HmacSha256(std::string_view bytes, std::string_view key) {
-  std::string digest(SHA256_DIGEST_LENGTH, '\0');
-  if (!HMAC(EVP_sha256(), In(key), static_cast<int>(key.size()), In(bytes), bytes.size(), Out(digest), nullptr)) {
-    throw std::runtime_error("HMAC-SHA256 is not available");
-  }
-  return digest;
 }
 
 bool SecretsMatch(std::string_view a, std::string_view b) {

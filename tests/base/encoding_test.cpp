@@ -43,6 +43,20 @@ TEST(Crypto, MatchesPublishedVectors) {
   EXPECT_FALSE(AesDecrypt(cipher.substr(1), key, iv));
   EXPECT_FALSE(AesEncrypt(plain, "short", iv));
 
+  // Padding that fits the last block, fills it, or spills into one more; and many blocks.
+  for (const auto& [bytes, digest] : std::vector<std::pair<std::string, std::string>>{
+           {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+           {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+           {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+           {std::string(63, 'a'), "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},
+           {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+           {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+       }) {
+    EXPECT_EQ(HexEncode(Sha256(bytes)), digest) << bytes.size();
+  }
+  EXPECT_EQ(HexEncode(HmacSha256("Test Using Larger Than Block-Size Key - Hash Key First", std::string(131, '\xaa'))),
+            "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
   EXPECT_EQ(HashUtil::GetHash("what do ya want for nothingé", "Jefe"),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
   EXPECT_THAT(NewUuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
