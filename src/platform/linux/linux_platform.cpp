@@ -1,5 +1,7 @@
 #include "platform/linux/linux_platform.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/format.h"
 #include "platform/driver_leaks.h"
@@ -29,6 +31,11 @@ constexpr PixelSize FIRST_WINDOW_SIZE{1280, 720};
 constexpr const char* ICON = "UI/AppIcon";
 constexpr const char* WINDOW_PLACEMENT_KEY = "WINDOW_PLACEMENT";
 constexpr PixelSize ICON_SIZE{128, 128};
+
+// A start with a launcher's token or a sign-in link sends its first request as soon as the title stands.
+bool SignsInAtOnce(const std::vector<std::string>& arguments) {
+  return std::ranges::count(arguments, "-token") > 0 || !SocketDeepLinks::FindLink(arguments).empty();
+}
 
 }  // namespace
 
@@ -60,6 +67,8 @@ bool LinuxPlatform::HandOverDeepLink(const std::vector<std::string>& arguments) 
 }
 
 LinuxPlatform::LinuxPlatform(Settings settings) {
+  // Mapped beside the window, so that the first request finds the network module ready.
+  if (SignsInAtOnce(settings.application.arguments)) NetworkLibrary().Prepare();
   const IgnoreDriverLeaks ignoreDriverLeaks;
   adapters_ = std::make_unique<Adapters>(std::move(settings));
   const std::string svg = adapters_->resources.Read(ResourceKind::Picture, ICON).value_or("");
