@@ -2,6 +2,7 @@
 
 #include "api/api_helper.h"
 #include "app/scenes.h"
+#include "base/record_json.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/engine.h"
@@ -20,22 +21,30 @@ std::optional<std::string> ReadText(const std::string& path) {
   return Platform::Instance().resources.Read(ResourceKind::Text, path);
 }
 
-std::string CatalogueAsset() {
+ZiboDatabase ParseCatalogue(const ResourceStore& resources) {
   const std::string path = std::filesystem::path(ZiboDatabaseHelper::ASSET_FILE).replace_extension();
-  if (auto text = ReadText(path)) return *std::move(text);
-  throw std::runtime_error("The game's assets are missing from " + ResourceStore::InstalledRoot().string());
+  const std::optional<std::string> text = resources.Read(ResourceKind::Text, path);
+  if (!text) throw std::runtime_error("The game's assets are missing from " + ResourceStore::InstalledRoot().string());
+  return FromJson<ZiboDatabase>(Json::Parse(*text));
+}
+
+// A reading that failed throws here, as one made now would.
+ZiboDatabase Catalogue(std::future<ZiboDatabase> readAhead) {
+  return readAhead.valid() ? readAhead.get() : ParseCatalogue(Platform::Instance().resources);
 }
 
 }  // namespace
 
 // Each may use those above it, up to its own end.
 struct App::Services {
-  Services(ApiSettings settings, std::future<ZiboMixerStuff> figureData)
-      : api(std::move(settings)), mixer(platform.resources, std::move(figureData)) {}
+  Services(ApiSettings settings, std::future<ZiboMixerStuff> figureData, std::future<ZiboDatabase> catalogue)
+      : database(Catalogue(std::move(catalogue)), ReadText),
+        api(std::move(settings)),
+        mixer(platform.resources, std::move(figureData)) {}
 
   Platform& platform = Platform::Instance();
   ZiboFormulaHelper formula;
-  ZiboDatabaseHelper database{CatalogueAsset(), ReadText};
+  ZiboDatabaseHelper database;
   ZiboSessionHelper session{platform.preferences, platform.protectedStorage};
   APIHelper api;
   ResourceHelper resources{platform.resources, APIHelper::DownloadImage};
@@ -44,9 +53,15 @@ struct App::Services {
   TransitionHelper transitions;
 };
 
-App::App(Engine& engine, ApiSettings settings, std::future<ZiboMixerStuff> figureData)
-    : engine_(engine), services_(std::make_unique<Services>(std::move(settings), std::move(figureData))) {
+App::App(Engine& engine, ApiSettings settings, std::future<ZiboMixerStuff> figureData,
+         std::future<ZiboDatabase> catalogue)
+    : engine_(engine),
+      services_(std::make_unique<Services>(std::move(settings), std::move(figureData), std::move(catalogue))) {
   AddScenes(engine);
+}
+
+std::future<ZiboDatabase> App::ReadCatalogue(const ResourceStore& resources) {
+  return std::async(std::launch::async, [&resources] { return ParseCatalogue(resources); });
 }
 
 App::~App() { engine_.DestroyAllNodes(); }

@@ -56,16 +56,17 @@ void Play(const Arguments& arguments, const ApiSettings& settings) {
   const bool local = Contains(arguments, std::string("--local"));
   const SystemClock clock;
   Chance chance;
-  // The title shows a figure: its data is read while the window opens.
-  const ResourceStore figureResources(ResourceStore::InstalledRoot());
-  std::future<ZiboMixerStuff> figureData = Mixer::ReadAhead(figureResources);
+  // The title shows a figure: its data is read while the window opens, and so is the catalogue.
+  const ResourceStore installed(ResourceStore::InstalledRoot());
+  std::future<ZiboMixerStuff> figureData = Mixer::ReadAhead(installed);
+  std::future<ZiboDatabase> catalogue = App::ReadCatalogue(installed);
   LinuxPlatform platform({.application = {.arguments = arguments},
                           .profileFolder = UserFolders::Data() + (local ? "/local" : "/default"),
                           .walletScheme = settings.walletScheme});
   if (local) Platform::Instance().preferences.SetInt("LOCALHOST", 1);
 
   Engine engine(Platform::Instance());
-  const App app(engine, settings, std::move(figureData));
+  const App app(engine, settings, std::move(figureData), std::move(catalogue));
   const std::string scene = FirstScene(arguments);
   if (!Engine::HasScene(scene)) throw std::runtime_error(Format("There is no scene \"{0}\"", scene));
   Engine::LoadScene(scene);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "platform/application.h"
 #include "platform/memory.h"
+#include "platform/picture_cache.h"
 #include "platform/platform.h"
 
 namespace wendle {
@@ -31,9 +32,13 @@ void RunMainLoop(Engine& engine) {
   while (!Engine::IsQuitting()) {
     const auto now = Stopwatch::now();
     engine.Frame(std::min(std::chrono::duration<float>(now - previous).count(), LONGEST_FRAME_SECONDS));
-    // What the start read and let go of, from the texts of the catalogue and the figure data, goes back to the
-    // system once the first picture stands, in every thread's heap.
-    if (std::exchange(first, false)) ReturnFreedMemory();
+    // The pictures that the first frame asked for are those to read ahead at the next start. What the start read and
+    // let go of, from the texts of the catalogue and the figure data, goes back to the system once the first picture
+    // stands, in every thread's heap.
+    if (std::exchange(first, false)) {
+      Platform::Instance().pictureCache.FirstFrameShown();
+      ReturnFreedMemory();
+    }
     previous = now;
 
     // Counting from when the frame was due keeps the rate exact, though every sleep lasts a little too long.

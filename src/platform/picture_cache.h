@@ -18,6 +18,10 @@ class PictureCache {
   // The key says what the picture shows and how it was made: any text, of any length.
   virtual std::optional<Image> Find(std::string_view key) = 0;
   virtual void Store(std::string_view key, const Image& image) = 0;
+
+  // Once the first frame stands. A cache that reads ahead what the start before had asked for until then lets go of
+  // what was read but not asked for, and remembers this start's pictures for the next.
+  virtual void FirstFrameShown() {}
 };
 
 // Draws vector art as large as fits into `box`, or finds it in the cache when some start before drew it at that size.

@@ -150,6 +150,43 @@ TEST_F(DrawingTest, TheAtlasStaysWithinItsMemoryAndKeepsWhatIsInUse) {
   EXPECT_NE(atlas.Find({60}), nullptr);
 }
 
+// The part that nothing shows through, in fractions of the image, which is what may hide what lies beneath.
+TEST_F(DrawingTest, AnImagesOpaquePartLeavesOutWhatShowsThrough) {
+  struct Case {
+    PixelSize size;
+    std::vector<std::pair<PixelRect, std::uint8_t>> alphas;  // Over an opaque image.
+    float insetX;
+    float insetY;
+  };
+  const std::vector<Case> cases{
+      {{8, 8}, {}, 0, 0},
+      {{8, 8}, {{{0, 2, 8, 1}, 254}, {{5, 0, 1, 8}, 253}}, 0, 0},
+      {{8, 8}, {{{0, 0, 1, 1}, 0}}, 1.0F / 8, 1.0F / 8},
+      {{8, 8}, {{{1, 2, 1, 1}, 252}}, 3.0F / 8, 3.0F / 8},
+      {{2, 6}, {{{0, 5, 1, 1}, 0}}, 1.0F / 2, 1.0F / 6},
+      {{3, 1}, {{{1, 0, 1, 1}, 0}}, 1.0F / 3, 1},
+      // Once the margin meets itself, the rows below have nothing left to look at.
+      {{3, 8}, {{{1, 3, 1, 1}, 0}}, 1, 3.0F / 8},
+      {{64, 9}, {{{0, 0, 64, 1}, 0}, {{0, 8, 64, 1}, 0}, {{63, 0, 1, 9}, 0}}, 1.0F / 64, 1.0F / 9},
+  };
+  Atlas atlas(stage.platform.renderer);
+  std::uint64_t key = 0;
+  for (const Case& test : cases) {
+    Image image(test.size.width, test.size.height, {40, 80, 120, 255});
+    for (const auto& [rect, alpha] : test.alphas) {
+      for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        for (int x = rect.x; x < rect.x + rect.width; ++x) image.At(x, y).a = alpha;
+      }
+    }
+    const Rect opaque = atlas.Add({++key}, image).opaquePart;
+    SCOPED_TRACE(testing::Message() << "case " << key);
+    EXPECT_FLOAT_EQ(opaque.min.x, test.insetX);
+    EXPECT_FLOAT_EQ(opaque.min.y, test.insetY);
+    EXPECT_FLOAT_EQ(opaque.max.x, 1 - test.insetX);
+    EXPECT_FLOAT_EQ(opaque.max.y, 1 - test.insetY);
+  }
+}
+
 // A kept frame is drawn whole again only when a texture that it drew from goes: a new image fills unused space.
 TEST_F(DrawingTest, TheAtlasLetsGoOfWhatNoFrameDrawsAndKeepsTheFrameForNewImages) {
   Atlas atlas(stage.platform.renderer);

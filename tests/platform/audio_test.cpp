@@ -48,6 +48,18 @@ TEST_F(RealAudio, APlaylistGoesRoundAndAMissingSoundIsMentionedOnce) {
   EXPECT_EQ(audio.CurrentTrack(), "");
 }
 
+// The first song may come before the module is mapped: it waits for a later frame rather than hold this one up, and
+// then plays.
+TEST_F(RealAudio, ASongStartedBeforeTheModuleIsMappedPlaysOnceItIs) {
+  const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio audio(resources);
+  audio.StartPlaylist({"One", "Two"}, "One");
+  EXPECT_TRUE(WaitUntil([&] {
+    audio.Update();
+    return audio.CurrentTrack() == "Two";
+  }));
+}
+
 TEST_F(RealAudio, WithoutADeviceItIsSilentButKeepsTrack) {
   const ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
   SdlAudio audio(resources);

@@ -77,6 +77,46 @@ TEST_F(Drawing, ShowsPartlyUpdatedTexturesWithoutDarkFringesAndClips) {
   EXPECT_TRUE(IsAbout(frame.At(50, 10), GREY));
 }
 
+// A picture larger than a few rows of the window, of a width that is no multiple of four, with every kind of alpha:
+// its colours keep their channels and are blended as straight alpha would be, in its last rows as in its first.
+TEST_F(Drawing, TranslucentPicturesOfAnySizeBlendAsStraightAlpha) {
+  constexpr std::array<std::uint8_t, 5> ALPHAS{0, 1, 128, 254, 255};
+  Image picture(301, 400);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const auto alpha = ALPHAS[static_cast<std::size_t>(x / 20) % ALPHAS.size()];
+      picture.At(x, y) = y < 200 ? Rgba{250, 20, 0, alpha} : Rgba{0, 60, 240, alpha};
+    }
+  }
+  const auto texture = platform.renderer.CreateTexture({picture.width + 3, picture.height});
+  texture->Update(3, 0, picture);
+  // The window's 100 by 40 pixels show texels 3 to 103 of rows 0 to 20 and 380 to 400, each at its own size.
+  const auto drawRows = [&](float top, float firstRow) {
+    const float left = 3.0F / 304;
+    const float right = 103.0F / 304;
+    const std::array<Vertex, 4> corners{{{0, top, left, firstRow / 400, WHITE},
+                                         {100, top, right, firstRow / 400, WHITE},
+                                         {100, top + 20, right, (firstRow + 20) / 400, WHITE},
+                                         {0, top + 20, left, (firstRow + 20) / 400, WHITE}}};
+    const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
+    platform.renderer.Draw({.texture = texture.get(), .vertices = corners, .indices = indices});
+  };
+  drawRows(0, 0);
+  drawRows(20, 380);
+
+  const Image frame = platform.renderer.ReadPixels();
+  const auto blended = [](Rgba color, int alpha) {
+    const auto mix = [&](int channel, int under) { return (channel * alpha + under * (255 - alpha) + 127) / 255; };
+    return Rgba{static_cast<std::uint8_t>(mix(color.r, GREY.r)), static_cast<std::uint8_t>(mix(color.g, GREY.g)),
+                static_cast<std::uint8_t>(mix(color.b, GREY.b)), 255};
+  };
+  for (std::size_t band = 0; band < ALPHAS.size(); ++band) {
+    const int x = static_cast<int>(band) * 20 + 10;
+    EXPECT_TRUE(IsAbout(frame.At(x, 10), blended({250, 20, 0}, ALPHAS[band]))) << "alpha " << +ALPHAS[band];
+    EXPECT_TRUE(IsAbout(frame.At(x, 30), blended({0, 60, 240}, ALPHAS[band]))) << "alpha " << +ALPHAS[band];
+  }
+}
+
 // A picture shown texel for texel must come out as it is, and one that is not must still be smoothed, whichever
 // came first on the same texture.
 TEST_F(Drawing, SmoothsWhatIsNotShownTexelForTexel) {

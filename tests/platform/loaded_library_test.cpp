@@ -40,6 +40,7 @@ TEST(LoadedLibraries, APreparedOneIsMappedBeforeItsFirstUseWhichAloneIsLogged) {
   LoadedLibrary module(file, "the test");
   module.Prepare();
   EXPECT_TRUE(WaitUntil(mapped));
+  EXPECT_TRUE(WaitUntil([&] { return module.IsPrepared(); }));
   EXPECT_EQ(CountLogged("libwendle-sound.so"), 0);
 
   EXPECT_NE(module.Find<SoundModule::Open>(SoundModule::OPEN), nullptr);

@@ -79,5 +79,49 @@ TEST(PictureCache, DropsTheOldestFilesWhenItHoldsTooMuch) {
   EXPECT_TRUE(trimmed.Find("new"));
 }
 
+// What the first frame of one start asked for is in memory when the next start's first frame asks: once, and only
+// until that frame stands. What was asked for after it is not read ahead.
+TEST(PictureCache, ReadsAheadWhatTheFirstFrameOfTheStartBeforeAskedFor) {
+  const TemporaryFolder folder;
+  const auto removePictures = [&] {
+    for (const fs::path& file : FilesIn(folder.Path())) {
+      if (file.filename() != FolderPictureCache::FIRST_FRAME_LIST) fs::remove(file);
+    }
+  };
+  const auto storeAll = [&] {
+    FolderPictureCache cache(folder.Path());
+    for (const char* key : {"title", "panel", "later"}) cache.Store(key, Checks(8, 8));
+  };
+  storeAll();
+  {
+    FolderPictureCache start(folder.Path());
+    EXPECT_TRUE(start.Find("title"));
+    EXPECT_FALSE(start.Find("missing"));
+    EXPECT_TRUE(start.Find("panel"));
+    start.FirstFrameShown();
+    EXPECT_TRUE(start.Find("later"));
+  }
+
+  FolderPictureCache next(folder.Path());
+  EXPECT_FALSE(next.Find("missing"));  // By then all is read.
+  removePictures();
+  const std::optional<Image> title = next.Find("title");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->pixels, Checks(8, 8).pixels);
+  EXPECT_FALSE(next.Find("title"));
+  EXPECT_FALSE(next.Find("later"));
+  next.FirstFrameShown();
+  EXPECT_FALSE(next.Find("panel"));
+
+  // That start's first frame did not ask for the panel, so the start after it reads ahead the others alone.
+  storeAll();
+  FolderPictureCache last(folder.Path());
+  last.Find("missing");
+  removePictures();
+  EXPECT_TRUE(last.Find("title"));
+  EXPECT_TRUE(last.Find("later"));
+  EXPECT_FALSE(last.Find("panel"));
+}
+
 }  // namespace
 }  // namespace wendle

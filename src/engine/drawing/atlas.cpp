@@ -1,6 +1,9 @@
 #include "engine/drawing/atlas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include "platform/memory.h"
@@ -20,14 +23,36 @@ std::size_t Area(const Texture& texture) {
 
 Vec2 PageUv(int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / Atlas::PAGE_SIDE; }
 
+// Most rows of a backdrop or a panel are opaque all along, which the alpha of four pixels at a time, in vector
+// registers, tells at little cost.
+bool IsWhollyOpaque(std::span<const Rgba> pixels) {
+  using Words = std::uint32_t __attribute__((vector_size(16)));
+  constexpr std::size_t LANES = sizeof(Words) / sizeof(Rgba);
+  Words all = ~Words{};
+  std::size_t at = 0;
+  for (; at + LANES <= pixels.size(); at += LANES) {
+    Words words;
+    std::memcpy(&words, &pixels[at], sizeof words);
+    all &= words;
+  }
+  std::uint32_t alpha = 0xff;
+  for (std::size_t lane = 0; lane < LANES; ++lane) alpha &= all[lane] >> 24;
+  for (; at < pixels.size(); ++at) alpha &= pixels[at].a;
+  return alpha == 0xff;
+}
+
 // What is left when the same margin is taken off all round. A pixel more goes where smooth sampling would reach into
 // a wider soft edge.
 Rect OpaquePart(const Image& image) {
   constexpr int NEARLY_OPAQUE = 253;
   int margin = 0;
   for (int y = 0; y < image.height - margin; ++y) {
+    // A margin that meets itself stays so in every row that follows.
+    if (image.width - margin <= margin) break;
+    const Rgba* row = &image.At(0, y);
+    if (IsWhollyOpaque({row + margin, row + image.width - margin})) continue;
     for (int x = margin; x < image.width - margin; ++x) {
-      if (image.At(x, y).a >= NEARLY_OPAQUE) continue;
+      if (row[x].a >= NEARLY_OPAQUE) continue;
       margin = std::max(margin, 1 + std::min({x, y, image.width - 1 - x, image.height - 1 - y}));
     }
   }

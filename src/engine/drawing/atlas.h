@@ -40,8 +40,9 @@ class Atlas {
   // Two seconds at 60 frames a second.
   static constexpr std::int64_t UNUSED_FRAMES = 120;
   static constexpr std::size_t MAX_PAGES = 24;
-  // A larger image gets a texture to itself.
-  static constexpr int MAX_SHARED_SIDE = 768;
+  // A larger image gets a texture to itself: on a page it would leave shelves of odd sizes, and a scene's small
+  // images would need a second page.
+  static constexpr int MAX_SHARED_SIDE = PAGE_SIDE / 2;
   static constexpr std::size_t MAX_LARGE_PIXELS = 24'000'000;
 
   explicit Atlas(Renderer& renderer) : renderer_(renderer) {}

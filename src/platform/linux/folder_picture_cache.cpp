@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "base/crypto.h"
 #include "base/encoding.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "platform/image_codec.h"
 #include "platform/linux/descriptor.h"
 
@@ -47,29 +49,98 @@ bool ReadWhole(int file, void* into, std::size_t bytes) {
 
 bool FitsSide(std::uint32_t side) { return side >= 1 && side <= static_cast<std::uint32_t>(ImageCodec::MAX_SIDE); }
 
-}  // namespace
-
-FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes) : folder_(std::move(folder)) {
-  TrimToSize(mostBytes);
-}
-
-// The pixels are read straight into the image: a picture as large as the window is not held twice on its way.
-std::optional<Image> FolderPictureCache::Find(std::string_view key) {
-  const std::string path = PathOf(key);
+// The pixels are read straight into the image: a picture as large as the window is not held twice on its way. None
+// for a missing file, and for one that is cut short or not of this cache.
+std::optional<Image> ReadPicture(const std::string& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.IsOpen()) return std::nullopt;
   struct stat status {};
   std::string header(HEADER_BYTES, '\0');
-  if (fstat(file.Number(), &status) == 0 && ReadWhole(file.Number(), header.data(), header.size()) &&
-      std::string_view(header).starts_with(MAGIC)) {
-    const std::uint32_t width = ReadNumber(std::string_view(header).substr(MAGIC.size()));
-    const std::uint32_t height = ReadNumber(std::string_view(header).substr(MAGIC.size() + sizeof(std::uint32_t)));
-    if (FitsSide(width) && FitsSide(height) &&
-        static_cast<std::uintmax_t>(status.st_size) == HEADER_BYTES + std::uintmax_t{width} * height * sizeof(Rgba)) {
-      Image image(static_cast<int>(width), static_cast<int>(height));
-      if (ReadWhole(file.Number(), image.pixels.data(), image.pixels.size() * sizeof(Rgba))) return image;
-    }
+  if (fstat(file.Number(), &status) != 0 || !ReadWhole(file.Number(), header.data(), header.size()) ||
+      !std::string_view(header).starts_with(MAGIC)) {
+    return std::nullopt;
   }
+  const std::uint32_t width = ReadNumber(std::string_view(header).substr(MAGIC.size()));
+  const std::uint32_t height = ReadNumber(std::string_view(header).substr(MAGIC.size() + sizeof(std::uint32_t)));
+  if (!FitsSide(width) || !FitsSide(height) ||
+      static_cast<std::uintmax_t>(status.st_size) != HEADER_BYTES + std::uintmax_t{width} * height * sizeof(Rgba)) {
+    return std::nullopt;
+  }
+  Image image(static_cast<int>(width), static_cast<int>(height));
+  if (!ReadWhole(file.Number(), image.pixels.data(), image.pixels.size() * sizeof(Rgba))) return std::nullopt;
+  return image;
+}
+
+std::string NameOf(std::string_view key) { return HexEncode(Sha256(key)); }
+
+// As the cache names its files: the digest of a key in hexadecimal. The list of the first frame's pictures may name
+// nothing else, and so nothing outside the folder.
+bool IsPictureName(std::string_view name) {
+  constexpr std::size_t DIGITS = 64;
+  return name.size() == DIGITS && std::ranges::all_of(name, [](char digit) {
+           return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+         });
+}
+
+void TrimToSize(const std::string& folder, std::uintmax_t mostBytes) {
+  struct Held {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    std::uintmax_t bytes;
+  };
+  std::vector<Held> files;
+  std::uintmax_t total = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::error_code fileError;
+    if (!entry.is_regular_file(fileError)) continue;
+    const std::uintmax_t bytes = entry.file_size(fileError);
+    const auto written = entry.last_write_time(fileError);
+    if (fileError) continue;
+    files.push_back({entry.path(), written, bytes});
+    total += bytes;
+  }
+  if (total <= mostBytes) return;
+  std::ranges::sort(files, {}, &Held::written);
+  for (const Held& file : files) {
+    if (total <= mostBytes / 2) break;
+    if (std::filesystem::remove(file.path, error)) total -= file.bytes;
+  }
+}
+
+}  // namespace
+
+FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes)
+    : folder_(std::move(folder)), reading_(std::async(std::launch::async, &ReadAhead, folder_, mostBytes)) {}
+
+// Trimming comes after, since it looks at every file.
+FolderPictureCache::Pictures FolderPictureCache::ReadAhead(const std::string& folder, std::uintmax_t mostBytes) {
+  Pictures pictures;
+  const std::string list = ReadFile(folder + "/" + std::string(FIRST_FRAME_LIST)).value_or("");
+  for (const std::string& name : Split(list, '\n')) {
+    if (!IsPictureName(name) || pictures.contains(name)) continue;
+    if (std::optional<Image> image = ReadPicture(folder + "/" + name)) pictures.emplace(name, *std::move(image));
+  }
+  TrimToSize(folder, mostBytes);
+  return pictures;
+}
+
+FolderPictureCache::Pictures& FolderPictureCache::ReadAheadPictures() {
+  if (reading_.valid()) readAhead_ = reading_.get();
+  return readAhead_;
+}
+
+std::optional<Image> FolderPictureCache::Find(std::string_view key) {
+  const std::string name = NameOf(key);
+  if (!firstFrameShown_) asked_.push_back(name);
+  Pictures& readAhead = ReadAheadPictures();
+  if (const auto found = readAhead.find(name); found != readAhead.end()) {
+    std::optional<Image> image = std::move(found->second);
+    readAhead.erase(found);
+    return image;
+  }
+  const std::string path = folder_ + "/" + name;
+  if (std::optional<Image> image = ReadPicture(path)) return image;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
   return std::nullopt;
@@ -85,35 +156,18 @@ void FolderPictureCache::Store(std::string_view key, const Image& image) {
   AppendNumber(bytes, static_cast<std::uint32_t>(image.width));
   AppendNumber(bytes, static_cast<std::uint32_t>(image.height));
   bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * sizeof(Rgba));
-  ReplaceFile(PathOf(key), bytes);
+  ReplaceFile(folder_ + "/" + NameOf(key), bytes);
 }
 
-std::string FolderPictureCache::PathOf(std::string_view key) const { return folder_ + "/" + HexEncode(Sha256(key)); }
-
-void FolderPictureCache::TrimToSize(std::uintmax_t mostBytes) const {
-  struct Held {
-    std::filesystem::path path;
-    std::filesystem::file_time_type written;
-    std::uintmax_t bytes;
-  };
-  std::vector<Held> files;
-  std::uintmax_t total = 0;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    std::error_code fileError;
-    if (!entry.is_regular_file(fileError)) continue;
-    const std::uintmax_t bytes = entry.file_size(fileError);
-    const auto written = entry.last_write_time(fileError);
-    if (fileError) continue;
-    files.push_back({entry.path(), written, bytes});
-    total += bytes;
-  }
-  if (total <= mostBytes) return;
-  std::ranges::sort(files, {}, &Held::written);
-  for (const Held& file : files) {
-    if (total <= mostBytes / 2) break;
-    if (std::filesystem::remove(file.path, error)) total -= file.bytes;
-  }
+// The list is written only when this start asked for other pictures than the last.
+void FolderPictureCache::FirstFrameShown() {
+  if (std::exchange(firstFrameShown_, true)) return;
+  ReadAheadPictures() = {};
+  std::string list;
+  for (const std::string& name : asked_) list += name + '\n';
+  asked_ = {};
+  const std::string path = folder_ + "/" + std::string(FIRST_FRAME_LIST);
+  if (ReadFile(path).value_or("") != list) ReplaceFile(path, list);
 }
 
 }  // namespace wendle

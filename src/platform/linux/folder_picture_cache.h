@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/picture_cache.h"
 
@@ -11,20 +14,32 @@ namespace wendle {
 class FolderPictureCache final : public PictureCache {
  public:
   static constexpr std::uintmax_t MOST_BYTES = 256'000'000;
+  // Where the names of the pictures that the first frame asked for are kept, one a line.
+  static constexpr std::string_view FIRST_FRAME_LIST = "first-frame";
 
   // The folder is made when the first picture is stored, and only its owner can enter it. When the files in it hold
-  // more than `mostBytes`, the oldest go until half of that is left.
+  // more than `mostBytes`, the oldest go until half of that is left. The pictures that the last start's first frame
+  // asked for are read on a thread of their own meanwhile, while the window opens.
   explicit FolderPictureCache(std::string folder, std::uintmax_t mostBytes = MOST_BYTES);
 
   // A file that is cut short or not of this cache is a miss, and is removed.
   std::optional<Image> Find(std::string_view key) override;
   void Store(std::string_view key, const Image& image) override;
+  void FirstFrameShown() override;
 
  private:
-  std::string PathOf(std::string_view key) const;
-  void TrimToSize(std::uintmax_t mostBytes) const;
+  using Pictures = std::map<std::string, Image, std::less<>>;
+
+  static Pictures ReadAhead(const std::string& folder, std::uintmax_t mostBytes);
+  // Waits for what is being read ahead.
+  Pictures& ReadAheadPictures();
 
   std::string folder_;
+  std::future<Pictures> reading_;
+  Pictures readAhead_;
+  // Until the first frame stands, by name.
+  std::vector<std::string> asked_;
+  bool firstFrameShown_ = false;
 };
 
 }  // namespace wendle

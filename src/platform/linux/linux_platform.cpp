@@ -45,6 +45,8 @@ struct LinuxPlatform::Adapters {
   ResourceStore resources{ResourceStore::InstalledRoot()};
   FilePreferences preferences{settings.profileFolder + "/preferences.json"};
   DesktopProtectedStorage protectedStorage{settings.profileFolder};
+  // Before the window, so that the pictures of the first frame are read while it opens.
+  FolderPictureCache pictureCache{UserFolders::Cache() + "/pictures"};
   SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, WindowPlace::Desktop};
   SdlRenderer renderer{window};
   SdlAudio audio{resources};  // Before the fonts, so that its module is mapped while they are read.
@@ -55,7 +57,6 @@ struct LinuxPlatform::Adapters {
   ProcessBrowser browser{ProgramFolder() + "/wendle-browser", addressOpener};
   SocketDeepLinks deepLinks{UserFolders::Runtime(), SocketDeepLinks::FindLink(settings.application.arguments)};
   VideoCameras cameras{};
-  FolderPictureCache pictureCache{UserFolders::Cache() + "/pictures"};
   Platform platform{{settings.application, device, resources, preferences, protectedStorage, window, renderer, fonts,
                      window, audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras, pictureCache}};
 };

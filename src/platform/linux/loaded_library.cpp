@@ -19,9 +19,10 @@ LoadedLibrary::~LoadedLibrary() {
 void LoadedLibrary::Prepare() {
   if (tried_ || preparing_.joinable()) return;
   // The loader counts the openings: this one keeps the library mapped, and the next one only finds it.
-  preparing_ = std::thread([file = file_] {
+  preparing_ = std::thread([this, file = file_] {
     const IgnoreDriverLeaks ignoreDriverLeaks;  // It covers this thread only.
     dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    prepared_ = true;
   });
 }
 

@@ -2,6 +2,7 @@
 // does not wait for it and its dependencies to be mapped.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,9 @@ class LoadedLibrary {
   // stall the frame. It says nothing: the first call still logs what was opened.
   void Prepare();
 
+  // Whether `Available` would answer without waiting for the mapping.
+  bool IsPrepared() const { return !preparing_.joinable() || prepared_; }
+
   // Opens the library on the first call, and says so in the log, or that it is missing. It is tried only once.
   bool Available();
 
@@ -36,6 +40,7 @@ class LoadedLibrary {
   std::string purpose_;
   void* handle_ = nullptr;
   bool tried_ = false;
+  std::atomic<bool> prepared_ = false;
   std::thread preparing_;
 };
 

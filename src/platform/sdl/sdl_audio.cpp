@@ -138,12 +138,23 @@ void SdlAudio::SetVolume(AudioBus bus, float volume) {
 }
 
 void SdlAudio::Update() {
+  if (std::exchange(musicWaits_, false)) {
+    PlayCurrentTrack();
+    return;
+  }
   if (!mixer_ || playlist_.empty() || !mixer_->HasMusicEnded()) return;
   current_ = (current_ + 1) % playlist_.size();
   PlayCurrentTrack();
 }
 
+// The title's music starts as its scene is built, while the module may still be being mapped: it then starts at the
+// first frame that finds the module ready, rather than hold up the title's first picture.
 void SdlAudio::PlayCurrentTrack() {
+  if (playlist_.empty()) return;
+  if (!tried_ && !module_.IsPrepared()) {
+    musicWaits_ = true;
+    return;
+  }
   if (Mixer* mixer = OpenMixer()) mixer->PlayMusic(playlist_[current_], /*loop=*/playlist_.size() == 1);
 }
 

@@ -36,6 +36,8 @@ class SdlAudio final : public Audio {
   LoadedLibrary module_;
   std::unique_ptr<Mixer> mixer_;
   bool tried_ = false;
+  // The song is to start once the module is mapped.
+  bool musicWaits_ = false;
   std::map<AudioBus, float> volumes_;  // As set before the device was open.
   std::vector<std::string> playlist_;
   std::size_t current_ = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -58,31 +60,77 @@ bool IsPixelExact(std::span<const Vertex> corners, PixelSize texture) {
   });
 }
 
+// Pixels in the window's own order, in which software OpenGL draws fastest, and premultiplied where the renderer
+// blends so: rounded as `Premultiplied` rounds, but with red and blue side by side in one word and with no branch.
+// `Words` is one pixel's word or several.
+template <bool PREMULTIPLIES, class Words>
+Words Converted(Words word) {
+  Words redBlue = word & 0x00ff00ffU;
+  Words green = word >> 8 & 0xffU;
+  if constexpr (PREMULTIPLIES) {
+    // Each half holds channel * alpha + 127, at most 65152, and then its quotient by 255.
+    const Words alpha = word >> 24;
+    redBlue = redBlue * alpha + 0x007f007fU;
+    redBlue = (redBlue + 0x00010001U + (redBlue >> 8 & 0x00ff00ffU)) >> 8 & 0x00ff00ffU;
+    green = green * alpha + 0x7fU;
+    green = (green + 1 + (green >> 8)) >> 8;
+  }
+  return (word & 0xff000000U) | (redBlue & 0xffU) << 16 | green << 8 | redBlue >> 16;
+}
+
+// Four pixels at a time in vector registers, which the optimiser would not do by itself.
+template <bool PREMULTIPLIES>
+void Convert(std::span<const Rgba> from, Rgba* into) {
+  using Words = std::uint32_t __attribute__((vector_size(16)));
+  constexpr std::size_t LANES = sizeof(Words) / sizeof(Rgba);
+  std::size_t at = 0;
+  for (; at + LANES <= from.size(); at += LANES) {
+    Words words;
+    std::memcpy(&words, &from[at], sizeof words);
+    words = Converted<PREMULTIPLIES>(words);
+    std::memcpy(static_cast<void*>(into + at), &words, sizeof words);
+  }
+  for (; at < from.size(); ++at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, &from[at], sizeof word);
+    word = Converted<PREMULTIPLIES>(word);
+    std::memcpy(static_cast<void*>(into + at), &word, sizeof word);
+  }
+}
+
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, PixelSize size, bool premultiplies)
+  // `staging` is the renderer's, and is shared by all its textures. A texture that the driver hands out transparent
+  // is not cleared again.
+  SdlTexture(SDL_Renderer* renderer, std::vector<Rgba>& staging, PixelSize size, bool premultiplies, bool clear)
       : texture_(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height)),
+        staging_(staging),
         size_(size),
         premultiplies_(premultiplies) {
     if (!texture_) Fail("Cannot create a texture");
     SDL_SetTextureScaleMode(Native(), SDL_ScaleModeLinear);
-    Clear();
+    if (clear) Clear();
   }
 
   PixelSize Size() const override { return size_; }
 
+  // A few rows at a time pass through the small staging buffer, which stays in the processor's cache, rather than
+  // the whole image through a converted copy of itself.
   void Update(int x, int y, const Image& image) override {
     if (x < 0 || y < 0 || x + image.width > size_.width || y + image.height > size_.height) {
       throw std::out_of_range("The image does not fit into the texture.");
     }
     if (image.Empty()) return;
-    Image converted = image;
-    for (Rgba& pixel : converted.pixels) {
-      if (premultiplies_) pixel = Premultiplied(pixel);
-      std::swap(pixel.r, pixel.b);  // The window's own order, in which software OpenGL draws fastest.
+    const int rows = StagedRows(image.width);
+    const auto width = static_cast<std::size_t>(image.width);
+    for (int top = 0; top < image.height; top += rows) {
+      const int count = std::min(rows, image.height - top);
+      const std::span<const Rgba> from(image.pixels.data() + static_cast<std::size_t>(top) * width,
+                                       static_cast<std::size_t>(count) * width);
+      premultiplies_ ? Convert<true>(from, staging_.data()) : Convert<false>(from, staging_.data());
+      Upload({x, y + top, image.width, count});
     }
-    Upload(x, y, converted);
   }
 
   SDL_Texture* Native() const { return texture_.get(); }
@@ -96,19 +144,29 @@ class SdlTexture final : public Texture {
   }
 
  private:
-  // In strips, so that a large texture needs no second copy of itself.
-  void Clear() {
-    constexpr int STRIP_HEIGHT = 32;
-    const Image strip(size_.width, std::min(STRIP_HEIGHT, size_.height));
-    for (int y = 0; y < size_.height; y += strip.height) Upload(0, std::min(y, size_.height - strip.height), strip);
+  static constexpr std::size_t STAGING_PIXELS = 64 * 1024;
+
+  // How many rows of that width the staging buffer holds, which it is made to.
+  int StagedRows(int width) const {
+    const int rows = std::max(1, static_cast<int>(STAGING_PIXELS / static_cast<std::size_t>(width)));
+    const std::size_t pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(width);
+    if (staging_.size() < pixels) staging_.resize(pixels);
+    return rows;
   }
 
-  void Upload(int x, int y, const Image& image) {
-    const SDL_Rect area{x, y, image.width, image.height};
-    SDL_UpdateTexture(Native(), &area, image.pixels.data(), image.BytesPerRow());
+  void Clear() {
+    const int rows = std::min(StagedRows(size_.width), size_.height);
+    std::fill_n(staging_.begin(), static_cast<std::size_t>(rows) * static_cast<std::size_t>(size_.width), Rgba());
+    for (int y = 0; y < size_.height; y += rows) Upload({0, std::min(y, size_.height - rows), size_.width, rows});
+  }
+
+  // From the staging buffer, row after row.
+  void Upload(const SDL_Rect& area) {
+    SDL_UpdateTexture(Native(), &area, staging_.data(), area.w * static_cast<int>(sizeof(Rgba)));
   }
 
   CHandle<SDL_Texture, SDL_DestroyTexture> texture_;
+  std::vector<Rgba>& staging_;
   PixelSize size_;
   bool premultiplies_;
   mutable bool smooth_ = true;
@@ -123,6 +181,9 @@ SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(windo
   // SDL imitates a missing vertical sync by sleeping, which only gets in the way of the main loop's own pacing.
   if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(1);
   keeping_ = HowFramesAreKept();
+  // Both fill a new texture's memory with zeros as they allocate it, so that clearing it again only costs time. A
+  // graphics card's driver may not.
+  newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
@@ -135,26 +196,35 @@ SdlRenderer::~SdlRenderer() {
 // unless the driver says how many frames ago it was drawn; but the software OpenGL of X copies it into the window,
 // which leaves it as it was. Elsewhere every frame is drawn whole, which a graphics card does at little cost.
 SdlRenderer::Keeping SdlRenderer::HowFramesAreKept() const {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return Keeping::Always;
+  if (IsProcessorRenderer()) return Keeping::Always;
   if (!SDL_GL_GetCurrentContext()) return Keeping::Never;
   using CurrentDisplay = void* (*)();
   using ExtensionsOf = const char* (*)(void*, int);
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned GL_RENDERER = 0x1F01;
   const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
   const auto extensionsOf = reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   void* display = currentDisplay ? currentDisplay() : nullptr;
-  if (!display || !getString) return Keeping::Never;
-  const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
-  const std::string_view renderer = name ? name : "";
-  if (renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe")) return Keeping::Always;
+  if (!display) return Keeping::Never;
+  if (IsSoftwareOpenGl()) return Keeping::Always;
   const char* extensions = extensionsOf ? extensionsOf(display, 0) : nullptr;
   if (extensions && std::string_view(extensions).find("GLX_EXT_buffer_age") != std::string_view::npos) {
     return Keeping::WhenOneFrameOld;
   }
   return Keeping::Never;
+}
+
+bool SdlRenderer::IsProcessorRenderer() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool SdlRenderer::IsSoftwareOpenGl() const {
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GL_RENDERER = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  const std::string_view renderer = name ? name : "";
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 // How many frames ago the back buffer was drawn, or 0 when that is unknown.
@@ -194,7 +264,7 @@ PixelSize SdlRenderer::OutputSize() const {
 }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
-  return std::make_unique<SdlTexture>(renderer_, size, premultiplies_);
+  return std::make_unique<SdlTexture>(renderer_, staging_, size, premultiplies_, !newTexturesAreClear_);
 }
 
 void SdlRenderer::BeginFrame(Rgba background) {

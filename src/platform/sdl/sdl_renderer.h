@@ -39,6 +39,9 @@ class SdlRenderer final : public Renderer {
   enum class Keeping { Never, Always, WhenOneFrameOld };
 
   Keeping HowFramesAreKept() const;
+  // SDL's own drawing with the processor, or OpenGL drawn by the processor.
+  bool IsProcessorRenderer() const;
+  bool IsSoftwareOpenGl() const;
   unsigned BackBufferAge() const;
   static int WatchWindow(void* self, SDL_Event* event);
   PixelSize OutputSize() const;
@@ -53,6 +56,9 @@ class SdlRenderer final : public Renderer {
   bool premultiplies_ = false;
 
   std::vector<Vertex> corners_;
+  // Where pictures are converted on their way into textures.
+  std::vector<Rgba> staging_;
+  bool newTexturesAreClear_ = false;
 
   // A frame that changes a little then costs only its changed parts, rather than a redrawing of every layer.
   Keeping keeping_ = Keeping::Never;
