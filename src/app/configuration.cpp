@@ -26,9 +26,8 @@ bool IsWebAddress(const std::string& value) {
 
 bool IsWebFolder(const std::string& value) { return IsWebAddress(value) && value.ends_with('/'); }
 
-bool IsScheme(const std::string& value) {
-  return ToLower(value).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == std::string::npos;
-}
+// One that the wallet's addresses can be read with.
+bool IsScheme(const std::string& value) { return Url::IsScheme(value); }
 
 bool IsAesKey(const std::string& value) {
   const auto key = Base64Decode(value);

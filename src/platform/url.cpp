@@ -27,13 +27,6 @@ bool IsHexDigit(char character) {
 // Browsers and libraries disagree on what these mean, and so on where such an address leads.
 bool IsAmbiguous(unsigned char character) { return character <= ' ' || character == '\x7f' || character == '\\'; }
 
-bool IsScheme(std::string_view text) {
-  const auto allowed = [](char character) {
-    return IsLetter(character) || IsDigit(character) || character == '+' || character == '-' || character == '.';
-  };
-  return !text.empty() && IsLetter(text.front()) && std::ranges::all_of(text, allowed);
-}
-
 int UsualPort(std::string_view scheme) {
   if (scheme == "http" || scheme == "ws") return 80;
   if (scheme == "https" || scheme == "wss") return 443;
@@ -156,6 +149,13 @@ std::string ResolvedPath(std::string_view path) {
 }
 
 }  // namespace
+
+bool Url::IsScheme(std::string_view text) {
+  const auto allowed = [](char character) {
+    return IsLetter(character) || IsDigit(character) || character == '+' || character == '-' || character == '.';
+  };
+  return !text.empty() && IsLetter(text.front()) && std::ranges::all_of(text, allowed);
+}
 
 std::optional<Url> Url::Parse(std::string_view text) {
   if (std::ranges::any_of(text, IsAmbiguous)) return std::nullopt;

@@ -14,6 +14,8 @@ struct Url {
   // IPv6 address in brackets; an escaped or foreign name, or a number in another form ("127.1"), which browsers would
   // read as another host than the one compared, is refused too.
   static std::optional<Url> Parse(std::string_view text);
+  // A letter, then letters, digits, "+", "-" and ".": what `Parse` takes before "://".
+  static bool IsScheme(std::string_view text);
 
   bool HasSameOrigin(const Url& other) const;
   bool IsWeb() const { return scheme == "http" || scheme == "https"; }

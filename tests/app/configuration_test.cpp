@@ -31,6 +31,7 @@ TEST(Configuration, ARefusalNamesTheKeyAndNotItsValue) {
                                                        {R"({"hots": ""})", "\"hots\""},
                                                        {R"({"resultKey": "c2VjcmV0"})", "\"resultKey\""},
                                                        {R"({"storeUrl": "file:///etc"})", "\"storeUrl\""},
+                                                       {R"({"walletScheme": "2wallet"})", "\"walletScheme\""},
                                                        {R"({"resultKey": "c2VjcmV0)", "not a JSON object"}};
   for (const auto& c : cases) EXPECT_THAT([&] { Parse(c.first); }, refusal(c.second));
   EXPECT_THAT([] { Parse("", {{"WENDLE_RESULT_KEY", "c2VjcmV0"}}); }, refusal("WENDLE_RESULT_KEY"));
