@@ -62,6 +62,40 @@ class DrawingTest : public testing::Test {
   Stage stage;
 };
 
+// Draws the stage into a window that keeps its frame, as the game does without a graphics card.
+class KeptDrawing {
+ public:
+  explicit KeptDrawing(PixelSize size) : size_(size), window_("", size, WindowPlace::Offscreen), kept_(window_) {}
+
+  // Whether anything was drawn and shown.
+  bool Frame() {
+    Engine::LayOutNow();
+    const bool drawn = drawing_.Draw(Engine::Canvas(), size_);
+    if (drawn) {
+      shown_ = kept_.ReadPixels();
+      kept_.EndFrame();
+    }
+    return drawn;
+  }
+
+  // Whether the window shows what a frame drawn whole and afresh would.
+  bool ShowsAsIfDrawnWhole() {
+    SdlWindow freshWindow("", size_, WindowPlace::Offscreen);
+    SdlRenderer fresh(freshWindow);
+    CanvasRenderer whole(fresh);
+    whole.Draw(Engine::Canvas(), size_);
+    return fresh.ReadPixels().pixels == shown_.pixels;
+  }
+
+ private:
+  IgnoreDriverLeaks ignoreDriverLeaks_;
+  PixelSize size_;
+  SdlWindow window_;
+  SdlRenderer kept_;
+  CanvasRenderer drawing_{kept_};
+  Image shown_;
+};
+
 TEST_F(DrawingTest, PicturesAreFittedSlicedFilledAndMirrored) {
   AddFlag(400);
   AddFlag(300).SetFit(PictureFit::Stretch).SetMirrored(true);
@@ -270,6 +304,21 @@ TEST_F(DrawingTest, APictureThatFloatsIsRedrawnOnlyWhenItReachesTheNextPixel) {
     redrawn += frame() ? 1 : 0;
   }
   EXPECT_LE(redrawn, 12);
+}
+
+// Beneath a backdrop a redrawn part is not cleared first, but beside it, where nothing opaque lies, it is.
+TEST_F(DrawingTest, APartIsClearedOnlyWhereNoBackdropHidesIt) {
+  stage.Find("Ground").SetActive(false);
+  AddFill(stage.Root(), "HalfGround", BLUE).Sized(960, 1080).At({-480, 0});
+  Picture& glass = AddFill(stage.Root(), "Glass", WHITE.WithAlpha(0.5f)).Sized(200, 200).At({-600, 0});
+  KeptDrawing drawing(stage.platform.window.size);
+  ASSERT_TRUE(drawing.Frame());
+  for (const float x : {-300.f, 0.f, 300.f, -600.f}) {
+    SCOPED_TRACE(x);
+    glass.At({x, 0});
+    EXPECT_TRUE(drawing.Frame());
+    EXPECT_TRUE(drawing.ShowsAsIfDrawnWhole());
+  }
 }
 
 }  // namespace

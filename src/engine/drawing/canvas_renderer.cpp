@@ -31,7 +31,8 @@ bool CanvasRenderer::Draw(const Node& canvas, PixelSize window) {
     drawCalls_ = batcher_.Finish();
   } else {
     for (const PixelRect& part : *parts) {
-      renderer_.BeginPart(BACKGROUND, part);
+      // Clearing costs a pass over the part, which is wasted beneath a backdrop.
+      renderer_.BeginPart(list_.Hides(part) ? std::nullopt : std::optional(BACKGROUND), part);
       list_.Submit(batcher_, part);
       drawCalls_ += batcher_.Finish();
     }

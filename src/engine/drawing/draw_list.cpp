@@ -123,6 +123,12 @@ void DrawList::EndMesh(const Paint& paint, std::span<const std::uint32_t> indice
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
+bool DrawList::Hides(const PixelRect& part) const {
+  const Rect area{{static_cast<float>(part.x), static_cast<float>(part.y)},
+                  {static_cast<float>(part.x + part.width), static_cast<float>(part.y + part.height)}};
+  return std::ranges::any_of(covers_, [&](const Cover& cover) { return cover.rect.Contains(area); });
+}
+
 void DrawList::Submit(Batcher& batcher) const { Submit(batcher, std::nullopt); }
 
 void DrawList::Submit(Batcher& batcher, const PixelRect& part) const { Submit(batcher, std::optional(part)); }

@@ -34,6 +34,9 @@ class DrawList {
   void AddVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
   void EndMesh(const Paint& paint, std::span<const std::uint32_t> indices, const Rect& clip);
 
+  // Whether one of its opaque rectangles covers all of that part of the screen.
+  bool Hides(const PixelRect& part) const;
+
   void Submit(Batcher& batcher) const;
   // Only what overlaps that part of the screen; the renderer clips it to the part.
   void Submit(Batcher& batcher, const PixelRect& part) const;

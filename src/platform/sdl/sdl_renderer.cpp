@@ -205,14 +205,15 @@ void SdlRenderer::BeginFrame(Rgba background) {
   keptSize_ = OutputSize();
 }
 
-void SdlRenderer::BeginPart(Rgba background, const PixelRect& part) {
+void SdlRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& part) {
   part_.reset();
   SetClip(part);
   part_ = part;
+  if (!background) return;
   // Clearing ignores the clip.
   const SDL_Rect area{part.x, part.y, part.width, part.height};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRect(renderer_, &area);
 }
 

@@ -28,7 +28,7 @@ class SdlRenderer final : public Renderer {
   Image ReadPixels() override;
   void EndFrame() override;
   bool KeepsFrame() const override;
-  void BeginPart(Rgba background, const PixelRect& part) override;
+  void BeginPart(std::optional<Rgba> background, const PixelRect& part) override;
 
   // Waits until the driver has drawn all that it was given. Showing a frame in a window waits for that frame, but an
   // offscreen one may put its frames off, until something such as new pixels for a texture that they use needs them.
