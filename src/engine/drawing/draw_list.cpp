@@ -156,6 +156,100 @@ void DrawList::Submit(Batcher& batcher, const std::optional<PixelRect>& part) co
   }
 }
 
+void DrawList::HoldPlacesOf(const DrawList& shown) {
+  if (screen_ != shown.screen_) return;
+  const std::size_t count = shapes_.size();
+  const std::size_t shownCount = shown.shapes_.size();
+  // With as many shapes as before, each is paired with the one in its place. Otherwise only those before and after
+  // what was added or taken away are, and all between has changed.
+  std::size_t first = count;
+  std::size_t last = 0;
+  if (count != shownCount) {
+    first = 0;
+    while (first < count && first < shownCount && Moved(first, shown, first) != Move::Far) ++first;
+    while (first + last < count && first + last < shownCount &&
+           Moved(count - 1 - last, shown, shownCount - 1 - last) != Move::Far) {
+      ++last;
+    }
+  }
+  std::vector<PixelRect> changed;
+  for (std::size_t i = first; i < count - last; ++i) AddPart(changed, Touched(shapes_[i].bounds, screen_));
+  for (std::size_t i = first; i < shownCount - last; ++i) AddPart(changed, Touched(shown.shapes_[i].bounds, screen_));
+  std::vector<std::pair<std::size_t, std::size_t>> near;
+  const auto pair = [&](std::size_t index, std::size_t shownIndex) {
+    const Move move = Moved(index, shown, shownIndex);
+    if (move == Move::Near) near.emplace_back(index, shownIndex);
+    if (move == Move::Far) {
+      AddPart(changed, Touched(shapes_[index].bounds, screen_));
+      AddPart(changed, Touched(shown.shapes_[shownIndex].bounds, screen_));
+    }
+  };
+  for (std::size_t i = 0; i < std::min(first, count); ++i) pair(i, i);
+  for (std::size_t i = 0; i < last; ++i) pair(count - 1 - i, shownCount - 1 - i);
+
+  // The parts of a figure move together: where one of them has gone far enough to be redrawn, those that lie against
+  // it go to their new places too, rather than each in a frame of its own.
+  for (bool released = true; released;) {
+    released = false;
+    for (auto held = near.begin(); held != near.end();) {
+      const PixelRect now = Touched(shapes_[held->first].bounds, screen_);
+      const PixelRect before = Touched(shown.shapes_[held->second].bounds, screen_);
+      const auto touches = [&](const PixelRect& part) { return Touch(part, now) || Touch(part, before); };
+      if (std::ranges::any_of(changed, touches)) {
+        AddPart(changed, now);
+        AddPart(changed, before);
+        held = near.erase(held);
+        released = true;
+      } else {
+        ++held;
+      }
+    }
+  }
+  for (const auto& [index, shownIndex] : near) TakePlace(index, shown, shownIndex);
+}
+
+DrawList::Move DrawList::Moved(std::size_t index, const DrawList& other, std::size_t otherIndex) const {
+  if (SameShape(index, other, otherIndex)) return Move::None;
+  const Shape& shape = shapes_[index];
+  const Shape& otherShape = other.shapes_[otherIndex];
+  // An opaque rectangle also hides what lies beneath it, and large ones seldom drift.
+  if (shape.paint != otherShape.paint || shape.paint.blend == BlendMode::Opaque || shape.uv != otherShape.uv ||
+      shape.clipped != otherShape.clipped || shape.vertices.count != otherShape.vertices.count ||
+      shape.indices.count != otherShape.indices.count) {
+    return Move::Far;
+  }
+  const auto near = [](Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) < HELD_DISTANCE && std::abs(a.y - b.y) < HELD_DISTANCE;
+  };
+  // Within its clip, so that a clip that moves with it takes it along.
+  if (!near(shape.bounds.min, otherShape.bounds.min) || !near(shape.bounds.max, otherShape.bounds.max)) {
+    return Move::Far;
+  }
+  const auto part = [](const auto& list, const Range& range) {
+    return std::span(list).subspan(range.first, range.count);
+  };
+  if (!std::ranges::equal(part(indices_, shape.indices), part(other.indices_, otherShape.indices))) return Move::Far;
+  const std::span<const Vertex> vertices = part(vertices_, shape.vertices);
+  const std::span<const Vertex> otherVertices = part(other.vertices_, otherShape.vertices);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
+    const Vertex& otherVertex = otherVertices[i];
+    if (vertex.u != otherVertex.u || vertex.v != otherVertex.v || vertex.color != otherVertex.color ||
+        !near({vertex.x, vertex.y}, {otherVertex.x, otherVertex.y})) {
+      return Move::Far;
+    }
+  }
+  return Move::Near;
+}
+
+void DrawList::TakePlace(std::size_t index, const DrawList& other, std::size_t otherIndex) {
+  Shape& shape = shapes_[index];
+  const Shape& otherShape = other.shapes_[otherIndex];
+  std::ranges::copy(std::span(other.vertices_).subspan(otherShape.vertices.first, otherShape.vertices.count),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(shape.vertices.first));
+  shape.bounds = otherShape.bounds;
+}
+
 std::vector<PixelRect> DrawList::ChangesSince(const DrawList& before) const {
   if (screen_ != before.screen_) return {Touched(screen_, screen_)};
   const std::size_t count = shapes_.size();
