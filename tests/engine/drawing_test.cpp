@@ -322,17 +322,18 @@ TEST_F(DrawingTest, APartIsClearedOnlyWhereNoBackdropHidesIt) {
 }
 
 // A tilted picture that drifts by a twentieth of a pixel a frame is redrawn only once it has gone a quarter of one, and
-// then at its true place. One that lies against a picture that moves faster goes along with it every frame.
+// then at its true place. Where a picture that moves faster is redrawn over it, it is drawn where it is shown.
 TEST_F(DrawingTest, ASlowDriftIsRedrawnOnlyOnceItHasGoneAQuarterOfAPixel) {
   // Two canvas units to a pixel.
   constexpr float STEP = 0.1f;
   constexpr int FRAMES = 60;
-  Picture& slow = AddPicture(stage.Root(), "Slow", "Flag").Sized(200, 100).Rotated(10).At({-600, 0});
+  constexpr Vec2 START{-600, 0};
+  Picture& slow = AddPicture(stage.Root(), "Slow", "Flag").Sized(200, 100).Rotated(10).At(START);
   KeptDrawing drawing(stage.platform.window.size);
   ASSERT_TRUE(drawing.Frame());
   int redrawn = 0;
   for (int frame = 1; frame <= FRAMES; ++frame) {
-    slow.At({-600 + STEP * static_cast<float>(frame), 0});
+    slow.At(START + Vec2{STEP * static_cast<float>(frame), 0});
     if (!drawing.Frame()) continue;
     ++redrawn;
     EXPECT_TRUE(drawing.ShowsAsIfDrawnWhole()) << "at frame " << frame;
@@ -341,12 +342,14 @@ TEST_F(DrawingTest, ASlowDriftIsRedrawnOnlyOnceItHasGoneAQuarterOfAPixel) {
   EXPECT_GE(redrawn, FRAMES / 6);
   EXPECT_LE(redrawn, FRAMES / 5);
 
+  slow.At(START);
   Picture& fast = AddPicture(stage.Root(), "Fast", "Flag").Sized(200, 100).At({-500, 0});
   ASSERT_TRUE(drawing.Frame());
   for (int frame = 1; frame <= 3; ++frame) {
-    slow.At({-600 - STEP * static_cast<float>(frame), 0});
-    fast.At({-500, 10.f * static_cast<float>(frame)});
+    slow.At(START + Vec2{STEP, STEP});
+    fast.At({-500, 10 * static_cast<float>(frame)});
     ASSERT_TRUE(drawing.Frame());
+    slow.At(START);
     EXPECT_TRUE(drawing.ShowsAsIfDrawnWhole()) << "at frame " << frame;
   }
 }

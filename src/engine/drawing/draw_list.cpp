@@ -160,52 +160,24 @@ void DrawList::HoldPlacesOf(const DrawList& shown) {
   if (screen_ != shown.screen_) return;
   const std::size_t count = shapes_.size();
   const std::size_t shownCount = shown.shapes_.size();
-  // With as many shapes as before, each is paired with the one in its place. Otherwise only those before and after
-  // what was added or taken away are, and all between has changed.
-  std::size_t first = count;
-  std::size_t last = 0;
-  if (count != shownCount) {
-    first = 0;
-    while (first < count && first < shownCount && Moved(first, shown, first) != Move::Far) ++first;
-    while (first + last < count && first + last < shownCount &&
-           Moved(count - 1 - last, shown, shownCount - 1 - last) != Move::Far) {
-      ++last;
-    }
-  }
-  std::vector<PixelRect> changed;
-  for (std::size_t i = first; i < count - last; ++i) AddPart(changed, Touched(shapes_[i].bounds, screen_));
-  for (std::size_t i = first; i < shownCount - last; ++i) AddPart(changed, Touched(shown.shapes_[i].bounds, screen_));
-  std::vector<std::pair<std::size_t, std::size_t>> near;
-  const auto pair = [&](std::size_t index, std::size_t shownIndex) {
+  // Each part of a figure is held on its own: a quarter of a pixel between two of them is as little to be seen, and
+  // a part that moves quickly then costs only its own area.
+  const auto hold = [&](std::size_t index, std::size_t shownIndex) {
     const Move move = Moved(index, shown, shownIndex);
-    if (move == Move::Near) near.emplace_back(index, shownIndex);
-    if (move == Move::Far) {
-      AddPart(changed, Touched(shapes_[index].bounds, screen_));
-      AddPart(changed, Touched(shown.shapes_[shownIndex].bounds, screen_));
-    }
+    if (move == Move::Near) TakePlace(index, shown, shownIndex);
+    return move != Move::Far;
   };
-  for (std::size_t i = 0; i < std::min(first, count); ++i) pair(i, i);
-  for (std::size_t i = 0; i < last; ++i) pair(count - 1 - i, shownCount - 1 - i);
-
-  // The parts of a figure move together: where one of them has gone far enough to be redrawn, those that lie against
-  // it go to their new places too, rather than each in a frame of its own.
-  for (bool released = true; released;) {
-    released = false;
-    for (auto held = near.begin(); held != near.end();) {
-      const PixelRect now = Touched(shapes_[held->first].bounds, screen_);
-      const PixelRect before = Touched(shown.shapes_[held->second].bounds, screen_);
-      const auto touches = [&](const PixelRect& part) { return Touch(part, now) || Touch(part, before); };
-      if (std::ranges::any_of(changed, touches)) {
-        AddPart(changed, now);
-        AddPart(changed, before);
-        held = near.erase(held);
-        released = true;
-      } else {
-        ++held;
-      }
-    }
+  // With as many shapes as before, each is paired with the one in its place. Otherwise only those before and after
+  // what was added or taken away are.
+  if (count == shownCount) {
+    for (std::size_t i = 0; i < count; ++i) hold(i, i);
+    return;
   }
-  for (const auto& [index, shownIndex] : near) TakePlace(index, shown, shownIndex);
+  std::size_t first = 0;
+  while (first < count && first < shownCount && hold(first, first)) ++first;
+  for (std::size_t last = 0; first + last < count && first + last < shownCount; ++last) {
+    if (!hold(count - 1 - last, shownCount - 1 - last)) break;
+  }
 }
 
 DrawList::Move DrawList::Moved(std::size_t index, const DrawList& other, std::size_t otherIndex) const {
