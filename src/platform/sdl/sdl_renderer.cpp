@@ -123,6 +123,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(windo
   // SDL imitates a missing vertical sync by sleeping, which only gets in the way of the main loop's own pacing.
   if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(1);
   keeping_ = HowFramesAreKept();
+  if (keeping_ == Keeping::Always && SDL_GL_GetCurrentContext()) copyPart_ = FindCopyPart();
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
@@ -155,6 +156,23 @@ SdlRenderer::Keeping SdlRenderer::HowFramesAreKept() const {
     return Keeping::WhenOneFrameOld;
   }
   return Keeping::Never;
+}
+
+// Software OpenGL on X shows a frame by copying all of it into the window; a frame that changed in a few places need
+// copy only those.
+SdlRenderer::CopyPart SdlRenderer::FindCopyPart() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (!video || std::string_view(video) != "x11") return nullptr;
+  using CurrentDisplay = void* (*)();
+  using ExtensionsOf = const char* (*)(void*, int);
+  const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  const auto extensionsOf = reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  void* display = currentDisplay ? currentDisplay() : nullptr;
+  const char* extensions = display && extensionsOf ? extensionsOf(display, 0) : nullptr;
+  if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+    return nullptr;
+  }
+  return reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
 // How many frames ago the back buffer was drawn, or 0 when that is unknown.
@@ -199,6 +217,7 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
 
 void SdlRenderer::BeginFrame(Rgba background) {
   part_.reset();
+  parts_.clear();
   SetClip(std::nullopt);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
@@ -209,6 +228,7 @@ void SdlRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& par
   part_.reset();
   SetClip(part);
   part_ = part;
+  parts_.push_back(part);
   if (!background) return;
   // Clearing ignores the clip.
   const SDL_Rect area{part.x, part.y, part.width, part.height};
@@ -248,7 +268,22 @@ Image SdlRenderer::ReadPixels() {
 
 void SdlRenderer::EndFrame() {
   part_.reset();
-  SDL_RenderPresent(renderer_);
+  const std::vector<PixelRect> parts = std::exchange(parts_, {});
+  if (!copyPart_ || parts.empty()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  static const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  static const auto currentDrawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  SDL_RenderFlush(renderer_);
+  // OpenGL counts rows from the bottom.
+  const int height = OutputSize().height;
+  for (const PixelRect& part : parts) {
+    copyPart_(currentDisplay(), currentDrawable(), part.x, height - part.y - part.height, part.width, part.height);
+  }
 }
 
 void SdlRenderer::WaitUntilDrawn() {

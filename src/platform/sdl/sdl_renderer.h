@@ -39,6 +39,9 @@ class SdlRenderer final : public Renderer {
   enum class Keeping { Never, Always, WhenOneFrameOld };
 
   Keeping HowFramesAreKept() const;
+  // Where the window shows a rectangle of the back buffer on request, and leaves the buffer as it is.
+  using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  static CopyPart FindCopyPart();
   unsigned BackBufferAge() const;
   static int WatchWindow(void* self, SDL_Event* event);
   PixelSize OutputSize() const;
@@ -60,6 +63,9 @@ class SdlRenderer final : public Renderer {
   std::optional<PixelSize> keptSize_;
   // Being redrawn: `Draw` stays within it.
   std::optional<PixelRect> part_;
+  // Of a frame drawn in parts, which alone are then shown, where the driver can.
+  std::vector<PixelRect> parts_;
+  CopyPart copyPart_ = nullptr;
 };
 
 }  // namespace wendle
