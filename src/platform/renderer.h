@@ -64,9 +64,10 @@ class Renderer {
   // Whether the last frame that was shown is still at hand, so that the next one may redraw only where it differs, or
   // be left out when it would show the same. It is not after a change of size, or when the window was covered.
   virtual bool KeepsFrame() const { return false; }
-  // Instead of `BeginFrame`, while it keeps the frame: redraws only a part of it, which is cleared, and within which
-  // `Draw` then paints until the next part begins. One frame may have several parts.
-  virtual void BeginPart(Rgba /*background*/, const PixelRect& /*part*/) {}
+  // Instead of `BeginFrame`, while it keeps the frame: redraws only a part of it, within which `Draw` then paints until
+  // the next part begins. One frame may have several parts. The part is cleared to the background, unless there is
+  // none because what is drawn next hides all of it.
+  virtual void BeginPart(std::optional<Rgba> /*background*/, const PixelRect& /*part*/) {}
 
   // What has been drawn since `BeginFrame`. Call it before `EndFrame`.
   virtual Image ReadPixels() = 0;

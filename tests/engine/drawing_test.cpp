@@ -62,6 +62,40 @@ class DrawingTest : public testing::Test {
   Stage stage;
 };
 
+// Draws the stage into a window that keeps its frame, as the game does without a graphics card.
+class KeptDrawing {
+ public:
+  explicit KeptDrawing(PixelSize size) : size_(size), window_("", size, WindowPlace::Offscreen), kept_(window_) {}
+
+  // Whether anything was drawn and shown.
+  bool Frame() {
+    Engine::LayOutNow();
+    const bool drawn = drawing_.Draw(Engine::Canvas(), size_);
+    if (drawn) {
+      shown_ = kept_.ReadPixels();
+      kept_.EndFrame();
+    }
+    return drawn;
+  }
+
+  // Whether the window shows what a frame drawn whole and afresh would.
+  bool ShowsAsIfDrawnWhole() {
+    SdlWindow freshWindow("", size_, WindowPlace::Offscreen);
+    SdlRenderer fresh(freshWindow);
+    CanvasRenderer whole(fresh);
+    whole.Draw(Engine::Canvas(), size_);
+    return fresh.ReadPixels().pixels == shown_.pixels;
+  }
+
+ private:
+  IgnoreDriverLeaks ignoreDriverLeaks_;
+  PixelSize size_;
+  SdlWindow window_;
+  SdlRenderer kept_;
+  CanvasRenderer drawing_{kept_};
+  Image shown_;
+};
+
 TEST_F(DrawingTest, PicturesAreFittedSlicedFilledAndMirrored) {
   AddFlag(400);
   AddFlag(300).SetFit(PictureFit::Stretch).SetMirrored(true);
@@ -307,6 +341,54 @@ TEST_F(DrawingTest, APictureThatFloatsIsRedrawnOnlyWhenItReachesTheNextPixel) {
     redrawn += frame() ? 1 : 0;
   }
   EXPECT_LE(redrawn, 12);
+}
+
+// Beneath a backdrop a redrawn part is not cleared first, but beside it, where nothing opaque lies, it is.
+TEST_F(DrawingTest, APartIsClearedOnlyWhereNoBackdropHidesIt) {
+  stage.Find("Ground").SetActive(false);
+  AddFill(stage.Root(), "HalfGround", BLUE).Sized(960, 1080).At({-480, 0});
+  Picture& glass = AddFill(stage.Root(), "Glass", WHITE.WithAlpha(0.5f)).Sized(200, 200).At({-600, 0});
+  KeptDrawing drawing(stage.platform.window.size);
+  ASSERT_TRUE(drawing.Frame());
+  for (const float x : {-300.f, 0.f, 300.f, -600.f}) {
+    SCOPED_TRACE(x);
+    glass.At({x, 0});
+    EXPECT_TRUE(drawing.Frame());
+    EXPECT_TRUE(drawing.ShowsAsIfDrawnWhole());
+  }
+}
+
+// A tilted picture that drifts by a twentieth of a pixel a frame is redrawn only once it has gone a quarter of one, and
+// then at its true place. Where a picture that moves faster is redrawn over it, it is drawn where it is shown.
+TEST_F(DrawingTest, ASlowDriftIsRedrawnOnlyOnceItHasGoneAQuarterOfAPixel) {
+  // Two canvas units to a pixel.
+  constexpr float STEP = 0.1f;
+  constexpr int FRAMES = 60;
+  constexpr Vec2 START{-600, 0};
+  Picture& slow = AddPicture(stage.Root(), "Slow", "Flag").Sized(200, 100).Rotated(10).At(START);
+  KeptDrawing drawing(stage.platform.window.size);
+  ASSERT_TRUE(drawing.Frame());
+  int redrawn = 0;
+  for (int frame = 1; frame <= FRAMES; ++frame) {
+    slow.At(START + Vec2{STEP * static_cast<float>(frame), 0});
+    if (!drawing.Frame()) continue;
+    ++redrawn;
+    EXPECT_TRUE(drawing.ShowsAsIfDrawnWhole()) << "at frame " << frame;
+  }
+  // Every fifth frame, give or take a rounding error.
+  EXPECT_GE(redrawn, FRAMES / 6);
+  EXPECT_LE(redrawn, FRAMES / 5);
+
+  slow.At(START);
+  Picture& fast = AddPicture(stage.Root(), "Fast", "Flag").Sized(200, 100).At({-500, 0});
+  ASSERT_TRUE(drawing.Frame());
+  for (int frame = 1; frame <= 3; ++frame) {
+    slow.At(START + Vec2{STEP, STEP});
+    fast.At({-500, 10 * static_cast<float>(frame)});
+    ASSERT_TRUE(drawing.Frame());
+    slow.At(START);
+    EXPECT_TRUE(drawing.ShowsAsIfDrawnWhole()) << "at frame " << frame;
+  }
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ bool CanvasRenderer::Draw(const Node& canvas, PixelSize window) {
     drawCalls_ = batcher_.Finish();
   } else {
     for (const PixelRect& part : *parts) {
-      renderer_.BeginPart(BACKGROUND, part);
+      // Clearing costs a pass over the part, which is wasted beneath a backdrop.
+      renderer_.BeginPart(list_.Hides(part) ? std::nullopt : std::optional(BACKGROUND), part);
       list_.Submit(batcher_, part);
       drawCalls_ += batcher_.Finish();
     }
@@ -40,9 +41,10 @@ bool CanvasRenderer::Draw(const Node& canvas, PixelSize window) {
   return !parts || !parts->empty();
 }
 
-std::optional<std::vector<PixelRect>> CanvasRenderer::ChangedParts(std::int64_t atlasChangesBefore) const {
+std::optional<std::vector<PixelRect>> CanvasRenderer::ChangedParts(std::int64_t atlasChangesBefore) {
   // A texture that changed may show anew under a shape that stayed the same.
   if (!renderer_.KeepsFrame() || atlas_.Changes() != atlasChangesBefore) return std::nullopt;
+  list_.HoldPlacesOf(shown_);
   std::vector<PixelRect> parts = list_.ChangesSince(shown_);
   double changed = 0;
   for (const PixelRect& part : parts) changed += static_cast<double>(part.width) * part.height;

@@ -25,8 +25,9 @@ class CanvasRenderer {
 
  private:
   void DrawNode(const Node& node, const DrawState& parent);
-  // Where the frame must be drawn again, or nothing when all of it must.
-  std::optional<std::vector<PixelRect>> ChangedParts(std::int64_t atlasChangesBefore) const;
+  // Where the frame must be drawn again, or nothing when all of it must. Shapes that have hardly moved are held
+  // where they were shown.
+  std::optional<std::vector<PixelRect>> ChangedParts(std::int64_t atlasChangesBefore);
 
   Renderer& renderer_;
   Atlas atlas_;

@@ -123,6 +123,12 @@ void DrawList::EndMesh(const Paint& paint, std::span<const std::uint32_t> indice
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
+bool DrawList::Hides(const PixelRect& part) const {
+  const Rect area{{static_cast<float>(part.x), static_cast<float>(part.y)},
+                  {static_cast<float>(part.x + part.width), static_cast<float>(part.y + part.height)}};
+  return std::ranges::any_of(covers_, [&](const Cover& cover) { return cover.rect.Contains(area); });
+}
+
 void DrawList::Submit(Batcher& batcher) const { Submit(batcher, std::nullopt); }
 
 void DrawList::Submit(Batcher& batcher, const PixelRect& part) const { Submit(batcher, std::optional(part)); }
@@ -148,6 +154,72 @@ void DrawList::Submit(Batcher& batcher, const std::optional<PixelRect>& part) co
       SubmitUncovered(batcher, shape, shape.bounds, later);
     }
   }
+}
+
+void DrawList::HoldPlacesOf(const DrawList& shown) {
+  if (screen_ != shown.screen_) return;
+  const std::size_t count = shapes_.size();
+  const std::size_t shownCount = shown.shapes_.size();
+  // Each part of a figure is held on its own: a quarter of a pixel between two of them is as little to be seen, and
+  // a part that moves quickly then costs only its own area.
+  const auto hold = [&](std::size_t index, std::size_t shownIndex) {
+    const Move move = Moved(index, shown, shownIndex);
+    if (move == Move::Near) TakePlace(index, shown, shownIndex);
+    return move != Move::Far;
+  };
+  // With as many shapes as before, each is paired with the one in its place. Otherwise only those before and after
+  // what was added or taken away are.
+  if (count == shownCount) {
+    for (std::size_t i = 0; i < count; ++i) hold(i, i);
+    return;
+  }
+  std::size_t first = 0;
+  while (first < count && first < shownCount && hold(first, first)) ++first;
+  for (std::size_t last = 0; first + last < count && first + last < shownCount; ++last) {
+    if (!hold(count - 1 - last, shownCount - 1 - last)) break;
+  }
+}
+
+DrawList::Move DrawList::Moved(std::size_t index, const DrawList& other, std::size_t otherIndex) const {
+  if (SameShape(index, other, otherIndex)) return Move::None;
+  const Shape& shape = shapes_[index];
+  const Shape& otherShape = other.shapes_[otherIndex];
+  // An opaque rectangle also hides what lies beneath it, and large ones seldom drift.
+  if (shape.paint != otherShape.paint || shape.paint.blend == BlendMode::Opaque || shape.uv != otherShape.uv ||
+      shape.clipped != otherShape.clipped || shape.vertices.count != otherShape.vertices.count ||
+      shape.indices.count != otherShape.indices.count) {
+    return Move::Far;
+  }
+  const auto near = [](Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) < HELD_DISTANCE && std::abs(a.y - b.y) < HELD_DISTANCE;
+  };
+  // Within its clip, so that a clip that moves with it takes it along.
+  if (!near(shape.bounds.min, otherShape.bounds.min) || !near(shape.bounds.max, otherShape.bounds.max)) {
+    return Move::Far;
+  }
+  const auto part = [](const auto& list, const Range& range) {
+    return std::span(list).subspan(range.first, range.count);
+  };
+  if (!std::ranges::equal(part(indices_, shape.indices), part(other.indices_, otherShape.indices))) return Move::Far;
+  const std::span<const Vertex> vertices = part(vertices_, shape.vertices);
+  const std::span<const Vertex> otherVertices = part(other.vertices_, otherShape.vertices);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
+    const Vertex& otherVertex = otherVertices[i];
+    if (vertex.u != otherVertex.u || vertex.v != otherVertex.v || vertex.color != otherVertex.color ||
+        !near({vertex.x, vertex.y}, {otherVertex.x, otherVertex.y})) {
+      return Move::Far;
+    }
+  }
+  return Move::Near;
+}
+
+void DrawList::TakePlace(std::size_t index, const DrawList& other, std::size_t otherIndex) {
+  Shape& shape = shapes_[index];
+  const Shape& otherShape = other.shapes_[otherIndex];
+  std::ranges::copy(std::span(other.vertices_).subspan(otherShape.vertices.first, otherShape.vertices.count),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(shape.vertices.first));
+  shape.bounds = otherShape.bounds;
 }
 
 std::vector<PixelRect> DrawList::ChangesSince(const DrawList& before) const {

@@ -14,6 +14,10 @@ namespace wendle {
 // rectangle, such as a backdrop or the middle of a panel, is left out. The list keeps its memory from frame to frame.
 class DrawList {
  public:
+  // In pixels: a smoothly sampled edge that moves by a quarter of a pixel changes the shade of the pixels along it by
+  // no more than a quarter.
+  static constexpr float HELD_DISTANCE = 0.25f;
+
   struct Paint {
     const Texture* texture = nullptr;
     BlendMode blend = BlendMode::Normal;
@@ -34,9 +38,17 @@ class DrawList {
   void AddVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
   void EndMesh(const Paint& paint, std::span<const std::uint32_t> indices, const Rect& clip);
 
+  // Whether one of its opaque rectangles covers all of that part of the screen.
+  bool Hides(const PixelRect& part) const;
+
   void Submit(Batcher& batcher) const;
   // Only what overlaps that part of the screen; the renderer clips it to the part.
   void Submit(Batcher& batcher, const PixelRect& part) const;
+
+  // A shape that has moved by less than `HELD_DISTANCE` since that frame, and is otherwise the same, takes back the
+  // place that it had there, so that a slow motion, such as a creature's breathing, is redrawn only once it has gone
+  // far enough for the eye to tell. Call it before `ChangesSince`, with the frame that the window still shows.
+  void HoldPlacesOf(const DrawList& shown);
 
   // Where this frame's pixels may differ from those of an earlier one drawn with the same textures, in a few
   // rectangles that lie within the screen. None when the two show the same.
@@ -61,6 +73,10 @@ class DrawList {
   };
 
   bool SameShape(std::size_t index, const DrawList& other, std::size_t otherIndex) const;
+  // Near: the same shape but for a move by less than `HELD_DISTANCE`.
+  enum class Move { None, Near, Far };
+  Move Moved(std::size_t index, const DrawList& other, std::size_t otherIndex) const;
+  void TakePlace(std::size_t index, const DrawList& other, std::size_t otherIndex);
   void Submit(Batcher& batcher, const std::optional<PixelRect>& part) const;
   static void SubmitUncovered(Batcher& batcher, const Shape& shape, const Rect& piece, std::span<const Cover> covers);
   void SubmitMesh(Batcher& batcher, const Shape& shape, std::span<const Cover> covers) const;

@@ -184,6 +184,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(windo
   // Both fill a new texture's memory with zeros as they allocate it, so that clearing it again only costs time. A
   // graphics card's driver may not.
   newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
+  if (keeping_ == Keeping::Always && SDL_GL_GetCurrentContext()) copyPart_ = FindCopyPart();
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
@@ -197,19 +198,22 @@ SdlRenderer::~SdlRenderer() {
 // which leaves it as it was. Elsewhere every frame is drawn whole, which a graphics card does at little cost.
 SdlRenderer::Keeping SdlRenderer::HowFramesAreKept() const {
   if (IsProcessorRenderer()) return Keeping::Always;
-  if (!SDL_GL_GetCurrentContext()) return Keeping::Never;
+  if (!SDL_GL_GetCurrentContext() || !GlxExtensions()) return Keeping::Never;
+  if (IsSoftwareOpenGl()) return Keeping::Always;
+  return GlxExtensions()->find("GLX_EXT_buffer_age") != std::string_view::npos ? Keeping::WhenOneFrameOld
+                                                                               : Keeping::Never;
+}
+
+// What the current OpenGL context's display offers, or nothing where there is no such display.
+std::optional<std::string_view> SdlRenderer::GlxExtensions() {
   using CurrentDisplay = void* (*)();
   using ExtensionsOf = const char* (*)(void*, int);
   const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
   const auto extensionsOf = reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   void* display = currentDisplay ? currentDisplay() : nullptr;
-  if (!display) return Keeping::Never;
-  if (IsSoftwareOpenGl()) return Keeping::Always;
+  if (!display) return std::nullopt;
   const char* extensions = extensionsOf ? extensionsOf(display, 0) : nullptr;
-  if (extensions && std::string_view(extensions).find("GLX_EXT_buffer_age") != std::string_view::npos) {
-    return Keeping::WhenOneFrameOld;
-  }
-  return Keeping::Never;
+  return std::string_view(extensions ? extensions : "");
 }
 
 bool SdlRenderer::IsProcessorRenderer() const {
@@ -225,6 +229,16 @@ bool SdlRenderer::IsSoftwareOpenGl() const {
   const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
   const std::string_view renderer = name ? name : "";
   return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+// Software OpenGL on X shows a frame by copying all of it into the window; a frame that changed in a few places need
+// copy only those.
+SdlRenderer::CopyPart SdlRenderer::FindCopyPart() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (!video || std::string_view(video) != "x11") return nullptr;
+  const std::optional<std::string_view> extensions = GlxExtensions();
+  if (!extensions || extensions->find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return nullptr;
+  return reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
 // How many frames ago the back buffer was drawn, or 0 when that is unknown.
@@ -269,20 +283,23 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
 
 void SdlRenderer::BeginFrame(Rgba background) {
   part_.reset();
+  parts_.clear();
   SetClip(std::nullopt);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   keptSize_ = OutputSize();
 }
 
-void SdlRenderer::BeginPart(Rgba background, const PixelRect& part) {
+void SdlRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& part) {
   part_.reset();
   SetClip(part);
   part_ = part;
+  parts_.push_back(part);
+  if (!background) return;
   // Clearing ignores the clip.
   const SDL_Rect area{part.x, part.y, part.width, part.height};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRect(renderer_, &area);
 }
 
@@ -317,7 +334,22 @@ Image SdlRenderer::ReadPixels() {
 
 void SdlRenderer::EndFrame() {
   part_.reset();
-  SDL_RenderPresent(renderer_);
+  const std::vector<PixelRect> parts = std::exchange(parts_, {});
+  if (!copyPart_ || parts.empty()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  static const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  static const auto currentDrawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  SDL_RenderFlush(renderer_);
+  // OpenGL counts rows from the bottom.
+  const int height = OutputSize().height;
+  for (const PixelRect& part : parts) {
+    copyPart_(currentDisplay(), currentDrawable(), part.x, height - part.y - part.height, part.width, part.height);
+  }
 }
 
 void SdlRenderer::WaitUntilDrawn() {

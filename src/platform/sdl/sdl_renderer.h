@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -28,7 +29,7 @@ class SdlRenderer final : public Renderer {
   Image ReadPixels() override;
   void EndFrame() override;
   bool KeepsFrame() const override;
-  void BeginPart(Rgba background, const PixelRect& part) override;
+  void BeginPart(std::optional<Rgba> background, const PixelRect& part) override;
 
   // Waits until the driver has drawn all that it was given. Showing a frame in a window waits for that frame, but an
   // offscreen one may put its frames off, until something such as new pixels for a texture that they use needs them.
@@ -42,6 +43,10 @@ class SdlRenderer final : public Renderer {
   // SDL's own drawing with the processor, or OpenGL drawn by the processor.
   bool IsProcessorRenderer() const;
   bool IsSoftwareOpenGl() const;
+  // Where the window shows a rectangle of the back buffer on request, and leaves the buffer as it is.
+  using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  static CopyPart FindCopyPart();
+  static std::optional<std::string_view> GlxExtensions();
   unsigned BackBufferAge() const;
   static int WatchWindow(void* self, SDL_Event* event);
   PixelSize OutputSize() const;
@@ -66,6 +71,9 @@ class SdlRenderer final : public Renderer {
   std::optional<PixelSize> keptSize_;
   // Being redrawn: `Draw` stays within it.
   std::optional<PixelRect> part_;
+  // Of a frame drawn in parts, which alone are then shown, where the driver can.
+  std::vector<PixelRect> parts_;
+  CopyPart copyPart_ = nullptr;
 };
 
 }  // namespace wendle

@@ -69,7 +69,7 @@ void RecordingRenderer::BeginFrame(Rgba background) {
   if (mirror_) mirror_->BeginFrame(background);
 }
 
-void RecordingRenderer::BeginPart(Rgba background, const PixelRect& part) {
+void RecordingRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& part) {
   if (mirror_) mirror_->BeginPart(background, part);
 }
 

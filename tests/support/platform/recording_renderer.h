@@ -19,7 +19,7 @@ class RecordingRenderer final : public Renderer {
   void Draw(const DrawBatch& batch) override;
   void EndFrame() override;
   bool KeepsFrame() const override { return mirror_ && mirror_->KeepsFrame(); }
-  void BeginPart(Rgba background, const PixelRect& part) override;
+  void BeginPart(std::optional<Rgba> background, const PixelRect& part) override;
 
   // Also draws every frame with that renderer, as the game would, so that a benchmark sees what a frame costs. It
   // must outlive this one. While it keeps its frames, the latest frame recorded here may be only the part redrawn.
