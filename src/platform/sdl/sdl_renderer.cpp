@@ -198,22 +198,24 @@ SdlRenderer::~SdlRenderer() {
 // which leaves it as it was. Elsewhere every frame is drawn whole, which a graphics card does at little cost.
 SdlRenderer::Keeping SdlRenderer::HowFramesAreKept() const {
   if (IsProcessorRenderer()) return Keeping::Always;
-  if (!SDL_GL_GetCurrentContext() || !GlxExtensions()) return Keeping::Never;
+  if (!SDL_GL_GetCurrentContext() || !GlxDisplay()) return Keeping::Never;
   if (IsSoftwareOpenGl()) return Keeping::Always;
-  return GlxExtensions()->find("GLX_EXT_buffer_age") != std::string_view::npos ? Keeping::WhenOneFrameOld
-                                                                               : Keeping::Never;
+  return HasGlxExtension("GLX_EXT_buffer_age") ? Keeping::WhenOneFrameOld : Keeping::Never;
 }
 
-// What the current OpenGL context's display offers, or nothing where there is no such display.
-std::optional<std::string_view> SdlRenderer::GlxExtensions() {
+// The X display of the current OpenGL context, or none where it is not drawn through X.
+void* SdlRenderer::GlxDisplay() {
   using CurrentDisplay = void* (*)();
-  using ExtensionsOf = const char* (*)(void*, int);
   const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  return currentDisplay ? currentDisplay() : nullptr;
+}
+
+bool SdlRenderer::HasGlxExtension(std::string_view name) {
+  using ExtensionsOf = const char* (*)(void*, int);
   const auto extensionsOf = reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  void* display = currentDisplay ? currentDisplay() : nullptr;
-  if (!display) return std::nullopt;
-  const char* extensions = extensionsOf ? extensionsOf(display, 0) : nullptr;
-  return std::string_view(extensions ? extensions : "");
+  void* display = GlxDisplay();
+  const char* extensions = display && extensionsOf ? extensionsOf(display, 0) : nullptr;
+  return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
 }
 
 bool SdlRenderer::IsProcessorRenderer() const {
@@ -236,8 +238,7 @@ bool SdlRenderer::IsSoftwareOpenGl() const {
 SdlRenderer::CopyPart SdlRenderer::FindCopyPart() {
   const char* video = SDL_GetCurrentVideoDriver();
   if (!video || std::string_view(video) != "x11") return nullptr;
-  const std::optional<std::string_view> extensions = GlxExtensions();
-  if (!extensions || extensions->find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return nullptr;
+  if (!HasGlxExtension("GLX_MESA_copy_sub_buffer")) return nullptr;
   return reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 

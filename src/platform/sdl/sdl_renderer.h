@@ -46,7 +46,8 @@ class SdlRenderer final : public Renderer {
   // Where the window shows a rectangle of the back buffer on request, and leaves the buffer as it is.
   using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
   static CopyPart FindCopyPart();
-  static std::optional<std::string_view> GlxExtensions();
+  static void* GlxDisplay();
+  static bool HasGlxExtension(std::string_view name);
   unsigned BackBufferAge() const;
   static int WatchWindow(void* self, SDL_Event* event);
   PixelSize OutputSize() const;
