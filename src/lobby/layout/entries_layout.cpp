@@ -16,7 +16,8 @@ constexpr Vec2 TILE_SIZE{116, 124};
 constexpr Vec2 TILE_GAP{40, 36};
 constexpr int TILES_PER_COLUMN = 4;
 constexpr float COLUMN_TOP = 164;
-constexpr float BOTTOM_MARGIN = 42;
+// High enough that the bottom-left tile's corner stays inside the rounded corner of a window opened over the lobby.
+constexpr float BOTTOM_MARGIN = 56;
 constexpr int LAST_STAGE_WITH_TIP = 2;
 
 Picture& IconOf(Button& tile) { return *tile.GetNode().FindChild("Icon")->Get<Picture>(); }
@@ -175,7 +176,7 @@ TipsController& AddNewcomerTip(Node& parent, ZiboLobbyController& lobby) {
   };
   lobby.entries.push_back({&root, 0, isNewcomer});
 
-  Node& bubble = AddPlate(root, "Tip", Plate::Bubble).Anchor(Align::BottomRight, {0, 204}, {430, 104});
+  Node& bubble = AddPlate(root, "Tip", Plate::Bubble).Anchor(Align::BottomRight, {0, BOTTOM_MARGIN + 162}, {430, 104});
   AddLabel(bubble, "Text", "Win Wild Hunts to grow your team and open up the world!", Type::Plain(26, Palette::INK))
       .Wrap()
       .Stretch({22, 10});

@@ -14,6 +14,8 @@ constexpr float VALUE_ICON_SIZE = 48;
 constexpr float MEDAL_SIZE = 72;
 constexpr Insets ROW_PADDING = {28, 10};
 constexpr Insets WELL_PADDING = {16, 14};
+// How far a scroll list's viewport lies inside its well (see AddScrollList).
+constexpr float VIEWPORT_INSET = 6;
 
 Node& AddRank(Node& row, BoardRow& board) {
   Node& rank = row.AddChild("Rank").Sized(RANK_WIDTH, ROW_HEIGHT - 2 * ROW_PADDING.top);
@@ -43,7 +45,7 @@ BoardRow& FillRow(Picture& plate, const std::vector<BoardColumn>& columns) {
 
 // The captions line up with the rows' cells.
 void AddCaptions(Node& body, const BoardDesign& design) {
-  constexpr float INSET = WELL_PADDING.left + ROW_PADDING.left;
+  constexpr float INSET = VIEWPORT_INSET + WELL_PADDING.left + ROW_PADDING.left;
   Node& captions = AddRow(body, "Captions", {.spacing = Measure::GAP, .padding = {INSET, 0, INSET, 0}});
   captions.Height(40);
   AddLabel(captions, "Caption_Rank", "Rank", Type::NOTE).Width(RANK_WIDTH);
@@ -87,7 +89,8 @@ BoardPanel& BuildBoardPanel(Node& parent, const BoardDesign& design) {
   panel.emptyNotice = &AddNotice(*panel.scrollView, design.emptyText, "Icons/Leaderboard");
   panel.panelBusyTarget = LobbyBusyButtonUtility::PreparePanel(well, "Loading...");
 
-  Node& selfHolder = AddRow(window.body, "Self", {.padding = {WELL_PADDING.left, 0}});
+  // Level with the rows above it, which lie inside the list's viewport.
+  Node& selfHolder = AddRow(window.body, "Self", {.padding = {VIEWPORT_INSET + WELL_PADDING.left, 0}});
   Picture& self = AddPlate(selfHolder, "SelfRow", Plate::RowHighlight);
   self.GetNode().Flex();
   panel.selfNode = &FillRow(self, design.columns);

@@ -10,7 +10,8 @@
 namespace wendle {
 namespace {
 
-constexpr float ROW_HEIGHT = 170;
+// Holds the name and the three lines below it, with the row's padding.
+constexpr float ROW_HEIGHT = 184;
 constexpr float DETAIL_WIDTH = 640;
 
 Label& AddLine(Node& column, std::string name, std::string_view icon) {

@@ -25,7 +25,7 @@ DojoLevelTabs AddDojoLevelTabs(Node& parent, const Tracked* owner, std::function
   for (int i = 0; i < DojoLevelTabs::MAX_TABS; ++i) {
     levels.tabs.push_back(&AddTab(row, "Button_Level" + std::to_string(i + 1), "Level " + std::to_string(i + 1),
                                   {owner, [select, i] { select(i); }})
-                               .Width(230));
+                               .Width(270));
   }
   return levels;
 }

@@ -48,7 +48,7 @@ DojoManageNodeController& BuildDojoManageNode(Node& parent) {
   node.dojoPointEarning = AddEarning(earnings, "DojoPointEarning", "Item/DojoPoint");
   node.honorCoreEarning = AddEarning(earnings, "HonorCoreEarning", "Item/HonorCore");
 
-  Node& buttons = AddRow(row, "Buttons", {.spacing = 10, .align = Align::Center}).Width(430);
+  Node& buttons = AddRow(row, "Buttons", {.spacing = 10, .align = Align::Center}).Width(450);
   Button& collect =
       AddTextButton(buttons, "Button_Collect", "Collect", Tone::Confirm, HANDLER(node, CollectGymEarning));
   node.collectButtonGroup = &collect.Width(210).GetNode();

@@ -12,14 +12,15 @@ void AddPartRows(Node& column, DojoTrainerView& view) {
   Node& grid = AddGrid(column, "Parts", {.cell = {300, PART_ROW_HEIGHT}, .spacing = {10, 8}, .columns = 2});
   for (std::size_t i = 0; i < DojoTrainerView::PART_COUNT; ++i) {
     Picture& plate = AddPlate(grid, "Part_" + std::to_string(i), Plate::Row);
-    Node& row = plate.GetNode().AsRow({.spacing = 10, .padding = {10, 4}}).Sized(300, PART_ROW_HEIGHT);
+    Node& row = plate.GetNode().AsRow({.spacing = 10, .padding = {10, 2}}).Sized(300, PART_ROW_HEIGHT);
     DojoTrainerView::PartRow& part = view.parts[i];
     part.root = &row;
     part.selectedFrame = &AddPlate(row, "Selected", Plate::SelectionGold).Stretch({-4, -4, -4, -4}).GetNode();
     part.selectedFrame->IgnoreLayout();
     part.selectedFrame->SetActive(false);
     part.image = &AddIcon(row, "Image_Part", "", 52);
-    part.nameText = &AddLabel(row, "Text_PartName", "", Type::Plain(24)).SetAlign(Align::Left).Ellipsis().Flex();
+    // A long part name takes a second line rather than a smaller size than its neighbours.
+    part.nameText = &AddLabel(row, "Text_PartName", "", Type::Plain(24)).SetAlign(Align::Left).Wrap().Flex();
     part.levelText = &AddLabel(row, "Text_PartLevel", "", Type::Outlined(24, Palette::GOLD)).Width(70);
   }
 }

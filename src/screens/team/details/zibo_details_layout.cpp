@@ -205,7 +205,7 @@ ZiboDetailsController& BuildZiboDetails(Node& parent, EditTeamController& editor
   panel.equipmentView = &view;
   Node& modes = AddRow(right, "Modes", {.spacing = 8}).Height(Measure::CONTROL_HEIGHT);
   const auto addMode = [&](std::string name, std::string_view caption, int mode, Node*& selected) {
-    Node& holderNode = modes.AddChild(std::move(name)).Width(260);
+    Node& holderNode = modes.AddChild(std::move(name)).Width(310);
     AddTab(holderNode, "Off", caption, HANDLER(panel, SetDetailsView, mode)).Stretch();
     Button& on = AddTab(holderNode, "On", caption);
     on.Stretch();

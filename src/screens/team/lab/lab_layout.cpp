@@ -23,8 +23,11 @@ void AddHome(Node& safeArea, ZiboCraftLabController& lab, ZiboSearchController& 
 
   Node& tiles =
       AddRow(home, "Tiles", {.spacing = 60, .align = Align::Center}).Anchor(Align::Center, {0, -20}, {1400, 320});
+  // The lobby's tile, grown: its picture and caption grow with it, so that they fill it as they fill the small one.
   const auto tile = [&tiles](std::string name, std::string_view icon, std::string_view caption, Handler open) {
-    AddTile(tiles, std::move(name), icon, caption, std::move(open)).Sized(300, 300);
+    Button& button = AddTile(tiles, std::move(name), icon, caption, std::move(open)).Sized(300, 300);
+    button.GetNode().FindChild("Icon")->Sized(190, 190).At({0, 24});
+    CaptionOf(button).SetStyle(Type::HEADING).Dock(Edge::Bottom, 64, {-10, 0, -10, 14});
   };
   tile("Button_LookUp", "Icons/Search", "Look Up", HANDLER(search, DisplayZiboCraftPanel));
   tile("Button_Enlist", "Icons/Team", "Enlist", HANDLER(enlist, InitializeEnlistZibo));
