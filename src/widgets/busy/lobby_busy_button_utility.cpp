@@ -31,6 +31,15 @@ Label& EnsureCenteredLabel(Node& overlay, const Label* source) {
   return EnsureChild(overlay, "Label").GetOrAdd<Label>().SetStyle(style).SetText("");
 }
 
+// Where the caption lies within its button: above the button's lip, beside its icon.
+void PlaceLike(Node& node, const Node& source) {
+  const Placement& from = source.GetPlacement();
+  node.SetAnchors(from.anchorMin, from.anchorMax);
+  node.SetPivot(from.pivot);
+  node.SetSizeDelta(from.sizeDelta);
+  node.SetPosition(from.position);
+}
+
 // A target that is busy keeps the controls and the idle look that it recorded before.
 InlineBusyTarget& Complete(InlineBusyTarget& target, Node& overlay) {
   target.hardLock = true;
@@ -56,7 +65,10 @@ Handle<InlineBusyTarget> Prepare(Handle<Node> buttonRoot, std::string_view busyT
   auto& target = buttonRoot->GetOrAdd<InlineBusyTarget>();
   target.targetFadeGroup = buttonRoot->GetOrAdd<FadeGroup>();
   target.primaryLabel = label;
-  target.busyLabel = EnsureCenteredLabel(overlay, label);
+  Label& busyLabel = EnsureCenteredLabel(overlay, label);
+  // The overlay covers the button, so a caption of the button itself gives the busy text the caption's own place.
+  if (label && label->GetNode().Parent() == buttonRoot.Get()) PlaceLike(busyLabel.GetNode(), label->GetNode());
+  target.busyLabel = busyLabel;
   target.hidePrimaryLabelWhileBusy = target.busyLabel != target.primaryLabel;
   target.busyText = target.slowText = target.longWaitText = NormalizeBusyText(busyText, "...");
   target.busyAlpha = 0.92f;

@@ -38,6 +38,7 @@ TEST_F(Arena, TheRankedBattleSpendsARetryAndStartsOnce) {
 
   game.server.HoldReplies();
   PressAndSettle("Button_RankedBattle");
+  game.Screenshot("arena-mode-select-busy");
   game.TryPress("Button_RankedBattle");
   EXPECT_EQ(ZiboSessionHelper::GetAutoRetry(), retries - 1);
   game.server.Release();

@@ -203,6 +203,7 @@ TEST_F(BossRaids, ABeatenRaidIsClaimedOnceFromTheCompletedList) {
   game.Screenshot("boss-raid-completed");
   game.server.HoldReplies();
   PressAndSettle("BossRaidNode_0/Button_Claim");
+  game.Screenshot("boss-raid-completed-busy");
   game.TryPress("BossRaidNode_0/Button_Claim");
   game.server.Release();
   game.Settle();

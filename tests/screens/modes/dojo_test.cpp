@@ -54,6 +54,7 @@ TEST_F(Dojo, ACreatureTrainsAtADojoAndItsResultShows) {
 
   game.server.HoldReplies();
   PressAndSettle("Button_TrainAtDojo");
+  game.Screenshot("dojo-selection-busy");
   game.TryPress("Button_TrainAtDojo");
   game.server.Release();
   game.Settle();
@@ -255,6 +256,7 @@ TEST_F(DojoManage, EarningsAreCollectedOnceAndThenTheDojoCanBeLeft) {
   const int before = Shards();
   game.server.HoldReplies();
   PressAndSettle("DojoManageNode/Button_Collect");
+  game.Screenshot("dojo-manage-busy");
   game.TryPress("DojoManageNode/Button_Collect");
   game.server.Release();
   game.Settle();
@@ -269,6 +271,7 @@ TEST_F(DojoManage, EarningsAreCollectedOnceAndThenTheDojoCanBeLeft) {
   game.Settle();
   EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
   EXPECT_TRUE(game.ShowsText("You hold no dojo."));
+  game.Screenshot("dojo-manage-empty");
 }
 
 TEST_F(DojoManage, CollectAllPaysAndThenRestsForFiveMinutes) {

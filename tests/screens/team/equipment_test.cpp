@@ -89,6 +89,22 @@ TEST_F(Equipment, EquipsAndRemovesACoreThroughItsPicker) {
   EXPECT_TRUE(game.IsShown("Button_Primal/Image"));
 }
 
+// The veteran keeps every kind of core, so the picker is full and holds the longest names.
+TEST_F(Equipment, TheVeteransFullPickerShowsEveryCore) {
+  OpenEditor("veteran");
+  game.Screenshot("team-editor-veteran");
+  PressSlot("Button_Equipment", 0);
+  game.Screenshot("team-equipment-veteran");
+  PressAndSettle("Button_Primal");
+  EXPECT_GT(Engine::Find<PrimalCoreSelectController>()->DisplayedIndexes().size(), 12U);
+  game.Screenshot("team-primal-picker-veteran");
+  for (int i = 0; i < 40 && game.TextOf("Filter_Effect/Text_Value") != "Steal Moon"; ++i) {
+    PressAndSettle("Filter_Effect/Button_Next");
+  }
+  EXPECT_TRUE(game.ShowsText("Moon Thief Core II"));
+  game.Screenshot("team-primal-picker-thieves");
+}
+
 TEST_F(Equipment, TheMetaPickerListsOnlyCrystalsOfTheCreaturesAffinity) {
   OpenSlot(0);
   PressAndSettle("Button_Meta");
