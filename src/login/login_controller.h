@@ -47,6 +47,8 @@ class LoginController final : public Component {
   Button* cancelLoginButton = nullptr;
   Label* errorMessageText = nullptr;
   Label* maintenanceMsgText = nullptr;
+  // The server may write at any length; beyond this the notice shrinks, so that its button stays on screen.
+  static constexpr float MAINTENANCE_MESSAGE_MAX_HEIGHT = 170;
 
   // The scene has these, but does not offer them on this platform.
   Button* copyLoginLinkButton = nullptr;

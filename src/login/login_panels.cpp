@@ -51,6 +51,11 @@ void LoginController::DisplayServerDownPanel() {
 
 void LoginController::DisplayMaintenancePanel(const std::string& maintenanceMsg) {
   maintenanceMsgText->SetText(maintenanceMsg);
+  // As high as its lines, so that a short notice leaves no gap above the button.
+  Node& message = maintenanceMsgText->GetNode();
+  message.LayOutNow();
+  const float lines = maintenanceMsgText->ContentLength(Axis::Y).value_or(MAINTENANCE_MESSAGE_MAX_HEIGHT);
+  maintenanceMsgText->Height(std::min(lines, MAINTENANCE_MESSAGE_MAX_HEIGHT));
   ShowErrorPanel(*maintenancePanel);
 }
 

@@ -119,6 +119,17 @@ TEST_F(TitleScene, MaintenanceStopsEveryGatedWayAndLeavesItUsable) {
   ExpectLobbyAs("veteran");
 }
 
+// The popup is as high as its notice, up to a height that keeps its button on screen.
+TEST_F(TitleScene, ALongMaintenanceNoticeKeepsItsButtonOnScreen) {
+  std::string notice;
+  for (int i = 0; i < 30; ++i) notice += "The gem mines are being swept, and the tunnels below them too. ";
+  game.server.DeclareMaintenance(notice);
+  Start();
+  PressAndSettle("Button_Login");
+  EXPECT_TRUE(game.CanPress("MaintenancePanel/Button_Close"));
+  game.Screenshot("title-maintenance-long");
+}
+
 TEST_F(TitleScene, AnOutdatedGameIsSentToTheStoreWhateverItBypasses) {
   game.server.SetSetting("MIN_VERSION", "2");
   platform.preferences.SetInt("BYPASS_MAINTENANCE", 1);

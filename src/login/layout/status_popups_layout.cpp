@@ -9,7 +9,6 @@ namespace wendle {
 namespace {
 
 constexpr float EMBLEM_SIZE = 150;
-constexpr float MAX_MESSAGE_HEIGHT = 170;
 
 struct Notice {
   const char* name;
@@ -81,11 +80,10 @@ void BuildStatusPopups(Node& backdrop, LoginController& login, ResolveDNSControl
   login.errorPanel = &error.root;
   login.errorMessageText = &error.message;
 
-  // The server may write at any length, and the button must stay on screen.
   const NoticePopup maintenance = AddNoticePopup(backdrop, {"MaintenancePanel", "Under Maintenance", "Icons/Forge"},
                                                  HANDLER(login, CloseMaintenancePanel));
   login.maintenancePanel = &maintenance.root;
-  login.maintenanceMsgText = &maintenance.message.Height(MAX_MESSAGE_HEIGHT);
+  login.maintenanceMsgText = &maintenance.message.Height(LoginController::MAINTENANCE_MESSAGE_MAX_HEIGHT);
 }
 
 }  // namespace wendle
