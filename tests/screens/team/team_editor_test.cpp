@@ -129,6 +129,13 @@ TEST_F(TeamEditor, FiltersTheRosterByClassAndLevel) {
   game.Settle();
   EXPECT_EQ(shown(), 3U);  // the three of level 8; Sprig, in the roster now, is of level 7
   game.Screenshot("team-editor-filtered");
+
+  // The one bird is of level 7, so the two filters together leave nothing.
+  for (auto steps = bird - classes.begin(); steps > 0; --steps) game.Press("ClassFilter/Button_Next");
+  game.Settle();
+  EXPECT_EQ(shown(), 0U);
+  EXPECT_TRUE(game.ShowsText("No Zibos match these filters"));
+  game.Screenshot("team-editor-filtered-none");
 }
 
 TEST_F(TeamEditor, HidesStartersFromTheRosterWhenAskedButKeepsThemInTheirSlots) {

@@ -15,13 +15,14 @@ constexpr Vec2 ROSTER_CARD{196, 236};
 constexpr float EFFECT_ROW_HEIGHT = 32;
 constexpr int PRIMAL_ROWS = 3;
 constexpr int MANA_ROWS = 3;
+constexpr float PRIMAL_WIDTH = 82;
 constexpr float ROSTER_WIDTH = 680;
 
 // A mana rune's rows say a threshold and a whole effect, so their text shrinks to fit rather than lose its end.
 ZiboSelectedController::EffectRow AddEffectRow(Node& column, std::string name) {
   Picture& row = AddPlate(column, std::move(name), Plate::Row);
-  row.Height(EFFECT_ROW_HEIGHT).AsRow({.spacing = 4, .padding = {6, 2}});
-  Picture& icon = AddIcon(row, "Icon", "", 26);
+  row.Height(EFFECT_ROW_HEIGHT).AsRow({.spacing = 4, .padding = {4, 2}});
+  Picture& icon = AddIcon(row, "Icon", "", 22);
   Label& text = AddLabel(row, "Text", "", Type::Plain(20)).SetAlign(Align::Left).ShrinkTo(11);
   text.GetNode().Flex();
   row.GetNode().SetActive(false);
@@ -30,10 +31,11 @@ ZiboSelectedController::EffectRow AddEffectRow(Node& column, std::string name) {
 
 void AddEffects(Node& filled, ZiboSelectedController& slot) {
   Node& effects = AddRow(filled, "Effects", {.spacing = 8}).Height(PRIMAL_ROWS * (EFFECT_ROW_HEIGHT + 4) + 8);
-  Node& primal = AddColumn(effects, "Primal", {.spacing = 4}).Flex();
+  // Wide enough for most factors at the rows' own size; the mana rows, which need it more, take the rest.
+  Node& primal = AddColumn(effects, "Primal", {.spacing = 4}).Width(PRIMAL_WIDTH);
   for (int i = 0; i < PRIMAL_ROWS; ++i) slot.primalEffectRows.push_back(AddEffectRow(primal, "PrimalEffect"));
   slot.enchantRow = AddEffectRow(primal, "Enchant");
-  Node& mana = AddColumn(effects, "Mana", {.spacing = 4}).Flex(2.4f);
+  Node& mana = AddColumn(effects, "Mana", {.spacing = 4}).Flex();
   for (int i = 0; i < MANA_ROWS; ++i) slot.manaCoreEffectRows.push_back(AddEffectRow(mana, "ManaEffect"));
 }
 
