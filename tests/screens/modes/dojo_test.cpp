@@ -87,6 +87,7 @@ TEST_F(Dojo, ATrainingThatIsRefusedChangesNothing) {
   game.server.Refuse("initiate-training", "The dojo is closed.");
   PressAndSettle("Button_TrainAtDojo");
   EXPECT_TRUE(game.ShowsText("The dojo is closed."));
+  game.Screenshot("dojo-selection-refused");
   EXPECT_FALSE(game.IsShown("DojoResultPopup"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards);
 }
