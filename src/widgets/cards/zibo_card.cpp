@@ -65,12 +65,14 @@ ZiboCard& AddZiboCard(Node& parent, std::string name, Vec2 size) {
 
   Node& filled = plate.GetNode().AddChild("Zibo").Stretch();
   card.filledRoot = &filled;
-  card.ziboClassImage = &AddIcon(filled, "Image_Class", "", HEAD - 8).Anchor(Align::TopLeft, {EDGE, EDGE});
+  // The name has the head to itself, beside the corner that the screens keep for a button; the class marks the
+  // stand's corner, above the creature's feet.
   card.ziboName = &AddLabel(filled, "Text_Name", "", Type::Outlined(size.x > 260 ? 30 : 24))
                        .SetAlign(Align::Left)
-                       .Dock(Edge::Top, HEAD, {HEAD + EDGE, EDGE, EDGE + 46, 0});
+                       .Dock(Edge::Top, HEAD, {EDGE + 6, EDGE, EDGE + 46, 0});
   Node& stand = filled.AddChild("Stand").Stretch({EDGE, HEAD + EDGE, EDGE, FOOT + EDGE});
   card.ziboMixer = &AddFigure(stand, "ZiboMixer", size.y - HEAD - FOOT - 2 * EDGE).Anchor(Align::Bottom);
+  card.ziboClassImage = &AddIcon(stand, "Image_Class", "", HEAD - 8).Anchor(Align::TopLeft, {4, -4});
   Node& foot = AddRow(filled, "Foot", {.spacing = 6, .padding = {14, 0}}).Dock(Edge::Bottom, FOOT, {0, 0, 0, 6});
   card.ziboLevel = &AddLabel(foot, "Text_Level", "", Type::CAPTION).SetAlign(Align::Left).Flex();
   AddIcon(foot, "Icon_Spirit", "Icons/StarOn", 28);
