@@ -84,6 +84,11 @@ void LandExploreNodeController::ShowLand(const LandBaseObj& land) {
   mapStatsRoot->SetActive(true);
 }
 
+// Behind a countdown or a land's own picture the faint map would show through.
+void LandExploreNodeController::ShowBackdrop() {
+  backdrop->SetActive(!landMask->IsActiveSelf() && !timerRoot->IsActiveSelf());
+}
+
 void LandExploreNodeController::ShowSizeUnknown() {
   mapSizeStatText->SetText("?");
   mapStatsRoot->SetActive(true);
@@ -110,6 +115,7 @@ bool LandExploreNodeController::SetSession(LandExploreController& panel, Ref<Sco
   } else {
     DrawScouted(zibo);
   }
+  ShowBackdrop();
   return zibo != nullptr;
 }
 
@@ -233,6 +239,7 @@ void LandExploreNodeController::SetEmptySession(LandExploreController& panel) {
                     exploreButton, exploreHonorPlatesButton, continueButton}) {
     off->SetActive(false);
   }
+  ShowBackdrop();
 }
 
 // The stats are computed here, since the scout-again offer puts a creature on the slot without the picker.

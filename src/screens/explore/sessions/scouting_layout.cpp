@@ -39,8 +39,11 @@ Label& AddStatPill(Node& row, std::string name, std::string_view icon) {
 void AddLandArea(Node& card, LandExploreNodeController& row) {
   Picture& area = AddPlate(card, "LandArea", Plate::Well);
   area.Height(150);
-  AddIcon(area, "Backdrop", "Icons/Explore", 96).GetNode().Add<FadeGroup>().alpha = 0.3f;
-  row.landMask = &area.GetNode().AddChild("LandMask").Stretch({10, 10, 10, 10});
+  // The land's picture, or the faint map of an empty slot, stands whole above the name.
+  Node& art = area.GetNode().AddChild("Art").Stretch({10, 8, 10, 60});
+  row.backdrop = &AddIcon(art, "Backdrop", "Icons/Explore", 76).GetNode();
+  row.backdrop->Add<FadeGroup>().alpha = 0.3f;
+  row.landMask = &art.AddChild("LandMask").Stretch();
   row.landImage = &AddPicture(*row.landMask, "LandImage").Stretch();
   row.statusRoot = &AddPlate(area, "Status", Plate::Pill).Dock(Edge::Bottom, 50, {12, 0, 12, 8}).GetNode();
   row.statusText = &AddLabel(*row.statusRoot, "Text_Status", "", Type::CAPTION).Stretch({12, 0, 12, 0});

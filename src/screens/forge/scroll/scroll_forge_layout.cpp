@@ -39,6 +39,8 @@ void AddSkill(Node& details, ScrollForgeController& forge) {
     Button& choice =
         AddTab(levels, Format("Level_{0}", level), Format("{0}", level), HANDLER(forge, SelectLevel, level));
     choice.GetNode().Flex();
+    // Ten share the row: a narrow margin lets "10" stand as large as the single digits.
+    CaptionOf(choice).Stretch({4, 0});
     forge.levelChoices.push_back(&choice);
   }
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float DETAILS_WIDTH = 660;
 constexpr float IMAGE_SIZE = 136;
+constexpr float TAB_WIDTH = 200;
 
 // A special's value is a whole sentence: it takes the room that the name leaves, over two lines.
 void FitSentences(const DetailRows& rows) {
@@ -74,8 +75,9 @@ MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby, Mark
   sell.mainPanel = &window.root;
   window.body.AsColumn({.spacing = Measure::SMALL_GAP});
   Node& tabs = AddRow(window.body, "Tabs", {.spacing = 8}).Height(64);
-  sell.sellTab = &AddTab(tabs, "Tab_Sell", "Sell", HANDLER(sell, DisplaySellPanel));
-  sell.listingTab = &AddTab(tabs, "Tab_Listing", "My Listings", HANDLER(sell, InitializeListing));
+  // Wide enough for "My Listings" in the chosen tab's heavier letters.
+  sell.sellTab = &AddTab(tabs, "Tab_Sell", "Sell", HANDLER(sell, DisplaySellPanel)).Width(TAB_WIDTH);
+  sell.listingTab = &AddTab(tabs, "Tab_Listing", "My Listings", HANDLER(sell, InitializeListing)).Width(TAB_WIDTH);
   AddLabel(tabs, "Text_ListingCount", "Listings", Type::CAPTION).Width(160);
   sell.listingCountText = &AddLabel(tabs, "Text_ListingLimit", "", Type::NUMBER).Width(120);
 
