@@ -17,6 +17,9 @@ namespace {
 constexpr float CARD_WIDTH = 420;
 constexpr float FIGURE_HEIGHT = 150;
 constexpr Vec2 ACTION{186, 76};
+// Two actions share a line of the card: their captions keep one size, with a smaller icon than a full button's.
+constexpr TextStyle ACTION_TEXT = Type::Outlined(28);
+constexpr float ACTION_ICON = 44;
 
 Label& AddCost(Node& button, std::string name) {
   Picture& badge = AddPlate(button, std::move(name), Plate::Badge);
@@ -26,7 +29,10 @@ Label& AddCost(Node& button, std::string name) {
 
 Node& AddAction(Node& column, std::string name, std::string_view caption, Tone tone, Handler handler,
                 std::string_view icon = {}) {
-  return AddTextButton(column, std::move(name), caption, tone, std::move(handler), icon).GetNode();
+  Button& button = AddTextButton(column, std::move(name), caption, tone, std::move(handler), icon);
+  if (!icon.empty()) button.GetNode().FindChild("Icon")->Anchor(Align::Left, {14, 6}, {ACTION_ICON, ACTION_ICON});
+  CaptionOf(button).SetStyle(ACTION_TEXT).Stretch({icon.empty() ? 12 : 20 + ACTION_ICON, 0, 12, 12});
+  return button.GetNode();
 }
 
 Label& AddStatPill(Node& row, std::string name, std::string_view icon) {
