@@ -111,6 +111,8 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   game.server.HoldReplies();
   game.Press("PrimalForgePanel/Button_Upgrade");
   game.TryPress("PrimalForgePanel/Button_Upgrade");
+  game.Advance(1);
+  game.Screenshot("primal-forge-busy");
   game.server.Release();
   game.Settle();
 
@@ -131,6 +133,7 @@ TEST_F(PrimalForge, ARefusedOrLostUpgradeTakesNothingAndClosesTheKey) {
   game.server.Refuse("upgrade-item", "The forge is cold.");
   PressAndSettle("PrimalForgePanel/Button_Upgrade");
   EXPECT_TRUE(game.ShowsText("The forge is cold."));
+  game.Screenshot("primal-forge-refused");
   PressAndSettle("ErrorPanel/Button_Ok");
 
   game.server.Heal();

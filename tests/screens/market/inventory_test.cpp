@@ -84,6 +84,9 @@ TEST_F(Inventory, TabsListTheirCategoryAndLeaveCrystalsOut) {
     game.Settle();
     game.Screenshot("inventory-tab-" + category);
   }
+  PressAndSettle("Tab_Material");
+  ChooseId("veteran-flawless-transfusion-crystal");
+  game.Screenshot("inventory-long-name");
   PressAndSettle("Tab_PrimalCore");
   Choose("PrimalCore");
   EXPECT_TRUE(game.IsShown("Button_Forge"));
@@ -106,6 +109,7 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   game.server.HoldReplies();
   PressAndSettle("Button_OpenAll");
   EXPECT_TRUE(game.ShowsText("Opening..."));
+  game.Screenshot("inventory-opening");
   game.TryPress("Button_Open");  // Refused under the same key.
   game.server.Release();
   game.Settle();

@@ -387,6 +387,8 @@ TEST_F(MarketplaceBuy, AFilterPressedDuringAFetchIsFetchedInItsTurn) {
   game.server.HoldReplies();
   game.Press("Filter_1");
   game.Press("Filter_2");
+  game.Advance(1);
+  game.Screenshot("market-buy-fetching");
   game.server.Release();
   game.Advance(2);
   EXPECT_EQ(Screen().SelectedIndex(), 2);

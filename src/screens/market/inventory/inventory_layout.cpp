@@ -30,7 +30,8 @@ void AddHeader(Node& details, InventoryController& inventory) {
   inventory.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
   inventory.itemImage = &AddIcon(inventory.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
-  inventory.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
+  // As tall as its lines: a long name takes a second line, and shrinks only when the header has no more room.
+  inventory.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Wrap();
   inventory.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
   inventory.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
   // The item's page and its forge stand aside as icons, so that one row holds every action.

@@ -32,7 +32,8 @@ void AddDetails(Node& row, MarketplaceSellController& sell) {
   sell.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
   sell.itemImage = &AddIcon(sell.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
-  sell.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
+  // As tall as its lines: a long name takes a second line, and shrinks only when the header has no more room.
+  sell.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Wrap();
   sell.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
   sell.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
   sell.detailsScroll = &AddScrollList(*sell.detailsPanel, "DetailsScroll").Flex();
