@@ -78,6 +78,10 @@ TEST_F(MarketplaceBuy, ListsTheRivalsGoodsAndFiltersThemByKind) {
   EXPECT_EQ(Screen().SelectedIndex(), 1);
   const std::string type = ZiboDatabaseHelper::GetListableItemTypeNameByIndex(1);
   for (const auto& listing : *Screen().CachedListings()) EXPECT_EQ(listing->itemType, type);
+
+  PressAndSettle("Tab_Bids");
+  EXPECT_TRUE(game.ShowsText("You have placed no bids"));
+  game.Screenshot("market-bids-empty");
 }
 
 TEST_F(MarketplaceBuy, ABidIsOutbidByARivalAndItsGemsCollectedBack) {
