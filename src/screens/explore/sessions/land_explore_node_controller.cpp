@@ -49,8 +49,9 @@ void LandExploreNodeController::ShowCreature(const std::string& animation) {
 void LandExploreNodeController::ShowMissingCreature() {
   staminaText->SetText("?");
   healthText->SetText("?");
+  // The note takes the place of the creature, rather than lie over the empty slot's question mark.
   ziboMixerRoot->SetActive(false);
-  placeholderZiboRoot->SetActive(true);
+  placeholderZiboRoot->SetActive(false);
   missingZiboRoot->SetActive(true);
   missingZiboText->SetText("Missing Zibo\n#" + sessionRef_->scoutZiboId);
 }

@@ -67,7 +67,7 @@ void AddCreatureArea(Node& card, LandExploreNodeController& row) {
   row.ziboMixerRoot = &area.AddChild("Figure").Stretch();
   row.ziboMixer = &AddFigure(*row.ziboMixerRoot, "ZiboMixer", FIGURE_HEIGHT, FigureMotion::Idle);
   row.placeholderZiboRoot = &AddIcon(area, "Placeholder", "Icons/Question", 140).GetNode();
-  row.missingZiboRoot = &AddPlate(area, "Missing", Plate::Bubble).Anchor(Align::Bottom, {0, 6}, {300, 90}).GetNode();
+  row.missingZiboRoot = &AddPlate(area, "Missing", Plate::Bubble).Anchor(Align::Center, {}, {300, 90}).GetNode();
   row.missingZiboText = &AddLabel(*row.missingZiboRoot, "Text_Missing", "", Type::Plain(24, Palette::INK)).Stretch();
 }
 
