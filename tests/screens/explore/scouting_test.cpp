@@ -142,6 +142,7 @@ TEST_F(Scouting, SpeedingUpAllPaysOnceAndAsksAgainForLandsNotYetShown) {
   EXPECT_FALSE(IsWaiting());
   game.Screenshot("scouting-three-lands");
   game.Screenshot("scouting-three-lands-large", {1920, 1080});
+  game.Screenshot("scouting-three-lands-tall", {1024, 768});
 }
 
 TEST_F(Scouting, ExploringWithHonorPlatesTakesThemAtOnce) {

@@ -107,6 +107,7 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Cost"), Format("{0}/{1}", dust, DUST_FOR_TWO_GRADES));
   game.Screenshot("primal-forge-selected");
   game.Screenshot("primal-forge-selected-small", {1280, 720});
+  game.Screenshot("primal-forge-selected-tall", {1024, 768});
 
   game.server.HoldReplies();
   game.Press("PrimalForgePanel/Button_Upgrade");

@@ -92,6 +92,7 @@ TEST_F(Inventory, TabsListTheirCategoryAndLeaveCrystalsOut) {
   EXPECT_TRUE(game.IsShown("Button_Forge"));
   game.Screenshot("inventory-core");
   game.Screenshot("inventory-core-small", {1280, 720});
+  game.Screenshot("inventory-core-tall", {1024, 768});
 }
 
 TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
