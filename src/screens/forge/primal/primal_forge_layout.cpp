@@ -131,7 +131,8 @@ PrimalEnchantController& BuildPrimalEnchant(ZiboLobbyController& lobby) {
   enchant.panelRoot = &popup.root;
 
   Node& row = AddRow(popup.body, "Content", {.spacing = Measure::GAP}).Height(560);
-  Node& core = AddPlate(row, "Core", Plate::Well).GetNode().Width(440).AsColumn({.spacing = 12, .padding = 20});
+  // Wide enough that a core's name ("Moon Thief Core II") keeps to one line beside its picture.
+  Node& core = AddPlate(row, "Core", Plate::Well).GetNode().Width(450).AsColumn({.spacing = 12, .padding = 20});
   Node& head = AddRow(core, "Head", {.spacing = 16}).Height(130);
   enchant.rankFrameImage = &AddIcon(head, "Frame", "", 130);
   enchant.coreImage = &AddIcon(*enchant.rankFrameImage, "Image", "", 96);
@@ -142,7 +143,7 @@ PrimalEnchantController& BuildPrimalEnchant(ZiboLobbyController& lobby) {
   enchant.enchantRow = AddDetailRows(core, "EnchantRow", 1).rows.front();
 
   Node& crystal = AddColumn(row, "Crystal", {.spacing = 12}).Flex();
-  Node& chooser = AddPlate(crystal, "Chooser", Plate::Card).GetNode().Height(130).AsRow({.spacing = 12, .padding = 12});
+  Node& chooser = AddPlate(crystal, "Chooser", Plate::Card).GetNode().Height(130).AsRow({.spacing = 8, .padding = 12});
   AddIconButton(chooser, "Button_Prev", "Icons/ArrowLeft", Tone::Quiet, HANDLER(enchant, PrevPrimeCrystal), 64);
   enchant.crystalRankFrame = &AddIcon(chooser, "Frame", "", 100);
   enchant.crystalImage = &AddIcon(*enchant.crystalRankFrame, "Image", "", 76);
