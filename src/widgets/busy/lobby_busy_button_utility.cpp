@@ -1,13 +1,15 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 
 #include "engine/ui/picture.h"
+#include "widgets/theme/theme.h"
 
 namespace wendle::LobbyBusyButtonUtility {
 namespace {
 
 constexpr const char* BUTTON_OVERLAY = "__BusyButtonOverlay";
 constexpr const char* PANEL_OVERLAY = "__BusyPanelOverlay";
-constexpr Color PANEL_SHADE{0.07f, 0.09f, 0.14f, 0.88f};
+// The colour of the wells that lists lie in, so that a loading list keeps the look of the screen around it.
+constexpr Color PANEL_SHADE = Palette::WELL.WithAlpha(0.92f);
 constexpr float PANEL_CORNER = 20;
 constexpr TextStyle DEFAULT_STYLE{.size = 32, .minSize = 18};
 
@@ -23,12 +25,25 @@ Node& EnsureOverlay(Node& root, const char* name) {
   return overlay;
 }
 
+// The margins of a caption that fills its button less some insets, such as the lip at a button's foot; none for
+// another text.
+Insets CaptionInsets(const Label* source, const Node& overlay) {
+  if (!source || source->GetNode().Parent() != overlay.Parent()) return {};
+  const Placement& at = source->GetNode().GetPlacement();
+  if (!(at.anchorMin == Vec2{0, 0}) || !(at.anchorMax == Vec2{1, 1})) return {};
+  const float left = at.position.x - at.sizeDelta.x * at.pivot.x;
+  const float bottom = at.position.y - at.sizeDelta.y * at.pivot.y;
+  return {left, -at.sizeDelta.y - bottom, -at.sizeDelta.x - left, bottom};
+}
+
+// The busy text stands where the caption stood, so that it neither drops onto the lip nor runs to the edges.
 Label& EnsureCenteredLabel(Node& overlay, const Label* source) {
   TextStyle style = source ? source->Style() : DEFAULT_STYLE;
   style.color.a = 1;  // The source is transparent when its button is busy already.
   style.align = Align::Center;
   style.wrap = false;
-  return EnsureChild(overlay, "Label").GetOrAdd<Label>().SetStyle(style).SetText("");
+  Node& node = EnsureChild(overlay, "Label").Stretch(CaptionInsets(source, overlay));
+  return node.GetOrAdd<Label>().SetStyle(style).SetText("");
 }
 
 // Where the caption lies within its button: above the button's lip, beside its icon.

@@ -7,7 +7,8 @@ namespace wendle {
 namespace {
 
 constexpr float FRAME_SIZE = 168;
-constexpr Vec2 CELL_SIZE{190, 240};
+// Wide enough for a name such as "Moon Thief Core II" on one line; longer ones wrap at a space.
+constexpr Vec2 CELL_SIZE{210, 240};
 constexpr RowOptions CELL_ROW{.spacing = Measure::SMALL_GAP, .padding = {24, 28, 24, 12}, .align = Align::Center};
 
 // What every reward looks like: a framed picture with a number in its corner and a name beneath.

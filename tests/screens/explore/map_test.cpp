@@ -256,6 +256,7 @@ TEST_F(ExploreMap, ARefusedMoveUnlocksTheMapAndSaysWhy) {
   game.server.Refuse("move-explore", "The ground gives way.", "1", 1);
   Step(0, 0);
   EXPECT_TRUE(game.ShowsText("The ground gives way."));
+  game.Screenshot("explore-map-refused");
   PressAndSettle("Button_Ok");
   EXPECT_TRUE(IsShownLook(0, 0, "Explore"));
   EXPECT_EQ(Step(0, 0), "Hmm.. nothing");

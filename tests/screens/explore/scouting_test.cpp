@@ -142,6 +142,7 @@ TEST_F(Scouting, SpeedingUpAllPaysOnceAndAsksAgainForLandsNotYetShown) {
   EXPECT_FALSE(IsWaiting());
   game.Screenshot("scouting-three-lands");
   game.Screenshot("scouting-three-lands-large", {1920, 1080});
+  game.Screenshot("scouting-three-lands-tall", {1024, 768});
 }
 
 TEST_F(Scouting, ExploringWithHonorPlatesTakesThemAtOnce) {
@@ -163,6 +164,8 @@ TEST_F(Scouting, AnExplorationPressedTwiceIsPaidOnce) {
   game.server.HoldReplies();
   game.Press("SessionNode/Button_Explore");
   game.TryPress("SessionNode/Button_Explore");
+  game.Advance(1);
+  game.Screenshot("scouting-exploring");
   game.server.Release();
   game.Settle();
   EXPECT_EQ(game.server.Calls("initiate-explore"), 1);
@@ -188,6 +191,7 @@ TEST_F(Scouting, ASessionOfACreatureNoLongerOwnedCanOnlyBeCancelled) {
   Open();
   EXPECT_EQ(game.TextOf("SessionNode/Text_Missing"), "Missing Zibo\n#999");
   EXPECT_FALSE(game.IsShown("SessionNode/Button_Explore"));
+  game.Screenshot("scouting-missing-creature");
   PressAndSettle("SessionNode/Button_Cancel");
   EXPECT_TRUE(Account().scoutings.empty());
   EXPECT_EQ(game.TextOf("SessionNode/Text_Status"), "Send Zibo to Scout");

@@ -107,10 +107,13 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Cost"), Format("{0}/{1}", dust, DUST_FOR_TWO_GRADES));
   game.Screenshot("primal-forge-selected");
   game.Screenshot("primal-forge-selected-small", {1280, 720});
+  game.Screenshot("primal-forge-selected-tall", {1024, 768});
 
   game.server.HoldReplies();
   game.Press("PrimalForgePanel/Button_Upgrade");
   game.TryPress("PrimalForgePanel/Button_Upgrade");
+  game.Advance(1);
+  game.Screenshot("primal-forge-busy");
   game.server.Release();
   game.Settle();
 
@@ -131,6 +134,7 @@ TEST_F(PrimalForge, ARefusedOrLostUpgradeTakesNothingAndClosesTheKey) {
   game.server.Refuse("upgrade-item", "The forge is cold.");
   PressAndSettle("PrimalForgePanel/Button_Upgrade");
   EXPECT_TRUE(game.ShowsText("The forge is cold."));
+  game.Screenshot("primal-forge-refused");
   PressAndSettle("ErrorPanel/Button_Ok");
 
   game.server.Heal();

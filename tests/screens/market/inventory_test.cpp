@@ -84,11 +84,15 @@ TEST_F(Inventory, TabsListTheirCategoryAndLeaveCrystalsOut) {
     game.Settle();
     game.Screenshot("inventory-tab-" + category);
   }
+  PressAndSettle("Tab_Material");
+  ChooseId("veteran-flawless-transfusion-crystal");
+  game.Screenshot("inventory-long-name");
   PressAndSettle("Tab_PrimalCore");
   Choose("PrimalCore");
   EXPECT_TRUE(game.IsShown("Button_Forge"));
   game.Screenshot("inventory-core");
   game.Screenshot("inventory-core-small", {1280, 720});
+  game.Screenshot("inventory-core-tall", {1024, 768});
 }
 
 TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
@@ -106,6 +110,7 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   game.server.HoldReplies();
   PressAndSettle("Button_OpenAll");
   EXPECT_TRUE(game.ShowsText("Opening..."));
+  game.Screenshot("inventory-opening");
   game.TryPress("Button_Open");  // Refused under the same key.
   game.server.Release();
   game.Settle();

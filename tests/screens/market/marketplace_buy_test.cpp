@@ -78,6 +78,10 @@ TEST_F(MarketplaceBuy, ListsTheRivalsGoodsAndFiltersThemByKind) {
   EXPECT_EQ(Screen().SelectedIndex(), 1);
   const std::string type = ZiboDatabaseHelper::GetListableItemTypeNameByIndex(1);
   for (const auto& listing : *Screen().CachedListings()) EXPECT_EQ(listing->itemType, type);
+
+  PressAndSettle("Tab_Bids");
+  EXPECT_TRUE(game.ShowsText("You have placed no bids"));
+  game.Screenshot("market-bids-empty");
 }
 
 TEST_F(MarketplaceBuy, ABidIsOutbidByARivalAndItsGemsCollectedBack) {
@@ -387,6 +391,8 @@ TEST_F(MarketplaceBuy, AFilterPressedDuringAFetchIsFetchedInItsTurn) {
   game.server.HoldReplies();
   game.Press("Filter_1");
   game.Press("Filter_2");
+  game.Advance(1);
+  game.Screenshot("market-buy-fetching");
   game.server.Release();
   game.Advance(2);
   EXPECT_EQ(Screen().SelectedIndex(), 2);

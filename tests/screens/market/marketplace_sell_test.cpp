@@ -98,6 +98,7 @@ TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   EXPECT_EQ(Screen().SelectedPrice(), base);
   game.Screenshot("market-sell");
   game.Screenshot("market-sell-small", {1280, 720});
+  game.Screenshot("market-sell-wide", {2400, 1080});
 
   PressAndSettle("Button_List");
   PressAndSettle("Button_Yes");

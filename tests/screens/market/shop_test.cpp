@@ -97,6 +97,7 @@ TEST_F(Shop, ASlowPurchaseIsSentOnceForTheOfferThatWasShown) {
   game.server.HoldReplies();
   PressAndSettle("Button_Purchase");
   EXPECT_TRUE(game.ShowsText("Purchasing..."));
+  game.Screenshot("shop-purchasing");
   EXPECT_FALSE(game.TryPress("Button_Purchase"));
   Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Shop, true);
   game.server.Release();
@@ -131,6 +132,7 @@ TEST_F(Shop, ARefusedPurchaseLeavesTheCacheAsItWas) {
   PressAndSettle("Button_Purchase");
   EXPECT_FALSE(game.IsShown("ShopPopup"));
   EXPECT_TRUE(game.ShowsText("Not enough gems."));
+  game.Screenshot("shop-refused");
   EXPECT_EQ(Gems(), gems);
 }
 

@@ -49,8 +49,9 @@ void LandExploreNodeController::ShowCreature(const std::string& animation) {
 void LandExploreNodeController::ShowMissingCreature() {
   staminaText->SetText("?");
   healthText->SetText("?");
+  // The note takes the place of the creature, rather than lie over the empty slot's question mark.
   ziboMixerRoot->SetActive(false);
-  placeholderZiboRoot->SetActive(true);
+  placeholderZiboRoot->SetActive(false);
   missingZiboRoot->SetActive(true);
   missingZiboText->SetText("Missing Zibo\n#" + sessionRef_->scoutZiboId);
 }
@@ -84,6 +85,11 @@ void LandExploreNodeController::ShowLand(const LandBaseObj& land) {
   mapStatsRoot->SetActive(true);
 }
 
+// Behind a countdown or a land's own picture the faint map would show through.
+void LandExploreNodeController::ShowBackdrop() {
+  backdrop->SetActive(!landMask->IsActiveSelf() && !timerRoot->IsActiveSelf());
+}
+
 void LandExploreNodeController::ShowSizeUnknown() {
   mapSizeStatText->SetText("?");
   mapStatsRoot->SetActive(true);
@@ -110,6 +116,7 @@ bool LandExploreNodeController::SetSession(LandExploreController& panel, Ref<Sco
   } else {
     DrawScouted(zibo);
   }
+  ShowBackdrop();
   return zibo != nullptr;
 }
 
@@ -233,6 +240,7 @@ void LandExploreNodeController::SetEmptySession(LandExploreController& panel) {
                     exploreButton, exploreHonorPlatesButton, continueButton}) {
     off->SetActive(false);
   }
+  ShowBackdrop();
 }
 
 // The stats are computed here, since the scout-again offer puts a creature on the slot without the picker.

@@ -24,6 +24,7 @@ class LandExploreNodeController final : public Component {
  public:
   static constexpr float ButtonOffAlpha = 0.8f;
 
+  Node* backdrop = nullptr;  // Stands in for the land while none is known and no countdown shows.
   Node* landMask = nullptr;
   Picture* landImage = nullptr;
   Node* timerRoot = nullptr;
@@ -94,6 +95,7 @@ class LandExploreNodeController final : public Component {
   void ClearLandImage();
   void SetLandImage(const std::string& picture, const std::string& key);
   void ShowSizeUnknown();
+  void ShowBackdrop();
   void ActionsOff();
   void DrawExploring(const Ref<Zibo>& zibo);
   void DrawScouting(const Ref<Zibo>& zibo);

@@ -17,6 +17,9 @@ namespace {
 constexpr float CARD_WIDTH = 420;
 constexpr float FIGURE_HEIGHT = 150;
 constexpr Vec2 ACTION{186, 76};
+// Two actions share a line of the card: their captions keep one size, with a smaller icon than a full button's.
+constexpr TextStyle ACTION_TEXT = Type::Outlined(28);
+constexpr float ACTION_ICON = 44;
 
 Label& AddCost(Node& button, std::string name) {
   Picture& badge = AddPlate(button, std::move(name), Plate::Badge);
@@ -26,7 +29,10 @@ Label& AddCost(Node& button, std::string name) {
 
 Node& AddAction(Node& column, std::string name, std::string_view caption, Tone tone, Handler handler,
                 std::string_view icon = {}) {
-  return AddTextButton(column, std::move(name), caption, tone, std::move(handler), icon).GetNode();
+  Button& button = AddTextButton(column, std::move(name), caption, tone, std::move(handler), icon);
+  if (!icon.empty()) button.GetNode().FindChild("Icon")->Anchor(Align::Left, {14, 6}, {ACTION_ICON, ACTION_ICON});
+  CaptionOf(button).SetStyle(ACTION_TEXT).Stretch({icon.empty() ? 12 : 20 + ACTION_ICON, 0, 12, 12});
+  return button.GetNode();
 }
 
 Label& AddStatPill(Node& row, std::string name, std::string_view icon) {
@@ -39,8 +45,11 @@ Label& AddStatPill(Node& row, std::string name, std::string_view icon) {
 void AddLandArea(Node& card, LandExploreNodeController& row) {
   Picture& area = AddPlate(card, "LandArea", Plate::Well);
   area.Height(150);
-  AddIcon(area, "Backdrop", "Icons/Explore", 96).GetNode().Add<FadeGroup>().alpha = 0.3f;
-  row.landMask = &area.GetNode().AddChild("LandMask").Stretch({10, 10, 10, 10});
+  // The land's picture, or the faint map of an empty slot, stands whole above the name.
+  Node& art = area.GetNode().AddChild("Art").Stretch({10, 8, 10, 60});
+  row.backdrop = &AddIcon(art, "Backdrop", "Icons/Explore", 76).GetNode();
+  row.backdrop->Add<FadeGroup>().alpha = 0.3f;
+  row.landMask = &art.AddChild("LandMask").Stretch();
   row.landImage = &AddPicture(*row.landMask, "LandImage").Stretch();
   row.statusRoot = &AddPlate(area, "Status", Plate::Pill).Dock(Edge::Bottom, 50, {12, 0, 12, 8}).GetNode();
   row.statusText = &AddLabel(*row.statusRoot, "Text_Status", "", Type::CAPTION).Stretch({12, 0, 12, 0});
@@ -58,7 +67,7 @@ void AddCreatureArea(Node& card, LandExploreNodeController& row) {
   row.ziboMixerRoot = &area.AddChild("Figure").Stretch();
   row.ziboMixer = &AddFigure(*row.ziboMixerRoot, "ZiboMixer", FIGURE_HEIGHT, FigureMotion::Idle);
   row.placeholderZiboRoot = &AddIcon(area, "Placeholder", "Icons/Question", 140).GetNode();
-  row.missingZiboRoot = &AddPlate(area, "Missing", Plate::Bubble).Anchor(Align::Bottom, {0, 6}, {300, 90}).GetNode();
+  row.missingZiboRoot = &AddPlate(area, "Missing", Plate::Bubble).Anchor(Align::Center, {}, {300, 90}).GetNode();
   row.missingZiboText = &AddLabel(*row.missingZiboRoot, "Text_Missing", "", Type::Plain(24, Palette::INK)).Stretch();
 }
 

@@ -82,7 +82,7 @@ void AddManageSide(Node& row, Morph& morph) {
 
 MorphExtractionController& BuildMorphExtraction(Node& parent, SpiritMorphController& spiritMorph) {
   Node& card = AddPlate(parent, "ExtractionCard", Plate::Card)
-                   .AsRow({.spacing = 14, .padding = {18, 10}, .align = Align::Center})
+                   .AsRow({.spacing = 10, .padding = {14, 10}, .align = Align::Center})
                    .Height(120);
   auto& extraction = card.Add<MorphExtractionController>();
   extraction.spiritMorph = &spiritMorph;
@@ -97,11 +97,12 @@ MorphExtractionController& BuildMorphExtraction(Node& parent, SpiritMorphControl
   Node& text = AddColumn(card, "Text", {.spacing = 2, .align = Align::Left}).Flex();
   extraction.itemNameText =
       &AddLabel(text, "Text_ExtractName", "", Type::Outlined(26)).SetAlign(Align::Left).Height(34);
-  Node& costs = AddRow(text, "Costs", {.spacing = 8}).Height(40);
-  AddIcon(costs, "Icon_SpiritScroll", "Item/SpiritScroll", 34);
-  extraction.spiritScrollText = &AddLabel(costs, "Text_ExtractScrolls", "", Type::CAPTION).Width(70);
-  AddIcon(costs, "Icon_Shard", "Item/Shard", 34);
-  extraction.shardText = &AddLabel(costs, "Text_ExtractShards", "", Type::CAPTION).SetAlign(Align::Left).Flex();
+  // Each amount takes the width it needs, so that a large purse of shards keeps the size of the scroll count.
+  Node& costs = AddRow(text, "Costs", {.spacing = 6, .align = Align::Left}).Height(40);
+  AddIcon(costs, "Icon_SpiritScroll", "Item/SpiritScroll", 32);
+  extraction.spiritScrollText = &AddLabel(costs, "Text_ExtractScrolls", "", Type::CAPTION);
+  AddIcon(costs, "Icon_Shard", "Item/Shard", 32);
+  extraction.shardText = &AddLabel(costs, "Text_ExtractShards", "", Type::CAPTION);
   extraction.extractButton =
       &AddTextButton(card, "Button_Extract", "EXTRACT", Tone::Other, HANDLER(extraction, InitiateExtraction))
            .Sized(180, 72)

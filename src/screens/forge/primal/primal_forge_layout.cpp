@@ -13,6 +13,15 @@ namespace {
 
 constexpr float DETAILS_WIDTH = 640;
 constexpr int EFFECT_ROWS = 3;
+// The row under the main actions names its batch ("Salvage 3 (Common)"): all of its captions share a smaller size, so
+// that the batch's stands as large as its neighbour's.
+constexpr TextStyle MANAGE_TEXT = Type::Outlined(30);
+
+Node& AddManageAction(Node& row, std::string name, std::string_view caption, Tone tone, Handler handler) {
+  Node& button = AddForgeAction(row, std::move(name), caption, tone, std::move(handler));
+  CaptionOf(*button.Get<Button>()).SetStyle(MANAGE_TEXT);
+  return button;
+}
 
 void AddList(ItemForgeWindow& window, PrimalForgeController& forge) {
   Node& column = *window.listColumn;
@@ -66,24 +75,23 @@ void AddUpgrade(Node& details, PrimalForgeController& forge) {
 void AddManage(Node& details, PrimalForgeController& forge) {
   forge.manageButtonRoot = &AddRow(details, "Manage", {.spacing = Measure::SMALL_GAP}).Height(FORGE_ACTION_HEIGHT + 8);
   Node& row = *forge.manageButtonRoot;
-  forge.resetButtons = &AddForgeAction(row, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, InitiateResetItem));
+  forge.resetButtons = &AddManageAction(row, "Button_Reset", "Reset", Tone::Quiet, HANDLER(forge, InitiateResetItem));
   forge.resetReturnText = &AddActionReturn(*forge.resetButtons);
   forge.salvageButtons =
-      &AddForgeAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
+      &AddManageAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
   forge.salvageReturnText = &AddActionReturn(*forge.salvageButtons);
   forge.salvageCrystalButton =
-      &AddForgeAction(row, "Button_SalvageCrystal", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
+      &AddManageAction(row, "Button_SalvageCrystal", "Salvage", Tone::Danger, HANDLER(forge, InitiateSalvageItem));
   Node& gains = AddRow(*forge.salvageCrystalButton, "Gains", {.spacing = 6}).Dock(Edge::Bottom, 28, {0, 0, 0, 2});
   forge.salvageCrystalDustText = &AddLabel(gains, "Text_Dust", "", Type::Outlined(22, Palette::GREEN));
   forge.salvageCrystalImage = &AddIcon(gains, "Image_Crystal", "", 26);
   forge.salvageCrystalQuantityText = &AddLabel(gains, "Text_Crystal", "", Type::Outlined(22, Palette::GREEN));
   forge.salvageAllButtons =
-      &AddForgeAction(row, "Button_SalvageAll", "", Tone::Danger, HANDLER(forge, InitiateSalvageAllItem));
+      &AddManageAction(row, "Button_SalvageAll", "", Tone::Danger, HANDLER(forge, InitiateSalvageAllItem));
   forge.salvageAllActionText = &CaptionOf(*forge.salvageAllButtons->Get<Button>());
-  forge.salvageAllActionText->SetStyle(Type::Outlined(24));
   forge.salvageAllReturnText = &AddActionReturn(*forge.salvageAllButtons);
   forge.unequipButton =
-      &AddForgeAction(row, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
+      &AddManageAction(row, "Button_Unequip", "Unequip", Tone::Other, HANDLER(forge, AttemptRemoveEquip));
 }
 
 void AddDetails(const ItemForgeWindow& window, PrimalForgeController& forge) {
@@ -123,7 +131,8 @@ PrimalEnchantController& BuildPrimalEnchant(ZiboLobbyController& lobby) {
   enchant.panelRoot = &popup.root;
 
   Node& row = AddRow(popup.body, "Content", {.spacing = Measure::GAP}).Height(560);
-  Node& core = AddPlate(row, "Core", Plate::Well).GetNode().Width(440).AsColumn({.spacing = 12, .padding = 20});
+  // Wide enough that a core's name ("Moon Thief Core II") keeps to one line beside its picture.
+  Node& core = AddPlate(row, "Core", Plate::Well).GetNode().Width(450).AsColumn({.spacing = 12, .padding = 20});
   Node& head = AddRow(core, "Head", {.spacing = 16}).Height(130);
   enchant.rankFrameImage = &AddIcon(head, "Frame", "", 130);
   enchant.coreImage = &AddIcon(*enchant.rankFrameImage, "Image", "", 96);
@@ -134,7 +143,7 @@ PrimalEnchantController& BuildPrimalEnchant(ZiboLobbyController& lobby) {
   enchant.enchantRow = AddDetailRows(core, "EnchantRow", 1).rows.front();
 
   Node& crystal = AddColumn(row, "Crystal", {.spacing = 12}).Flex();
-  Node& chooser = AddPlate(crystal, "Chooser", Plate::Card).GetNode().Height(130).AsRow({.spacing = 12, .padding = 12});
+  Node& chooser = AddPlate(crystal, "Chooser", Plate::Card).GetNode().Height(130).AsRow({.spacing = 8, .padding = 12});
   AddIconButton(chooser, "Button_Prev", "Icons/ArrowLeft", Tone::Quiet, HANDLER(enchant, PrevPrimeCrystal), 64);
   enchant.crystalRankFrame = &AddIcon(chooser, "Frame", "", 100);
   enchant.crystalImage = &AddIcon(*enchant.crystalRankFrame, "Image", "", 76);

@@ -39,6 +39,8 @@ void AddSkill(Node& details, ScrollForgeController& forge) {
     Button& choice =
         AddTab(levels, Format("Level_{0}", level), Format("{0}", level), HANDLER(forge, SelectLevel, level));
     choice.GetNode().Flex();
+    // Ten share the row: a narrow margin lets "10" stand as large as the single digits.
+    CaptionOf(choice).Stretch({4, 0});
     forge.levelChoices.push_back(&choice);
   }
 }
@@ -52,7 +54,8 @@ void AddResults(Node& details, ScrollForgeController& forge) {
     Button& choice = AddTab(row, Format("Result_{0}", index), "", HANDLER(forge, SelectScrollBase, index));
     choice.GetNode().Sized(92, 110);
     ScrollResultView view{.root = &choice};
-    view.partImage = &AddIcon(choice.GetNode(), "Image_Part", "", 62).At({0, -14});
+    // The part stands above its chance, which runs along the lower edge.
+    view.partImage = &AddIcon(choice.GetNode(), "Image_Part", "", 62).At({0, 14});
     view.chanceText = &AddLabel(choice.GetNode(), "Text_Chance", "", Type::Outlined(22, Palette::GOLD))
                            .Dock(Edge::Bottom, 28, {0, 0, 0, 6});
     forge.results.push_back(view);

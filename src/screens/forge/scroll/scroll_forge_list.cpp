@@ -75,9 +75,13 @@ int ScrollForgeController::GetMaxScrollPreviewLevel() {
 }
 
 void ScrollForgeController::OnCreated() {
-  grid->Initialize(*scrollView,
-                   MakeRef<CellTemplate>([](Node& content) -> Node& { return BuildItemCell(content).GetNode(); }),
-                   [this](Node& cell, int index) { BindCell(cell, index); },
+  // A scroll's cell names its part across the lower edge, centred and with the whole width, where a tier would stand.
+  const auto build = [](Node& content) -> Node& {
+    ItemCell& cell = BuildItemCell(content);
+    cell.tierText->SetAlign(Align::Bottom).Stretch({6, 8});
+    return cell.GetNode();
+  };
+  grid->Initialize(*scrollView, MakeRef<CellTemplate>(build), [this](Node& cell, int index) { BindCell(cell, index); },
                    {.clearer = [](Node& cell) { cell.Get<ItemCell>()->Clear(); }});
   craftBusy_ = LobbyBusyButtonUtility::Prepare(craftButton, "Crafting...");
   salvageBusy_ = LobbyBusyButtonUtility::Prepare(salvageButton, "Salvaging...");

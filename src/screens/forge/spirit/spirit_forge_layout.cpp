@@ -15,8 +15,8 @@ constexpr float UNSELECTED_ALPHA = 0.5f;
 constexpr std::string_view ESSENCE_ICONS[] = {"Item/CresenceEssence", "Item/FieryEssence", "Item/GlacierEssence"};
 constexpr std::string_view ESSENCE_NAMES[] = {"Cost_CresenceEssence", "Cost_FieryEssence", "Cost_GlacierEssence"};
 
-Label& AddCost(Node& row, std::string name, std::string_view icon, Node** root = nullptr) {
-  Node& pill = AddPlate(row, std::move(name), Plate::Pill).Sized(250, Measure::CONTROL_HEIGHT);
+Label& AddCost(Node& row, std::string name, std::string_view icon, Node** root = nullptr, float width = 250) {
+  Node& pill = AddPlate(row, std::move(name), Plate::Pill).Sized(width, Measure::CONTROL_HEIGHT);
   if (root) *root = &pill;
   AddIcon(pill, "Icon", icon, 52).Anchor(Align::Left, {6, 0});
   return AddLabel(pill, "Text_Cost", "", Type::NUMBER).Stretch({64, 0, 16, 0});
@@ -39,7 +39,8 @@ void AddCosts(Node& column, SpiritForgeController& forge) {
   }
   Node& others = AddRow(column, "Others", {.spacing = Measure::SMALL_GAP, .align = Align::Center});
   forge.spiritScrollText = &AddCost(others, "Cost_SpiritScroll", "Item/SpiritScroll");
-  forge.shardText = &AddCost(others, "Cost_Shard", "Item/Shard");
+  // Shards are held by the million: their pill is wide enough for a full purse over the price.
+  forge.shardText = &AddCost(others, "Cost_Shard", "Item/Shard", nullptr, 330);
 }
 
 }  // namespace
@@ -49,11 +50,13 @@ void BuildSpiritForgeSkillRow(Node& parent, const SpiritForgeSkillRow& row) {
                    .AsRow({.spacing = 10, .padding = {12, 0}});
   root.Add<FadeGroup>().alpha = row.selected ? 1 : UNSELECTED_ALPHA;
   AddIcon(root, "Image_Part", row.part->image, 64);
-  AddLabel(root, "Text_PartName", row.part->partName, Type::Plain(28)).SetAlign(Align::Left).ShrinkTo(18).Flex();
-  Node& gems = AddRow(root, "Gems", {.spacing = 2});
+  // The gems stand under the name, so that the longest names keep the size of their neighbours.
+  Node& words = AddColumn(root, "Words", {.spacing = 2, .align = Align::Left}).Flex();
+  AddLabel(words, "Text_PartName", row.part->partName, Type::Plain(28)).SetAlign(Align::Left).ShrinkTo(18).Height(36);
+  Node& gems = AddRow(words, "Gems", {.spacing = 2, .align = Align::Left}).Height(30);
   for (int gem = 0; gem < EVOLUTION_GEMS; ++gem) {
     const ZiboClass gemClass = gem < row.evolutionLevel ? row.part->partClass : ZiboClass::None;
-    AddIcon(gems, "Gem", ZiboDatabaseHelper::GetPartGemSprite(gemClass), 30);
+    AddIcon(gems, "Gem", ZiboDatabaseHelper::GetPartGemSprite(gemClass), 28);
   }
   AddIcon(root, "Selected", "Icons/Check", 34).GetNode().SetActive(row.selected);
 }

@@ -152,9 +152,12 @@ void MarketplaceBuyController::RefreshAuctionData(bool showErrors, bool openPane
     if (sentIndex == 0) return APIHelper::GetItemsByListType(done, ALL_LISTINGS);
     APIHelper::GetItemsByType(done, type);
   };
+  // A list already shown stays in view while it is fetched again; a blank one says that it loads.
+  const bool blank = !marketplaceItemList_ || cachedAuctionFilterIndex_ != sentIndex;
   ServerAction(*lobby, this, MarketplaceAuctionRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
       .WithoutClick()
       .AsPanelRefresh()
+      .Busy(blank ? auctionLoading : nullptr)
       .Call(fetch)
       .ShowFailure(showErrors)
       .CloseKey()
@@ -179,6 +182,7 @@ void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) 
   ServerAction(*lobby, this, MarketplaceBidsRefreshRequestKey, &APIHelper::getMarketplaceItemBidsResponse)
       .WithoutClick()
       .AsPanelRefresh()
+      .Busy(marketplaceItemBidList_ ? nullptr : bidsLoading)
       .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
         APIHelper::GetBidsByAccount(done, id);
       })

@@ -47,6 +47,9 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   VirtualizedGridView* bidGridView = nullptr;
   Node* auctionEmpty = nullptr;
   Node* bidsEmpty = nullptr;
+  // What a list shows while it loads with nothing of it at hand.
+  Handle<InlineBusyTarget> auctionLoading;
+  Handle<InlineBusyTarget> bidsLoading;
 
   Node* Panel() const override { return mainPanel; }
   void Show() override { InitializeMarketplaceBuy(); }

@@ -3,6 +3,7 @@
 #include "screens/market/buy/market_cell.h"
 #include "screens/market/buy/marketplace_bid_controller.h"
 #include "screens/market/buy/marketplace_buy_controller.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/theme/kit.h"
 
@@ -43,6 +44,8 @@ MarketplaceBuyController& BuildMarketplaceBuy(ZiboLobbyController& lobby, Market
   buy.bidsPanel = &AddColumn(window.body, "BidsPanel", {.spacing = Measure::SMALL_GAP}).Flex();
   buy.bidGridView = &AddList(*buy.bidsPanel, "Bids", buy.bidScroll, buy.bidsEmpty, "You have placed no bids");
   buy.bidsPanel->SetActive(false);
+  buy.auctionLoading = LobbyBusyButtonUtility::PreparePanel(buy.auctionScroll->GetNode(), "Loading...");
+  buy.bidsLoading = LobbyBusyButtonUtility::PreparePanel(buy.bidScroll->GetNode(), "Loading...");
   return buy;
 }
 

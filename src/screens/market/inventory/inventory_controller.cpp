@@ -36,6 +36,8 @@ using Scope = LobbyUiScope;
 constexpr Scope USED_SCOPES =
     Scope::Header | Scope::Quests | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile | Scope::Season;
 constexpr Scope CHANGED_SCOPES = Scope::Header | Scope::Items | Scope::Forge | Scope::Season;
+// Wide enough for "Consumable", so that every kind's tab keeps one size of text.
+constexpr float TAB_WIDTH = 200;
 constexpr auto FULL_ENERGY = "You have full energy";
 constexpr auto BEYOND_CAP_QUESTION = "Cannot go beyond Energy Cap.<br>Are you sure?";
 
@@ -137,7 +139,7 @@ void InventoryController::BuildTabs() {
   for (int index = 0; index < static_cast<int>(categories.size()); ++index) {
     const std::string& category = categories[index];
     const std::string caption = KindCaption(category);
-    tabs_.push_back(&AddTab(*tabRow, "Tab_" + category, caption, HANDLER(*this, SelectTab, index)));
+    tabs_.push_back(&AddTab(*tabRow, "Tab_" + category, caption, HANDLER(*this, SelectTab, index)).Width(TAB_WIDTH));
   }
 }
 

@@ -11,9 +11,11 @@ namespace {
 constexpr float DETAILS_WIDTH = 560;
 constexpr float IMAGE_SIZE = 170;
 constexpr int STAT_ROWS = 5;
-// A core shows three actions side by side: unequip or salvage, upgrade, and salvage-all with its count.
-constexpr float ACTION_WIDTH = 145;
-constexpr float SALVAGE_ALL_WIDTH = 200;
+// A core shows three actions side by side: unequip or salvage, upgrade, and salvage-all with its count. Their
+// captions share one size that fits the longest, so that no button's text stands smaller than its neighbour's.
+constexpr float ACTION_WIDTH = 140;
+constexpr float SALVAGE_ALL_WIDTH = 212;
+constexpr TextStyle ACTION_TEXT = Type::Outlined(26);
 
 void AddGrid(Node& column, InventoryController& inventory) {
   inventory.scrollView = &AddScrollList(column, "Items").Flex();
@@ -28,7 +30,8 @@ void AddHeader(Node& details, InventoryController& inventory) {
   inventory.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
   inventory.itemImage = &AddIcon(inventory.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
-  inventory.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
+  // As tall as its lines: a long name takes a second line, and shrinks only when the header has no more room.
+  inventory.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Wrap();
   inventory.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
   inventory.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
   // The item's page and its forge stand aside as icons, so that one row holds every action.
@@ -41,26 +44,30 @@ void AddHeader(Node& details, InventoryController& inventory) {
            .GetNode();
 }
 
-Node& AddAction(Node& row, std::string name, std::string_view caption, Tone tone, Handler handler) {
-  return AddTextButton(row, std::move(name), caption, tone, std::move(handler)).Width(ACTION_WIDTH).GetNode();
+Button& AddAction(Node& row, std::string name, std::string_view caption, Tone tone, Handler handler,
+                  float width = ACTION_WIDTH) {
+  Button& button = AddTextButton(row, std::move(name), caption, tone, std::move(handler)).Width(width);
+  CaptionOf(button).SetStyle(ACTION_TEXT).Stretch({12, 0, 12, 12});
+  return button;
 }
 
 void AddActions(Node& details, InventoryController& inventory) {
   Node& row = AddRow(details, "Actions", {.spacing = Measure::SMALL_GAP, .align = Align::Center}).Height(84);
   inventory.unequipButton =
-      &AddAction(row, "Button_Unequip", "Unequip", Tone::Quiet, HANDLER(inventory, AttemptRemoveEquip));
-  inventory.useButton = &AddAction(row, "Button_Use", "Use", Tone::Confirm, HANDLER(inventory, UseConsumableItem));
-  inventory.openButton = &AddAction(row, "Button_Open", "Open", Tone::Confirm, HANDLER(inventory, UseItem));
-  Button& openAll = AddTextButton(row, "Button_OpenAll", "Open All", Tone::Main, HANDLER(inventory, UseAllItem));
-  inventory.openAllButton = &openAll.Width(ACTION_WIDTH).GetNode();
+      &AddAction(row, "Button_Unequip", "Unequip", Tone::Quiet, HANDLER(inventory, AttemptRemoveEquip)).GetNode();
+  inventory.useButton =
+      &AddAction(row, "Button_Use", "Use", Tone::Confirm, HANDLER(inventory, UseConsumableItem)).GetNode();
+  inventory.openButton = &AddAction(row, "Button_Open", "Open", Tone::Confirm, HANDLER(inventory, UseItem)).GetNode();
+  Button& openAll = AddAction(row, "Button_OpenAll", "Open All", Tone::Main, HANDLER(inventory, UseAllItem));
+  inventory.openAllButton = &openAll.GetNode();
   inventory.openAllText = &CaptionOf(openAll);
   inventory.upgradeButton =
-      &AddAction(row, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(inventory, UpgradeItem));
+      &AddAction(row, "Button_Upgrade", "Upgrade", Tone::Confirm, HANDLER(inventory, UpgradeItem)).GetNode();
   inventory.salvageButton =
-      &AddAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(inventory, InitiateSalvageItem));
-  Button& salvageAll =
-      AddTextButton(row, "Button_SalvageAll", "Salvage All", Tone::Danger, HANDLER(inventory, InitiateSalvageAllItem));
-  inventory.salvageAllButtons = &salvageAll.Width(SALVAGE_ALL_WIDTH).GetNode();
+      &AddAction(row, "Button_Salvage", "Salvage", Tone::Danger, HANDLER(inventory, InitiateSalvageItem)).GetNode();
+  Button& salvageAll = AddAction(row, "Button_SalvageAll", "Salvage All", Tone::Danger,
+                                 HANDLER(inventory, InitiateSalvageAllItem), SALVAGE_ALL_WIDTH);
+  inventory.salvageAllButtons = &salvageAll.GetNode();
   inventory.salvageAllText = &CaptionOf(salvageAll);
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float DETAILS_WIDTH = 660;
 constexpr float IMAGE_SIZE = 136;
+constexpr float TAB_WIDTH = 200;
 
 // A special's value is a whole sentence: it takes the room that the name leaves, over two lines.
 void FitSentences(const DetailRows& rows) {
@@ -31,7 +32,8 @@ void AddDetails(Node& row, MarketplaceSellController& sell) {
   sell.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
   sell.itemImage = &AddIcon(sell.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();
-  sell.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(48).Wrap();
+  // As tall as its lines: a long name takes a second line, and shrinks only when the header has no more room.
+  sell.nameText = &AddLabel(words, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Wrap();
   sell.rankNameText = &AddLabel(words, "Text_Rank", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left);
   sell.quantityText = &AddLabel(words, "Text_Quantity", "", Type::NUMBER).SetAlign(Align::Left);
   sell.detailsScroll = &AddScrollList(*sell.detailsPanel, "DetailsScroll").Flex();
@@ -74,8 +76,9 @@ MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby, Mark
   sell.mainPanel = &window.root;
   window.body.AsColumn({.spacing = Measure::SMALL_GAP});
   Node& tabs = AddRow(window.body, "Tabs", {.spacing = 8}).Height(64);
-  sell.sellTab = &AddTab(tabs, "Tab_Sell", "Sell", HANDLER(sell, DisplaySellPanel));
-  sell.listingTab = &AddTab(tabs, "Tab_Listing", "My Listings", HANDLER(sell, InitializeListing));
+  // Wide enough for "My Listings" in the chosen tab's heavier letters.
+  sell.sellTab = &AddTab(tabs, "Tab_Sell", "Sell", HANDLER(sell, DisplaySellPanel)).Width(TAB_WIDTH);
+  sell.listingTab = &AddTab(tabs, "Tab_Listing", "My Listings", HANDLER(sell, InitializeListing)).Width(TAB_WIDTH);
   AddLabel(tabs, "Text_ListingCount", "Listings", Type::CAPTION).Width(160);
   sell.listingCountText = &AddLabel(tabs, "Text_ListingLimit", "", Type::NUMBER).Width(120);
 

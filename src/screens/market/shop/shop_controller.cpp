@@ -171,6 +171,8 @@ void ShopController::SelectOffer(const Ref<const OfferBaseObj>& offer, const Ref
     nameText->SetText(itemBase->name);
     descriptionText->SetText(itemBase->desc);
   }
+  // Shards and icons come without a count: the description then follows the rank without a blank line between.
+  offerQuantityText->GetNode().SetActive(!offerQuantityText->Text().empty());
   ShowKindMetadata(statRows, *itemBase);
   quantity->SetRange(1, std::max(1, ShopRules::PurchaseCap(*offer, *itemBase, maxPurchaseableQuantity_)));
   quantity->SetValue(1);
