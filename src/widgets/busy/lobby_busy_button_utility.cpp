@@ -25,25 +25,12 @@ Node& EnsureOverlay(Node& root, const char* name) {
   return overlay;
 }
 
-// The margins of a caption that fills its button less some insets, such as the lip at a button's foot; none for
-// another text.
-Insets CaptionInsets(const Label* source, const Node& overlay) {
-  if (!source || source->GetNode().Parent() != overlay.Parent()) return {};
-  const Placement& at = source->GetNode().GetPlacement();
-  if (!(at.anchorMin == Vec2{0, 0}) || !(at.anchorMax == Vec2{1, 1})) return {};
-  const float left = at.position.x - at.sizeDelta.x * at.pivot.x;
-  const float bottom = at.position.y - at.sizeDelta.y * at.pivot.y;
-  return {left, -at.sizeDelta.y - bottom, -at.sizeDelta.x - left, bottom};
-}
-
-// The busy text stands where the caption stood, so that it neither drops onto the lip nor runs to the edges.
 Label& EnsureCenteredLabel(Node& overlay, const Label* source) {
   TextStyle style = source ? source->Style() : DEFAULT_STYLE;
   style.color.a = 1;  // The source is transparent when its button is busy already.
   style.align = Align::Center;
   style.wrap = false;
-  Node& node = EnsureChild(overlay, "Label").Stretch(CaptionInsets(source, overlay));
-  return node.GetOrAdd<Label>().SetStyle(style).SetText("");
+  return EnsureChild(overlay, "Label").GetOrAdd<Label>().SetStyle(style).SetText("");
 }
 
 // Where the caption lies within its button: above the button's lip, beside its icon.
