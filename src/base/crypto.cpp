@@ -25,8 +25,8 @@ class CryptoLibrary {
   static constexpr std::string_view FILE_PREFIX = "libcrypto.so.";
 
   // It stays mapped to the end: the ciphers may be used until then.
-  void* handle_ = dlopen((std::string(FILE_PREFIX) + std::to_string(OPENSSL_SHLIB_VERSION)).c_str(),
-                         RTLD_NOW | RTLD_LOCAL);
+  void* handle_ =
+      dlopen((std::string(FILE_PREFIX) + std::to_string(OPENSSL_SHLIB_VERSION)).c_str(), RTLD_NOW | RTLD_LOCAL);
 
   template <typename Function>
   Function Find(const char* name) const {
@@ -92,10 +92,10 @@ std::optional<std::string> Aes(Direction direction, std::string_view input, std:
   std::string output(input.size() + AES_BLOCK_BYTES, '\0');
   int body = 0;
   int tail = 0;
-  const bool done =
-      context && library.begin(context.get(), cipher, nullptr, In(key), In(iv), direction == Direction::Encrypt) &&
-      library.update(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) &&
-      library.finish(context.get(), Out(output) + body, &tail);
+  const bool done = context &&
+                    library.begin(context.get(), cipher, nullptr, In(key), In(iv), direction == Direction::Encrypt) &&
+                    library.update(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) &&
+                    library.finish(context.get(), Out(output) + body, &tail);
   if (!done) return std::nullopt;
   output.resize(body + tail);
   return output;
