@@ -151,11 +151,7 @@ class SdlTexture final : public Texture {
   int StagedRows(int width, int height) const {
     const int rows = std::clamp(static_cast<int>(STAGING_PIXELS / static_cast<std::size_t>(width)), 1, height);
     const std::size_t pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(width);
-    if (staging_.size() < pixels) {
-      staging_.clear();
-      staging_.shrink_to_fit();
-      staging_.resize(pixels);
-    }
+    if (staging_.size() < pixels) std::vector<Rgba>(pixels).swap(staging_);
     return rows;
   }
 
@@ -340,7 +336,7 @@ Image SdlRenderer::ReadPixels() {
 
 void SdlRenderer::EndFrame() {
   // Most frames upload nothing, so the staging buffer goes with the frame whose pictures it carried.
-  staging_ = {};
+  std::vector<Rgba>().swap(staging_);
   part_.reset();
   const std::vector<PixelRect> parts = std::exchange(parts_, {});
   if (!copyPart_ || parts.empty()) {
