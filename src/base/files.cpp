@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,11 +39,38 @@ bool WriteDurably(int descriptor, std::string_view content) {
 std::optional<std::string> ReadFile(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
   if (!file) return std::nullopt;
+  // Read straight into a string of the file's size, rather than into one that doubles as it fills, which would leave
+  // the heap holding its smaller copies and the string up to twice the text.
+  struct stat status {};
   std::string content;
+  if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+    content.resize(static_cast<std::size_t>(status.st_size));
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+  }
+  // Whatever a file that grew has beyond that, or the whole of one that has no size, such as a pipe.
   char block[1 << 14];
   while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
   if (std::ferror(file.get())) return std::nullopt;
   return content;
+}
+
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  std::string part(length, '\0');
+  std::size_t filled = 0;
+  bool failed = false;
+  while (filled < length) {
+    const ssize_t count = pread(descriptor, part.data() + filled, length - filled, static_cast<off_t>(offset + filled));
+    if (count < 0 && errno == EINTR) continue;
+    failed = count < 0;
+    if (count <= 0) break;  // An error, or the end of the file.
+    filled += static_cast<std::size_t>(count);
+  }
+  close(descriptor);
+  if (failed) return std::nullopt;
+  part.resize(filled);
+  return part;
 }
 
 bool ReplaceFile(const std::string& path, std::string_view content) {

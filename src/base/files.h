@@ -1,6 +1,7 @@
 // Whole files, read at once and replaced atomically.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ namespace wendle {
 
 // None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+// The bytes from `offset` on, at most `length` of them; none when the file is missing or cannot be read.
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length);
 
 // Makes the folders and leaves either the old or the new content, whenever the process dies. New files and folders are
 // the owner's alone. Logs a warning and answers false on failure.

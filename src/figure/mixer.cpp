@@ -41,7 +41,7 @@ MaterialsByName LoadZiboMaterials() {
 
 SplatAtlasStuff LoadZiboAtlasStuff(const FigureAssets& assets, std::string_view tag) {
   const auto loadTexture = [&](std::string_view name, const std::string& path) {
-    return std::make_shared<VectorTexture>(std::string(name), assets.Read(ResourceKind::Picture, path));
+    return assets.ReadTexture(std::string(name), path);
   };
   const auto swap = loadTexture(SWAP_TEXTURE_NAME, fmt::format("{}/{}", Mixer::StuffName, SWAP_TEXTURE_NAME));
   const std::string folder = fmt::format("{}/{}/", Mixer::StuffName, tag);

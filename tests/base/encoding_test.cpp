@@ -59,6 +59,9 @@ TEST(Crypto, MatchesPublishedVectors) {
             "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
   EXPECT_EQ(HashUtil::GetHash("what do ya want for nothingé", "Jefe"),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_TRUE(SecretsMatch("state-1", "state-1"));
+  EXPECT_FALSE(SecretsMatch("state-1", "state-2"));
+  EXPECT_FALSE(SecretsMatch("state-1", "state-12"));
   EXPECT_THAT(NewUuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "support/base/temporary_folder.h"
 
@@ -21,6 +24,17 @@ TEST(Files, AreReplacedWholeAndKeptPrivate) {
 
   EXPECT_FALSE(ReplaceFile(folder / "new", "a folder is in the way"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, APartIsReadFromItsOffset) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(ReplaceFile(folder / "text", "0123456789"));
+  EXPECT_EQ(ReadFilePart(folder / "text", 3, 4), "3456");
+  EXPECT_EQ(ReadFilePart(folder / "text", 8, 4), "89");
+  EXPECT_EQ(ReadFilePart(folder / "text", 12, 4), "");
+  EXPECT_FALSE(ReadFilePart(folder / "missing", 0, 4));
+  // The system's own files say that they are empty, and are read whole.
+  EXPECT_TRUE(ReadFile("/proc/self/stat").value_or("").starts_with(std::to_string(getpid()) + " ("));
 }
 
 TEST(Files, SettingAsideNeverOverwrites) {

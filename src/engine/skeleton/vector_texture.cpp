@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "engine/drawing/picture_library.h"
 #include "engine/skeleton/rig_atlas.h"
 #include "platform/image_codec.h"
@@ -17,31 +19,52 @@ constexpr std::string_view REGION_OPENING = "<g id=\"";
 }  // namespace
 
 VectorTexture::VectorTexture(std::string name, std::string svg) : name_(std::move(name)), svg_(std::move(svg)) {
-  for (std::string_view rest = svg_; !rest.empty();) {
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  for (std::size_t offset = 0; offset < svg_.size();) {
+    const std::string_view line = std::string_view(svg_).substr(offset, svg_.find('\n', offset) - offset);
     if (line.starts_with("<defs>")) sharedDefinitions_ += line;
-    if (!line.starts_with(REGION_OPENING)) continue;
-    const std::string_view fromId = line.substr(REGION_OPENING.size());
-    regionLines_.emplace(fromId.substr(0, fromId.find('"')), line);
+    if (line.starts_with(REGION_OPENING)) {
+      const std::string_view fromId = line.substr(REGION_OPENING.size());
+      regionLines_.emplace(fromId.substr(0, fromId.find('"')), Line{offset, line.size()});
+    }
+    offset += line.size() + 1;
   }
+}
+
+VectorTexture::VectorTexture(std::string name, std::string svg, std::string file)
+    : VectorTexture(std::move(name), std::move(svg)) {
+  file_ = std::move(file);
+  std::string().swap(svg_);
 }
 
 bool VectorTexture::Draws(const RigRegion& region) const { return regionLines_.contains(region.name); }
 
+std::string VectorTexture::ReadLine(std::string_view region, Line line) const {
+  std::string text = file_.empty() ? svg_.substr(line.offset, line.length)
+                                   : ReadFilePart(file_, line.offset, line.length).value_or("");
+  const std::string_view fromId = std::string_view(text).substr(std::min(REGION_OPENING.size(), text.size()));
+  if (text.starts_with(REGION_OPENING) && fromId.starts_with(region) && fromId.substr(region.size()).starts_with('"')) {
+    return text;
+  }
+  Log::Warning(fmt::format("The picture {} has changed since it was read, and no longer draws {}", file_, region));
+  return {};
+}
+
 Image VectorTexture::Rasterize(const RigRegion& region, PixelSize size) const {
-  const auto line = regionLines_.find(region.name);
-  if (line == regionLines_.end()) return {};
+  const auto found = regionLines_.find(region.name);
+  if (found == regionLines_.end()) return {};
+  const std::string line = ReadLine(region.name, found->second);
+  if (line.empty()) return {};
   const PixelRect& box = region.box;
   const std::string svg = fmt::format(
       R"svg(<svg width="{}" height="{}">{}<g transform="scale({:.6f} {:.6f}) translate({} {})">{}</g></svg>)svg",
       size.width, size.height, sharedDefinitions_, static_cast<double>(size.width) / box.width,
-      static_cast<double>(size.height) / box.height, -box.x, -box.y, line->second);
+      static_cast<double>(size.height) / box.height, -box.x, -box.y, line);
   return PictureLibrary::RasterizeSvg(svg, size).value_or(Image{});
 }
 
 const Image& VectorTexture::Whole() const {
-  if (whole_.Empty()) whole_ = ImageCodec::Decode(svg_).value_or(Image{});
+  if (whole_.Empty())
+    whole_ = ImageCodec::Decode(file_.empty() ? svg_ : ReadFile(file_).value_or("")).value_or(Image{});
   return whole_;
 }
 

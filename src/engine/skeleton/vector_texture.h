@@ -1,6 +1,7 @@
 // The picture of one atlas page, kept as SVG text so that any region of it can be drawn alone and at any size.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,9 @@ struct RigRegion;
 class VectorTexture {
  public:
   VectorTexture(std::string name, std::string svg);
+  // The text as read from that file. Only where each region's line lies is kept, and the line is read again from the
+  // file when the region is drawn: a figure's pages are large, and what they draw mostly comes from the picture cache.
+  VectorTexture(std::string name, std::string svg, std::string file);
   VectorTexture(const VectorTexture&) = delete;
   VectorTexture& operator=(const VectorTexture&) = delete;
 
@@ -28,10 +32,19 @@ class VectorTexture {
   const Image& Whole() const;
 
  private:
+  struct Line {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+  };
+
+  // The region's line, or nothing where the file no longer holds it there.
+  std::string ReadLine(std::string_view region, Line line) const;
+
   std::string name_;
-  std::string svg_;
+  std::string svg_;   // Empty where the text is read from `file_`.
+  std::string file_;  // Empty where the text is held.
   std::string sharedDefinitions_;
-  std::unordered_map<std::string_view, std::string_view> regionLines_;
+  std::unordered_map<std::string, Line> regionLines_;
   mutable Image whole_;
 };
 

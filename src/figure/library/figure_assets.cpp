@@ -53,6 +53,12 @@ std::string FigureAssets::Read(ResourceKind kind, const std::string& path) const
   return *std::move(content);
 }
 
+std::shared_ptr<const VectorTexture> FigureAssets::ReadTexture(std::string name, const std::string& path) const {
+  const auto file = resources_.Find(ResourceKind::Picture, path);
+  if (!file) throw std::runtime_error("Missing resource " + path);
+  return std::make_shared<VectorTexture>(std::move(name), Read(ResourceKind::Picture, path), file->string());
+}
+
 FigureAssets::Skeleton FigureAssets::ReadSkeleton(const std::string& path) {
   const Json root = Json::Parse(Read(ResourceKind::Text, path));
   SampleSkeletonData sample = SampleJSONLoader::LoadSampleSkeletonData(root["skeleton"]);
@@ -74,8 +80,7 @@ std::shared_ptr<const RigAtlas> FigureAssets::LoadAtlas(const std::string& path)
   std::vector<SharedMaterial> pages;
   for (const std::string& page : RigAtlas::PageNames(text)) {
     auto material = std::make_shared<RigMaterial>(page);
-    material->textures[RigMaterial::MAIN_TEXTURE] =
-        std::make_shared<VectorTexture>(page, Read(ResourceKind::Picture, folder + page));
+    material->textures[RigMaterial::MAIN_TEXTURE] = ReadTexture(page, folder + page);
     pages.push_back(std::move(material));
   }
   return atlases_[path] = std::make_shared<RigAtlas>(text, pages);

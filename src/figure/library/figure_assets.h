@@ -28,6 +28,8 @@ class FigureAssets {
 
   // Throws when there is no such resource.
   std::string Read(ResourceKind kind, const std::string& path) const;
+  // A picture that draws its regions from its file, which it does not hold. Throws when there is no such picture.
+  std::shared_ptr<const VectorTexture> ReadTexture(std::string name, const std::string& path) const;
 
  private:
   struct Skeleton {

@@ -122,7 +122,7 @@ class SdlTexture final : public Texture {
       throw std::out_of_range("The image does not fit into the texture.");
     }
     if (image.Empty()) return;
-    const int rows = StagedRows(image.width);
+    const int rows = StagedRows(image.width, image.height);
     const auto width = static_cast<std::size_t>(image.width);
     for (int top = 0; top < image.height; top += rows) {
       const int count = std::min(rows, image.height - top);
@@ -146,16 +146,17 @@ class SdlTexture final : public Texture {
  private:
   static constexpr std::size_t STAGING_PIXELS = 64 * 1024;
 
-  // How many rows of that width the staging buffer holds, which it is made to.
-  int StagedRows(int width) const {
-    const int rows = std::max(1, static_cast<int>(STAGING_PIXELS / static_cast<std::size_t>(width)));
+  // How many rows of that width, of an image of that height, the staging buffer holds, which it is made to: no more
+  // than the image needs.
+  int StagedRows(int width, int height) const {
+    const int rows = std::clamp(static_cast<int>(STAGING_PIXELS / static_cast<std::size_t>(width)), 1, height);
     const std::size_t pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(width);
-    if (staging_.size() < pixels) staging_.resize(pixels);
+    if (staging_.size() < pixels) std::vector<Rgba>(pixels).swap(staging_);
     return rows;
   }
 
   void Clear() {
-    const int rows = std::min(StagedRows(size_.width), size_.height);
+    const int rows = StagedRows(size_.width, size_.height);
     std::fill_n(staging_.begin(), static_cast<std::size_t>(rows) * static_cast<std::size_t>(size_.width), Rgba());
     for (int y = 0; y < size_.height; y += rows) Upload({0, std::min(y, size_.height - rows), size_.width, rows});
   }
@@ -334,6 +335,8 @@ Image SdlRenderer::ReadPixels() {
 }
 
 void SdlRenderer::EndFrame() {
+  // Most frames upload nothing, so the staging buffer goes with the frame whose pictures it carried.
+  std::vector<Rgba>().swap(staging_);
   part_.reset();
   const std::vector<PixelRect> parts = std::exchange(parts_, {});
   if (!copyPart_ || parts.empty()) {
