@@ -54,16 +54,16 @@ BossRaidNodeView& BuildBossRaidNode(Node& parent, int index) {
 
 RaidRankNodeView& BuildRaidRankNode(Node& parent, int index) {
   Picture& plate = AddPlate(parent, "RaidRankNode_" + std::to_string(index), Plate::Row);
-  Node& row = plate.GetNode().AsRow({.spacing = Measure::SMALL_GAP, .padding = {18, 6}, .align = Align::Center});
+  Node& row = plate.GetNode().AsRow({.spacing = Measure::SMALL_GAP, .padding = {12, 6}, .align = Align::Center});
   row.Height(76).Add<OffscreenSkip>();
   auto& node = row.Add<RaidRankNodeView>();
-  node.rankText = &AddLabel(row, "Text_Rank", "", Type::NUMBER).Width(44);
+  node.rankText = &AddLabel(row, "Text_Rank", "", Type::NUMBER).Width(36);
   // The crown sits on the picture's corner, so that the MVP's name keeps the width of every other name.
   Node& portrait = row.AddChild("Portrait").Sized(56, 56);
   node.profileImage = &AddIcon(portrait, "Image_Profile", "Icons/Profile", 56).Stretch();
   node.mvpRoot = &AddIcon(portrait, "Mvp", "Icons/Crown", 34).Anchor(Align::TopRight, {12, 14}, {34, 34}).GetNode();
   node.displayNameText = &AddLabel(row, "Text_Name", "", Type::Plain(26)).SetAlign(Align::Left).Ellipsis().Flex();
-  node.damageText = &AddLabel(row, "Text_Damage", "", Type::NUMBER).SetAlign(Align::Right).Width(132);
+  node.damageText = &AddLabel(row, "Text_Damage", "", Type::NUMBER).SetAlign(Align::Right).Width(124);
   return node;
 }
 

@@ -13,6 +13,7 @@ namespace {
 // Holds the name and the three lines below it, with the row's padding.
 constexpr float ROW_HEIGHT = 184;
 constexpr float DETAIL_WIDTH = 640;
+constexpr float MODE_WIDTH = 200;
 
 Label& AddLine(Node& column, std::string name, std::string_view icon) {
   Node& line = AddRow(column, std::move(name), {.spacing = 8}).Height(34);
@@ -27,7 +28,7 @@ DojoChallengeNodeController::Earning AddEarning(Node& column, std::string name, 
 }
 
 void AddArt(Node& row, DojoChallengeNodeController& node) {
-  Node& art = row.AddChild("Dojo").Sized(210, ROW_HEIGHT - 24);
+  Node& art = row.AddChild("Dojo").Sized(190, ROW_HEIGHT - 24);
   node.dojoBackgroundImage = &AddPicture(art, "Image_Dojo", "Dojo/Bamboo").SetFit(PictureFit::Cover);
   node.dojoBackgroundImage->GetNode().Stretch();
   node.ziboMixer = &AddFigure(art, "ZiboMixer", 120).Anchor(Align::Bottom, {0, 4});
@@ -56,12 +57,18 @@ DojoChallengeNodeController& BuildDojoChallengeNode(Node& parent) {
   node.trainerZiboNameText = &AddLine(facts, "Trainer", "Icons/Team");
   node.trainerMasteryText = &AddLine(facts, "Mastery", "Icons/Medal1");
 
-  Node& earnings = AddColumn(row, "Earnings", {.spacing = 4, .align = Align::Left}).Width(190);
+  Node& earnings = AddColumn(row, "Earnings", {.spacing = 4, .align = Align::Left}).Width(180);
   node.shardEarning = AddEarning(earnings, "ShardEarning", "Item/Shard");
   node.dojoPointEarning = AddEarning(earnings, "DojoPointEarning", "Item/DojoPoint");
   node.honorCoreEarning = AddEarning(earnings, "HonorCoreEarning", "Item/HonorCore");
 
-  node.modeRoot = &AddPlate(row, "Mode", Plate::Well).AsColumn({.spacing = 2, .padding = {10, 8}}).Width(200).GetNode();
+  // The slot stays when a dojo has no mode, so that the earnings of every row stand in one column.
+  Node& modeSlot = row.AddChild("ModeSlot").Sized(MODE_WIDTH, ROW_HEIGHT - 24);
+  node.modeRoot = &AddPlate(modeSlot, "Mode", Plate::Well)
+                       .AsColumn({.spacing = 2, .padding = {10, 8}})
+                       .Anchor(Align::Center)
+                       .Width(MODE_WIDTH)
+                       .GetNode();
   Node& modeTitle = AddRow(*node.modeRoot, "Title", {.spacing = 6}).Height(40);
   node.modeImage = &AddIcon(modeTitle, "Image_Mode", "", 36);
   node.modeName =

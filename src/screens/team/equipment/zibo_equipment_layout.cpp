@@ -56,12 +56,11 @@ void AddParts(Node& body, ZiboEquipmentController& panel) {
     SetPlate(button.GetNode().GetOrAdd<Picture>(), Plate::Card);
     ZiboEquipmentController::PartView& view = panel.parts[static_cast<std::size_t>(p)];
     view.button = &button.GetNode();
-    view.image = &AddIcon(button, "Image_Part", "", 96).Anchor(Align::Left, {16, -8});
-    view.levelText = &AddLabel(button, "Text_Level", "", Type::NUMBER).Anchor(Align::TopRight, {-16, 14}, {110, 40});
-    Node& gems = AddRow(button, "Stages", {.spacing = 4}).Anchor(Align::BottomRight, {-14, -14}, {120, 36});
+    view.image = &AddIcon(button, "Image_Part", "", 96).Anchor(Align::Left, {16, 8});
+    view.levelText = &AddLabel(button, "Text_Level", "", Type::NUMBER).Anchor(Align::TopRight, {-16, -12}, {110, 40});
+    Node& gems = AddRow(button, "Stages", {.spacing = 4}).Anchor(Align::BottomRight, {-14, 12}, {120, 36});
     for (Picture*& gem : view.stageGems) gem = &AddIcon(gems, "Stage", "", 36);
-    view.scrollOnRoot =
-        &AddIcon(button, "Morph", "Icons/EventScroll", 40).Anchor(Align::BottomLeft, {10, -8}).GetNode();
+    view.scrollOnRoot = &AddIcon(button, "Morph", "Icons/EventScroll", 40).Anchor(Align::BottomLeft, {10, 8}).GetNode();
   }
 }
 
