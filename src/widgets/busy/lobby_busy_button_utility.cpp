@@ -23,12 +23,24 @@ Node& EnsureOverlay(Node& root, const char* name) {
   return overlay;
 }
 
+// A caption of the button itself is replaced where it stands: a button's face has a lip below it, and may hold an
+// icon beside it.
+void PlaceLike(Node& node, const Node& source) {
+  const Placement& placement = source.GetPlacement();
+  node.SetAnchors(placement.anchorMin, placement.anchorMax);
+  node.SetPivot(placement.pivot);
+  node.SetSizeDelta(placement.sizeDelta);
+  node.SetPosition(placement.position);
+}
+
 Label& EnsureCenteredLabel(Node& overlay, const Label* source) {
   TextStyle style = source ? source->Style() : DEFAULT_STYLE;
   style.color.a = 1;  // The source is transparent when its button is busy already.
   style.align = Align::Center;
   style.wrap = false;
-  return EnsureChild(overlay, "Label").GetOrAdd<Label>().SetStyle(style).SetText("");
+  Node& node = EnsureChild(overlay, "Label");
+  if (source && source->GetNode().Parent() == overlay.Parent()) PlaceLike(node, source->GetNode());
+  return node.GetOrAdd<Label>().SetStyle(style).SetText("");
 }
 
 // A target that is busy keeps the controls and the idle look that it recorded before.
