@@ -92,7 +92,8 @@ BoardPanel& BuildBoardPanel(Node& parent, const BoardDesign& design) {
   panel.emptyNotice = &AddNotice(*panel.scrollView, design.emptyText, "Icons/Leaderboard");
   panel.panelBusyTarget = LobbyBusyButtonUtility::PreparePanel(well, "Loading...");
 
-  Node& selfHolder = AddRow(window.body, "Self", {.padding = {ROW_INSET, 0}});
+  // The own row keeps its room while it is hidden for a load, so that the list does not jump when it comes back.
+  Node& selfHolder = AddRow(window.body, "Self", {.padding = {ROW_INSET, 0}}).Height(ROW_HEIGHT);
   Picture& self = AddPlate(selfHolder, "SelfRow", Plate::RowHighlight);
   self.GetNode().Flex();
   panel.selfNode = &FillRow(self, design.columns);

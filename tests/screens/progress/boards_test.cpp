@@ -159,10 +159,15 @@ TEST_F(Boards, AHunterBoardThatCannotBeReadStaysEmptyWithTheOwnRow) {
   game.SignIn("adventurer");
   game.server.Refuse("get-hunter-leaderboard", "Closed");
   PressAndSettle("Button_Leaderboard");
+  game.server.HoldReplies();
   PressAndSettle("ButtonHunterBoard");
+  game.Screenshot("hunter-leaderboard-loading");
+  game.server.Release();
+  game.Settle();
   EXPECT_TRUE(game.IsShown("HunterLeaderboardPanel"));
   EXPECT_FALSE(game.IsShown("HunterLeaderboardPanel/BoardRow"));
   EXPECT_EQ(game.TextOf("HunterLeaderboardPanel/SelfRow/Text_HunterPoints"), "102");
+  game.Screenshot("hunter-leaderboard-empty");
 }
 
 }  // namespace
