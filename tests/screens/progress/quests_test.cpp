@@ -58,6 +58,8 @@ TEST_F(Quests, ShowsTheQuestsOfTodayByTabWithWhatWaitsCounted) {
   EXPECT_THAT(game.TextOf("Text_Timer"), testing::StartsWith("Resets in 22 Days"));
   EXPECT_TRUE(game.ShowsText("Patron of the Forges"));  // Forging counts towards it.
   game.Screenshot("quests-season");
+  game.Scroll("QuestList", 10);
+  game.Screenshot("quests-season-end");  // The longest goal of all.
   PressAndSettle("Tab_Weekly");
   EXPECT_EQ(Rows(), 3);
   game.Screenshot("quests-weekly");
