@@ -12,10 +12,11 @@ constexpr float RANK_WIDTH = 130;
 constexpr float PICTURE_SIZE = 80;
 constexpr float VALUE_ICON_SIZE = 48;
 constexpr float MEDAL_SIZE = 72;
+constexpr float NAME_SIZE = 30;
 constexpr Insets ROW_PADDING = {28, 10};
 constexpr Insets WELL_PADDING = {16, 14};
-// How far a scroll list's viewport lies inside its well (see AddScrollList).
-constexpr float VIEWPORT_INSET = 6;
+// From the window's edge to the rows' plates, for what lies outside the list and lines up with the rows.
+constexpr float ROW_INSET = SCROLL_LIST_INSET + WELL_PADDING.left;
 
 Node& AddRank(Node& row, BoardRow& board) {
   Node& rank = row.AddChild("Rank").Sized(RANK_WIDTH, ROW_HEIGHT - 2 * ROW_PADDING.top);
@@ -38,14 +39,16 @@ BoardRow& FillRow(Picture& plate, const std::vector<BoardColumn>& columns) {
   auto& board = row.Add<BoardRow>();
   AddRank(row, board);
   board.profileIconImage = &AddIcon(row, "Image_Profile", "Icons/Profile", PICTURE_SIZE);
-  board.nicknameText = &AddLabel(row, "Text_Nickname", "", Type::Outlined(30)).SetAlign(Align::Left).Ellipsis().Flex();
+  // A long name is cut short, rather than drawn smaller than the names above and below it.
+  board.nicknameText =
+      &AddLabel(row, "Text_Nickname", "", Type::Outlined(NAME_SIZE)).SetAlign(Align::Left).ShrinkTo(NAME_SIZE).Flex();
   for (const BoardColumn& column : columns) AddValue(row, board, column);
   return board;
 }
 
 // The captions line up with the rows' cells.
 void AddCaptions(Node& body, const BoardDesign& design) {
-  constexpr float INSET = VIEWPORT_INSET + WELL_PADDING.left + ROW_PADDING.left;
+  constexpr float INSET = ROW_INSET + ROW_PADDING.left;
   Node& captions = AddRow(body, "Captions", {.spacing = Measure::GAP, .padding = {INSET, 0, INSET, 0}});
   captions.Height(40);
   AddLabel(captions, "Caption_Rank", "Rank", Type::NOTE).Width(RANK_WIDTH);
@@ -89,8 +92,8 @@ BoardPanel& BuildBoardPanel(Node& parent, const BoardDesign& design) {
   panel.emptyNotice = &AddNotice(*panel.scrollView, design.emptyText, "Icons/Leaderboard");
   panel.panelBusyTarget = LobbyBusyButtonUtility::PreparePanel(well, "Loading...");
 
-  // Level with the rows above it, which lie inside the list's viewport.
-  Node& selfHolder = AddRow(window.body, "Self", {.padding = {VIEWPORT_INSET + WELL_PADDING.left, 0}});
+  // The own row keeps its room while it is hidden for a load, so that the list does not jump when it comes back.
+  Node& selfHolder = AddRow(window.body, "Self", {.padding = {ROW_INSET, 0}}).Height(ROW_HEIGHT);
   Picture& self = AddPlate(selfHolder, "SelfRow", Plate::RowHighlight);
   self.GetNode().Flex();
   panel.selfNode = &FillRow(self, design.columns);

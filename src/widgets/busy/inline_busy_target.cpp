@@ -12,6 +12,7 @@ void InlineBusyTarget::SetBusy(bool busy) {
   busyVisualState_ = BusyVisualState::Pressed;
   RestartSpinnerWait();
   SyncState();
+  busyChanged.Emit(true);
 }
 
 void InlineBusyTarget::SetBusyVisualState(BusyVisualState state) {
@@ -20,10 +21,13 @@ void InlineBusyTarget::SetBusyVisualState(BusyVisualState state) {
   SyncState();
 }
 
+// Only a busy target leaves its idle state, so a look other than idle says that it was busy.
 void InlineBusyTarget::ResetState() {
+  const bool wasBusy = busyVisualState_ != BusyVisualState::Idle;
   busyCount_ = 0;
   spinnerWait_.Stop();
   SetBusyVisualState(BusyVisualState::Idle);
+  if (wasBusy) busyChanged.Emit(false);
 }
 
 void InlineBusyTarget::CaptureCurrentIdleState(bool captureLabel, bool captureSelectables,

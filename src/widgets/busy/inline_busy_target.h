@@ -7,6 +7,7 @@
 
 #include "base/color.h"
 #include "engine/nodes/node.h"
+#include "engine/signal.h"
 #include "engine/ui/control.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
@@ -43,6 +44,8 @@ class InlineBusyTarget final : public Component {
   bool hardLock = true;
   bool allowDelayedSpinner = true;
   float spinnerDelayOverride = 0.15f;
+  // True as the target turns busy, false as it turns idle again: for a look around the button that follows it.
+  Signal<bool> busyChanged;
 
   // Calls nest: the target is busy until each `true` has had its `false`.
   void SetBusy(bool busy);

@@ -103,7 +103,7 @@ Counter AddCounter(Node& parent, std::string name, std::string_view icon, float 
 ScrollView& AddScrollList(Node& parent, std::string name, Axes axes) {
   ScrollView& list = AddScrollView(parent, std::move(name), axes);
   SetPlate(list.GetNode().Add<Picture>(), Plate::Well);
-  list.Viewport().Stretch(6);
+  list.Viewport().Stretch(SCROLL_LIST_INSET);
 
   Node& track = list.GetNode().AddChild("ScrollTrack");
   axes == Axes::Horizontal ? track.Dock(Edge::Bottom, 8, {24, 8}) : track.Dock(Edge::Right, 8, {8, 24});

@@ -53,6 +53,8 @@ struct Counter {
 Counter AddCounter(Node& parent, std::string name, std::string_view icon, float width);
 
 // A well that scrolls, with a thumb. Make its content a row, column or grid.
+// Its content lies this far inside the well's edge, which is what a row outside the list must add to line up with it.
+inline constexpr float SCROLL_LIST_INSET = 6;
 ScrollView& AddScrollList(Node& parent, std::string name, Axes axes = Axes::Vertical);
 // What an empty list says, in the middle of its parent. It starts hidden.
 Node& AddNotice(Node& parent, std::string_view text, std::string_view icon = "Icons/Empty");

@@ -135,6 +135,11 @@ TEST_F(StageMap, EveryTabFitsInEveryWindow) {
   for (const PixelSize size :
        {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2560, 1080}, PixelSize{1024, 768}}) {
     game.Screenshot(Format("stage-map-tabs-{0}x{1}", size.width, size.height), size);
+    // A narrower window than the one before still shows the chosen stage.
+    const Rect road = game.Find<ScrollView>("Road").Viewport().WorldRect();
+    const Rect chosen = game.Find("Stage_161").WorldRect();
+    EXPECT_GE(chosen.min.x, road.min.x) << size.width;
+    EXPECT_LE(chosen.max.x, road.max.x) << size.width;
   }
 }
 

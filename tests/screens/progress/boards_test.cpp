@@ -94,11 +94,12 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
   game.SignIn("veteran");
   auto& valor = *Engine::Find<ValorLeaderboardController>();
   valor.DisplayLeaderboard();
+  // The first name is longer than its column.
   const auto row = [](int rank, float pool, int items, int gems) {
     return Read<ValorLeaderboardNodeObj>(Format(
-        R"({{"id": "p{0}", "rank": {0}, "valorPoints": 10, "reward": 12.5, "totalReward": {1}, "itemKey": "Shard",
-             "itemQuantity": {2}, "gemReward": {3}}})",
-        rank, pool, items, gems));
+        R"({{"id": "p{0}", "rank": {0}, "nickname": "{4}", "valorPoints": 10, "reward": 12.5, "totalReward": {1},
+             "itemKey": "Shard", "itemQuantity": {2}, "gemReward": {3}}})",
+        rank, pool, items, gems, rank == 1 ? "Bartholomew of the Windswept Marshes" : Format("Rider {0}", rank)));
   };
   valor.LoadLeaderboard({row(1, 0, 3, 0), row(2, 0, 0, 5), row(3, 120.5f, 1, 1), row(4, 80, 1, 1)});
   game.Settle();
@@ -143,6 +144,12 @@ TEST_F(Boards, TheWorldFillsEveryBoard) {
     EXPECT_EQ(game.TextOf(board.panel + "/SelfRow/" + board.points), board.ownPoints);
     EXPECT_EQ(game.Find<Picture>(board.panel + "/SelfRow/Image_Profile").Path(),
               ResourceHelper::LoadProfileIconSprite("Ember"));
+    // The own row and the captions stand in the columns of the rows above them.
+    const Rect name = game.Find(board.panel + "/BoardRow/Text_Nickname").WorldRect();
+    const Rect points = game.Find(board.panel + "/BoardRow/" + board.points).WorldRect();
+    EXPECT_NEAR(game.Find(board.panel + "/SelfRow/Text_Nickname").WorldRect().min.x, name.min.x, 0.5f);
+    EXPECT_NEAR(game.Find(board.panel + "/SelfRow/" + board.points).WorldRect().max.x, points.max.x, 0.5f);
+    EXPECT_NEAR(game.Find(board.panel + "/Captions/Caption").WorldRect().max.x, points.max.x, 0.5f);
     if (board.panel == "WildExploreLeaderboardPanel") game.Screenshot("explore-leaderboard-world");
     PressAndSettle(board.panel + "/Button_Close");
   }
@@ -152,10 +159,15 @@ TEST_F(Boards, AHunterBoardThatCannotBeReadStaysEmptyWithTheOwnRow) {
   game.SignIn("adventurer");
   game.server.Refuse("get-hunter-leaderboard", "Closed");
   PressAndSettle("Button_Leaderboard");
+  game.server.HoldReplies();
   PressAndSettle("ButtonHunterBoard");
+  game.Screenshot("hunter-leaderboard-loading");
+  game.server.Release();
+  game.Settle();
   EXPECT_TRUE(game.IsShown("HunterLeaderboardPanel"));
   EXPECT_FALSE(game.IsShown("HunterLeaderboardPanel/BoardRow"));
   EXPECT_EQ(game.TextOf("HunterLeaderboardPanel/SelfRow/Text_HunterPoints"), "102");
+  game.Screenshot("hunter-leaderboard-empty");
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(DailyLogin, AClaimPaysOnceAndMovesTheFocusOn) {
   game.server.HoldReplies();
   PressAndSettle("Day/Focus");
   EXPECT_TRUE(game.ShowsText("Claiming..."));
+  game.Screenshot("daily-login-claiming");
   EXPECT_FALSE(game.TryPress("Day/Focus"));
   game.server.Release();
   game.Settle();

@@ -44,8 +44,10 @@ TEST_F(News, PagesThroughTheEntriesAndMarksWhatWasSeen) {
 
   PressAndSettle("Button_Link");
   EXPECT_EQ(Opened(), std::vector<std::string>{"https://wendle.example/season"});
+  const Rect next = game.Find("Button_Next").WorldRect();
   PressAndSettle("Button_Next");
   EXPECT_FALSE(game.IsShown("Button_Link"));
+  EXPECT_FLOAT_EQ(game.Find("Button_Next").WorldRect().min.x, next.min.x);  // Still under the pointer.
   PressAndSettle("Button_Next");
   EXPECT_EQ(game.TextOf("Text_NewsCount"), "[3/3]");
   EXPECT_FALSE(CanPress("Button_Next"));

@@ -1,5 +1,6 @@
 #include "base/date_util.h"
 #include "base/format.h"
+#include "engine/ui/picture.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/quests/quest_controller.h"
 #include "session/zibo_session_helper.h"
@@ -27,6 +28,8 @@ class Quests : public GameTest {
   int Claimed(const std::string& type) const { return ZiboSessionHelper::GetSequenceClaimByType(type); }
   int ShardsGained() const { return ZiboSessionHelper::GetAccountWallet()->shardAmount - shardsBefore_; }
   int Rows() const { return static_cast<int>(game.FindAll("QuestList/Quest").size()); }
+  // Of the first row, which is the one to claim.
+  float PlateAlpha() const { return game.Find<Picture>("QuestList/Quest").GetColor().a; }
   static bool IsWaiting() { return Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests(); }
 
  private:
@@ -55,6 +58,8 @@ TEST_F(Quests, ShowsTheQuestsOfTodayByTabWithWhatWaitsCounted) {
   EXPECT_THAT(game.TextOf("Text_Timer"), testing::StartsWith("Resets in 22 Days"));
   EXPECT_TRUE(game.ShowsText("Patron of the Forges"));  // Forging counts towards it.
   game.Screenshot("quests-season");
+  game.Scroll("QuestList", 10);
+  game.Screenshot("quests-season-end");  // The longest goal of all.
   PressAndSettle("Tab_Weekly");
   EXPECT_EQ(Rows(), 3);
   game.Screenshot("quests-weekly");
@@ -65,6 +70,8 @@ TEST_F(Quests, AClaimPaysOnceThoughPressedTwiceAndShowsWhatWasWon) {
   game.server.HoldReplies();
   PressAndSettle("Quest/Button_Claim");
   EXPECT_FALSE(game.TryPress("Quest/Button_Claim"));
+  EXPECT_FLOAT_EQ(PlateAlpha(), 0.92f);
+  game.Screenshot("quests-claiming");
   game.server.Release();
   game.Settle();
 
@@ -89,6 +96,7 @@ TEST_F(Quests, ARefusedClaimSaysWhyAndChangesNothing) {
   EXPECT_FALSE(IsWaiting());
   PressAndSettle("ErrorPanel/Button_Ok");
   EXPECT_TRUE(game.CanPress("Quest/Button_Claim"));
+  EXPECT_FLOAT_EQ(PlateAlpha(), 1);
 }
 
 TEST_F(Quests, ClaimAllTakesEveryWaitingKindAndPatchesTheCacheWhenTheReloadFails) {

@@ -1,3 +1,4 @@
+#include "engine/ui/fade_group.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -120,11 +121,18 @@ TEST_F(Season, ClaimAllTakesBothTracksAndPatchesTheCacheWhenTheReloadFails) {
 TEST_F(Season, AFailedClaimChangesNothing) {
   Open("adventurer");
   game.server.Refuse("claim-quest", "Season over");
+  const auto nodeAlpha = [this] { return game.Find("FreeReward/Button_Claim").Parent()->Get<FadeGroup>()->alpha; };
+  game.server.HoldReplies();
   PressAndSettle("FreeReward/Button_Claim");
+  EXPECT_FLOAT_EQ(nodeAlpha(), 0.92f);
+  game.Screenshot("season-rewards-claiming");
+  game.server.Release();
+  game.Settle();
   EXPECT_TRUE(game.ShowsText("Season over"));
   PressAndSettle("ErrorPanel/Button_Ok");
   EXPECT_EQ(Claimed("SeasonLevel"), 1);
   EXPECT_TRUE(game.CanPress("FreeReward/Button_Claim"));
+  EXPECT_FLOAT_EQ(nodeAlpha(), 1);
 }
 
 }  // namespace

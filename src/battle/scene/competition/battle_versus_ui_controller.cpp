@@ -20,7 +20,8 @@ void AddSkill(Node& column, Part& part, bool isMonster) {
   const auto skill = part.GetZiboSkillBase(isMonster);
   Node& row = AddRow(column, "Skill", {.spacing = 10}).Flex();
   AddIcon(row, "Image", part.partBase.OrEmpty().image, 52);
-  AddLabel(row, "Text_Part", part.partBase.OrEmpty().partName, Type::Outlined(22)).SetAlign(Align::Left).Width(160);
+  // Wide enough for the longest part names at full size.
+  AddLabel(row, "Text_Part", part.partBase.OrEmpty().partName, Type::Outlined(22)).SetAlign(Align::Left).Width(190);
   AddLabel(row, "Text_Effect", skill ? skill->GetActiveSkillEffectDesc() : "", Type::Plain(20))
       .SetAlign(Align::Left)
       .Wrap()

@@ -11,7 +11,8 @@ namespace {
 using Bracket = CompetitionSimulationController;
 
 constexpr int ENTRANTS = 16;
-constexpr Vec2 SLOT_SIZE{290, 54};
+// Wide enough for a team's name at full size beside its score.
+constexpr Vec2 SLOT_SIZE{320, 54};
 constexpr Vec2 BRACKET_SIZE{1700, 1000};
 constexpr float COLUMN_STEP = (BRACKET_SIZE.x - SLOT_SIZE.x) / 4;
 constexpr float LINE = 5;

@@ -50,7 +50,8 @@ CreaturePopup::PartRow AddPartRow(Node& list) {
   Node& row = AddPlate(list, "Part", Plate::Row).Height(98).AsRow({.spacing = 16, .padding = {14, 6}});
   Picture& image = AddIcon(row, "Image", "", 84);
   Node& scroll = AddIcon(image, "Scroll", "Item/MorphScroll", 40).Anchor(Align::BottomRight, {8, -2});
-  Node& names = AddColumn(row, "Names", {.align = Align::Center}).Width(240);
+  // Room for the longest part names at full size, so that no name is drawn smaller than its neighbours.
+  Node& names = AddColumn(row, "Names", {.align = Align::Center}).Width(300);
   Label& name = AddLabel(names, "Text_Name", "", Type::Outlined(28)).SetAlign(Align::Left);
   Label& level = AddLabel(names, "Text_Level", "", Type::Plain(24, Palette::GOLD)).SetAlign(Align::Left);
   Label& description = AddLabel(row, "Text_Skill", "", Type::Plain(26)).SetAlign(Align::Left).Wrap().Flex();

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "battle/scene/battle_commands.h"
+#include "engine/ui/fade_group.h"
 #include "widgets/settings/zibo_setting_button_controller.h"
 #include "widgets/theme/kit.h"
 
@@ -21,6 +22,9 @@ AutoRetryControl::AutoRetryControl(Node& parent, Kind kind, const BattleCommands
   autoText_ = &CaptionOf(toggle.Anchor(Align::Center, {}, {190, 74})).SetStyle(Type::NUMBER);
 
   slider_ = &AddBar(*root_, "Countdown", "UI/BarFillGold", 28).SetGlide(0).Flex();
+  // Without a retry to come there is nothing to count down, and an empty bar would look like one stuck at naught. It
+  // keeps its room, so that nothing beside it moves.
+  sliderFade_ = &slider_->GetNode().Add<FadeGroup>();
   if (kind == Kind::Story) {
     AddLabel(*root_, "Text_Next", "Advance", Type::BODY);
     AddSettingToggle(*root_, "Toggle_AutoNext", AUTO_NEXT_KEY, /*defaultToTrue=*/false);
@@ -32,6 +36,7 @@ void AutoRetryControl::Update(const AutoRetryState& state) {
   const char* lack = kind_ == Kind::Arena ? "No Plates" : "No Energy";
   autoText_->SetText(isOn ? FormatNumber(state.count) : state.hasResource ? "Off" : lack);
   autoText_->SetColor(isOn ? Palette::GREEN : Palette::TEXT);
+  sliderFade_->alpha = isOn ? 1 : 0;
   addButton_->SetActive(isOn);
   minusButton_->SetActive(isOn);
   root_->SetActive(state.isEnabled);

@@ -7,6 +7,7 @@ namespace wendle {
 
 class Bar;
 class Button;
+class FadeGroup;
 class Label;
 class Node;
 struct BattleCommands;
@@ -34,6 +35,7 @@ class AutoRetryControl {
   Node* root_;
   Label* autoText_;
   Bar* slider_;
+  FadeGroup* sliderFade_;
   Button* addButton_;
   Button* minusButton_;
 };

@@ -179,6 +179,17 @@ int ZiboStageSelectController::FocusedStageNo() const {
   return focusedStageNode_ ? focusedStageNode_->Stage()->stageNo : 0;
 }
 
+// The road keeps where it was scrolled to when the window changes its shape, which may leave the chosen stage beyond
+// the edge of a narrower one.
+void ZiboStageSelectController::OnLateUpdate() {
+  const float width = scrollView->Viewport().WorldRect().Width();
+  if (width == roadWidth_) return;
+  roadWidth_ = width;
+  if (focusedStageNode_ && focusedStageNode_->GetNode().IsActiveInHierarchy()) {
+    scrollView->Reveal(focusedStageNode_->GetNode());
+  }
+}
+
 void ZiboStageSelectController::ForceScrollViewMin() { scrollView->SetHorizontalPosition(0); }
 
 void ZiboStageSelectController::ForceScrollViewMax() { scrollView->SetHorizontalPosition(1); }

@@ -56,6 +56,8 @@ class ZiboStageSelectController final : public Component, public LobbyScreen {
   void InitiateBattle();
 
  private:
+  void OnLateUpdate() override;
+
   void CreateStageNodes(int cleared, int maxStage);
   void CreateNumberedGroups(int cleared, int maxStage);
   ZiboStageGroupNodeController& CreateGroup(int stageStart, int stageEnd, bool locked);
@@ -91,6 +93,7 @@ class ZiboStageSelectController final : public Component, public LobbyScreen {
   std::map<int, Handle<ZiboStageGroupNodeController>> stageGroupNodeMap_;  // By `stageStart`.
   Handle<ZiboStageNodeController> focusedStageNode_;
   Handle<ZiboStageGroupNodeController> focusedStageGroupNode_;
+  float roadWidth_ = 0;  // As last laid out.
 };
 
 // "StageMapPanel", with "Tabs", "Road" and "StagePopup".

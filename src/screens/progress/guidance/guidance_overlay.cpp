@@ -17,6 +17,8 @@ namespace {
 constexpr Color BLOCKER_COLOR{0, 0, 0, 0.72f};
 constexpr Color FRAME_COLOR{1, 0.82f, 0.25f, 1};
 constexpr Color CLOSE_COLOR{0.06f, 0.08f, 0.12f, 0.92f};
+constexpr float CLOSE_CORNER = 20;
+constexpr float CLOSE_ICON_SIZE = 56;
 constexpr float HAND_SIZE = 112;
 
 Node& AddPiece(Node& overlay, std::string name, Color color, bool catchesPointer) {
@@ -32,9 +34,9 @@ void AddCloseButton(Node& overlay, QuestGuidanceController& guidance) {
   node.SetPivot({1, 1});
   node.SetPosition({-26, -26});
   node.SetSizeDelta({86, 86});
-  node.Add<Picture>().SetSolid().SetColor(CLOSE_COLOR);
+  node.Add<Picture>().SetPath("UI/RoundedRect").SetSlice(CLOSE_CORNER).SetColor(CLOSE_COLOR);
   guidance.closeButton = &node.Add<Button>();
-  AddLabel(node, "Text", "X", Type::Plain(48, Color{1, 1, 1, 1})).Stretch();
+  AddIcon(node, "Icon", "Icons/Close", CLOSE_ICON_SIZE);
 }
 
 }  // namespace

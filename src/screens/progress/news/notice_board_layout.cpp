@@ -28,9 +28,11 @@ NoticeBoardController& BuildNoticeBoard(ZiboLobbyController& lobby) {
   board.prevButton = &AddIconButton(controls, "Button_Prev", "Icons/ArrowLeft", Tone::Other, HANDLER(board, PrevNews));
   board.newsCountText = &AddLabel(controls, "Text_NewsCount", "", Type::NUMBER).Width(160);
   board.nextButton = &AddIconButton(controls, "Button_Next", "Icons/ArrowRight", Tone::Other, HANDLER(board, NextNews));
+  // The link keeps its room on an entry without one, so that the arrows stay under the pointer from page to page.
+  Node& linkSlot = controls.AddChild("LinkSlot").Sized(320, Measure::BUTTON_HEIGHT);
   board.linkButton =
-      &AddTextButton(controls, "Button_Link", "Read More", Tone::Main, HANDLER(board, OpenLink), "Icons/Globe")
-           .Width(320)
+      &AddTextButton(linkSlot, "Button_Link", "Read More", Tone::Main, HANDLER(board, OpenLink), "Icons/Globe")
+           .Stretch()
            .GetNode();
   return board;
 }

@@ -12,6 +12,11 @@
 #include "widgets/theme/kit.h"
 
 namespace wendle {
+namespace {
+
+constexpr float CLAIM_BUSY_ALPHA = 0.92f;
+
+}  // namespace
 
 void QuestNodeController::SetQuest(QuestController& controller, QuestRef quest, int progress) {
   questController_ = controller;
@@ -38,9 +43,16 @@ void QuestNodeController::SetQuest(QuestController& controller, QuestRef quest, 
 
 void QuestNodeController::ClaimQuest() {
   PlayClick();
-  if (questController_) {
-    questController_->ClaimQuest(questRef_, LobbyBusyButtonUtility::Prepare(claimButtonRoot, "..."));
-  }
+  if (!questController_) return;
+  const Handle<InlineBusyTarget> busy = LobbyBusyButtonUtility::Prepare(claimButtonRoot, "...");
+  busy->busyChanged.Remove(this);
+  busy->busyChanged.Add(this, &QuestNodeController::ShowClaimBusy);
+  questController_->ClaimQuest(questRef_, busy);
+}
+
+// The row fades a little with its button while the claim is on its way.
+void QuestNodeController::ShowClaimBusy(bool busy) {
+  rootImage->SetColor(rootImage->GetColor().WithAlpha(busy ? CLAIM_BUSY_ALPHA : 1));
 }
 
 }  // namespace wendle

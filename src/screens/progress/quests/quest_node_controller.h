@@ -30,6 +30,8 @@ class QuestNodeController final : public Component {
   const QuestRef& Quest() const { return questRef_; }
 
  private:
+  void ShowClaimBusy(bool busy);
+
   Handle<QuestController> questController_;
   QuestRef questRef_;
 };

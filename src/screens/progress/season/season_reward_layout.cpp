@@ -61,10 +61,9 @@ SeasonRewardNodeController& BuildSeasonRewardNode(Node& parent, std::string name
   node.canvasGroup = &plate.GetNode().Add<FadeGroup>();
   node.rewardCount = &AddLabel(plate, "Text_Amount", "", Type::NUMBER).Dock(Edge::Top, 40, {8, 8});
   node.rewardImage = &AddIcon(plate, "Image_Reward", "", 76).At({0, 4});
-  node.claimButtonRoot = &AddTextButton(plate, "Button_Claim", "Claim", Tone::Confirm, HANDLER(node, ClaimQuest))
-                              .Dock(Edge::Bottom, 56, {8, 8})
-                              .Hidden()
-                              .GetNode();
+  Button& claim = AddTextButton(plate, "Button_Claim", "Claim", Tone::Confirm, HANDLER(node, ClaimQuest));
+  CaptionOf(claim).SetStyle(Type::NUMBER);  // The window's buttons are taller; this one sits on a small card.
+  node.claimButtonRoot = &claim.Dock(Edge::Bottom, Measure::CONTROL_HEIGHT, {8, 8}).Hidden().GetNode();
   node.lockRoot = &AddIcon(plate, "Lock", "Icons/Lock", 56).Anchor(Align::TopRight, {6, 6}).Hidden().GetNode();
   node.claimedRoot = &AddIcon(plate, "Claimed", "Icons/Check", 64).At({38, -16}).Hidden().GetNode();
   return node;

@@ -1,5 +1,7 @@
 #include "screens/progress/season/season_reward_node_controller.h"
 
+#include <algorithm>
+
 #include "data/catalogue/content_records.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
@@ -9,6 +11,11 @@
 #include "widgets/theme/theme.h"
 
 namespace wendle {
+namespace {
+
+constexpr float CLAIM_BUSY_ALPHA = 0.92f;
+
+}  // namespace
 
 void SeasonRewardNodeController::SetQuest(SeasonRewardController& controller, Ref<const QuestBaseObj> quest,
                                           int progress, int claimed, bool locked) {
@@ -26,12 +33,22 @@ void SeasonRewardNodeController::SetQuest(SeasonRewardController& controller, Re
   claimedRoot->SetActive(!locked && isClaimed);
   claimButtonRoot->SetActive(!locked && !isClaimed && reached && quest->sequence == claimed + 1);
   const bool lit = !locked && (isClaimed || reached);
-  canvasGroup->alpha = lit ? 1 : LockedAlpha;
+  idleAlpha_ = lit ? 1 : LockedAlpha;
+  canvasGroup->alpha = idleAlpha_;
 }
 
 void SeasonRewardNodeController::ClaimQuest() {
   PlayClick();
-  if (controller_) controller_->ClaimQuest(questRef_, LobbyBusyButtonUtility::Prepare(claimButtonRoot, "..."));
+  if (!controller_) return;
+  const Handle<InlineBusyTarget> busy = LobbyBusyButtonUtility::Prepare(claimButtonRoot, "...");
+  busy->busyChanged.Remove(this);
+  busy->busyChanged.Add(this, &SeasonRewardNodeController::ShowClaimBusy);
+  controller_->ClaimQuest(questRef_, busy);
+}
+
+// The node fades a little with its button while the claim is on its way.
+void SeasonRewardNodeController::ShowClaimBusy(bool busy) {
+  canvasGroup->alpha = busy ? std::min(idleAlpha_, CLAIM_BUSY_ALPHA) : idleAlpha_;
 }
 
 }  // namespace wendle

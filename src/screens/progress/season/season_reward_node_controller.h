@@ -31,7 +31,10 @@ class SeasonRewardNodeController final : public Component {
   const Ref<const QuestBaseObj>& Quest() const { return questRef_; }
 
  private:
+  void ShowClaimBusy(bool busy);
+
   Handle<SeasonRewardController> controller_;
+  float idleAlpha_ = 1;
   Ref<const QuestBaseObj> questRef_;
 };
 
