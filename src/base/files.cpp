@@ -25,6 +25,14 @@ void MakePrivateFolders(const fs::path& folder) {
   for (const fs::path& name : folder) mkdir((made /= name).c_str(), S_IRWXU);
 }
 
+FileVersion VersionFrom(const struct stat& status) {
+  return {
+      .device = static_cast<std::uint64_t>(status.st_dev),
+      .inode = static_cast<std::uint64_t>(status.st_ino),
+      .size = static_cast<std::int64_t>(status.st_size),
+      .modifiedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 bool WriteDurably(int descriptor, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = write(descriptor, content.data(), content.size());
@@ -54,9 +62,22 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return content;
 }
 
-std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length) {
+std::optional<FileVersion> VersionOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return VersionFrom(status);
+}
+
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length,
+                                        const std::optional<FileVersion>& version) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return std::nullopt;
+  // Asked of the open file, so that one put in its place after the question is not read.
+  struct stat status {};
+  if (version && (fstat(descriptor, &status) != 0 || VersionFrom(status) != *version)) {
+    close(descriptor);
+    return std::nullopt;
+  }
   std::string part(length, '\0');
   std::size_t filled = 0;
   bool failed = false;

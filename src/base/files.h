@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,23 @@ namespace wendle {
 
 // None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
-// The bytes from `offset` on, at most `length` of them; none when the file is missing or cannot be read.
-std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length);
+
+// Tells one content of a file from another: a file that is replaced or written to has a new version.
+struct FileVersion {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNanoseconds = 0;
+
+  bool operator==(const FileVersion&) const = default;
+};
+// None when the file is missing.
+std::optional<FileVersion> VersionOf(const std::string& path);
+
+// The bytes from `offset` on, at most `length` of them. None when the file is missing or cannot be read, or, where
+// `version` is given, is no longer of that version.
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length,
+                                        const std::optional<FileVersion>& version = std::nullopt);
 
 // Makes the folders and leaves either the old or the new content, whenever the process dies. New files and folders are
 // the owner's alone. Logs a warning and answers false on failure.

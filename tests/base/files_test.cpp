@@ -33,6 +33,10 @@ TEST(Files, APartIsReadFromItsOffset) {
   EXPECT_EQ(ReadFilePart(folder / "text", 8, 4), "89");
   EXPECT_EQ(ReadFilePart(folder / "text", 12, 4), "");
   EXPECT_FALSE(ReadFilePart(folder / "missing", 0, 4));
+  const auto version = VersionOf(folder / "text");
+  EXPECT_EQ(ReadFilePart(folder / "text", 3, 4, version), "3456");
+  ASSERT_TRUE(ReplaceFile(folder / "text", "0123456789"));
+  EXPECT_FALSE(ReadFilePart(folder / "text", 3, 4, version));  // the same text, but another file
   // The system's own files say that they are empty, and are read whole.
   EXPECT_TRUE(ReadFile("/proc/self/stat").value_or("").starts_with(std::to_string(getpid()) + " ("));
 }

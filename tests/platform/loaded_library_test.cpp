@@ -3,8 +3,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "base/crypto.h"
 #include "base/files.h"
 #include "platform/linux/loaded_library.h"
+#include "platform/linux/loaded_network.h"
 #include "platform/sdl/loadable/sound_mixer.h"
 #include "support/base/test_environment.h"
 #include "support/platform/real_system.h"
@@ -54,6 +60,18 @@ TEST(LoadedLibraries, APreparedMissingOneIsToldOnceOnFirstUse) {
   EXPECT_EQ(missing.Find<void()>("anything"), nullptr);
   EXPECT_FALSE(missing.Available());
   EXPECT_EQ(CountLogged("No libwendle-nowhere.so.7"), 1);
+}
+
+// The game opens the cipher library by the name that the network module, which links it, finds it by: one mapping.
+TEST(LoadedLibraries, TheCipherLibraryIsTheNetworkModulesOwn) {
+  ASSERT_TRUE(AesEncrypt("text", std::string(16, 'k'), std::string(AES_BLOCK_BYTES, 'v')));
+  ASSERT_TRUE(NetworkLibrary().Available());
+  std::set<std::string> files;
+  std::istringstream maps(ReadFile("/proc/self/maps").value_or(""));
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/libcrypto.so") != std::string::npos) files.insert(line.substr(line.find('/')));
+  }
+  EXPECT_EQ(files.size(), 1) << testing::PrintToString(files);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "base/files.h"
@@ -30,22 +29,30 @@ VectorTexture::VectorTexture(std::string name, std::string svg) : name_(std::mov
   }
 }
 
-VectorTexture::VectorTexture(std::string name, std::string svg, std::string file)
+VectorTexture::VectorTexture(std::string name, std::string svg, std::string file, FileVersion version)
     : VectorTexture(std::move(name), std::move(svg)) {
   file_ = std::move(file);
+  version_ = version;
   std::string().swap(svg_);
 }
 
 bool VectorTexture::Draws(const RigRegion& region) const { return regionLines_.contains(region.name); }
 
 std::string VectorTexture::ReadLine(std::string_view region, Line line) const {
-  std::string text = file_.empty() ? svg_.substr(line.offset, line.length)
-                                   : ReadFilePart(file_, line.offset, line.length).value_or("");
-  const std::string_view fromId = std::string_view(text).substr(std::min(REGION_OPENING.size(), text.size()));
-  if (text.starts_with(REGION_OPENING) && fromId.starts_with(region) && fromId.substr(region.size()).starts_with('"')) {
-    return text;
-  }
-  Log::Warning(fmt::format("The picture {} has changed since it was read, and no longer draws {}", file_, region));
+  if (file_.empty()) return svg_.substr(line.offset, line.length);
+  // The lines were found in the version read: another version may hold anything at that place.
+  std::string text = ReadFilePart(file_, line.offset, line.length, version_).value_or("");
+  if (text.size() == line.length) return text;
+  Log::Warning(
+      fmt::format("The picture {} has changed or gone since it was read, and no longer draws {}", file_, region));
+  return {};
+}
+
+std::string VectorTexture::ReadText() const {
+  if (file_.empty()) return svg_;
+  std::string text = ReadFilePart(file_, 0, static_cast<std::size_t>(version_.size), version_).value_or("");
+  if (text.size() == static_cast<std::size_t>(version_.size)) return text;
+  Log::Warning(fmt::format("The picture {} has changed or gone since it was read, and is not drawn", file_));
   return {};
 }
 
@@ -63,8 +70,7 @@ Image VectorTexture::Rasterize(const RigRegion& region, PixelSize size) const {
 }
 
 const Image& VectorTexture::Whole() const {
-  if (whole_.Empty())
-    whole_ = ImageCodec::Decode(file_.empty() ? svg_ : ReadFile(file_).value_or("")).value_or(Image{});
+  if (!std::exchange(wholeRead_, true)) whole_ = ImageCodec::Decode(ReadText()).value_or(Image{});
   return whole_;
 }
 

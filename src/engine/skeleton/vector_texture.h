@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/files.h"
 #include "platform/image.h"
 
 namespace wendle {
@@ -16,9 +17,10 @@ struct RigRegion;
 class VectorTexture {
  public:
   VectorTexture(std::string name, std::string svg);
-  // The text as read from that file. Only where each region's line lies is kept, and the line is read again from the
-  // file when the region is drawn: a figure's pages are large, and what they draw mostly comes from the picture cache.
-  VectorTexture(std::string name, std::string svg, std::string file);
+  // The text as read from that file, which was of that version before it was read. Only where each region's line lies
+  // is kept, and the line is read again from the file when the region is drawn: a figure's pages are large, and what
+  // they draw mostly comes from the picture cache. A file that has changed since draws nothing.
+  VectorTexture(std::string name, std::string svg, std::string file, FileVersion version);
   VectorTexture(const VectorTexture&) = delete;
   VectorTexture& operator=(const VectorTexture&) = delete;
 
@@ -37,15 +39,19 @@ class VectorTexture {
     std::size_t length = 0;
   };
 
-  // The region's line, or nothing where the file no longer holds it there.
+  // The region's line, or nothing where the file is no longer the one read.
   std::string ReadLine(std::string_view region, Line line) const;
+  // The whole text, or nothing where the file is no longer the one read.
+  std::string ReadText() const;
 
   std::string name_;
   std::string svg_;   // Empty where the text is read from `file_`.
   std::string file_;  // Empty where the text is held.
+  FileVersion version_;
   std::string sharedDefinitions_;
   std::unordered_map<std::string, Line> regionLines_;
   mutable Image whole_;
+  mutable bool wholeRead_ = false;  // Only once: a page that cannot be read is asked for many times a frame.
 };
 
 }  // namespace wendle

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "figure/library/figure_shaders.h"
 #include "figure/mixing/skeleton_mixed.h"
@@ -54,9 +55,13 @@ std::string FigureAssets::Read(ResourceKind kind, const std::string& path) const
 }
 
 std::shared_ptr<const VectorTexture> FigureAssets::ReadTexture(std::string name, const std::string& path) const {
-  const auto file = resources_.Find(ResourceKind::Picture, path);
-  if (!file) throw std::runtime_error("Missing resource " + path);
-  return std::make_shared<VectorTexture>(std::move(name), Read(ResourceKind::Picture, path), file->string());
+  const auto found = resources_.Find(ResourceKind::Picture, path);
+  const std::string file = found ? found->string() : std::string();
+  // The version before the text, so that a change between the two counts as a change since.
+  const auto version = found ? VersionOf(file) : std::nullopt;
+  auto text = version ? ReadFile(file) : std::nullopt;
+  if (!text) throw std::runtime_error("Missing resource " + path);
+  return std::make_shared<VectorTexture>(std::move(name), *std::move(text), file, *version);
 }
 
 FigureAssets::Skeleton FigureAssets::ReadSkeleton(const std::string& path) {

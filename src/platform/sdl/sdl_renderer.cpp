@@ -147,11 +147,14 @@ class SdlTexture final : public Texture {
   static constexpr std::size_t STAGING_PIXELS = 64 * 1024;
 
   // How many rows of that width, of an image of that height, the staging buffer holds, which it is made to: no more
-  // than the image needs.
+  // than the image needs. It at least doubles as it grows, so that a frame of many small pictures, each a little
+  // larger than the last, makes it anew only a few times.
   int StagedRows(int width, int height) const {
     const int rows = std::clamp(static_cast<int>(STAGING_PIXELS / static_cast<std::size_t>(width)), 1, height);
     const std::size_t pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(width);
-    if (staging_.size() < pixels) std::vector<Rgba>(pixels).swap(staging_);
+    if (staging_.size() < pixels) {
+      std::vector<Rgba>(std::max(pixels, std::min(2 * staging_.size(), STAGING_PIXELS))).swap(staging_);
+    }
     return rows;
   }
 

@@ -3,23 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/skeleton/rig_atlas.h"
+#include "support/engine/flag_page.h"
 #include "support/engine/stage.h"
 
 namespace wendle {
 namespace {
 
-// Its one region is green on the left, and on the right runs from red at the top to blue at the bottom.
-constexpr const char* PAGE =
-    "<svg width='900' height='900'>\n"
-    "<defs><linearGradient id='fade' x1='0%' y1='0%' x2='0%' y2='100%'>"
-    "<stop offset='0' stop-color='#f00'/><stop offset='1' stop-color='#00f'/></linearGradient></defs>\n"
-    "<g id=\"flag\" transform='translate(500 700)'><rect width='50' height='100' fill='#0f0'/>"
-    "<rect x='50' width='50' height='100' fill='url(#fade)'/></g>\n"
-    "</svg>";
-
 std::shared_ptr<RigAtlas> AtlasOf(std::string_view text) {
   auto page = std::make_shared<RigMaterial>();
-  page->textures[RigMaterial::MAIN_TEXTURE] = std::make_shared<VectorTexture>("page", PAGE);
+  page->textures[RigMaterial::MAIN_TEXTURE] = std::make_shared<VectorTexture>("page", FLAG_PAGE);
   const std::shared_ptr<const RigMaterial> pages[] = {page};
   return std::make_shared<RigAtlas>(text, pages);
 }
