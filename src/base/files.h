@@ -1,4 +1,4 @@
-// Whole files, read at once and replaced atomically.
+// Files, read whole or in part, and replaced atomically.
 #pragma once
 
 #include <cstddef>
