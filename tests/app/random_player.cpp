@@ -131,6 +131,12 @@ void RandomPlayer::Type() {
 void RandomPlayer::AnswerSignInPage() {
   constexpr const char* LINKS[] = {"newcomer", "adventurer", "veteran", "veteran", "no-wallet", "refuse", "wallet-app"};
   FakeBrowser& browser = game_.platform.browser;
+  if (OneIn(6)) {
+    // The player closes the sign-in window instead.
+    browser.page.clear();
+    browser.events.push_back({BrowserEvent::Kind::Closed});
+    return;
+  }
   const std::string target = game_.server.LinkOn(browser.page, Pick(LINKS));
   target.starts_with("wdl.") ? browser.PostMessage(target) : browser.StartLoading(target);
 }
