@@ -76,6 +76,16 @@ void Inflict(Json& value, std::span<const std::string> path, Harm harm) {
   *member = Harmed(*member, harm);
 }
 
+// Every number of the reply at once, and every text that holds one, but the result code, which would only make it a
+// refusal.
+void InflictOnEveryNumber(Json& value, Harm harm) {
+  for (Json& item : value.Items()) InflictOnEveryNumber(item, harm);
+  for (auto& [key, member] : value.Members()) {
+    if (key == "resultCode") continue;
+    IsNumeric(member) ? void(member = Harmed(member, harm)) : InflictOnEveryNumber(member, harm);
+  }
+}
+
 // A journey takes whatever comes: a button that is not there is simply not pressed.
 void Try(Game& game, std::initializer_list<const char*> buttons) {
   for (const char* button : buttons) {
@@ -562,16 +572,24 @@ TEST_P(BadReply, LeavesTheGameGoingOn) {
   }
 }
 
-// A reply that the network cut short, and one so slow that the player has gone on, closing its screen, before it
-// comes.
-TEST_P(BadReply, CutShortOrLateLeavesTheGameGoingOn) {
+// A reply that the network cut short, one so slow that the player has gone on, closing its screen, before it comes,
+// and one whose every number is out of range.
+TEST_P(BadReply, CutShortLateOrOutOfRangeLeavesTheGameGoingOn) {
   const char* endpoint = GetParam().endpoint;
   {
     SCOPED_TRACE("cut short");
     Meet(GetParam(), [&](TestServer& server) { server.Garble(endpoint); });
   }
-  SCOPED_TRACE("late");
-  Meet(GetParam(), [&](TestServer& server) { server.Delay(endpoint, 4); });
+  {
+    SCOPED_TRACE("late");
+    Meet(GetParam(), [&](TestServer& server) { server.Delay(endpoint, 4); });
+  }
+  for (const Harm harm : {Harm::Huge, Harm::Negative}) {
+    SCOPED_TRACE("every number " + EnumName(harm));
+    Meet(GetParam(), [&](TestServer& server) {
+      server.Rewrite(endpoint, [harm](Json& reply) { InflictOnEveryNumber(reply, harm); });
+    });
+  }
 }
 
 // Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
