@@ -503,6 +503,14 @@ void Fight(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+// The catalogue is read by every screen: the lobby, the forges, the inventory, the shop and a battle.
+void BrowseTheCatalogue(Game& game, BattleDriver& driver) {
+  LookAround(game, driver);
+  for (const auto journey : {TendCores, TendCrystals, TendScrolls, VisitTemple, Transfuse, Rummage, Shop, Hunt}) {
+    journey(game, driver);
+  }
+}
+
 // The item calls that the forges and the inventory share, met in both.
 void TendCoresAndRummage(Game& game, BattleDriver& driver) {
   TendCores(game, driver);
@@ -600,7 +608,7 @@ TEST_P(BadReply, CutShortLateOrOutOfRangeLeavesTheGameGoingOn) {
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
-    {"get-all", DoEverything},
+    {"get-all", BrowseTheCatalogue},
     {"get-account-full", DoEverything},
     {"collect-all-gym-earning", LookAround},
     {"get-eligible-freebies", LookAround},
