@@ -503,7 +503,7 @@ void Fight(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
-// The catalogue is read by every screen: the lobby, the forges, the inventory, the shop and a battle.
+// The catalogue and the account are read by every screen: the lobby, the forges, the inventory, the shop and a battle.
 void BrowseTheCatalogue(Game& game, BattleDriver& driver) {
   LookAround(game, driver);
   for (const auto journey : {TendCores, TendCrystals, TendScrolls, VisitTemple, Transfuse, Rummage, Shop, Hunt}) {
@@ -609,7 +609,7 @@ constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
     {"get-all", BrowseTheCatalogue},
-    {"get-account-full", DoEverything},
+    {"get-account-full", BrowseTheCatalogue},
     {"collect-all-gym-earning", LookAround},
     {"get-eligible-freebies", LookAround},
     {"receive-blessing", LookAround},
