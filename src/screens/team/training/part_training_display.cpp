@@ -117,7 +117,7 @@ void PartSelectController::RefreshTrainingControls() {
   trainingTargetMinusButton->SetActive(!hidden);
   trainingTargetPlusButton->SetActive(!hidden);
   if (!hidden) {
-    trainingTargetMinusButton->SetInteractable(idle && target > preview->currentLevel + 1);
+    trainingTargetMinusButton->SetInteractable(idle && target > SaturatingAdd(preview->currentLevel, 1));
     trainingTargetPlusButton->SetInteractable(idle && target < preview->maxLevel);
   }
   SetTrainingButton(trainMaxButton, nullptr, "", false, false);
@@ -217,7 +217,7 @@ void PartSelectController::SelectTrainingTargetLevel(int targetLevel) {
 void PartSelectController::SetTrainingTargetLevel(int targetLevel) {
   const auto& preview = nextTrainingPreview_;
   if (!preview || preview->isMaxLevel) return;
-  const int lowest = preview->currentLevel + 1;
+  const int lowest = SaturatingAdd(preview->currentLevel, 1);
   selectedTrainingTargetLevel_ = std::clamp(targetLevel, lowest, std::max(lowest, preview->maxLevel));
   RefreshTrainingUpgradeDisplayFromSelection();
 }
