@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "devserver/rules/expeditions.h"
 #include "engine/ui/control.h"
@@ -18,7 +20,8 @@ namespace {
 
 const int DAMAGES_PER_REPLY = NumberFromEnvironment("WENDLE_DAMAGES", 3);
 
-NAMED_ENUM(Harm, Removed, Null, Empty, WrongType);
+// A number, or a text that holds one, becomes one that no sound reply holds: beyond any count, or below zero.
+NAMED_ENUM(Harm, Removed, Null, Empty, WrongType, Huge, Negative);
 
 // Keys from the top of the reply. A step through a list takes no key.
 using FieldPath = std::vector<std::string>;
@@ -28,23 +31,39 @@ struct Damage {
   Harm harm;
 };
 
-void CollectFields(const Json& value, const FieldPath& path, std::vector<FieldPath>& fields) {
+struct Field {
+  FieldPath path;
+  bool numeric = false;
+  friend bool operator==(const Field&, const Field&) = default;
+};
+
+// The server writes amounts and ids both as numbers and as texts.
+bool IsNumeric(const Json& value) { return value.IsNumber() || (value.IsText() && ParseDouble(value.AsText())); }
+
+bool IsOutOfRange(Harm harm) { return harm == Harm::Huge || harm == Harm::Negative; }
+
+void CollectFields(const Json& value, const FieldPath& path, std::vector<Field>& fields) {
   for (const Json& item : value.Items()) CollectFields(item, path, fields);
   for (const auto& [key, member] : value.Members()) {
-    FieldPath field = path;
-    field.push_back(key);
+    Field field{path, IsNumeric(member)};
+    field.path.push_back(key);
     if (std::ranges::count(fields, field) == 0) fields.push_back(field);
-    CollectFields(member, field, fields);
+    CollectFields(member, field.path, fields);
   }
 }
 
 Json Harmed(const Json& value, Harm harm) {
   if (harm == Harm::Null) return nullptr;
+  if (IsOutOfRange(harm)) {
+    if (!IsNumeric(value)) return value;
+    const std::int64_t number = harm == Harm::Huge ? std::numeric_limits<int>::max() : -1;
+    return value.IsText() ? Json(std::to_string(number)) : Json(number);
+  }
   if (harm == Harm::WrongType) return value.IsText() ? Json(7) : Json("seven");
   return value.IsObject() ? Json::Object() : value.IsArray() ? Json::Array() : value.IsText() ? Json("") : Json(0);
 }
 
-// Two of the harms strike every entry of a list and two only its first, so that both uniform and mixed lists occur.
+// Most harms strike every entry of a list and two only its first, so that both uniform and mixed lists occur.
 void Inflict(Json& value, std::span<const std::string> path, Harm harm) {
   for (Json& item : value.Items()) {
     Inflict(item, path, harm);
@@ -55,6 +74,16 @@ void Inflict(Json& value, std::span<const std::string> path, Harm harm) {
   if (path.size() > 1) return Inflict(*member, path.subspan(1), harm);
   if (harm == Harm::Removed) return value.Remove(path.front());
   *member = Harmed(*member, harm);
+}
+
+// Every number of the reply at once, and every text that holds one, but the result code, which would only make it a
+// refusal.
+void InflictOnEveryNumber(Json& value, Harm harm) {
+  for (Json& item : value.Items()) InflictOnEveryNumber(item, harm);
+  for (auto& [key, member] : value.Members()) {
+    if (key == "resultCode") continue;
+    IsNumeric(member) ? void(member = Harmed(member, harm)) : InflictOnEveryNumber(member, harm);
+  }
 }
 
 // A journey takes whatever comes: a button that is not there is simply not pressed.
@@ -254,7 +283,7 @@ void EditTeams(Game& game, BattleDriver&) {
   Try(game, {"Slot/Button_Remove", "RosterCard", "Button_Confirm", "ErrorPanel/Button_Ok", "Button_ChangeTeam",
              "Button_MoveDown", "Button_Yes", "ErrorPanel/Button_Ok", "Button_Delete", "Button_Yes",
              "ErrorPanel/Button_Ok", "Button_Rename"});
-  if (game.IsShown("InputTextPopup")) game.Type("InputTextPopup/Input_Text", "Renamed");
+  if (game.CanPress("InputTextPopup/Input_Text")) game.Type("InputTextPopup/Input_Text", "Renamed");
   Try(game, {"InputTextPopup/Button_Ok", "ErrorPanel/Button_Ok", "Button_Select", "ErrorPanel/Button_Ok",
              "Button_ChangeTeam", "Button_CreateTeam", "RosterCard", "RosterCard", "RosterCard", "Button_Confirm",
              "ErrorPanel/Button_Ok", "Button_Close", "Button_Yes"});
@@ -474,6 +503,14 @@ void Fight(Game& game, BattleDriver& driver) {
   FinishBattle(game, driver);
 }
 
+// The catalogue and the account are read by every screen: the lobby, the forges, the inventory, the shop and a battle.
+void BrowseTheCatalogue(Game& game, BattleDriver& driver) {
+  LookAround(game, driver);
+  for (const auto journey : {TendCores, TendCrystals, TendScrolls, VisitTemple, Transfuse, Rummage, Shop, Hunt}) {
+    journey(game, driver);
+  }
+}
+
 // The item calls that the forges and the inventory share, met in both.
 void TendCoresAndRummage(Game& game, BattleDriver& driver) {
   TendCores(game, driver);
@@ -494,11 +531,11 @@ void PrintTo(const Encounter& encounter, std::ostream* out) {
   *out << ReplaceAll(ReplaceAll(encounter.endpoint, "-", "_"), "/", "_");
 }
 
-void Meet(const Encounter& encounter, const std::function<void(Json&)>& change) {
+void Meet(const Encounter& encounter, const std::function<void(TestServer& server)>& upset) {
   Game game;
   BattleDriver driver(game);
   game.frameSeconds = 0.2f;
-  game.server.Rewrite(encounter.endpoint, change);
+  upset(game.server);
   Arrive(game);
   encounter.journey(game, driver);
   ExpectWayBackToLobby(game);
@@ -507,11 +544,13 @@ void Meet(const Encounter& encounter, const std::function<void(Json&)>& change) 
 
 // An even sample of all that can be done to the reply.
 std::vector<Damage> DamagesTo(const Json& reply) {
-  std::vector<FieldPath> fields;
+  std::vector<Field> fields;
   CollectFields(reply, {}, fields);
   std::vector<Damage> all;
   for (const Harm harm : EnumValues<Harm>()) {
-    for (const FieldPath& field : fields) all.push_back({field, harm});
+    for (const Field& field : fields) {
+      if (field.numeric || !IsOutOfRange(harm)) all.push_back({field.path, harm});
+    }
   }
   if (DAMAGES_PER_REPLY <= 0) return all;
 
@@ -524,28 +563,53 @@ std::vector<Damage> DamagesTo(const Json& reply) {
 class BadReply : public testing::TestWithParam<Encounter> {};
 
 TEST_P(BadReply, LeavesTheGameGoingOn) {
+  const char* endpoint = GetParam().endpoint;
   Json sound;
-  Meet(GetParam(), [&sound](Json& reply) {
-    if (sound.IsNull()) sound = reply;
+  Meet(GetParam(), [&](TestServer& server) {
+    server.Rewrite(endpoint, [&sound](Json& reply) {
+      if (sound.IsNull()) sound = reply;
+    });
   });
   ASSERT_TRUE(sound.IsObject()) << "The journey does not reach this endpoint.";
 
   for (const Damage& damage : DamagesTo(sound)) {
     SCOPED_TRACE(Join(damage.path, ".") + " " + EnumName(damage.harm));
-    Meet(GetParam(), [&damage](Json& reply) { Inflict(reply, damage.path, damage.harm); });
+    Meet(GetParam(), [&](TestServer& server) {
+      server.Rewrite(endpoint, [&damage](Json& reply) { Inflict(reply, damage.path, damage.harm); });
+    });
+  }
+}
+
+// A reply that the network cut short, one so slow that the player has gone on, closing its screen, before it comes,
+// and one whose every number is out of range.
+TEST_P(BadReply, CutShortLateOrOutOfRangeLeavesTheGameGoingOn) {
+  const char* endpoint = GetParam().endpoint;
+  {
+    SCOPED_TRACE("cut short");
+    Meet(GetParam(), [&](TestServer& server) { server.Garble(endpoint); });
+  }
+  {
+    SCOPED_TRACE("late");
+    Meet(GetParam(), [&](TestServer& server) { server.Delay(endpoint, 4); });
+  }
+  for (const Harm harm : {Harm::Huge, Harm::Negative}) {
+    SCOPED_TRACE("every number " + EnumName(harm));
+    Meet(GetParam(), [&](TestServer& server) {
+      server.Rewrite(endpoint, [harm](Json& reply) { InflictOnEveryNumber(reply, harm); });
+    });
   }
 }
 
 // Left out: the heartbeat, whose body the diagnostics never read (only its status and headers are shown as they came);
 // pictures, which are not JSON (a download that is not a picture is met in the call engine's tests); the creature
 // look-up, which only a developer's playground makes; and the calls that the client can make but no screen or scene
-// does: the short account download, the team list, the dojo master, and the sign-in by code, by the other account
-// service and by a wallet signature.
+// does: the short account download, the team list, the dojo master, the market's listings of one item kind, and the
+// sign-in by code, by the other account service and by a wallet signature.
 constexpr Encounter ENCOUNTERS[] = {
     {"list-settings", DoEverything},
     {"get-account-by-access-token", DoEverything},
-    {"get-all", DoEverything},
-    {"get-account-full", DoEverything},
+    {"get-all", BrowseTheCatalogue},
+    {"get-account-full", BrowseTheCatalogue},
     {"collect-all-gym-earning", LookAround},
     {"get-eligible-freebies", LookAround},
     {"receive-blessing", LookAround},

@@ -28,9 +28,13 @@ class RandomPlayer {
   Vec2 Anywhere();
 
   void PressControl(int times);
+  void PressTwiceInOneFrame();
   void Swipe();
+  void Hold();
+  void Wheel();
   void Type();
   void AnswerSignInPage();
+  void LeaveAWhile();
   void Pause();
 
   Game& game_;

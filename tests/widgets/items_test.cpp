@@ -1,5 +1,10 @@
+#include <chrono>
+#include <limits>
+
+#include "data/catalogue/equipment_records.h"
 #include "widget_stage.h"
 #include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/detail_rows.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_grid_list.h"
 #include "widgets/items/kind_caption.h"
@@ -80,6 +85,22 @@ TEST_F(Cells, ALockedOrBlankCellIgnoresATapAndTheGuidanceFindsACellByScrolling) 
   ScrollToCell(grid, 49)->Get<ItemCell>()->Tap();
   ScrollToCell(grid, 50)->Get<ItemCell>()->Tap();
   EXPECT_EQ(tapped, std::vector{48});
+}
+
+class Details : public WidgetTest {};
+
+// A kind that claims more slots than there are rows fills the rows that there are, however many it claims, at once.
+TEST_F(Details, AKindWithMoreSlotsThanRowsFillsTheRowsAtOnce) {
+  const DetailRows traits = AddDetailRows(stage.Root(), "Trait", 3);
+  const DetailRows specials = AddDetailRows(stage.Root(), "Special", 2);
+  MetaBaseObj kind;
+  kind.traitsNo = kind.specialsNo = std::numeric_limits<int>::max();
+  const auto start = std::chrono::steady_clock::now();
+  ShowMetaSlots(traits, specials, kind, {});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "The rows are not filled at once";
+  for (const DetailRows& rows : {traits, specials}) {
+    for (const DetailRow& row : rows.rows) EXPECT_TRUE(row.root->IsActiveSelf());
+  }
 }
 
 TEST(KindCaption, NamesTheListedKindsShortlyAndSpellsOutTheRest) {

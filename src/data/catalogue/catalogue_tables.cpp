@@ -66,8 +66,10 @@ int ZiboDatabaseHelper::GetPartExpRequired(int partLevel) {
   return HasEntry(FALLBACK_PART_EXP, fallback) ? TableEntry(FALLBACK_PART_EXP, fallback) : 0;
 }
 
+// An account's season level comes from the server: one outside the table needs nothing.
 int ZiboDatabaseHelper::GetSeasonExpRequired(int level) {
-  return TableEntry(Asset().tables.seasonExpRequiredMap, level);
+  const auto& table = Asset().tables.seasonExpRequiredMap;
+  return HasEntry(table, level) ? TableEntry(table, level) : 0;
 }
 
 int ZiboDatabaseHelper::GetSpiritShardRequired(int currSpiritGrade) {
@@ -78,8 +80,10 @@ int ZiboDatabaseHelper::GetSpiritStoneRequired(int currSpiritGrade, int tier) {
   return TableEntry(StoneTable(Asset().tables, tier), currSpiritGrade);
 }
 
+// A creature's grade comes from the server: one past the table has climbed all of it.
 int ZiboDatabaseHelper::GetTotalSpiritUpgradeStoneRequired(int currSpiritGrade, int tier) {
-  return SumOfEntries(StoneTable(Asset().tables, tier), 0, currSpiritGrade);
+  const auto& table = StoneTable(Asset().tables, tier);
+  return SumOfEntries(table, 0, std::clamp(currSpiritGrade, 0, static_cast<int>(table.size())));
 }
 
 int ZiboDatabaseHelper::GetDeltaSpiritStone(int fromSpiritGrade, int toSpiritGrade, int fromTier, int toTier) {
@@ -125,7 +129,9 @@ ItemBaseType ZiboDatabaseHelper::GetItemTypeByZiboClass(ZiboClass ziboClass) {
 }
 
 std::vector<std::pair<ItemBaseType, int>> ZiboDatabaseHelper::GetScrollCraftEssenceListRequired(const Zibo& zibo) {
-  const int perPart = GetEssenceRequired(zibo.spiritGrade);
+  // The grade comes from the server: one outside the table needs nothing.
+  const auto& table = Asset().tables.essenceRequiredBySpiritGrade;
+  const int perPart = HasEntry(table, zibo.spiritGrade) ? TableEntry(table, zibo.spiritGrade) : 0;
   std::vector<std::pair<ItemBaseType, int>> essences;
   for (const auto& part : zibo.parts) {
     const auto base = GetPartBase(part.OrEmpty().id);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/creature/part.h"
 #include "data/records/creature/zibo.h"
@@ -82,7 +83,7 @@ Preview PartTrainingUpgradeHelper::BuildTargetPreview(const Part* part, int targ
 Preview PartTrainingUpgradeHelper::BuildNextPreview(const Part* part, int shardBalance, int gemBalance,
                                                     const Zibo* zibo) {
   if (!part) return BuildInvalidPreview(nullptr, shardBalance, gemBalance, zibo);
-  return BuildTargetPreview(part, part->level + 1, shardBalance, gemBalance, zibo);
+  return BuildTargetPreview(part, SaturatingAdd(part->level, 1), shardBalance, gemBalance, zibo);
 }
 
 int PartTrainingUpgradeHelper::GetTotalTargetSkillExp(const Part* part, int targetLevel) {

@@ -19,7 +19,7 @@ bool QuestCalendar::Fits(const QuestBaseObj& quest) const {
 Ref<const QuestBaseObj> QuestCalendar::Current(const std::vector<Ref<const QuestBaseObj>>& bySequence,
                                                int claimed) const {
   for (const auto& quest : bySequence) {
-    if (quest && quest->sequence == claimed + 1 && Fits(*quest)) return quest;
+    if (quest && quest->sequence == std::int64_t{claimed} + 1 && Fits(*quest)) return quest;
   }
   return nullptr;
 }

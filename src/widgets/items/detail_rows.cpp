@@ -1,5 +1,7 @@
 #include "widgets/items/detail_rows.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/named_enum.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -47,8 +49,9 @@ void ShowTraitList(const DetailRows& rows, const MetaBaseObj& kind, const std::v
 
 void ShowRandomSlots(const DetailRows& rows, int from, int to, std::string_view name, const TraitLook& look,
                      bool marked) {
-  for (int index = std::max(from, 0); index < to; ++index) {
-    if (const DetailRow* row = rows.At(index)) ShowRandom(*row, name, look, marked);
+  // A kind may claim any number of slots; only so many rows are there to show them.
+  for (int index = std::max(from, 0); index < std::min(to, rows.Count()); ++index) {
+    ShowRandom(*rows.At(index), name, look, marked);
   }
 }
 

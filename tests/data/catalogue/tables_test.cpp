@@ -25,6 +25,7 @@ TEST(CatalogueTables, AnIndexOutsideATableIsAnErrorOrAnswersNothing) {
     EXPECT_EQ(Db::GetItemRankSprite(index), "");
     EXPECT_EQ(Db::GetQuestCategoryByIndex(index), "");
     EXPECT_EQ(Db::GetPartExpRequired(index), 0);
+    EXPECT_EQ(Db::GetSeasonExpRequired(index), 0);
   }
 }
 
@@ -50,6 +51,10 @@ TEST(CatalogueTables, SpiritStonesDependOnTheTier) {
   }
   EXPECT_EQ(Db::GetDeltaSpiritStone(3, 1, 2, 9), (1 + 600) - (6 + 100));
   EXPECT_EQ(Db::GetDeltaSpiritStone(3, 1, 7, 8), 0);
+  // A grade from the server below the table has climbed none of it, and one past it all of it.
+  for (const auto& [grade, total] : {std::pair(INT_MIN, 0), {-1, 0}, {4, 60}, {INT_MAX, 60}}) {
+    EXPECT_EQ(Db::GetTotalSpiritUpgradeStoneRequired(grade, 7), total) << grade;
+  }
 }
 
 TEST(CatalogueTables, TheMorphTableHasARowForEachTier) {

@@ -455,6 +455,19 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnd
   EXPECT_FALSE(CanPress(itemId, "Button_ViewBids"));
 }
 
+// Bids that come after the player has left the screen do not call the player back to them.
+TEST_F(MarketplaceSell, BidsThatComeAfterThePlayerHasLeftOpenNothing) {
+  Open();
+  TestClock().Advance(25 * HOUR_SECONDS);
+  PressAndSettle("Tab_Listing");
+  game.server.Delay("get-bids-by-item", 3);
+  game.Press("MyListing/Button_ViewBids");
+  PressAndSettle("MarketplaceSellPanel/Button_Close");
+  game.Advance(4);
+  EXPECT_EQ(game.server.Calls("get-bids-by-item"), 1);
+  EXPECT_FALSE(game.IsShown("BidHistoryPopup"));
+}
+
 TEST_F(MarketplaceSell, AWornCoreMustFirstBeTakenOutOfTheTeams) {
   Open();
   const auto items = Screen().DisplayedItems();  // The grid is rebuilt once the core is out.

@@ -290,6 +290,18 @@ TEST_F(DojoManage, CollectAllPaysAndThenRestsForFiveMinutes) {
   EXPECT_FALSE(game.CanPress("Button_CollectAll"));
 }
 
+// A player who closed the list while its holdings were coming is not called back to it.
+TEST_F(DojoManage, HoldingsThatComeAfterThePlayerHasLeftOpenNothing) {
+  SignIn();
+  PressAndSettle("Button_Dojo");
+  game.server.Delay("get-gym-owner-sessions", 3);
+  PressAndSettle("ButtonManageDojo");
+  PressAndSettle("DojoManagePanel/Button_Close");
+  game.Advance(4);
+  EXPECT_EQ(game.server.Calls("get-gym-owner-sessions"), 1);
+  EXPECT_FALSE(game.IsShown("DojoManagePanel"));
+}
+
 TEST_F(DojoManage, AFailedCollectAllStillRests) {
   OpenManage();
   OutwaitTheLobbysCollectAll();

@@ -15,8 +15,10 @@ namespace wendle {
 namespace {
 
 // The integer part of the "Grade" factor; a core without one counts as grade 0.
+// The grade comes from the server, and the cost tables go only from none to the top.
 int GradeOf(const PrimalCoreObj& core) {
-  return TruncateToInt(core.accountItemObj.OrEmpty().FindMetadata("Grade").OrEmpty().factor);
+  const int grade = TruncateToInt(core.accountItemObj.OrEmpty().FindMetadata("Grade").OrEmpty().factor);
+  return std::clamp(grade, 0, ZiboDatabaseHelper::GetMaxPrimalGrade());
 }
 
 std::string Gain(int amount) { return "+" + FormatNumber(amount); }

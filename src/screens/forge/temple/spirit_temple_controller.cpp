@@ -103,7 +103,7 @@ void SpiritTempleController::RefreshRefineView() {
     return SetRebornLook("REBORN", false);
   }
   const Zibo& zibo = *selectedZibo_;
-  const int grade = zibo.spiritGrade;
+  const int grade = std::max(zibo.spiritGrade, 0);
   const int stones = HeldStones();
   const int shards = HeldShards();
   if (grade >= ZiboDatabaseHelper::GetMaxSpiritGrade()) {
@@ -163,7 +163,7 @@ void SpiritTempleController::RefineSpirit() {
   const Ref<Zibo> zibo = selectedZibo_;
   if (!zibo) return;
   // What the request is for, as it stood when it was sent: the reply patches the cache with these.
-  const int grade = zibo->spiritGrade;
+  const int grade = std::max(zibo->spiritGrade, 0);
   const int stones = ZiboDatabaseHelper::GetSpiritStoneRequired(grade, zibo->tier);
   const int shards = ZiboDatabaseHelper::GetSpiritShardRequired(grade);
   const int mastery = zibo->mastery;

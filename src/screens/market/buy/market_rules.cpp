@@ -1,6 +1,7 @@
 #include "screens/market/buy/market_rules.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
 
@@ -28,7 +29,8 @@ std::string LatestBidText(const MarketplaceItemObj& listing, const char* none) {
 }
 
 int LowestNextBid(const MarketplaceItemObj& listing) {
-  return HasBids(listing) ? listing.latestBid->price + ZiboDatabaseHelper::GetMinPriceDelta() : listing.price;
+  return HasBids(listing) ? SaturatingAdd(listing.latestBid->price, ZiboDatabaseHelper::GetMinPriceDelta())
+                          : listing.price;
 }
 
 }  // namespace wendle::MarketRules

@@ -485,6 +485,8 @@ void MarketplaceSellController::InitializeViewBids(const Ref<MarketplaceItemObj>
       .CloseKey()
       .Then([this, listing](const GetMarketplaceItemBidsResponse& reply) {
         selectedMarketplaceItemRef_ = listing;
+        // A player who has left the screen while the bids were coming is not called back to it.
+        if (!mainPanel->IsActiveSelf()) return;
         bidHistoryPopup->DisplayPopup(reply.data, listing);
       })
       .Run();

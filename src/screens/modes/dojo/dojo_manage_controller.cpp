@@ -104,7 +104,7 @@ void DojoManageController::LoadDojoManageMode() {
 void DojoManageController::InitializeDojoManage(bool showErrorOnRefresh) {
   dojoSessionList_ = ZiboSessionHelper::GetGymOwnerSessionList();
   RenderDojoSessionList(true);
-  RefreshDojoSessions(showErrorOnRefresh, true);
+  RefreshDojoSessions(showErrorOnRefresh);
 }
 
 void DojoManageController::CloseDojoManagePanel() {
@@ -114,17 +114,17 @@ void DojoManageController::CloseDojoManagePanel() {
 
 void DojoManageController::HideDojoManagePanel() { LobbyUiTransitionUtility::Hide(dojoManagePanel); }
 
-void DojoManageController::RefreshDojoSessions(bool showErrorOnFailure, bool openPanelAfterRefresh) {
+void DojoManageController::RefreshDojoSessions(bool showErrorOnFailure) {
   if (!lobby->BeginPanelRefreshRequest(DojoRefreshRequestKey, panelBusyTarget_)) return;
-  APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(),
-                                        {this, [this, showErrorOnFailure, openPanelAfterRefresh] {
-                                           CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(
-                                               showErrorOnFailure, openPanelAfterRefresh);
-                                         }});
+  APIHelper::GetGymOwnerSessionsService(
+      ZiboSessionHelper::GetAccountWalletId(),
+      {this, [this, showErrorOnFailure] {
+         CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(showErrorOnFailure);
+       }});
 }
 
-void DojoManageController::CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError,
-                                                                                        bool openPanel) {
+// The list was shown as the panel opened: a player who has closed it since is not called back to it.
+void DojoManageController::CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError) {
   const Ref<GetGymOwnerSessionsResponse> reply = APIHelper::Instance().getGymOwnerSessionsResponse;
   lobby->EndRequest(DojoRefreshRequestKey, reply && reply->IsSuccess());
   if (!reply || !reply->IsSuccess()) {
@@ -133,7 +133,7 @@ void DojoManageController::CheckGetGymOwnerSessionsResponseAndInitializeDojoSess
   }
   dojoSessionList_ = reply->GetGymOwnerSessionList();
   ZiboSessionHelper::SetGymOwnerSessionList(dojoSessionList_);
-  RenderDojoSessionList(openPanel);
+  RenderDojoSessionList(false);
 }
 
 void DojoManageController::RenderDojoSessionList(bool openPanel) {
@@ -220,7 +220,7 @@ void DojoManageController::CheckCollectAllGymEarningAndDisplayObtained(std::int6
     InitializeDojoManage(false);
   } else {
     lobby->MarkDirty(LobbyUiScope::Dojo);
-    RefreshDojoSessions(false, false);
+    RefreshDojoSessions(false);
   }
   ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
   RefreshCollectAllState();
@@ -251,7 +251,7 @@ void DojoManageController::CheckAbandonGymAndRefresh(const std::string& gymOwner
   lobby->hooks.populateDojoInfo();
   if (IsShown()) {
     RenderDojoSessionList(true);
-    RefreshDojoSessions(false, false);
+    RefreshDojoSessions(false);
   } else {
     lobby->MarkDirty(LobbyUiScope::Dojo);
   }

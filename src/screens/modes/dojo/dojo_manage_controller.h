@@ -80,7 +80,7 @@ class DojoManageController final : public Component, public LobbyScreen {
   void InitializeDojoManage(bool showErrorOnRefresh);
   void CloseDojoManagePanel();
   void HideDojoManagePanel();
-  void RefreshDojoSessions(bool showErrorOnFailure, bool openPanelAfterRefresh);
+  void RefreshDojoSessions(bool showErrorOnFailure);
 
   void CollectGymEarning(const Ref<GymOwnerSessionObj>& session);
   void CollectAllGymEarning();
@@ -93,7 +93,7 @@ class DojoManageController final : public Component, public LobbyScreen {
   void OnCreated() override;
 
   void RenderDojoSessionList(bool openPanel);
-  void CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError, bool openPanel);
+  void CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError);
   Handle<DojoManageNodeController> FindNodeController(const std::string& gymOwnerSessionId) const;
   void CheckCollectGymEarningAndRefresh(Handle<DojoManageNodeController> row);
   void CheckCollectAllGymEarningAndDisplayObtained(std::int64_t sentAt);

@@ -57,7 +57,7 @@ std::vector<std::pair<std::string, QuestRef>> ClaimableByFirstOfSequence() {
   const QuestCalendar calendar = Today();
   for (const KindState& kind : FollowedKinds()) {
     for (const QuestRef& quest : kind.quests) {
-      if (!quest || quest->sequence != kind.claimed + 1) continue;
+      if (!quest || quest->sequence != std::int64_t{kind.claimed} + 1) continue;
       if (calendar.Fits(*quest) && kind.progress >= quest->required) claimable.emplace_back(kind.type, quest);
       break;
     }

@@ -31,7 +31,7 @@ void SeasonRewardNodeController::SetQuest(SeasonRewardController& controller, Re
   const bool reached = progress >= quest->required;
   lockRoot->SetActive(locked);
   claimedRoot->SetActive(!locked && isClaimed);
-  claimButtonRoot->SetActive(!locked && !isClaimed && reached && quest->sequence == claimed + 1);
+  claimButtonRoot->SetActive(!locked && !isClaimed && reached && quest->sequence == std::int64_t{claimed} + 1);
   const bool lit = !locked && (isClaimed || reached);
   idleAlpha_ = lit ? 1 : LockedAlpha;
   canvasGroup->alpha = idleAlpha_;

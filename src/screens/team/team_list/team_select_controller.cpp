@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/requests/server_action.h"
@@ -92,7 +93,7 @@ void TeamSelectController::CloseTeamSelect() {
 
 Ref<TeamSetupObj> TeamSelectController::GetAdjacentTeam(const Ref<TeamSetupObj>& team, int direction) const {
   if (!team || direction == 0 || team->active <= 0) return nullptr;
-  const int target = team->active + direction;
+  const int target = SaturatingAdd(team->active, direction);
   if (target <= 0 || target > ResolveTeamLimit()) return nullptr;
   for (const Ref<TeamSetupObj>& other : teamList_) {
     if (other && other->active == target && other->id != team->id) return other;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "data/catalogue/bases.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/skill_desc_helper.h"
@@ -83,7 +84,7 @@ void PartSelectController::RefreshTrainingUpgradeDisplay(const Zibo& zibo, const
 void PartSelectController::SyncSelectedTrainingTarget(const Zibo* zibo, const Part* part) {
   if (!zibo || !part) return ClearTarget();
   const int maxLevel = ZiboDatabaseHelper::GetMaxPartLevel();
-  const int lowest = std::clamp(part->level + 1, 1, maxLevel);
+  const int lowest = std::clamp(SaturatingAdd(part->level, 1), 1, maxLevel);
   const std::string key = PartKey(*zibo, *part);
   if (selectedTrainingPartKey_ != key || selectedTrainingTargetLevel_ < lowest) {
     selectedTrainingPartKey_ = key;
@@ -116,7 +117,7 @@ void PartSelectController::RefreshTrainingControls() {
   trainingTargetMinusButton->SetActive(!hidden);
   trainingTargetPlusButton->SetActive(!hidden);
   if (!hidden) {
-    trainingTargetMinusButton->SetInteractable(idle && target > preview->currentLevel + 1);
+    trainingTargetMinusButton->SetInteractable(idle && target > SaturatingAdd(preview->currentLevel, 1));
     trainingTargetPlusButton->SetInteractable(idle && target < preview->maxLevel);
   }
   SetTrainingButton(trainMaxButton, nullptr, "", false, false);
@@ -216,7 +217,7 @@ void PartSelectController::SelectTrainingTargetLevel(int targetLevel) {
 void PartSelectController::SetTrainingTargetLevel(int targetLevel) {
   const auto& preview = nextTrainingPreview_;
   if (!preview || preview->isMaxLevel) return;
-  const int lowest = preview->currentLevel + 1;
+  const int lowest = SaturatingAdd(preview->currentLevel, 1);
   selectedTrainingTargetLevel_ = std::clamp(targetLevel, lowest, std::max(lowest, preview->maxLevel));
   RefreshTrainingUpgradeDisplayFromSelection();
 }
