@@ -189,7 +189,8 @@ WindowPlacement SdlWindow::Placement() const {
   return placement;
 }
 
-std::optional<WindowPlacement> WindowPlacement::FitTo(const std::vector<PixelRect>& displays, FrameBorders frame) const {
+std::optional<WindowPlacement> WindowPlacement::FitTo(const std::vector<PixelRect>& displays,
+                                                      FrameBorders frame) const {
   // Enough of the title bar must lie on some display for the player to take hold of the window.
   constexpr int GRIP = 64;
   if (width < MIN_SIZE.width || height < MIN_SIZE.height) return std::nullopt;
