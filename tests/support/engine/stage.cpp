@@ -188,8 +188,8 @@ void Stage::ExpectApart(const Node& first, const Node& second) {
   for (const Node* node : {&first, &second}) {
     if (!IsOnShow(*node)) ADD_FAILURE() << node->Path() << " is not shown";
   }
-  const Rect one = VisibleRect(first);
-  const Rect other = VisibleRect(second);
+  const Rect one = DrawnRect(first);
+  const Rect other = DrawnRect(second);
   if (!one.Overlaps(other)) return;
   const Rect both = one.Intersection(other);
   ADD_FAILURE() << first.Path() << " and " << second.Path() << " overlap by " << both.Width() << " x " << both.Height();

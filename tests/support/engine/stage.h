@@ -74,7 +74,7 @@ class Stage {
   static constexpr PixelSize PLAYED_SIZES[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}};
   // At each of them in turn: the check, laid out at that size, and the screenshot "<name>-<width>x<height>".
   void AtEverySize(const std::string& name, const std::function<void(PixelSize)>& check);
-  // Fails the test where the two draw over each other, as far as each can be seen, or where either is not shown.
+  // Fails the test where the two draw over each other (`DrawnRect`), or where either is not shown.
   static void ExpectApart(const Node& first, const Node& second);
   void ExpectApart(std::string_view first, std::string_view second) const { ExpectApart(Find(first), Find(second)); }
 
