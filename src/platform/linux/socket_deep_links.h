@@ -1,5 +1,6 @@
-// Deep links on a desktop: the system starts a second copy of the game with the link as its argument, and that copy
-// passes the link to the first through a socket in a folder that only the user can enter.
+// Deep links on a desktop: the system starts a program with the link as its argument (the small `wendle-link`, or a
+// second copy of the game), which passes the link to the running game through a socket in a folder that only the user
+// can enter.
 #pragma once
 
 #include <string>
