@@ -1,4 +1,4 @@
-// wendle: the game. Its arguments are listed in USAGE.
+// wendle-game: the game, which `wendle` starts. Its arguments are listed in USAGE.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -222,17 +222,18 @@ TEST(DeepLinkSocket, WithoutARuntimeFolderLiesAmongTheUsersOwnFiles) {
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
 }
 
-// A copy of the program that the desktop starts for links, beside a stand-in game that notes how it was started.
-TEST(LinkProgram, HandsALinkToTheRunningGameOrStartsOneWithTheLinkOutOfSight) {
+// A copy of the program that players, launchers and the desktop start, beside a stand-in game that notes how it was
+// started.
+TEST(StartingTheGame, HandsALinkToTheRunningGameOrKeepsTheSecretsOffTheGamesCommandLine) {
   const TemporaryFolder folder;
-  fs::copy_file(ProgramFolder() + "/wendle-link", folder / "wendle-link");
-  WriteScript(folder / "wendle", R"(echo "$# $WENDLE_LINK" > )" + folder / "started");
+  fs::copy_file(ProgramFolder() + "/wendle", folder / "wendle");
+  WriteScript(folder / "wendle-game", R"(echo "$*|$WENDLE_LAUNCHER_TOKEN|$WENDLE_LINK" > )" + folder / "started");
   const ScopedVariable runtime("XDG_RUNTIME_DIR", (folder / "runtime").c_str());
   const std::string link = "wendle://auth/callback?accountTokenId=secret";
-  const std::string command = folder / "wendle-link '" + link + "'";
+  const std::string command = folder / "wendle --local -token launcher-secret '" + link + "'";
 
   RunCommand(command);
-  EXPECT_EQ(ReadFile(folder / "started"), "0 " + link + "\n");
+  EXPECT_EQ(ReadFile(folder / "started"), "--local|launcher-secret|" + link + "\n");
   fs::remove(folder / "started");
   {
     SocketDeepLinks game(UserFolders::Runtime(), "");

@@ -35,6 +35,20 @@ TEST(TheCommandLine, KeepsNoSecretWhereOtherUsersReadIt) {
   EXPECT_EQ(std::getenv("WENDLE_LINK"), nullptr);
 }
 
+// What starts the game hands it the secrets in its environment, and the game takes them from there.
+TEST(TheCommandLine, ItsSecretsReachTheGameInItsEnvironment) {
+  const ScopedVariable noToken("WENDLE_LAUNCHER_TOKEN", nullptr);
+  const ScopedVariable noLink("WENDLE_LINK", nullptr);
+  std::vector<std::string> arguments = MoveSecretsToEnvironment(
+      {"--local", "-token", "t", "Wendle://auth/callback?accountTokenId=a", "wendle://other", "--scene", "Lab"});
+  EXPECT_THAT(arguments, ElementsAre("--local", "--scene", "Lab"));
+  TakeSecretVariables(arguments);
+  EXPECT_THAT(arguments,
+              ElementsAre("--local", "--scene", "Lab", "-token", "t", "Wendle://auth/callback?accountTokenId=a"));
+  EXPECT_EQ(std::getenv("WENDLE_LAUNCHER_TOKEN"), nullptr);
+  EXPECT_EQ(std::getenv("WENDLE_LINK"), nullptr);
+}
+
 // Started again with secrets on its command line, this test program reads that line as every other user can: it is
 // blank before the program's own code has run at all.
 TEST(TheCommandLine, IsBlankedAsTheProgramLoads) {

@@ -11,11 +11,13 @@ namespace {
 
 constexpr auto TOKEN_OPTION = "-token";
 constexpr auto TOKEN_VARIABLE = "WENDLE_LAUNCHER_TOKEN";
+constexpr auto LINK_VARIABLE = "WENDLE_LINK";
 constexpr std::string_view LINK_PREFIX = "wendle://";
 
+bool IsLink(const char* argument) { return strncasecmp(argument, LINK_PREFIX.data(), LINK_PREFIX.size()) == 0; }
+
 bool IsSecret(const char* previous, const char* argument) {
-  return (previous && std::strcmp(previous, TOKEN_OPTION) == 0) ||
-         strncasecmp(argument, LINK_PREFIX.data(), LINK_PREFIX.size()) == 0;
+  return (previous && std::strcmp(previous, TOKEN_OPTION) == 0) || IsLink(argument);
 }
 
 void Blank(char* argument) { std::memset(argument, 0, std::strlen(argument)); }
@@ -76,6 +78,22 @@ std::vector<std::string> TakeArguments(std::span<char*> arguments) {
 void TakeSecretVariables(std::vector<std::string>& arguments) {
   TakeVariable(TOKEN_VARIABLE, arguments, TOKEN_OPTION);
   TakeVariable(LINK_VARIABLE, arguments, nullptr);
+}
+
+std::vector<std::string> MoveSecretsToEnvironment(std::vector<std::string> arguments) {
+  std::vector<std::string> kept;
+  bool hasLink = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == TOKEN_OPTION && i + 1 < arguments.size()) {
+      setenv(TOKEN_VARIABLE, arguments[++i].c_str(), 1);
+    } else if (IsLink(arguments[i].c_str())) {
+      if (!hasLink) setenv(LINK_VARIABLE, arguments[i].c_str(), 1);
+      hasLink = true;
+    } else {
+      kept.push_back(std::move(arguments[i]));
+    }
+  }
+  return kept;
 }
 
 }  // namespace wendle

@@ -8,9 +8,6 @@
 
 namespace wendle {
 
-// The variable in which a link reaches a game that is started for it, where no other user can read it.
-inline constexpr const char* LINK_VARIABLE = "WENDLE_LINK";
-
 // Copies the arguments, and then blanks the secrets among them where the process list reads them. A program that
 // links this has its own blanked already as it is loaded, before any library or static starts its work; the copy
 // gives them back as they were.
@@ -19,5 +16,9 @@ std::vector<std::string> TakeArguments(std::span<char*> arguments);
 // The launcher's token and a link may also come in the environment, which only the user can read. Adds them to the
 // arguments, and takes them out of the environment, which children would inherit.
 void TakeSecretVariables(std::vector<std::string>& arguments);
+
+// The other way, for a program that starts the game: the arguments without the token and the links, which are put
+// into the environment, the first link only.
+std::vector<std::string> MoveSecretsToEnvironment(std::vector<std::string> arguments);
 
 }  // namespace wendle

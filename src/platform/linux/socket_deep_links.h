@@ -1,6 +1,5 @@
-// Deep links on a desktop: the system starts a program with the link as its argument (the small `wendle-link`, or a
-// second copy of the game), which passes the link to the running game through a socket in a folder that only the user
-// can enter.
+// Deep links on a desktop: the system starts `wendle` with the link as its argument, which passes the link to the
+// running game through a socket in a folder that only the user can enter.
 #pragma once
 
 #include <string>
