@@ -512,6 +512,7 @@ TEST_F(MarketplaceBuy, AListFarBeyondWhatTheScreenHoldsIsRefused) {
   game.server.Answer("get-items-by-list-type", 200, R"({"resultCode":"0","data":[)" + entries + "]}");
   Open();
   ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
+  game.Settle();
   EXPECT_TRUE(game.ShowsText("too long"));
   game.Screenshot("market-buy-too-long");
   EXPECT_FALSE(Screen().CachedListings());
