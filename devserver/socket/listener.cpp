@@ -93,6 +93,8 @@ struct Listener::Socket {
   void TakeSeat(int client, std::uint32_t peer);
   bool MakeRoom(std::uint32_t newcomer);
   void Serve(Seats::iterator seat);
+  // Closes the connection, and the seat is free.
+  void Leave(Seats::iterator seat);
 };
 
 Listener::Listener(int port, ListenerLimits limits) : socket_(std::make_unique<Socket>(limits)) {
@@ -182,9 +184,7 @@ void Listener::Socket::TakeSeat(int client, std::uint32_t peer) {
   } catch (const std::exception& error) {
     Connection::TurnAway(seat->descriptor);
     LogFailure("No thread for a client", error);
-    const std::lock_guard lock(mutex);
-    seats.erase(seat);
-    --serving;
+    Leave(seat);
   }
 }
 
@@ -226,6 +226,10 @@ void Listener::Socket::Serve(Seats::iterator seat) {
     Connection::TurnAway(seat->descriptor);
     LogFailure("A request could not be served", error);
   }
+  Leave(seat);
+}
+
+void Listener::Socket::Leave(Seats::iterator seat) {
   const std::lock_guard lock(mutex);
   seats.erase(seat);
   --serving;
