@@ -207,10 +207,14 @@ std::variant<Request, int> Connection::ReadHeadAndBody() {
   if (static_cast<std::uint64_t>(*length) > limits_.bodyBytes) return Refused::TOO_LARGE;
   const auto bodyBytes = static_cast<std::size_t>(*length);
   // Room for the whole body is taken at once, before the client is asked to send it: growing step by step would
-  // copy it over and over, and many bodies at once could take more memory than there is.
+  // copy it over and over, and many bodies at once could take more memory than there is. A body no larger than a
+  // head is held as its head was, outside the budget, so that clients who send large bodies slowly and hold all of
+  // it do not keep out the small bodies of most of the game's calls.
   if (bodyBytes > 0) {
-    if (!budget_.Take(bodyBytes)) return Status::SERVICE_UNAVAILABLE;
-    heldBytes_ = bodyBytes;
+    if (bodyBytes > limits_.headBytes) {
+      if (!budget_.Take(bodyBytes)) return Status::SERVICE_UNAVAILABLE;
+      heldBytes_ = bodyBytes;
+    }
     try {
       received_.reserve(bodyBytes);
     } catch (const std::exception& error) {

@@ -30,8 +30,8 @@ class Connection {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body is held within
-  // the budget, and given back when the connection goes.
+  // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body larger than a
+  // head is held within the budget, and given back when the connection goes.
   Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;

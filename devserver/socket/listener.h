@@ -23,7 +23,7 @@ struct ListenerLimits {
   std::size_t headerLines = 100;
   std::size_t bodyBytes = 32 << 20;
   std::size_t connections = 256;  // At once; each has a thread of its own.
-  // Of all the bodies being read or handled at once; past it a request is answered 503.
+  // Of all the bodies larger than `headBytes` being read or handled at once; past it a request is answered 503.
   std::size_t bodyBudget = 64 << 20;
 };
 

@@ -218,7 +218,8 @@ TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
 }
 
 TEST(Listener, BodiesInFlightStayWithinTheBudget) {
-  Listener listener(0, {.bodyTime = std::chrono::milliseconds(2000), .bodyBytes = 1000, .bodyBudget = 2500});
+  Listener listener(
+      0, {.bodyTime = std::chrono::milliseconds(2000), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000});
   listener.Start([](const devserver::Request& request) {
     return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
   });
@@ -235,6 +236,8 @@ TEST(Listener, BodiesInFlightStayWithinTheBudget) {
   Client beyond(listener.Port());
   begin(beyond, 1000);
   EXPECT_THAT(beyond.Read(), StartsWith("HTTP/1.1 503 "));
+  // Clients that send large bodies slowly hold the whole budget, and the game's own calls, whose bodies are small,
+  // are still answered.
   Client small(listener.Port());
   begin(small, 400);
   ASSERT_EQ(small.Read(going.size()), going);
