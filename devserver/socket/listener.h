@@ -13,8 +13,8 @@ namespace wendle::devserver {
 
 // What one client may take of the server. A client that sends too slowly or too much is answered and let go, so that
 // however many of them there are, the game's own calls keep their answers. When every connection is taken, one that is
-// still waiting for its request gives way to the newcomer: one of the peer that holds the most, the one it has been
-// silent on longest. A connection that is being answered keeps its place.
+// still waiting for its request, or for its client to take the answer, gives way to the newcomer: one of the peer that
+// holds the most, the one it has been silent on longest. A connection whose request is being handled keeps its place.
 struct ListenerLimits {
   std::chrono::milliseconds headTime{5000};  // For the request line and all the headers.
   std::chrono::milliseconds bodyTime{20000};
