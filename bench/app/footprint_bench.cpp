@@ -129,24 +129,31 @@ void AddSpread(benchmark::State& state, const std::string& name, std::vector<dou
   state.counters[name + "Most"] = figures.back();
 }
 
-// A few rounds, each of a first start from empty caches, as on the day the program is installed, and then a repeat
-// start, of the bare window and the game in turn, so that whatever else the machine is doing weighs on both alike.
-// A ratio is taken within one round.
+// A few rounds, each of a first start from empty caches, as on the day the program is installed, a second start and
+// then a repeat start, of the bare window and the game in turn, so that whatever else the machine is doing weighs on
+// both alike. The software driver keeps some of its compiled shaders only from the second start on, so a repeat start
+// is the third. A ratio is taken within one round.
 void MeasureStarts(benchmark::State& state, RealPrograms& programs) {
   constexpr int ROUNDS = 5;
-  std::vector<double> bareFirst, bareRepeat, bareMB, firstMs, firstRatio, repeatMs, repeatRatio, repeatMoreMB;
+  std::vector<double> bareFirst, bareRepeat, bareMB, firstMs, firstRatio, secondMs, secondRatio, repeatMs, repeatRatio,
+      repeatMoreMB;
+  const auto startBoth = [&] {
+    const FirstSight bare = StartOnce(programs, [&] { return programs.Start("bare-window"); });
+    return std::pair{bare, StartOnce(programs, [&] { return programs.StartGame(); })};
+  };
   for (int round = 0; round < ROUNDS; ++round) {
     programs.ForgetCaches("bare-window");
     programs.ForgetCaches("wendle");
-    const FirstSight bareNew = StartOnce(programs, [&] { return programs.Start("bare-window"); });
-    const FirstSight gameNew = StartOnce(programs, [&] { return programs.StartGame(); });
-    const FirstSight bareAgain = StartOnce(programs, [&] { return programs.Start("bare-window"); });
-    const FirstSight gameAgain = StartOnce(programs, [&] { return programs.StartGame(); });
+    const auto [bareNew, gameNew] = startBoth();
+    const auto [bareSecond, gameSecond] = startBoth();
+    const auto [bareAgain, gameAgain] = startBoth();
     bareFirst.push_back(bareNew.milliseconds);
     bareRepeat.push_back(bareAgain.milliseconds);
     bareMB.push_back(bareAgain.megabytes);
     firstMs.push_back(gameNew.milliseconds);
     firstRatio.push_back(gameNew.milliseconds / bareNew.milliseconds);
+    secondMs.push_back(gameSecond.milliseconds);
+    secondRatio.push_back(gameSecond.milliseconds / bareSecond.milliseconds);
     repeatMs.push_back(gameAgain.milliseconds);
     repeatRatio.push_back(gameAgain.milliseconds / bareAgain.milliseconds);
     repeatMoreMB.push_back(gameAgain.megabytes - bareAgain.megabytes);
@@ -156,6 +163,8 @@ void MeasureStarts(benchmark::State& state, RealPrograms& programs) {
   AddSpread(state, "bareMB", bareMB);
   AddSpread(state, "firstStartMs", firstMs);
   AddSpread(state, "firstStartTimeRatio", firstRatio);
+  AddSpread(state, "secondStartMs", secondMs);
+  AddSpread(state, "secondStartTimeRatio", secondRatio);
   AddSpread(state, "signInMs", repeatMs);
   AddSpread(state, "signInTimeRatio", repeatRatio);
   AddSpread(state, "signInMoreMB", repeatMoreMB);
