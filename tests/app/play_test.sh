@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# ./play with stand-ins for the commands that it runs: --help prints its usage and runs none of them, and the build
-# takes its number of jobs from CMAKE_BUILD_PARALLEL_LEVEL.
+# Starts ./play with a token and a link, and reads its command line as every other user can while it runs: the
+# secrets are gone from there, and wait in its environment for the game.
 # Usage: play_test.sh PATH_TO_PLAY
 set -euo pipefail
 
@@ -13,28 +13,22 @@ fail() {
   exit 1
 }
 
-# Each stand-in writes down how it was called. The package check finds everything installed; a build fails, so that
-# nothing is started after it.
+# --help ends before anything is built, and its text is printed by sed, which here first copies what its parent,
+# the script, shows.
 mkdir "$work/bin"
-for command in dpkg-query sudo apt-get curl cmake; do
-  cat >"$work/bin/$command" <<STAND_IN
+cat >"$work/bin/sed" <<SED
 #!/usr/bin/env bash
-echo "$command \$* (jobs: \${CMAKE_BUILD_PARALLEL_LEVEL:-})" >>"$work/calls"
-case "$command \$1" in
-  "dpkg-query "*) echo installed ;;
-  "cmake --build") exit 1 ;;
-esac
-STAND_IN
-  chmod +x "$work/bin/$command"
-done
+tr '\0' ' ' </proc/\$PPID/cmdline >"$work/line"
+tr '\0' '\n' </proc/\$PPID/environ >"$work/environment"
+exec $(command -v sed) "\$@"
+SED
+chmod +x "$work/bin/sed"
 
-usage=$(PATH="$work/bin:$PATH" "$play" --help) || fail "--help failed"
-[[ $usage == *"--as ACCOUNT"* ]] || fail "the usage does not mention --as: $usage"
-[[ ! -e $work/calls ]] || fail "--help ran commands: $(cat "$work/calls")"
-
-PATH="$work/bin:$PATH" CMAKE_BUILD_PARALLEL_LEVEL=3 "$play" >/dev/null 2>&1 && fail "./play went on after a failed build"
-build=$(grep '^cmake --build' "$work/calls") || fail "./play built nothing"
-[[ $build != *--parallel* ]] || fail "the build sets its own number of jobs: $build"
-[[ $build == *"(jobs: 3)" ]] || fail "the build did not see CMAKE_BUILD_PARALLEL_LEVEL: $build"
-! grep -q '^curl' "$work/calls" || fail "./play started the server after a failed build"
-echo "passed"
+PATH=$work/bin:$PATH "$play" --scene DemoMenu -token launcher-secret \
+  'Wendle://auth/callback?accountTokenId=link-secret' 'wendle://second' --help >"$work/usage"
+grep -q -- --scene "$work/usage" || fail "the script printed no help: $(cat "$work/usage")"
+line=$(cat "$work/line")
+[[ $line != *secret* && $line != *wendle:* ]] || fail "a secret stands on the command line: $line"
+[[ $line == *"--scene DemoMenu --help"* ]] || fail "the other arguments were lost: $line"
+grep -qx 'WENDLE_LAUNCHER_TOKEN=launcher-secret' "$work/environment" || fail "the token was lost"
+grep -qx 'WENDLE_LINK=Wendle://auth/callback?accountTokenId=link-secret' "$work/environment" || fail "the link was lost"
