@@ -154,8 +154,7 @@ TEST_F(ExploreMap, TheWalkerStandsOnTheGridFromTheFirstFrame) {
     std::string_view cell;
     std::string_view said;
   };
-  for (const PixelSize size :
-       {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2560, 1080}, PixelSize{1024, 768}}) {
+  for (const PixelSize size : Stage::PLAYED_SIZES) {
     game.platform.window.size = size;
     game.Step();
     for (const Case& c :

@@ -142,8 +142,8 @@ TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverIt) {
     PressAndSettle(c.entry);
     PressAndSettle(c.button);
     EXPECT_FALSE(game.IsShown(c.menu));
-    EXPECT_TRUE(game.CanPress(std::string(c.panel) + "/Button_Close"));
-    game.Screenshot("board-from-menu-" + std::string(c.button));
+    game.AtEverySize("board-from-menu-" + std::string(c.button),
+                     [&](PixelSize) { EXPECT_TRUE(game.CanPress(std::string(c.panel) + "/Button_Close")); });
     PressAndSettle(std::string(c.panel) + "/Button_Close");
   }
 }

@@ -281,9 +281,9 @@ TEST_F(Guidance, AQuestWhoseButtonIsStillLockedSaysWhatOpensIt) {
   game.Settle();
   EXPECT_FALSE(Controller().IsGuiding());
   EXPECT_FALSE(OverlayShown());
-  EXPECT_TRUE(game.ShowsText("This quest opens up once you have cleared stage 2 of the Wild Hunt."));
-  game.Screenshot("guidance-locked");
-  game.Screenshot("guidance-locked-small", {1024, 768});
+  game.AtEverySize("guidance-locked", [&](PixelSize) {
+    EXPECT_TRUE(game.ShowsText("This quest opens up once you have cleared stage 2 of the Wild Hunt."));
+  });
 }
 
 // Keys that lead nowhere start nothing; a key of the editor's own bindings matches in any letter case, and its hole
