@@ -117,12 +117,16 @@ Response CollectItemReturn(Call& call) {
   Account& seller = call.Caller(sent.accountWalletId);
   Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
   Require(!listing.returned && !listing.sold && !LatestBid(call.realm, listing), "That listing has bids.");
+  // The reply shows what came back, as a grant shows what was won.
+  GenericItemResponseData back;
   if (const auto stack = FindById(seller.accountItems, listing.accountItemId)) {
     stack->quantityOnSale = std::max(0, stack->quantityOnSale - listing.quantity);
+    back.obtainedItems.push_back(ItemView(call.realm.world, *stack));
+    back.obtainedItems.back()->quantity = listing.quantity;
   }
   listing.returned = true;
   listing.sold = true;
-  return SuccessWith(GenericItemResponseData{});
+  return SuccessWith(back);
 }
 
 Response CollectItemSales(Call& call) {

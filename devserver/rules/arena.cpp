@@ -34,7 +34,17 @@ ArenaPointAuditMiniObj MovePoints(Realm& realm, const ArenaMatch& match, Account
   profile.tier = audit.toTier;
   if (account.isRival) return audit;
 
+  // The player sees one change for each battle: its result takes in the stake that its start moved.
   auto& history = account.arenaHistory;
+  const auto started = std::ranges::find(history, match.battleId, &ArenaEntry::relatedId);
+  if (started != history.end()) {
+    started->type = audit.type;
+    started->timestamp = audit.timestamp;
+    started->toTier = audit.toTier;
+    started->toPoint = audit.toPoint;
+    started->action = audit.toPoint < started->fromPoint ? "Subtract" : "Add";
+    return audit;
+  }
   history.push_back({audit, match.attacker.id, match.defender.id, MakeRef<TeamSetupObj>(match.offTeam),
                      MakeRef<TeamSetupObj>(match.defTeam)});
   if (history.size() > HISTORY_LENGTH) history.erase(history.begin());

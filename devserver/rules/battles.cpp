@@ -78,10 +78,11 @@ std::vector<ZxpInfoObj> GainZxp(const Realm& realm, const Account& account, cons
   std::vector<ZxpInfoObj> gains;
   for (const auto& zibo : account.ZibosOf(battle.ziboIds)) {
     const int gained = std::max(0, std::min(reward, cap - zibo->gainedZxp));
+    // The result adds the gain to what the creature held before the battle.
+    gains.push_back({.ziboId = zibo->id, .currentZxp = zibo->gainedZxp, .zxpCap = cap, .gainedZxp = gained});
     zibo->gainedZxp += gained;
     zibo->zxpCap = cap;
     zibo->remainZxp = std::max(0, cap - zibo->gainedZxp);
-    gains.push_back({.ziboId = zibo->id, .currentZxp = zibo->gainedZxp, .zxpCap = cap, .gainedZxp = gained});
   }
   return gains;
 }

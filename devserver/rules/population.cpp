@@ -22,7 +22,7 @@ namespace {
 
 constexpr int ARENA_UNLOCK_STAGE = 8;
 constexpr int HOURS_HELD = 6;
-constexpr int ARENA_ROUNDS = 3;  // Of four matches each, two entries apiece: enough to fill the kept history.
+constexpr int ARENA_ROUNDS = 5;  // Of four matches each, one entry apiece: enough to fill the kept history.
 constexpr size_t ADDRESS_BYTES = 20;
 
 template <class T>

@@ -19,6 +19,16 @@ class Battles : public ServerFixture {
   Json Challenge(int gym, const std::string& ziboId) {
     return Post("challenge-dojo", {{"gymId", server.Realm().state.gyms.at(gym)->id}, {"ziboIds", ziboId}});
   }
+  // A result's bar adds each creature's gain to what it held before, and so ends where the creature now stands.
+  static void ExpectZxpAddsUp(const devserver::Account& account, const Json& zxpInfo) {
+    ASSERT_FALSE(zxpInfo.Items().empty());
+    for (const Json& info : zxpInfo.Items()) {
+      const Ref<Zibo> zibo = account.FindZibo(info["ziboId"].AsText());
+      ASSERT_TRUE(zibo) << info["ziboId"].AsText();
+      EXPECT_GT(info["gainedZxp"].AsInt(), 0);
+      EXPECT_EQ(info["currentZxp"].AsInt() + info["gainedZxp"].AsInt(), zibo->gainedZxp) << zibo->id;
+    }
+  }
   Json RaidCall(const std::string& endpoint, const Json& raidId) {
     return Post(endpoint, {{"requestId", NewUuid()},
                            {"bossRaidId", raidId},
@@ -82,7 +92,17 @@ TEST_F(Battles, TheArenaTakesABadgeAndMovesPointsBothWays) {
   const Json end = Report("end-arena", start, 1)["data"];
   EXPECT_EQ(end["offTeamArenaResult"]["toPoint"], points + 20);
   EXPECT_EQ(end["defTeamArenaResult"]["toPoint"], start["data"]["defTeamPlayer"]["arenaPoints"].AsInt() - 10);
-  EXPECT_EQ(Get("get-arena-history?accountWalletId={id}&size=1")["data"][0]["type"], "ArenaAttackVictory");
+  ExpectZxpAddsUp(account, end["zxpInfo"]);
+  // The battle is one change in the history, from before its stake to after its result.
+  const Json history = Get("get-arena-history?accountWalletId={id}&size=20")["data"];
+  ASSERT_FALSE(history.Items().empty());
+  const Json& row = history.Items().back();
+  EXPECT_EQ(row["type"], "ArenaAttackVictory");
+  EXPECT_EQ(row["fromPoint"], points);
+  EXPECT_EQ(row["toPoint"], points + 20);
+  EXPECT_EQ(
+      std::ranges::count_if(history.Items(), [&](const Json& entry) { return entry["relatedId"] == row["relatedId"]; }),
+      1);
 
   EXPECT_THAT(Post("initiate-arena"), IsRefused("Not enough"));
   server.Stack("adventurer", "AuthBadge").quantity = 1;
@@ -100,7 +120,9 @@ TEST_F(Battles, ADojoChangesHandsAndIsLockedAfterAChallenge) {
   EXPECT_THAT(Challenge(0, "1"), IsRefused("again"));
 
   const Json start = Challenge(1, "1");
-  EXPECT_EQ(Report("end-challenge", start, 1)["data"]["gym"]["ownerAccount"]["id"], Json(accountId));
+  const Json won = Report("end-challenge", start, 1)["data"];
+  EXPECT_EQ(won["gym"]["ownerAccount"]["id"], Json(accountId));
+  ExpectZxpAddsUp(server.Account("adventurer"), won["zxpInfo"]);
   const Json swap =
       Post("set-dojo-master", {{"battleSessionId", start["data"]["battleSession"]["id"]}, {"ziboId", "2"}});
   EXPECT_EQ(swap["data"]["gymObj"]["trainer"]["id"], "2");

@@ -108,14 +108,13 @@ TEST_F(Progress, ASeasonEndsWithItsMonthButThePassIsKept) {
 
 TEST_F(Progress, GemQuestsOpenADayAtATimeAndInTheirOrder) {
   devserver::Account& account = SignIn("adventurer");
-  EXPECT_EQ(Get("quest/progression/quests?campaignId=S13_PROGRESS_7D")["quests"].Items().size(), 21U);
+  EXPECT_EQ(Get("quest/progression/quests?campaignId=S13_PROGRESS_7D")["quests"].Items().size(), 24U);
   EXPECT_THAT(Get("quest/progression/quests?campaignId=other"), IsRefused("campaign"));
   EXPECT_THAT(ClaimGemQuest("gem-quest-1-1"), IsRefused("day"));
 
   const Json status = Get("quest/progression/status?accountWalletId={id}&campaignId=S13_PROGRESS_7D");
   EXPECT_EQ(status["data"]["unlockedDay"], 1);
   EXPECT_EQ(status["data"]["isEnabled"], true);
-  account.AccountStat->blessingCount = 5;
   EXPECT_THAT(ClaimGemQuest("gem-quest-1-2"), IsRefused("earlier"));
   const int gems = account.gemAmount;
   const Json claim = ClaimGemQuest("gem-quest-1-1");
@@ -126,7 +125,6 @@ TEST_F(Progress, GemQuestsOpenADayAtATimeAndInTheirOrder) {
   EXPECT_THAT(ClaimGemQuest("gem-quest-1-1"), IsRefused("claimed"));
   EXPECT_THAT(ClaimGemQuest("gem-quest-1-2"), Succeeds());
 
-  account.AccountStat->primalChestOpened = 1;
   EXPECT_THAT(ClaimGemQuest("gem-quest-2-1"), IsRefused("day"));
   TestClock().Advance(SECONDS_PER_DAY);
   EXPECT_THAT(ClaimGemQuest("gem-quest-2-1"), Succeeds());

@@ -143,7 +143,8 @@ def adventurer(chance):
     account.core("Sun Ward Rune I", 0)
     account.crystal("Fiery", 0)
     account.piece("Morph Scroll", ("Part", "horn-daisy-crown", 0))
-    account.score(1080, 6)
+    # The arena battles that the server plays as it starts add 25 points: 1095, short of the first arena step.
+    account.score(1070, 6)
     account.stat |= {"dailyLoginStreak": 3, "seasonLevel": 3, "seasonPoint": 40, "arenaCount": 6, "arenaWon": 4}
     account.claims |= {"DailyLoginStreak": 2, "SeasonLevel": 1}
     account.blessed(2)
@@ -188,7 +189,7 @@ def veteran(chance):
     for scroll, part in (("Elder Morph Scroll", "tail-skyplume"), ("Infernal Morph Scroll", "eyes-magma-eyes")):
         account.piece(scroll, ("Part", part, 0))
     stock_forges(account, chance)
-    account.score(2050, 420)
+    account.score(2040, 420)
     account.stat |= {"dailyLoginStreak": 7, "seasonLevel": 42, "seasonPoint": 120, "arenaCount": 640, "arenaWon": 455,
                      "challengeCount": 210, "challengeWon": 150, "primalChestOpened": 380, "autoBattleEnabled": 1,
                      "seasonPassEnabled": 1, "autoBattlePremiumEnabled": 1}

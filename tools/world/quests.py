@@ -108,14 +108,18 @@ def quest_records():
 CAMPAIGN_ID = "S13_PROGRESS_7D"
 CAMPAIGN_DAYS = 7
 # By day: where the quest's button leads, the counter that it watches, how far, its title and its description.
+# A quest leads only to what the lobby has opened by then: the stages that the quests before it asked for open it.
 GEM_QUESTS = (
     (("wild_hunt", "wildHuntWon", 1, "First Steps", "Win a wild hunt"),
+     ("wild_hunt", "latestStageCleared", 2, "Second Wind", "Clear stage 2"),
      ("ismere_blessing", "blessingCount", 1, "A Kind Word", "Receive a blessing"),
      ("edit_team", "highestZiboLevel", 5, "Growing Up", "Raise a creature to level 5")),
-    (("inventory_chest", "primalChestOpened", 1, "Crack It Open", "Open a primal chest"),
+    (("wild_hunt", "latestStageCleared", 7, "On the Road", "Clear stage 7"),
+     ("inventory_chest", "primalChestOpened", 1, "Crack It Open", "Open a primal chest"),
      ("edit_team_equip_primal", "equipPrimalCount", 1, "Core Values", "Equip a primal core"),
      ("train_skill", "highestPartLevel", 3, "Practice Makes Perfect", "Train a part to level 3")),
-    (("primal_forge", "highestPrimalGrade", 1, "Hot Metal", "Upgrade a primal core"),
+    (("wild_hunt", "latestStageCleared", 10, "Far Afield", "Clear stage 10"),
+     ("primal_forge", "highestPrimalGrade", 1, "Hot Metal", "Upgrade a primal core"),
      ("primal_forge_upgrade", "highestPrimalGrade", 3, "Hotter Metal", "Bring a primal core to grade 3"),
      ("primal_forge_salvage", "salvagePrimalCount", 1, "Waste Not", "Salvage a primal core")),
     (("meta_forge", "metaCraftCount", 1, "Crystal Clear", "Craft a meta crystal"),

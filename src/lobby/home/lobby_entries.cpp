@@ -14,6 +14,15 @@ namespace wendle {
 
 int LobbyEntries::LatestStageCleared() { return ZiboSessionHelper::GetAccountStat().OrEmpty().latestStageCleared; }
 
+int LobbyEntries::UnlockStageOf(const Node& node) const {
+  for (const Entry& entry : entries) {
+    for (const Node* holder = &node; holder; holder = holder->Parent()) {
+      if (holder == entry.node) return entry.unlockStage;
+    }
+  }
+  return 0;
+}
+
 void LobbyEntries::OpenScreen(Screen screen) { lobby_.screens[screen].Show(); }
 
 void LobbyEntries::OpenEventMorph() { lobby_.hooks.showEventMorph(); }

@@ -39,6 +39,8 @@ class LobbyEntries : private HubFacet {
   Badge seasonRewardAlarm;
 
   static int LatestStageCleared();
+  // How many cleared stages the entry that holds the node waits for; 0 for a node of no entry.
+  int UnlockStageOf(const Node& node) const;
 
   void OpenScreen(Screen screen);
   void OpenProgressionQuestFromProgressEvent() { OpenScreen(Screen::GemQuests); }

@@ -39,7 +39,7 @@ void ObtainedNodeController::SetProfileIcon(const std::string& profileIconId) {
 void ObtainedNodeController::SetProgressionReward(const ProgressionRewardBundleObj& reward) {
   itemQuantityText->SetText(FormatNumber(reward.quantity));
   if (const auto itemBase = ZiboDatabaseHelper::GetItemBaseByName(reward.key)) return ShowItemBase(itemBase);
-  itemNameText->SetText(reward.key);
+  itemNameText->SetText(reward.GetDisplayName());
   itemImage->SetPath(ResourceHelper::LoadItemSprite(reward.GetSpriteKey()));
 }
 

@@ -141,6 +141,40 @@ TEST_F(ExploreMap, AWalkFindsLootSpringsATrapBeatsAMonsterPraysAndBeatsTheBoss) 
   EXPECT_NE(game.TextOf("SessionNode/Stamina/Text_Value"), "0");  // the creature's own, though no picker opened
 }
 
+// From the first frame and at any window size the walker stands on the grid: on a new map at the corner where it comes
+// in, on a walked one on ground it has explored, where it greets the player as on a walk that goes on.
+TEST_F(ExploreMap, TheWalkerStandsOnTheGridFromTheFirstFrame) {
+  const std::vector<std::string> ground{".....", ".....", ".....", ".....", "....."};
+  Expedition("1", MapOf(ground, 12, 8));
+  const auto walked = Expedition("2", MapOf(ground, 12, 8));
+  walked->turn = 2;
+  for (const int x : {1, 2}) walked->mapData[static_cast<size_t>(3 * 5 + x)]->status = Cell::NODE_EXPLORED;
+  game.SignIn("adventurer");
+  PressAndSettle("Button_WildDiscovery");
+  struct Case {
+    int row;
+    std::string_view cell;
+    std::string_view said;
+  };
+  for (const PixelSize size : Stage::PLAYED_SIZES) {
+    game.platform.window.size = size;
+    game.Step();
+    for (const Case& c :
+         {Case{0, "Cell_0_4", "Let's start exploring!"}, Case{1, "Cell_1_3", "Let's keep exploring!"}}) {
+      SCOPED_TRACE(Format("{0}x{1} {2}", size.width, size.height, c.cell));
+      game.Press(*game.FindAll("SessionNode/Button_Continue").at(static_cast<size_t>(c.row)));
+      const Vec2 walker = game.Find("Walkers/Walker").WorldRect().Center();
+      const Vec2 cell = game.Find(c.cell).WorldRect().Center();
+      EXPECT_NEAR(walker.x, cell.x, 1);
+      EXPECT_NEAR(walker.y, cell.y, 1);
+      EXPECT_EQ(Said(), c.said);
+      game.Settle();
+      game.Screenshot(Format("explore-map-opened-{0}-{1}x{2}", c.row, size.width, size.height));
+      PressAndSettle("LandExploreMapPanel/Button_Close");
+    }
+  }
+}
+
 // One walk on a map of one cell a row: what the walker says while each step is on its way and once it is answered.
 // The server keeps a met monster or boss blocked, so its defeat always opens the path; a reply that shows it pending
 // instead leaves the walker a fight that opens nothing.
@@ -204,6 +238,18 @@ TEST_F(ExploreMap, TheWalkerSaysWhatMattersMostAfterEachStep) {
   }
 }
 
+TEST(ExploreLoot, AmountsReadAsThePlayerCountsThem) {
+  struct Case {
+    std::string_view item;
+    int quantity;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{"Shard", 200, "200"}, Case{"Shard", 999, "999"}, Case{"Shard", 2500, "2K"},
+                        Case{"Gem", 3, "3"}, Case{"ZXP", 50, "50"}, Case{"Meta Fragment", 1, "x1"}}) {
+    EXPECT_EQ(LootQuantityText(c.item, c.quantity), c.shown) << c.item << " " << c.quantity;
+  }
+}
+
 // A cell template may lack the special looks: traps, shrines and bosses are then drawn on the badge.
 TEST_F(ExploreMap, ATemplateWithoutSpecialLooksFallsBackToTheBadge) {
   Expedition("1", MapOf({"T.S", "...", "B.."}, 12, 8));
@@ -254,7 +300,7 @@ TEST_F(ExploreMap, AWalkerTooWeakForTheBossCampsForGems) {
   game.server.Release();
   game.Settle();
   EXPECT_EQ(Hearts(), "8/8");
-  EXPECT_EQ(Said(), "Let's start exploring!");
+  EXPECT_EQ(Said(), "Let's keep exploring!");
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems - 5);
   EXPECT_FALSE(game.IsShown("Button_Camp"));
   EXPECT_EQ(Step(0, 0), "Boss defeated! Path unlocked.");

@@ -202,15 +202,20 @@ TEST_F(MarketplaceSell, AnExpiredListingIsRelistedAndLaterTakenBack) {
   EXPECT_EQ(RowOf(itemId)->statusText->Text(), "Expired");
   game.server.Disconnect("get-account-items");  // The whole account is reloaded in their place.
   const int fullLoads = game.server.Calls("get-account-full");
+  const int held = ZiboSessionHelper::GetAccountItemById(itemId)->quantity;
   PressIn(itemId, "Button_Collect");
   EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
   game.RunUntilShown("ObtainedPopup");
   game.Settle();
   EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + 1);
+  // The popup shows the item that came back.
+  EXPECT_EQ(game.FindAll("ObtainedPopup/Reward").size(), 1U);
+  game.Screenshot("market-listing-taken-back");
   game.server.Heal();
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(RowOf(itemId), nullptr);
   EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(itemId)->quantity, held);
 }
 
 // A relisting or a collection whose answer is lost is not sent again, and the screen learns from the server what it

@@ -45,10 +45,10 @@ class Boards : public GameTest {
     match(Rival(2), Veteran(), false);
   }
 
-  // The six entries that `Fight` left.
+  // The three entries that `Fight` left, one for each battle.
   std::vector<std::string> Newest(std::string_view rows, std::string_view label) const {
     const std::vector<std::string> texts = Texts(rows, label);
-    return {texts.end() - std::min<std::ptrdiff_t>(6, std::ssize(texts)), texts.end()};
+    return {texts.end() - std::min<std::ptrdiff_t>(3, std::ssize(texts)), texts.end()};
   }
 
   std::vector<std::string> Texts(std::string_view rows, std::string_view label) const {
@@ -97,10 +97,10 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   Fight();
   OpenBoard("ButtonArenaHistory");
   const std::string history = "ArenaHistoryPanel/ArenaHistoryRow";
-  EXPECT_THAT(Newest(history, "Text_Action"),
-              ElementsAre("Challenged", "Defeated By", "Challenged", "Has Defeated", "Challenged", "Defeated By"));
-  EXPECT_THAT(Newest(history, "Text_PointLoss"), ElementsAre("-10", "", "-10", "", "", ""));
-  EXPECT_THAT(Newest(history, "Text_PointGain"), ElementsAre("", "", "", "+30", "", "+5"));
+  // Each change is the whole of its battle's, stake and result together, as its result showed it.
+  EXPECT_THAT(Newest(history, "Text_Action"), ElementsAre("Defeated By", "Has Defeated", "Defeated By"));
+  EXPECT_THAT(Newest(history, "Text_PointLoss"), ElementsAre("-10", "", ""));
+  EXPECT_THAT(Newest(history, "Text_PointGain"), ElementsAre("", "+20", "+5"));
   EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
   game.Screenshot("arena-history");
   game.Screenshot("arena-history-small", {1280, 720});
@@ -123,6 +123,28 @@ TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) 
     EXPECT_EQ(game.FindAll(c.rows).size(), c.count);
     const std::string_view panel = c.rows.substr(0, c.rows.find('/'));
     PressAndSettle(std::string(panel) + "/Button_Close");
+  }
+}
+
+// A board is a window, and the mode menu a popup above the windows: the menu makes way for it.
+TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverIt) {
+  game.SignIn("veteran");
+  struct Case {
+    std::string_view entry;
+    std::string_view menu;
+    std::string_view button;
+    std::string_view panel;
+  };
+  for (const Case& c : {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaBoard", "ArenaLeaderboardPanel"},
+                        Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaHistory", "ArenaHistoryPanel"},
+                        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel"}}) {
+    SCOPED_TRACE(c.button);
+    PressAndSettle(c.entry);
+    PressAndSettle(c.button);
+    EXPECT_FALSE(game.IsShown(c.menu));
+    game.AtEverySize("board-from-menu-" + std::string(c.button),
+                     [&](PixelSize) { EXPECT_TRUE(game.CanPress(std::string(c.panel) + "/Button_Close")); });
+    PressAndSettle(std::string(c.panel) + "/Button_Close");
   }
 }
 

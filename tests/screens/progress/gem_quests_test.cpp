@@ -7,7 +7,8 @@
 namespace wendle {
 namespace {
 
-// Day 1 asks, in this order, for a won wild hunt, a blessing and a creature of level 5: the adventurer has all three.
+// Day 1 asks, in this order, for a won wild hunt, stage 2, a blessing and a creature of level 5: the adventurer has
+// all four.
 class GemQuests : public GameTest {
  protected:
   void SignIn(int wildHuntsWon = 18) {
@@ -39,7 +40,7 @@ TEST_F(GemQuests, TheFirstQuestOfTheDayIsClaimedAndTheNextOneOpens) {
   SignIn();
   EXPECT_EQ(game.TextOf("Button_GemQuests/Badge"), "1");
   PressAndSettle("Button_GemQuests");
-  EXPECT_EQ(Rows(), 21);
+  EXPECT_EQ(Rows(), 24);
   EXPECT_EQ(game.FindAll("Button_Claim_Green").size(), 1U);
   EXPECT_EQ(Quests().GetNodeState(*Quest(1, 2), EventQuestController::GetQuestList()),
             EventQuestNodeState::SequenceLocked);
@@ -49,9 +50,11 @@ TEST_F(GemQuests, TheFirstQuestOfTheDayIsClaimedAndTheNextOneOpens) {
   PressAndSettle("Button_Claim_Green");
   EXPECT_EQ(GemsGained(), 5);
   EXPECT_TRUE(game.ShowsText("Gem Quest Reward"));
+  EXPECT_TRUE(game.ShowsText("Rainbow Gem"));
+  EXPECT_FALSE(game.ShowsText("RainbowGem"));
   game.Screenshot("gem-quests-claimed", {1280, 720});
   PressAndSettle("ObtainedPopup/Button_Ok");
-  EXPECT_EQ(Rows(), 20);
+  EXPECT_EQ(Rows(), 23);
   EXPECT_TRUE(game.IsShown("Button_Claim_Green"));
   EXPECT_EQ(game.TextOf("Button_GemQuests/Badge"), "1");
 }
@@ -94,7 +97,7 @@ TEST_F(GemQuests, AClaimReplyWithoutClaimsForgetsNoneOfThem) {
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_TRUE(Quests().IsClaimed(Quest(1, 1)->id));
   EXPECT_TRUE(Quests().IsClaimed(Quest(1, 2)->id));
-  EXPECT_EQ(Rows(), 19);
+  EXPECT_EQ(Rows(), 22);
 }
 
 TEST_F(GemQuests, ARefusedClaimSaysSoAndClaimsNothing) {
@@ -106,7 +109,7 @@ TEST_F(GemQuests, ARefusedClaimSaysSoAndClaimsNothing) {
   EXPECT_EQ(GemsGained(), 0);
   EXPECT_FALSE(Quests().IsClaimed(Quest(1, 1)->id));
   PressAndSettle("ErrorPanel/Button_Ok");
-  EXPECT_EQ(Rows(), 21);
+  EXPECT_EQ(Rows(), 24);
   EXPECT_TRUE(game.Find<Button>("Button_Claim_Green").IsInteractable());
 }
 

@@ -1,3 +1,4 @@
+#include "data/records/progression/progression.h"
 #include "devserver/core/account.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
@@ -131,14 +132,14 @@ TEST_P(GuidedQuests, WalkToTheLastControl) {
 INSTANTIATE_TEST_SUITE_P(
     Guidance, GuidedQuests,
     testing::Values(GuidedQuest{"wild_hunt", 1, 1, [](Stat& stat) { stat.wildHuntWon = 0; }, 2},
-                    GuidedQuest{"ismere_blessing", 1, 2, [](Stat& stat) { stat.blessingCount = 0; }, 1},
-                    GuidedQuest{"edit_team", 1, 3, [](Stat& stat) { stat.highestZiboLevel = 1; }, 1},
-                    GuidedQuest{"inventory_chest", 2, 1, [](Stat& stat) { stat.primalChestOpened = 0; }, 4},
-                    GuidedQuest{"edit_team_equip_primal", 2, 2, [](Stat& stat) { stat.equipPrimalCount = 0; }, 7},
-                    GuidedQuest{"train_skill", 2, 3, [](Stat& stat) { stat.highestPartLevel = 1; }, 4, Untrained},
-                    GuidedQuest{"primal_forge", 3, 1, [](Stat& stat) { stat.highestPrimalGrade = 0; }, 1},
-                    GuidedQuest{"primal_forge_upgrade", 3, 2, [](Stat& stat) { stat.highestPrimalGrade = 0; }, 4},
-                    GuidedQuest{"primal_forge_salvage", 3, 3, [](Stat& stat) { stat.salvagePrimalCount = 0; }, 4},
+                    GuidedQuest{"ismere_blessing", 1, 3, [](Stat& stat) { stat.blessingCount = 0; }, 1},
+                    GuidedQuest{"edit_team", 1, 4, [](Stat& stat) { stat.highestZiboLevel = 1; }, 1},
+                    GuidedQuest{"inventory_chest", 2, 2, [](Stat& stat) { stat.primalChestOpened = 0; }, 4},
+                    GuidedQuest{"edit_team_equip_primal", 2, 3, [](Stat& stat) { stat.equipPrimalCount = 0; }, 7},
+                    GuidedQuest{"train_skill", 2, 4, [](Stat& stat) { stat.highestPartLevel = 1; }, 4, Untrained},
+                    GuidedQuest{"primal_forge", 3, 2, [](Stat& stat) { stat.highestPrimalGrade = 0; }, 1},
+                    GuidedQuest{"primal_forge_upgrade", 3, 3, [](Stat& stat) { stat.highestPrimalGrade = 0; }, 4},
+                    GuidedQuest{"primal_forge_salvage", 3, 4, [](Stat& stat) { stat.salvagePrimalCount = 0; }, 4},
                     GuidedQuest{"meta_forge", 4, 1, [](Stat& stat) { stat.metaCraftCount = 0; }, 1},
                     GuidedQuest{"meta_forge_craft", 4, 2, [](Stat& stat) { stat.metaCraftCount = 0; }, 5},
                     GuidedQuest{"edit_team_equip_meta", 4, 3, [](Stat& stat) { stat.equipMetaCount = 0; }, 7},
@@ -244,6 +245,45 @@ TEST_F(Guidance, EndsCleanlyWhenItsControlIsGoneOrThePlayerCloses) {
   EXPECT_FALSE(Controller().IsGuiding());
   EXPECT_FALSE(OverlayShown());
   EXPECT_EQ(game.server.Calls("get-explore-sessions"), calls);
+}
+
+// The campaign leads only to what the lobby has opened by then: the stages that the quests before a quest ask for
+// unlock the lobby button at which its guidance begins.
+TEST_F(Guidance, EachGemQuestBeginsAtAButtonThatTheQuestsBeforeItOpened) {
+  game.SignIn("newcomer");
+  const ZiboLobbyController& lobby = *Engine::Find<ZiboLobbyController>();
+  int opened = 1;  // The Gem Quests button itself waits for the first stage.
+  for (const auto& quest : game.server.Realm().world.gemQuests) {
+    SCOPED_TRACE(quest->id + " " + quest->ctaTarget);
+    if (quest->ctaTarget != "none") {
+      const auto steps = Controller().ResolveGuidanceSteps(quest->ctaTarget);
+      ASSERT_TRUE(steps && !steps->empty());
+      const Node* first = steps->front().ResolveTarget();
+      ASSERT_NE(first, nullptr);
+      EXPECT_LE(lobby.UnlockStageOf(*first), opened);
+    }
+    for (const ProgressionQuestRequirementObj& requirement : quest->GetRequirements()) {
+      if (requirement.field == "latestStageCleared") opened = std::max(opened, requirement.value);
+    }
+  }
+}
+
+// A quest whose first button the lobby has not opened yet says so when it is started, rather than close on nothing.
+TEST_F(Guidance, AQuestWhoseButtonIsStillLockedSaysWhatOpensIt) {
+  Account& account = game.server.Account("newcomer");
+  account.AccountStat->latestStageCleared = 1;
+  for (const auto& quest : game.server.Realm().world.gemQuests) {
+    if (quest->ctaTarget == "ismere_blessing") break;
+    account.gemQuestsClaimed.push_back(quest->id);
+  }
+  game.SignIn("newcomer");
+  StartFromGemQuests();
+  game.Settle();
+  EXPECT_FALSE(Controller().IsGuiding());
+  EXPECT_FALSE(OverlayShown());
+  game.AtEverySize("guidance-locked", [&](PixelSize) {
+    EXPECT_TRUE(game.ShowsText("This quest opens up once you have cleared stage 2 of the Wild Hunt."));
+  });
 }
 
 // Keys that lead nowhere start nothing; a key of the editor's own bindings matches in any letter case, and its hole

@@ -28,12 +28,11 @@ def _grass(paint):
                    for x, y in tufts)
 
 
-def _fog():
-    return (
-        place(nature.cloud(lighten(SLATE, 0.5)), -16, 8, 0.55)
-        + place(nature.cloud(lighten(SLATE, 0.3)), 20, -6, 0.5)
-        + place(signs.padlock(GOLD), 0, 14, 0.42)
-    )
+def _fog(locked=True):
+    """Ground not yet seen: open to a step, or shut behind a padlock."""
+    clouds = (place(nature.cloud(lighten(SLATE, 0.5)), -16, 8, 0.55)
+              + place(nature.cloud(lighten(SLATE, 0.3)), 20, -6, 0.5))
+    return clouds + place(signs.padlock(GOLD), 0, 14, 0.42) if locked else clouds
 
 
 def _hatched():
@@ -73,7 +72,8 @@ def meta_chest():
 
 def pictures():
     return {
-        "Explore/Tile": tile(GREEN, _grass(deepen(GREEN, 0.5).dark)),
+        # Unseen ground that the walker may step on is still fog: only what has been seen is drawn as ground.
+        "Explore/Tile": tile(lighten(SLATE, 0.15), _fog(locked=False)),
         "Explore/TileLocked": tile(deepen(SLATE, 0.35), _fog()),
         "Explore/TileBlocked": tile(deepen(NIGHT, 0.2), _hatched()),
         "Explore/TileOpen": tile(PAPER, _pebbles()),

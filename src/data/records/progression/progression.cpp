@@ -35,6 +35,10 @@ std::string ProgressionRewardBundleObj::GetSpriteKey() const {
   return sprite;
 }
 
+std::string ProgressionRewardBundleObj::GetDisplayName() const {
+  return EqualsIgnoreCase(key, "RainbowGem") ? "Rainbow Gem" : key;
+}
+
 std::vector<ProgressionQuestRequirementObj> ProgressionCampaignQuestObj::GetRequirements() const {
   return ProgressionJsonHelper::FromJsonArray<ProgressionQuestRequirementObj>(requirements);
 }

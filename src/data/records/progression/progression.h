@@ -33,6 +33,8 @@ struct ProgressionRewardBundleObj {
   bool IsItem() const;
   // The name of the reward's picture.
   std::string GetSpriteKey() const;
+  // What a player reads under a reward that is not a catalogue item: the key of the gems runs its two words together.
+  std::string GetDisplayName() const;
 };
 
 struct ProgressionCampaignQuestObj {

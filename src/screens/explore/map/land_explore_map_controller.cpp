@@ -67,7 +67,7 @@ bool LandExploreMapController::InitializeLandExploreMap(Ref<ScoutSessionObj> ses
   BuildCells();
   BuildLoot();
   UpdateStats();
-  ParkWalker(walkerRoot);
+  PlaceWalker();
   if (const auto zibo = ZiboSessionHelper::GetZiboById(session_->scoutZiboId)) ziboMixer->Show(zibo);
   IdleAnimationWithExplore();
   return true;
@@ -90,6 +90,21 @@ void LandExploreMapController::BuildCells() {
       cells_[static_cast<size_t>(x)][static_cast<size_t>(y)] = cell;
     }
   }
+}
+
+// A map walked before has the walker on ground it has explored, the nearest to the corner where a new map has it
+// come in.
+void LandExploreMapController::PlaceWalker() {
+  const ExploreMapObj& map = *exploreMap_;
+  const auto fromCorner = [&](const ExploreMapNodeObj& node) { return node.xPos + (map.yCount - 1 - node.yPos); };
+  const ExploreMapNodeObj* standing = nullptr;
+  for (const auto& node : map.mapData) {
+    if (!node || node->status != ExploreMapNodeObj::NODE_EXPLORED || !CellAt(node->xPos, node->yPos)) continue;
+    if (!standing || fromCorner(*node) < fromCorner(*standing)) standing = &*node;
+  }
+  const int x = standing ? standing->xPos : 0;
+  const int y = standing ? standing->yPos : map.yCount - 1;
+  StandWalkerOn(*walkerRoot, x, y, map.xCount, map.yCount, CellSizeFor(map.xCount, map.yCount) + CELL_GAP);
 }
 
 void LandExploreMapController::BuildLoot() {

@@ -110,6 +110,7 @@ class LandExploreMapController final : public Component {
   struct MergeOutcome;
 
   void BuildCells();
+  void PlaceWalker();
   void BuildLoot();
   void AddLoot(const ExploreMapNodeObj& node, Node* from);
   void MergeLoot(const std::string& itemName, int quantity, Node* from);

@@ -73,7 +73,7 @@ void AddSide(Node& body, LandExploreMapController& map) {
 }
 
 void AddWalker(Node& overlay, LandExploreMapController& map) {
-  Node& walker = overlay.AddChild("Walker").Anchor(Align::BottomLeft, {}, {150, 150});
+  Node& walker = overlay.AddChild("Walker").Anchor(Align::Center, {}, {150, 150});
   map.walkerRoot = &walker;
   map.ziboMixer = &AddFigure(walker, "ZiboMixer", 150, FigureMotion::Idle);
   Picture& bubble = AddPlate(walker, "Dialog", Plate::Bubble);

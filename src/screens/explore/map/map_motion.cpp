@@ -13,7 +13,6 @@ constexpr float HOP_SECONDS = 0.36f;
 constexpr float HOP_HEIGHT = 46;
 constexpr float FLIGHT_SECONDS = 0.55f;
 constexpr float FLYING_SIZE = 72;
-constexpr Vec2 PARKED{-40, 40};
 
 Vec2 CentreIn(const Node& space, const Node& node) { return space.ToLocal(node.WorldRect().Center()); }
 
@@ -37,7 +36,11 @@ Routine Fly(Handle<Node> flying, Vec2 to) {
 
 }  // namespace
 
-void ParkWalker(Node* walker) { walker->SetPosition(PARKED); }
+void StandWalkerOn(Node& walker, int x, int y, int columns, int rows, float stride) {
+  const float across = (static_cast<float>(x) - static_cast<float>(columns - 1) / 2) * stride;
+  const float up = (static_cast<float>(rows - 1) / 2 - static_cast<float>(y)) * stride;
+  walker.SetPosition({across, up});
+}
 
 void WalkTo(Component& runner, Node& walker, const Node& cell) {
   const Node& space = *walker.Parent();

@@ -15,8 +15,9 @@ LandExploreMapNodeController& BuildExploreCell(Node& board, int x, int y, float 
 // "Loot": the item's picture and amount.
 LandExploreLootNodeController& BuildExploreLootRow(Node& list);
 
-// The walker waits beside the board until its first step.
-void ParkWalker(Node* walker);
+// Stands the walker on the cell at that place of a grid that the board centres, cells `stride` apart. It is placed
+// from the middle, where the walker is anchored, so that it stays on the cell whatever size the window gives the board.
+void StandWalkerOn(Node& walker, int x, int y, int columns, int rows, float stride);
 // Hops from where it stands to the cell.
 void WalkTo(Component& runner, Node& walker, const Node& cell);
 // A copy of the picture flies from the cell to the loot row, where it lands.

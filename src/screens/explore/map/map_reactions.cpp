@@ -1,4 +1,5 @@
 // What the walker does and says after each turn: one animation and one line in its speech bubble.
+#include "data/records/explore/explore_map.h"
 #include "engine/ui/label.h"
 #include "figure/zibo_mixer_controller.h"
 #include "screens/explore/map/land_explore_map_controller.h"
@@ -24,7 +25,7 @@ void LandExploreMapController::PlayLoop(const std::string& animation, std::strin
 void LandExploreMapController::IdleAnimationWithExplore() {
   ziboMixer->defaultAnimation = IDLE;
   ziboMixer->InitiateMix();
-  Say("Let's start exploring!");
+  Say(exploreMap_ && !exploreMap_->IsFirstTurn() ? "Let's keep exploring!" : "Let's start exploring!");
 }
 
 void LandExploreMapController::CampExploreAnimation() { PlayLoop("activity/sleep", "Zzz..."); }

@@ -54,11 +54,9 @@ ArenaModeSelectController& BuildArenaModeSelect(ZiboLobbyController& lobby) {
 
   Node& more = AddButtonRow(popup.body);
   AddTextButton(more, "Button_Armory", "Armory", Tone::Other, HANDLER(arena, OpenArmory), "Icons/Armory").Width(290);
-  AddTextButton(more, "Button_ArenaBoard", "Ranks", Tone::Quiet, HANDLER(lobby, InitiateGetArenaLeaderboard),
-                "Icons/Leaderboard")
+  AddTextButton(more, "Button_ArenaBoard", "Ranks", Tone::Quiet, HANDLER(arena, OpenBoard), "Icons/Leaderboard")
       .Width(290);
-  AddTextButton(more, "Button_ArenaHistory", "History", Tone::Quiet, HANDLER(lobby, InitiateGetArenaHistory),
-                "Icons/History")
+  AddTextButton(more, "Button_ArenaHistory", "History", Tone::Quiet, HANDLER(arena, OpenHistory), "Icons/History")
       .Width(290);
   return arena;
 }

@@ -65,6 +65,17 @@ void ArenaModeSelectController::OpenArmory() {
   ziboLobbyController->screens[Screen::Armory].Show();
 }
 
+// The board and the history are windows, which would open beneath this menu.
+void ArenaModeSelectController::OpenBoard() {
+  HideArenaModeSelect();
+  ziboLobbyController->InitiateGetArenaLeaderboard();
+}
+
+void ArenaModeSelectController::OpenHistory() {
+  HideArenaModeSelect();
+  ziboLobbyController->InitiateGetArenaHistory();
+}
+
 void ArenaModeSelectController::AddAutoRetry() {
   PlayClick();
   RefreshAutoRetry(ArenaAutoRetry::Add(ZiboSessionHelper::GetAutoRetry(), Cap()));

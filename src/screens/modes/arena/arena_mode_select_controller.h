@@ -35,6 +35,8 @@ class ArenaModeSelectController final : public Component, public LobbyScreen {
   void PopulateArenaInfo();
   void InitiateBattle();
   void OpenArmory();
+  void OpenBoard();
+  void OpenHistory();
 
   void AddAutoRetry();
   void MinusAutoRetry();

@@ -45,6 +45,12 @@ void DojoModeSelectController::OpenTraining() {
   lobby->screens[Screen::PartTraining].Show();
 }
 
+// The board is a window, which would open beneath this menu.
+void DojoModeSelectController::OpenBoard() {
+  HideDojoModeSelect();
+  lobby->InitiateGetDojoLeaderboard();
+}
+
 DojoModeSelectController& BuildDojoModeSelect(ZiboLobbyController& lobby) {
   Node& holder = lobby.popupLayer->AddChild("DojoModeSelect");
   auto& select = holder.Add<DojoModeSelectController>();
@@ -65,7 +71,7 @@ DojoModeSelectController& BuildDojoModeSelect(ZiboLobbyController& lobby) {
   AddTile(choices, "ButtonManageDojo", "Icons/DojoManage", "My Dojos", HANDLER(select, OpenManage));
   select.trainingButtonRoot =
       &AddTile(choices, "ButtonDojoTraining", "Icons/Training", "Training", HANDLER(select, OpenTraining)).GetNode();
-  AddTile(choices, "ButtonDojoBoard", "Icons/Leaderboard", "Ranks", HANDLER(lobby, InitiateGetDojoLeaderboard));
+  AddTile(choices, "ButtonDojoBoard", "Icons/Leaderboard", "Ranks", HANDLER(select, OpenBoard));
   return select;
 }
 

@@ -31,6 +31,7 @@ class DojoModeSelectController final : public Component, public LobbyScreen {
   void OpenChallenge();
   void OpenManage();
   void OpenTraining();
+  void OpenBoard();
 };
 
 // "DojoModeSelectPopup", with "ButtonChallengeDojo", "ButtonManageDojo", "ButtonDojoTraining" and "ButtonDojoBoard".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/format.h"
 #include "engine/engine.h"
 #include "engine/input/hit_test.h"
 #include "engine/ui/button.h"
@@ -20,8 +21,24 @@ bool QuestGuidanceController::StartGuidance(const std::string& ctaTarget) {
   }
   activeGuidanceSteps_ = std::move(steps);
   activeGuidanceStepIndex_ = 0;
-  // The first control is there to press now, or the guidance does not begin.
+  // The first control is there to press now, or the guidance does not begin and the player is told why.
+  if (!SkipCompletedSteps()) return false;
+  if (Node* first = ResolveCurrentTarget(); !IsFocusable(first)) {
+    StopGuidance();
+    ExplainUnreachable(first);
+    return false;
+  }
   return FocusCurrentStep();
+}
+
+// The player pressed Start and would otherwise see the panel close on nothing.
+void QuestGuidanceController::ExplainUnreachable(const Node* target) const {
+  if (!lobbyController) return;
+  const int stage = target ? lobbyController->UnlockStageOf(*target) : 0;
+  const std::string why = stage > LobbyEntries::LatestStageCleared()
+                              ? Format("This quest opens up once you have cleared stage {0} of the Wild Hunt.", stage)
+                              : std::string("There is nothing to do for this quest right now. Try again later.");
+  lobbyController->DisplayMessagePanel("Not Yet", why);
 }
 
 void QuestGuidanceController::StopGuidance() {

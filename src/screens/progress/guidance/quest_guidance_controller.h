@@ -53,7 +53,8 @@ class QuestGuidanceController final : public Component {
   float focusPadding = 18;
   float frameThickness = 7;
 
-  // True when the first step's control is shown in the hole.
+  // True when the first step's control is shown in the hole. A first control that is not there to press is explained
+  // to the player.
   bool StartGuidance(const std::string& ctaTarget);
   void StopGuidance();
   void HandleTargetClicked();
@@ -95,6 +96,7 @@ class QuestGuidanceController final : public Component {
   Node* SearchRoot() const;
   Node* OverlayParent() const;
   bool FocusCurrentStep();
+  void ExplainUnreachable(const Node* target) const;
   bool SkipCompletedSteps();
   Node* ResolveCurrentTarget() const;
   bool IsCurrentStepComplete() const;
