@@ -58,6 +58,17 @@ class MarketplaceBuy : public GameTest {
 
   int Gems() { return game.server.Account("veteran").gemAmount; }
 
+  // Bids the lowest price on as many listings without bids, one after the other.
+  void BidOnUnbidListings(int count) {
+    for (int listing = 0; listing < count; ++listing) {
+      ASSERT_TRUE(OpenUnbidListing());
+      PressAndSettle("Button_Bid");
+      PressAndSettle("Button_Yes");
+      PressAndSettle("ObtainedPopup/Button_Ok");
+      PressAndSettle("BidPopup/Button_Close");
+    }
+  }
+
   // Opens the bid popup of the first listing without bids.
   Ref<MarketplaceItemObj> OpenUnbidListing() {
     for (const auto& listing : *Screen().CachedListings()) {
@@ -338,13 +349,7 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
 TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
   Open();
   const int start = Gems();
-  for (int listing = 0; listing < 2; ++listing) {
-    ASSERT_TRUE(OpenUnbidListing());
-    PressAndSettle("Button_Bid");
-    PressAndSettle("Button_Yes");
-    PressAndSettle("ObtainedPopup/Button_Ok");
-    PressAndSettle("BidPopup/Button_Close");
-  }
+  BidOnUnbidListings(2);
   TestClock().Advance(HOUR_SECONDS);
   PressAndSettle("Tab_Bids");
   ASSERT_EQ(game.FindAll("Bids/Bid").size(), 2u);
@@ -521,13 +526,7 @@ TEST_F(MarketplaceBuy, DamagedBidsAreLeftOutOfThePlayersBidsAndSaidOnce) {
       [](Json& bid) { bid = Json::Object(); },
   };
   Open();
-  for (int listing = 0; listing < 2; ++listing) {
-    ASSERT_TRUE(OpenUnbidListing());
-    PressAndSettle("Button_Bid");
-    PressAndSettle("Button_Yes");
-    PressAndSettle("ObtainedPopup/Button_Ok");
-    PressAndSettle("BidPopup/Button_Close");
-  }
+  BidOnUnbidListings(2);
   game.server.Rewrite("get-bids-by-account", [&](Json& reply) {
     auto& bids = reply.Find("data")->Items();
     ASSERT_EQ(bids.size(), 2u);
