@@ -97,6 +97,18 @@ class BrowserWindow {
     g_signal_connect(frame_, "delete-event", G_CALLBACK(OnCloseButton), nullptr);
     gtk_widget_show_all(frame_);
     gtk_widget_grab_focus(GTK_WIDGET(view_));
+    HideGroupLeader();
+  }
+
+  // The toolkit gives every program an unseen window that leads its others, 10 by 10 and named after the program,
+  // which window lists then show beside the real one. Once the frame is shown it names the leader no more.
+  static void HideGroupLeader() {
+    GdkWindow* leader = gdk_display_get_default_group(gdk_display_get_default());
+    if (!leader) return;
+    for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"}) {
+      gdk_property_delete(leader, gdk_atom_intern_static_string(name));
+    }
+    gdk_window_move_resize(leader, -1, -1, 1, 1);
   }
 
   void Obey(const BrowserMessage& command) {

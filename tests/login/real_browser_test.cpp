@@ -62,6 +62,26 @@ TEST_F(RealBrowser, PressingEnterOnThePageSignsInTheFirstPlayer) {
   ExpectLobbyAs("newcomer");
 }
 
+// Window lists show every named window of a program, shown or not; the sign-in window is the browser's only one.
+TEST_F(RealBrowser, ShowsNoWindowButTheSignInPage) {
+  std::string named;
+  std::string sizes;
+  Browse([&] {
+    if (sizes.empty() && !RunCommand("xdotool search --onlyvisible --name 'Sign in to Wendle' 2>&1 || true").empty()) {
+      named = RunCommand("xdotool search --name '^wendle-browser$' 2>&1 || true");
+      sizes = RunCommand(
+          "for w in $(xdotool search --class wendle-browser); do xdotool getwindowgeometry $w; done 2>&1 || true");
+    }
+    if (!sizes.empty()) {
+      RunCommand(
+          "xdotool search --onlyvisible --name 'Sign in to Wendle' windowfocus key Return sleep 0.2 2>&1 || true");
+    }
+  });
+  ASSERT_FALSE(sizes.empty()) << "The sign-in window never showed.";
+  EXPECT_EQ(named, "");
+  EXPECT_THAT(sizes, testing::Not(testing::HasSubstr("10x10")));
+}
+
 TEST_F(RealBrowser, ThePagesMessageStartsTheWalletPolling) {
   extraScript = "<script>document.getElementById('wallet-app').click()</script>";
   Browse([] {});
