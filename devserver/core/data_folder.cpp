@@ -12,6 +12,7 @@
 #include "base/crypto.h"
 #include "base/encoding.h"
 #include "base/files.h"
+#include "base/json_limits.h"
 #include "base/record_json.h"
 #include "devserver/core/understood.h"
 
@@ -67,7 +68,7 @@ std::optional<State> DataFolder::LoadState() {
   if (!std::filesystem::exists(path)) return std::nullopt;
   saved_ = ReadFile(path).value_or("");
   // A value of the wrong type, or a null, would be read as a blank, and the blank saved over it.
-  const Json json = Json::TryParse(saved_).value_or(nullptr);
+  const Json json = Json::TryParse(saved_, json_limits::OWN_TEXT).value_or(nullptr);
   if (State state = FromJson<State>(json);
       !state.accounts.empty() && WasUnderstood(json, ToJson(state), SentNull::IsUnreadable)) {
     return state;
@@ -84,7 +85,9 @@ void DataFolder::Save(const State& state) {
   saved_ = std::move(text);
 }
 
-State DataFolder::LastSaved() const { return FromJson<State>(Json::TryParse(saved_).value_or(nullptr)); }
+State DataFolder::LastSaved() const {
+  return FromJson<State>(Json::TryParse(saved_, json_limits::OWN_TEXT).value_or(nullptr));
+}
 
 void DataFolder::WriteLauncherTokens(const State& state) const {
   for (const auto& account : state.accounts) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json_limits.h"
+
 namespace wendle {
 
 class JsonError : public std::runtime_error {
@@ -45,9 +47,10 @@ class Json {
   static Json Object(std::vector<Member> members);
   static Json Object();
 
-  // Throws JsonError with a message for any text that is not JSON or is nested deeper than MAX_DEPTH.
-  static Json Parse(std::string_view text);
-  static std::optional<Json> TryParse(std::string_view text);
+  // Throws JsonError with a message for any text that is not JSON, is nested deeper than MAX_DEPTH or goes beyond the
+  // limits.
+  static Json Parse(std::string_view text, const json_limits::Limits& limits = {});
+  static std::optional<Json> TryParse(std::string_view text, const json_limits::Limits& limits = {});
   // Compact, valid UTF-8.
   std::string Dump() const;
 

@@ -4,10 +4,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace wendle::json_limits {
 
 inline constexpr std::size_t MAX_VALUES = std::size_t{1} << 20;
 inline constexpr std::size_t MAX_ENTRIES = std::size_t{1} << 16;  // of one list or object
+
+// What one parse allows. A text from outside gets the limits above. A text that the program wrote itself, such as a
+// saved world that grows as it is played, gets none: refusing it would lose what it holds.
+struct Limits {
+  std::size_t values = MAX_VALUES;
+  std::size_t entries = MAX_ENTRIES;
+};
+inline constexpr Limits OWN_TEXT{.values = SIZE_MAX, .entries = SIZE_MAX};
 
 }  // namespace wendle::json_limits

@@ -12,6 +12,8 @@ namespace {
 // their container closes, so that each container is allocated once, at its final size.
 class TreeBuilder {
  public:
+  explicit TreeBuilder(const json_limits::Limits& limits) : limits_(limits) {}
+
   bool null() { return Put({}); }
   bool boolean(bool value) { return Put(value); }
   bool number_integer(std::int64_t value) { return Put(value); }
@@ -63,13 +65,13 @@ class TreeBuilder {
 
   template <class Entry>
   void CountEntry(const std::vector<Entry>& stack) const {
-    if (!open_.empty() && stack.size() - open_.back().first == json_limits::MAX_ENTRIES) {
+    if (!open_.empty() && stack.size() - open_.back().first == limits_.entries) {
       throw JsonError("JSON holds a list that is too long");
     }
   }
 
   bool Put(Json value) {
-    if (++values_ > json_limits::MAX_VALUES) throw JsonError("JSON holds too many values");
+    if (++values_ > limits_.values) throw JsonError("JSON holds too many values");
     if (!open_.empty() && open_.back().isObject) {
       members_.back().value = std::move(value);
     } else {
@@ -79,6 +81,7 @@ class TreeBuilder {
     return true;
   }
 
+  json_limits::Limits limits_;
   std::vector<Container> open_;
   std::size_t values_ = 0;
   std::vector<Json::Member> members_;
@@ -87,15 +90,15 @@ class TreeBuilder {
 
 }  // namespace
 
-Json Json::Parse(std::string_view text) {
-  TreeBuilder builder;
+Json Json::Parse(std::string_view text, const json_limits::Limits& limits) {
+  TreeBuilder builder(limits);
   nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
   return builder.TakeRoot();
 }
 
-std::optional<Json> Json::TryParse(std::string_view text) {
+std::optional<Json> Json::TryParse(std::string_view text, const json_limits::Limits& limits) {
   try {
-    return Parse(text);
+    return Parse(text, limits);
   } catch (const JsonError&) {
     return std::nullopt;
   }

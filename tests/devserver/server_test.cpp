@@ -10,6 +10,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/json_limits.h"
 #include "platform/http.h"
 #include "server_fixture.h"
 
@@ -131,6 +132,42 @@ TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {
     EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()),
                                     [&](const auto& file) { return ReadFile(file.path()) == text; }));
   }
+}
+
+// A world played for long holds more bids than any reply may list. It is read back whole after a restart, and a
+// request that fails keeps it rather than falling back to a blank world that the next save would write over it.
+TEST_F(Server, AWorldBeyondWhatAReplyMayHoldIsReadBackWhole) {
+  constexpr std::size_t BIDS = json_limits::MAX_ENTRIES + 1;
+  const TemporaryFolder folder;
+  std::size_t held = 0;
+  const auto signIn = [&] {
+    return devserver::Request{.target = "/game-services/get-account-by-access-token?accessToken=" +
+                                        *ReadFile(folder / "data/tokens/veteran")};
+  };
+  {
+    devserver::Server first(server.Realm().world, TestClock(), {.dataFolder = folder / "data"});
+    auto& bids = first.GetRealm().state.bids;
+    for (std::size_t index = 0; index < BIDS; ++index) {
+      const auto bid = MakeRef<devserver::Bid>();
+      bid->id = fmt::format("bid-{}", index);
+      bid->price = 1;
+      bids.push_back(bid);
+    }
+    held = bids.size();
+    ASSERT_EQ(first.Handle(signIn()).status, 200);
+  }
+  const int setAside = CountLogged("was set aside");
+  devserver::Server restarted(server.Realm().world, TestClock(), {.dataFolder = folder / "data"});
+  EXPECT_EQ(CountLogged("was set aside"), setAside);
+  EXPECT_EQ(restarted.GetRealm().state.bids.size(), held);
+
+  const devserver::Request failing = signIn();
+  std::filesystem::remove_all(folder / "data");
+  ReplaceFile(folder / "data", "a file where the folder was");
+  ExpectError("Cannot write");
+  EXPECT_EQ(restarted.Handle(failing).status, 500);
+  EXPECT_EQ(restarted.GetRealm().state.bids.size(), held);
+  EXPECT_FALSE(restarted.GetRealm().state.accounts.empty());
 }
 
 TEST_F(Server, DraftsThatAKillLeftBehindAreRemovedAtStart) {

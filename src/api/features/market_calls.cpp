@@ -13,14 +13,47 @@ bool IsSound(const Ref<MarketplaceItemObj>& listing) {
   return listing->AccountItem && !listing->AccountItem->GetItemBaseId().empty();
 }
 
-// Damaged listings would show as blank rows priced at nothing with a Bid button that works. They are left out, and
-// said once for the whole reply rather than once a row.
+bool IsSound(const Ref<MarketplaceItemBidObj>& bid) { return bid && bid->price > 0; }
+
+// Damaged rows would show as blank ones priced at nothing with a button that works. They are left out, and said once
+// for the whole reply rather than once a row.
+template <class Row, class Sound>
+void LeaveOutDamaged(std::vector<Ref<Row>>& rows, Sound isSound, std::string_view what) {
+  const std::size_t all = rows.size();
+  if (const std::size_t damaged = std::erase_if(rows, [&](const Ref<Row>& row) { return !isSound(row); })) {
+    Log::Warning(Format("Left out {0} of {1} {2}", damaged, all, what));
+  }
+}
+
 Ref<GetMarketplaceItemsResponse> ReadListings(std::string_view body) {
   const auto reply = ReadRecord<GetMarketplaceItemsResponse>(body);
+  if (reply) {
+    LeaveOutDamaged(
+        reply->data, [](const auto& listing) { return IsSound(listing); }, "listings, without an item or a price");
+  }
+  return reply;
+}
+
+// The player's own bids each name the listing that they were made on, which the row shows and collects.
+Ref<GetMarketplaceItemBidsResponse> ReadOwnBids(std::string_view body) {
+  const auto reply = ReadRecord<GetMarketplaceItemBidsResponse>(body);
+  if (reply) {
+    LeaveOutDamaged(
+        reply->data, [](const auto& bid) { return IsSound(bid) && IsSound(bid->MarketplaceItem); },
+        "bids, without a price or a listing");
+  }
+  return reply;
+}
+
+// A listing's history: its bids, and the listing as it stands, which is taken over the one shown only when sound.
+Ref<GetMarketplaceItemBidsResponse> ReadBidHistory(std::string_view body) {
+  const auto reply = ReadRecord<GetMarketplaceItemBidsResponse>(body);
   if (!reply) return reply;
-  const std::size_t all = reply->data.size();
-  if (const std::size_t damaged = std::erase_if(reply->data, [](const auto& listing) { return !IsSound(listing); })) {
-    Log::Warning(Format("Left out {0} of {1} listings, without an item or a price", damaged, all));
+  LeaveOutDamaged(
+      reply->data, [](const auto& bid) { return IsSound(bid); }, "bids, without a price");
+  if (reply->marketplaceItem && !IsSound(reply->marketplaceItem)) {
+    Log::Warning("Left out the listing of a bid history, without an item or a price");
+    reply->marketplaceItem = nullptr;
   }
   return reply;
 }
@@ -31,8 +64,9 @@ constexpr Endpoint GET_ITEMS_BY_ACCOUNT{
     "get-items-by-account", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
 constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
 constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse};
-constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
+constexpr Endpoint GET_BIDS_BY_ACCOUNT{
+    "get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadOwnBids};
+constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadBidHistory};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS,
                                ReadRecord<GenericMarketplaceItemResponse>, Unanswered<GenericMarketplaceItemResponse>};
 // Sent again after a lost reply, a listing would put up another lot of the same stack, or be refused so that the screen

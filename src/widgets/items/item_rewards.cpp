@@ -5,11 +5,12 @@
 
 namespace wendle {
 
+bool IsObtainedItem(const AccountItemObj& item) { return !item.id.empty() && !item.GetItemBaseId().empty(); }
+
 Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data) {
   if (!data) return nullptr;
-  // An empty record is no item: the cache has no stack to put it in, and the popup would show a blank box.
   for (const auto& item : data->obtainedItems) {
-    if (item && !item->id.empty() && !item->GetItemBaseId().empty()) return item;
+    if (item && IsObtainedItem(*item)) return item;
   }
   return nullptr;
 }

@@ -10,8 +10,10 @@ namespace wendle {
 
 class ObtainedController;
 
-// The first item of a reply, in the order that the server sent them, that has an id and a kind; none for an absent
-// reply or list.
+// Whether a record of a reply is an item: it has an id and a kind. An empty record has no stack in the cache, and the
+// popup would show a blank box for it.
+bool IsObtainedItem(const AccountItemObj& item);
+// The first item of a reply, in the order that the server sent them; none for an absent reply or list.
 Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data);
 // The catalogue's name of a rank, empty for one that it does not name.
 std::string RankNameOf(int rank);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "base/format.h"
@@ -113,6 +114,38 @@ TEST_F(ScrollForge, AMergeIsPaidOnceAndSelectsTheNewScroll) {
   EXPECT_EQ(Forge().selectedType, ScrollForgeController::OWNED_TAB);
   EXPECT_TRUE(Forge().PreviewedPart());
   EXPECT_FALSE(IsWaiting());
+}
+
+// A merge answered with empty records says that it failed rather than "SCROLL CRAFTED" over a blank box, and adds
+// no scroll; the costs were paid all the same.
+TEST_F(ScrollForge, AMergeAnsweredWithEmptyRecordsFailsAndAddsNoScroll) {
+  const std::function<void(Json&)> emptyings[] = {
+      [](Json& item) { item = Json::Object(); },
+      [](Json& item) { item.Set("id", ""); },
+  };  // The player holds the dust of two merges.
+  Open();
+  const std::string merge = "craft:" + ZiboDatabaseHelper::GetItemBaseByName("Winter Morph Scroll")->id;
+  for (const auto& emptying : emptyings) {
+    PressAndSettle("ScrollForgePanel/Tab_Craft");
+    ChooseEntry(merge);
+    const int dust = Held(ItemBaseType::SpiritDust);
+    const int owned = static_cast<int>(ZiboSessionHelper::GetScrollList().size());
+    game.server.Rewrite(
+        "merge-scroll",
+        [&](Json& reply) {
+          for (Json& item : reply.Find("data")->Find("obtainedItems")->Items()) emptying(item);
+        },
+        1);
+    PressAndSettle("ScrollForgePanel/Button_Merge");
+    PressAndSettle("ConfirmationPopup/Button_Yes");
+    EXPECT_FALSE(game.ShowsText("SCROLL CRAFTED"));
+    EXPECT_TRUE(game.ShowsText("Merge Failed"));
+    EXPECT_EQ(Held(ItemBaseType::SpiritDust), dust - MERGE_DUST);
+    EXPECT_EQ(static_cast<int>(ZiboSessionHelper::GetScrollList().size()), owned);
+    EXPECT_FALSE(IsWaiting());
+    game.Screenshot("scroll-forge-merge-empty");
+    PressAndSettle("MessagePanel/Button_Ok");
+  }
 }
 
 TEST_F(ScrollForge, ASalvageKeepsTheFiltersAndTheLevel) {

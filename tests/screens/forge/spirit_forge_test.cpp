@@ -51,6 +51,23 @@ TEST_F(SpiritForge, ACraftPaysEveryPartsEssenceAndCachesTheScrollAndTheDust) {
   EXPECT_EQ(Forge().SelectedZibo()->id, CINDERPAW);
 }
 
+// A craft answered with empty records says that it failed rather than "SCROLL CRAFTED" over a blank box, and adds no
+// scroll; the costs were paid all the same.
+TEST_F(SpiritForge, ACraftAnsweredWithEmptyRecordsFailsAndAddsNoScroll) {
+  Open();
+  Back(2);
+  const size_t scrolls = ZiboSessionHelper::GetScrollList().size();
+  game.server.Rewrite("craft-scroll", [](Json& reply) {
+    for (Json& item : reply.Find("data")->Find("obtainedItems")->Items()) item.Set("id", "");
+  });
+  PressAndSettle("Button_Craft");
+  EXPECT_FALSE(game.ShowsText("SCROLL CRAFTED"));
+  EXPECT_TRUE(game.ShowsText("Craft Failed"));
+  EXPECT_EQ(ZiboSessionHelper::GetScrollList().size(), scrolls);
+  EXPECT_EQ(Held(ItemBaseType::FieryEssence), 7);
+  game.Screenshot("spirit-forge-craft-empty");
+}
+
 TEST_F(SpiritForge, OnlyAGradedCreatureOfYourOwnCanBeCrafted) {
   Open();
   Back(1);

@@ -58,6 +58,17 @@ class MarketplaceBuy : public GameTest {
 
   int Gems() { return game.server.Account("veteran").gemAmount; }
 
+  // Bids the lowest price on as many listings without bids, one after the other.
+  void BidOnUnbidListings(int count) {
+    for (int listing = 0; listing < count; ++listing) {
+      ASSERT_TRUE(OpenUnbidListing());
+      PressAndSettle("Button_Bid");
+      PressAndSettle("Button_Yes");
+      PressAndSettle("ObtainedPopup/Button_Ok");
+      PressAndSettle("BidPopup/Button_Close");
+    }
+  }
+
   // Opens the bid popup of the first listing without bids.
   Ref<MarketplaceItemObj> OpenUnbidListing() {
     for (const auto& listing : *Screen().CachedListings()) {
@@ -338,13 +349,7 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
 TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
   Open();
   const int start = Gems();
-  for (int listing = 0; listing < 2; ++listing) {
-    ASSERT_TRUE(OpenUnbidListing());
-    PressAndSettle("Button_Bid");
-    PressAndSettle("Button_Yes");
-    PressAndSettle("ObtainedPopup/Button_Ok");
-    PressAndSettle("BidPopup/Button_Close");
-  }
+  BidOnUnbidListings(2);
   TestClock().Advance(HOUR_SECONDS);
   PressAndSettle("Tab_Bids");
   ASSERT_EQ(game.FindAll("Bids/Bid").size(), 2u);
@@ -507,6 +512,48 @@ TEST_F(MarketplaceBuy, DamagedListingsAreLeftOutAndSaidOnce) {
   }
   EXPECT_EQ(CountLogged(Format("Left out {0} of {1} listings", std::size(damages), sound + std::size(damages))), 1);
   game.Screenshot("market-buy-damaged");
+}
+
+// The player's bids without a price, or without the listing that the row shows and collects, are left out rather than
+// shown as blank rows with a Collect button, and the whole reply says so in one line.
+TEST_F(MarketplaceBuy, DamagedBidsAreLeftOutOfThePlayersBidsAndSaidOnce) {
+  const std::function<void(Json&)> damages[] = {
+      [](Json& bid) { bid.Set("price", 0); },
+      [](Json& bid) { bid.Set("price", std::numeric_limits<int>::min()); },
+      [](Json& bid) { bid.Remove("MarketplaceItem"); },
+      [](Json& bid) { bid.Set("MarketplaceItem", Json::Object()); },
+      [](Json& bid) { bid.Find("MarketplaceItem")->Set("price", -2); },
+      [](Json& bid) { bid = Json::Object(); },
+  };
+  Open();
+  BidOnUnbidListings(2);
+  game.server.Rewrite("get-bids-by-account", [&](Json& reply) {
+    auto& bids = reply.Find("data")->Items();
+    ASSERT_EQ(bids.size(), 2u);
+    for (const auto& damage : damages) damage(bids.emplace_back(bids.front()));
+  });
+  PressAndSettle("Tab_Bids");
+  EXPECT_EQ(game.FindAll("Bids/Bid").size(), 2u);
+  EXPECT_EQ(CountLogged(Format("Left out {0} of {1} bids", std::size(damages), std::size(damages) + 2)), 1);
+  game.Screenshot("market-bids-damaged");
+}
+
+// A listing's history that comes with damaged bids leaves them out, and a damaged listing in it does not stand in for
+// the one shown: a bid below nothing would lower what the Bid button asks.
+TEST_F(MarketplaceBuy, ADamagedBidHistoryLeavesTheListingAsShown) {
+  Open();
+  game.server.Rewrite("get-bids-by-item", [](Json& reply) {
+    reply.Find("data")->Items().push_back(Json::Object({{"id", "bid"}, {"price", 0}}));
+    reply.Find("marketplaceItem")->Set("latestBid", Json::Object({{"id", "bid"}, {"price", -2}}));
+  });
+  const auto listing = OpenUnbidListing();
+  ASSERT_TRUE(listing);
+  ASSERT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_FALSE(listing->latestBid);
+  EXPECT_EQ(Popup().SelectedPrice(), listing->price);
+  EXPECT_EQ(CountLogged("Left out 1 of 1 bids, without a price"), 1);
+  EXPECT_EQ(CountLogged("Left out the listing of a bid history"), 1);
+  game.Screenshot("market-bid-damaged-history");
 }
 
 // A list of more entries than any screen holds is refused before it is read into rows: the game does not swell to

@@ -44,8 +44,9 @@ void ScrollForgeController::InitiateMergeScroll() {
       .Then([this, dust, shards](const GenericItemResponse& reply) {
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
+        bool crafted = false;
         for (const auto& item : reply.data->obtainedItems) {
-          if (!item || !IsScroll(*item)) continue;
+          if (!item || !IsObtainedItem(*item) || !IsScroll(*item)) continue;
           if (const auto part = item->FindMetadata("Part")) {
             const auto kind =
                 item->ItemBase ? item->ItemBase : ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId);
@@ -54,10 +55,17 @@ void ScrollForgeController::InitiateMergeScroll() {
             ZiboSessionHelper::AddAccountItem({item});
           }
           list_.SetSticky(item->id);
+          crafted = true;
         }
+        // The server was paid either way.
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritDust, dust);
         ZiboSessionHelper::UpdateShardSpent(shards);
         lobby->hooks.initializeMarketplaceSell();
+        // Without a scroll in the reply there is nothing to show as crafted, and the chosen merge stays chosen.
+        if (!crafted) {
+          lobby->DisplayMessagePanel("Failed", "Merge Failed");
+          return;
+        }
         popup.SetTitle("SCROLL CRAFTED");
         popup.DisplayObtainedPanel();
       })

@@ -9,6 +9,7 @@
 #include "lobby/requests/server_action.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/controls/cyclic_index.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
@@ -162,15 +163,18 @@ void SpiritForgeController::CraftScroll() {
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
         const auto obtained = reply.data ? reply.data->obtainedItems : std::vector<Ref<AccountItemObj>>();
+        bool crafted = false;
         for (const auto& item : obtained) {
-          if (!item || !item->ItemBase) continue;
+          if (!item || !item->ItemBase || !IsObtainedItem(*item)) continue;
           const std::string& type = item->ItemBase->type;
           if (type == EnumName(ItemBaseType::MorphScroll) && item->ItemMetadatas.OrEmpty().GetMetadataByName("Part")) {
             popup.SetItemsObtained(item->ItemBase, TaughtPartName(*item));
             ZiboSessionHelper::AddAccountItem({item});
+            crafted = true;
           } else if (type == EnumName(ItemBaseType::SpiritDust)) {
             popup.SetItemsObtained(item->ItemBase, item->ItemBase->name);
             ZiboSessionHelper::AddAccountItemQuantity({item});
+            crafted = true;
           }
         }
         for (const auto& [type, amount] : essences) {
@@ -178,8 +182,13 @@ void SpiritForgeController::CraftScroll() {
         }
         if (scrollCost > 0) ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritScroll, scrollCost);
         if (shardCost > 0) ZiboSessionHelper::UpdateShardSpent(shardCost);
-        popup.SetTitle("SCROLL CRAFTED");
-        popup.DisplayObtainedPanel();
+        // The server was paid either way; without a scroll or dust in the reply there is nothing to show as crafted.
+        if (crafted) {
+          popup.SetTitle("SCROLL CRAFTED");
+          popup.DisplayObtainedPanel();
+        } else {
+          lobby->DisplayMessagePanel("Failed", "Craft Failed");
+        }
         RefreshPanel();
         lobby->RefreshUi(CRAFTED_SCOPES);
       })
