@@ -8,6 +8,7 @@
 #include "base/callback.h"
 #include "data/records/envelopes.h"
 #include "lobby/requests/lobby_request_feedback_controller.h"
+#include "lobby/screens/lobby_ui_scope.h"
 #include "widgets/popups/error_popup.h"
 
 namespace wendle {
@@ -37,6 +38,13 @@ struct ActionPlan {
 
   std::vector<Step> steps;
   bool keepsKeyOpen = false;
+
+  // What the change touches. When its outcome is uncertain (no reply after the request may have arrived, a refusal of a
+  // repeat that follows an unanswered try, a success without its record), the account is loaded again and applied,
+  // these areas are refreshed, and the player is told what the load shows: `afterReload` runs when the change was made
+  // (or where the account cannot show it), and the failure shows when the server holds no trace of it.
+  LobbyUiScope touches = LobbyUiScope::None;
+  Callback afterReload;
 
   Callback onFailure;
   bool showsFailure = true;

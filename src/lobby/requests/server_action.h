@@ -73,6 +73,15 @@ class ServerAction {
                [](const Reply& reply) { return static_cast<const Response&>(reply).data != nullptr; });
   }
 
+  // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the
+  // reload shows was done. See ActionPlan::touches.
+  [[nodiscard]] ServerAction& Touches(LobbyUiScope touches) { return Set(plan_.touches, touches); }
+  template <class Step>
+  [[nodiscard]] ServerAction& Touches(LobbyUiScope touches, Step afterReload) {
+    plan_.afterReload = Callback(plan_.owner.Get(), std::function<void()>(std::move(afterReload)));
+    return Touches(touches);
+  }
+
   // The steps after a good reply.
 
   template <class Step>
