@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "api/api_helper.h"
+#include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
 #include "widgets/transitions/transition_helper.h"
 
@@ -62,6 +65,28 @@ void ExpectCleanLog(Game& game) {
   for (const auto& line : std::exchange(TestEnvironment::Instance().lines, {})) {
     EXPECT_FALSE(line.text.starts_with("Exception in ")) << line.text;
     for (const std::string& secret : secrets) EXPECT_FALSE(Contains(line.text, secret)) << line.text;
+  }
+}
+
+Ref<AccountWalletObj> FreshAccount(Game& game) {
+  const std::string id = ZiboSessionHelper::GetAccountWalletId();
+  game.Await([id](Callback done) { APIHelper::GetAccountWallet(id, /*full=*/true, done); });
+  const auto& wrapper = APIHelper::Instance().getAccountWalletResponseWrapper.OrEmpty();
+  const Ref<AccountWalletObj> account = wrapper.response.OrEmpty().data.OrEmpty().getAccountWallet;
+  EXPECT_TRUE(wrapper.IsSuccess() && account) << "The account could not be loaded to compare with";
+  if (account) account->accountZibos = APIHelper::GetZiboListFromAccount(account->accountZibos);
+  return account;
+}
+
+void ExpectCacheMatchesServer(Game& game, LobbyUiScope parts) {
+  const Ref<AccountWalletObj> held = HeldAccount();
+  ASSERT_TRUE(held) << "No account is held";
+  const Ref<AccountWalletObj> fresh = FreshAccount(game);
+  if (!fresh) return;
+  using enum LobbyUiScope;
+  for (const auto& [part, name] : {std::pair{Header, "wallet"}, {Items, "items"}, {Team, "creatures and teams"},
+                                   {Mailbox, "mail"}, {Quests, "quests"}, {Profile, "profile"}}) {
+    if (Overlap(parts, part)) EXPECT_EQ(TouchedState(*held, part), TouchedState(*fresh, part)) << name;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/theme/theme.h"
 
@@ -33,7 +34,7 @@ class Round : public std::enable_shared_from_this<Round> {
   void Send() {
     if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
     keyOpen_ = true;
-    if (plan_.touches != LobbyUiScope::None) heldBefore_ = HeldState();
+    if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
     plan_.call(Later(&Round::Receive));
   }
 
@@ -63,15 +64,14 @@ class Round : public std::enable_shared_from_this<Round> {
     }
     lobby_.RefreshZiboData();
     lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
-    const std::string heldAfter = HeldState();
-    if (!heldAfter.empty() && heldAfter == heldBefore_) return Fail(failure);
+    const Ref<AccountWalletObj> after = HeldAccount();
+    const AccountWalletObj& before = before_.OrEmpty();
+    const std::string touched = TouchedState(*after, plan_.touches);
+    if (!touched.empty() && touched == TouchedState(before, plan_.touches)) return Fail(failure);
     CloseKey(true);
-    plan_.afterReload();
-  }
-
-  std::string HeldState() const {
-    const Ref<AccountWalletObj> held = HeldAccount();
-    return held ? TouchedState(*held, plan_.touches) : std::string();
+    const Ref<GenericItemResponseData> gains = Gains(before, *after);
+    if (plan_.afterReload) return plan_.afterReload(gains);
+    if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
   }
 
   void BeginStep() {
@@ -118,7 +118,7 @@ class Round : public std::enable_shared_from_this<Round> {
   ZiboLobbyController& lobby_;
   ActionPlan plan_;
   Ref<const Reply> reply_;
-  std::string heldBefore_;
+  Ref<AccountWalletObj> before_;  // as the cache held it when the request went
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "base/callback.h"
+#include "data/records/account/account_item.h"
 #include "data/records/envelopes.h"
 #include "lobby/requests/lobby_request_feedback_controller.h"
 #include "lobby/screens/lobby_ui_scope.h"
@@ -41,10 +42,11 @@ struct ActionPlan {
 
   // What the change touches. When its outcome is uncertain (no reply after the request may have arrived, a refusal of a
   // repeat that follows an unanswered try, a success without its record), the account is loaded again and applied,
-  // these areas are refreshed, and the player is told what the load shows: `afterReload` runs when the change was made
-  // (or where the account cannot show it), and the failure shows when the server holds no trace of it.
+  // these areas are refreshed, and the player is told what the load shows: `afterReload` runs with what the account
+  // gained when the change was made (or where the account does not show it), and without one the reward popup shows
+  // those gains; the failure shows when the server holds no trace of the change.
   LobbyUiScope touches = LobbyUiScope::None;
-  Callback afterReload;
+  CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
 
   Callback onFailure;
   bool showsFailure = true;

@@ -1,6 +1,7 @@
 #include "lobby/requests/touched_state.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "base/record_json.h"
@@ -78,7 +79,10 @@ Ref<AccountWalletObj> HeldAccount() {
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   if (!wallet) return nullptr;
   auto held = MakeRef<AccountWalletObj>(*wallet);
-  held->accountItems = ZiboSessionHelper::GetAccountItemsList();
+  held->accountItems.clear();
+  for (const Ref<AccountItemObj>& item : ZiboSessionHelper::GetAccountItemsList()) {
+    if (item) held->accountItems.push_back(MakeRef<AccountItemObj>(*item));
+  }
   held->accountZibos = ZiboSessionHelper::GetZiboList();
   held->accountTeams = ZiboSessionHelper::GetTeamList();
   return held;
@@ -99,9 +103,37 @@ std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) 
     parts.push_back({"teams", Sorted(account.accountTeams, TeamState)});
     parts.push_back({"defaultTeam", account.accountWalletDefaultTeamId});
   }
+  if (Overlap(touches, LobbyUiScope::Profile)) {
+    parts.push_back({"icon", account.profileIconId});
+    parts.push_back({"figure", account.profileZiboId});
+  }
   if (Overlap(touches, LobbyUiScope::Mailbox)) parts.push_back({"mail", Sorted(account.accountMails, MailState)});
   if (Overlap(touches, LobbyUiScope::Quests)) parts.push_back({"quests", Without(account.AccountQuestClaim)});
   return parts.empty() ? std::string() : Json::Object(std::move(parts)).Dump();
+}
+
+Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after) {
+  auto gains = MakeRef<GenericItemResponseData>();
+  gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
+  gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  std::map<std::string, int> held;
+  for (const Ref<AccountItemObj>& item : before.accountItems) {
+    if (item) held[item->GetItemBaseId()] += item->quantity;
+  }
+  std::map<std::string, Ref<AccountItemObj>> grown;
+  for (const Ref<AccountItemObj>& item : after.accountItems) {
+    if (!item) continue;
+    Ref<AccountItemObj>& gain = grown[item->GetItemBaseId()];
+    if (!gain) {
+      gain = MakeRef<AccountItemObj>(*item);
+      gain->quantity = -held[item->GetItemBaseId()];
+    }
+    gain->quantity += item->quantity;
+  }
+  for (const auto& [base, gain] : grown) {
+    if (gain->quantity > 0) gains->obtainedItems.push_back(gain);
+  }
+  return gains;
 }
 
 }  // namespace wendle

@@ -103,6 +103,9 @@ class LandExploreController final : public Component, public LobbyScreen {
   void DisplayWildExploreScoutRates();
   void DisplayWildExploreDropRates(Ref<const LandBaseObj> land);
 
+  // Lists the sessions again as the server holds them, after a change whose outcome was uncertain.
+  void ReloadSessions() { RefreshExploreSessions(false, false); }
+
   // For the quest guidance.
   Node* GetGuidanceEmptyScoutSlotSelectTarget() const;
   Node* GetGuidanceScoutButtonTarget() const;

@@ -151,6 +151,7 @@ void SpiritForgeController::CraftScroll() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritForgeMutationRequestKey, &APIHelper::craftScrollResponse)
+      .Touches(CRAFTED_SCOPES)
       .WithoutClick()
       .Busy(craftBusy_)
       .Call([effect, request](const Callback& done) {

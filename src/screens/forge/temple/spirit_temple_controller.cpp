@@ -172,6 +172,7 @@ void SpiritTempleController::RefineSpirit() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritTempleRequestKey, &APIHelper::refineSpiritResponse)
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team)
       .WithoutClick()
       .Busy(rebornBusy_)
       .Call([this, effect, zibo, request](const Callback& done) {

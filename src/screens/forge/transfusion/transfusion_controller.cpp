@@ -202,6 +202,7 @@ void TransfusionController::TransferExp() {
   };
 
   ServerAction(*lobby, this, TransfusionRequestKey, &APIHelper::transferExpResponse)
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team)
       .WithoutClick()
       .Busy(transfuseBusy_)
       .Call([fromEffect, toEffect, request](const Callback& done) {

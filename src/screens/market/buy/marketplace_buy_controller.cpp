@@ -338,8 +338,11 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
   if (isSale) {
     ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
                         &APIHelper::collectMarketplaceItemBidSalesResponse);
-    auto& applied =
-        action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).RequireData().Then(apply);
+    auto& applied = action.Busy(busyTarget)
+                        .Touches(Scope::Header | Scope::Marketplace, [this] { RefetchBoth(); })
+                        .Call(APIHelper::CollectMarketplaceItemBidSales, request)
+                        .RequireData()
+                        .Then(apply);
     ReloadItemsAfter(applied, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
         .CloseKey()
         .Then([this] { RefetchBoth(); })
@@ -349,6 +352,7 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
     return;
   }
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::collectMarketplaceItemBidReturnResponse)
+      .Touches(Scope::Header | Scope::Marketplace, [this] { RefetchBoth(); })
       .Busy(busyTarget)
       .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
       .RequireData()
@@ -367,6 +371,7 @@ void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, i
   BidItemRequest request;
   request.data = {.marketplaceItemId = listing->id, .accountWalletId = me, .price = price};
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::bidItemResponse)
+      .Touches(Scope::Header | Scope::Marketplace, [this] { RefetchBoth(); })
       .Busy(busyTarget)
       .Call(APIHelper::BidItem, request)
       .Then([this, listing] {

@@ -1,0 +1,175 @@
+// Every change that the screens make, with its reply lost after the server made it, lost before the request arrived,
+// and, where a success may come without its record, answered "0" without it. Afterwards the player is told nothing
+// that contradicts the server, and the client holds what a fresh load of the account holds.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "devserver/rules/inventory.h"
+#include "game_health.h"
+#include "lobby/requests/touched_state.h"
+#include "lobby/zibo_lobby_controller.h"
+#include "screens/forge/meta/forge_controller.h"
+#include "screens/team/editor/edit_team_controller.h"
+#include "session/zibo_session_helper.h"
+#include "support/game/game_test.h"
+#include "widgets/items/item_grid_list.h"
+
+namespace wendle {
+namespace {
+
+using Scope = LobbyUiScope;
+
+void PressAndSettle(Game& game, std::string_view path) {
+  game.Press(path);
+  game.Settle();
+}
+
+void ChooseForgeEntry(Game& game, const std::string& id) {
+  ForgeController& forge = *Engine::Find<ForgeController>();
+  const auto index = forge.List().IndexOf(id);
+  ASSERT_TRUE(index) << id;
+  Node* cell = ScrollToCell(*forge.grid, *index);
+  ASSERT_NE(cell, nullptr);
+  game.Step();
+  game.Press(*cell);
+  game.Settle();
+}
+
+struct Change {
+  const char* endpoint;
+  const char* username;
+  Scope touches;  // what the client's cache must agree on with the server afterwards
+  std::function<void(Game&)> open;  // from the lobby to the press that sends the change
+  std::function<void(Game&)> press;
+  bool mayLackRecord = false;
+  std::function<void(Game&)> check = {};  // what else must hold afterwards
+};
+
+// A new team is made once, and is known by the server's number.
+void ExpectOneNewTeam(Game& game) {
+  EXPECT_LE(game.server.Account("adventurer").accountTeams.size(), 3U);
+  for (const Ref<TeamSetupObj>& team : ZiboSessionHelper::GetTeamList()) EXPECT_NE(team->active, 0) << team->id;
+}
+
+const std::vector<Change>& Changes() {
+  static const std::vector<Change> changes = {
+      {"collect-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox,
+       [](Game& game) { PressAndSettle(game, "Button_Mail"); },
+       [](Game& game) { game.Press("Button_Claim"); }},
+      {"remove-mail", "adventurer", Scope::Header | Scope::Mailbox,
+       [](Game& game) {
+         game.server.Account("adventurer").accountMails.front()->collected = 1;
+         ZiboSessionHelper::GetAccountWallet()->accountMails.front()->collected = 1;
+         PressAndSettle(game, "Button_Mail");
+       },
+       [](Game& game) { game.Press("Button_Remove"); }},
+      {"collect-all-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox,
+       [](Game& game) { PressAndSettle(game, "Button_Mail"); },
+       [](Game& game) { game.Press("Button_ClaimAll"); }},
+      {"claim-quest", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
+       [](Game& game) { PressAndSettle(game, "Button_Quests"); },
+       [](Game& game) { game.Press("Quest/Button_Claim"); }},
+      {"receive-blessing", "adventurer", Scope::Header | Scope::Items | Scope::Quests, [](Game&) {},
+       [](Game& game) { game.Press("Button_Pray"); }},
+      {"initiate-scouting", "adventurer", Scope::Header,
+       [](Game& game) {
+         PressAndSettle(game, "Button_WildDiscovery");
+         PressAndSettle(game, "SessionNode/Button_Select");
+         PressAndSettle(game, "Button_Next");
+         PressAndSettle(game, "Button_SelectZibo");
+       },
+       [](Game& game) { game.Press("SessionNode/Button_Scout"); }},
+      {"create-team", "adventurer", Scope::Team,
+       [](Game& game) {
+         PressAndSettle(game, "Button_Team");
+         game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
+         PressAndSettle(game, "Button_ChangeTeam");
+         PressAndSettle(game, "Button_CreateTeam");
+         for (int i = 0; i < 3; ++i) game.Press("RosterCard");
+         game.Settle();
+       },
+       [](Game& game) { game.Press("Button_Confirm"); }, true, ExpectOneNewTeam},
+      {"craft-meta", "veteran", Scope::Header | Scope::Items,
+       [](Game& game) {
+         PressAndSettle(game, "Button_Forge");
+         PressAndSettle(game, "ButtonMeta");
+         PressAndSettle(game, "MetaForgePanel/Tab_Craft");
+         ChooseForgeEntry(game, "craft:Chipped Fiery Crystal");
+       },
+       [](Game& game) { game.Press("MetaForgePanel/Button_Craft"); }, true},
+  };
+  return changes;
+}
+
+enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
+
+struct Case {
+  const Change* change;
+  Fault fault;
+};
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.change->endpoint;
+  std::erase(name, '-');
+  constexpr const char* FAULTS[] = {"LostAfterApplied", "LostBeforeArrival", "WithoutRecord"};
+  return name + "_" + FAULTS[static_cast<int>(info.param.fault)];
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const Change& change : Changes()) {
+    cases.push_back({&change, Fault::LostAfterApplied});
+    cases.push_back({&change, Fault::LostBeforeArrival});
+    if (change.mayLackRecord) cases.push_back({&change, Fault::WithoutRecord});
+  }
+  return cases;
+}
+
+class UncertainOutcome : public GameTest, public testing::WithParamInterface<Case> {
+ protected:
+  std::string TouchedStateOfServer() {
+    const Ref<AccountWalletObj> fresh = FreshAccount(game);
+    return fresh ? TouchedState(*fresh, Scope::All) : std::string();
+  }
+
+  void Strike(Fault fault, const std::string& endpoint) {
+    switch (fault) {
+      case Fault::LostAfterApplied: return game.server.DropReply(endpoint, 1);
+      case Fault::LostBeforeArrival: return game.server.Disconnect(endpoint, 1);
+      case Fault::WithoutRecord:
+        return game.server.Rewrite(
+            endpoint, [](Json& reply) { std::erase_if(reply.Members(), [](auto& m) { return m.key == "data"; }); },
+            1);
+    }
+  }
+};
+
+TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
+  const Change& change = *GetParam().change;
+  game.SignIn(change.username);
+  change.open(game);
+  ExpectCacheMatchesServer(game, change.touches);
+  const std::string before = TouchedStateOfServer();
+
+  Strike(GetParam().fault, change.endpoint);
+  change.press(game);
+  // Long enough for every retry, and for the reload that follows an uncertain outcome.
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+
+  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+  const bool changed = TouchedStateOfServer() != before;
+  if (changed) {
+    EXPECT_FALSE(game.IsShown("ErrorPanel")) << "The server made the change, but the player is told: "
+                                             << game.TextOf("ErrorPanel/Error_Message");
+  }
+  ExpectCacheMatchesServer(game, change.touches);
+  if (change.check) change.check(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Change, UncertainOutcome, testing::ValuesIn(Cases()), NameOf);
+
+}  // namespace
+}  // namespace wendle
