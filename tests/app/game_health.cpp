@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-#include "base/text.h"
 #include "api/api_helper.h"
+#include "base/text.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/explore/sessions/land_explore_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
 #include "widgets/transitions/transition_helper.h"
@@ -28,6 +29,17 @@ std::vector<std::string> Secrets(Game& game) {
   // A server that was told to talk nonsense may have handed out a "secret" that any line contains.
   std::erase_if(secrets, [](const std::string& secret) { return secret.size() < 16; });
   return secrets;
+}
+
+std::vector<std::string> SessionStates(const std::vector<Ref<ScoutSessionObj>>& sessions) {
+  std::vector<std::string> states;
+  for (const Ref<ScoutSessionObj>& session : sessions) {
+    if (!session) continue;
+    states.push_back(session->id + " found " + session->landKeys + " at " + std::to_string(session->completeDate) +
+                     (session->exploreSession ? ", exploring " + session->exploreSession->id : ""));
+  }
+  std::ranges::sort(states);
+  return states;
 }
 
 bool IsAtHome(Game& game) {
@@ -84,10 +96,25 @@ void ExpectCacheMatchesServer(Game& game, LobbyUiScope parts) {
   const Ref<AccountWalletObj> fresh = FreshAccount(game);
   if (!fresh) return;
   using enum LobbyUiScope;
-  for (const auto& [part, name] : {std::pair{Header, "wallet"}, {Items, "items"}, {Team, "creatures and teams"},
-                                   {Mailbox, "mail"}, {Quests, "quests"}, {Profile, "profile"}}) {
-    if (Overlap(parts, part)) EXPECT_EQ(TouchedState(*held, part), TouchedState(*fresh, part)) << name;
+  for (const auto& [part, name] : {std::pair{Header, "wallet"},
+                                   {Items, "items"},
+                                   {Team, "creatures and teams"},
+                                   {Mailbox, "mail"},
+                                   {Quests, "quests"},
+                                   {Profile, "profile"}}) {
+    if (!Overlap(parts, part)) continue;
+    EXPECT_EQ(TouchedState(*held, part), TouchedState(*fresh, part)) << name;
   }
+}
+
+void ExpectSessionsMatchServer(Game& game) {
+  const auto* sessions = Engine::Find<LandExploreController>();
+  if (!sessions || !sessions->HasFetchedSessions()) return;
+  const std::string id = ZiboSessionHelper::GetAccountWalletId();
+  game.Await([id](Callback done) { APIHelper::GetExploreSessions(done, id); });
+  const auto& fresh = APIHelper::Instance().getExploreSessionsResponse.OrEmpty();
+  ASSERT_TRUE(fresh.IsSuccess()) << "The sessions could not be loaded to compare with";
+  EXPECT_EQ(SessionStates(sessions->SessionList()), SessionStates(fresh.data)) << "scouting sessions";
 }
 
 void ExpectWayBackToLobby(Game& game) {

@@ -19,6 +19,9 @@ Ref<AccountWalletObj> FreshAccount(Game& game);
 // What the client holds of those parts of the account equals a fresh load of it from the server.
 void ExpectCacheMatchesServer(Game& game, LobbyUiScope parts = LobbyUiScope::All);
 
+// The scouting sessions that the client lists, if it has listed them, are those that the server holds.
+void ExpectSessionsMatchServer(Game& game);
+
 // Mends the server, and leads the player to the lobby as plainly as the screens allow. No request key may stay open.
 void ExpectWayBackToLobby(Game& game);
 

@@ -39,12 +39,15 @@ void ChooseForgeEntry(Game& game, const std::string& id) {
 struct Change {
   const char* endpoint;
   const char* username;
-  Scope touches;  // what the client's cache must agree on with the server afterwards
-  std::function<void(Game&)> open;  // from the lobby to the press that sends the change
+  Scope touches;                             // what the client's cache must agree on with the server afterwards
+  std::function<void(TestServer&)> prepare;  // before signing in
+  std::function<void(Game&)> open;           // from the lobby to the press that sends the change
   std::function<void(Game&)> press;
   bool mayLackRecord = false;
   std::function<void(Game&)> check = {};  // what else must hold afterwards
 };
+
+void Nothing(TestServer&) {}
 
 // A new team is made once, and is known by the server's number.
 void ExpectOneNewTeam(Game& game) {
@@ -54,33 +57,31 @@ void ExpectOneNewTeam(Game& game) {
 
 const std::vector<Change>& Changes() {
   static const std::vector<Change> changes = {
-      {"collect-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox,
-       [](Game& game) { PressAndSettle(game, "Button_Mail"); },
-       [](Game& game) { game.Press("Button_Claim"); }},
+      {"collect-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox, Nothing,
+       [](Game& game) { PressAndSettle(game, "Button_Mail"); }, [](Game& game) { game.Press("Button_Claim"); }},
       {"remove-mail", "adventurer", Scope::Header | Scope::Mailbox,
-       [](Game& game) {
-         game.server.Account("adventurer").accountMails.front()->collected = 1;
-         ZiboSessionHelper::GetAccountWallet()->accountMails.front()->collected = 1;
-         PressAndSettle(game, "Button_Mail");
+       [](TestServer& server) {
+         devserver::Account& account = server.Account("adventurer");
+         devserver::SendMail(server.Realm(), account, {.subject = "Read"});
+         account.accountMails.front()->collected = 1;
        },
-       [](Game& game) { game.Press("Button_Remove"); }},
-      {"collect-all-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox,
-       [](Game& game) { PressAndSettle(game, "Button_Mail"); },
-       [](Game& game) { game.Press("Button_ClaimAll"); }},
+       [](Game& game) { PressAndSettle(game, "Button_Mail"); }, [](Game& game) { game.Press("Button_Remove"); }},
+      {"collect-all-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox, Nothing,
+       [](Game& game) { PressAndSettle(game, "Button_Mail"); }, [](Game& game) { game.Press("Button_ClaimAll"); }},
       {"claim-quest", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
-       [](Game& game) { PressAndSettle(game, "Button_Quests"); },
-       [](Game& game) { game.Press("Quest/Button_Claim"); }},
-      {"receive-blessing", "adventurer", Scope::Header | Scope::Items | Scope::Quests, [](Game&) {},
+       [](TestServer& server) { server.Account("adventurer").AccountStat->dailyWildHuntWon = 3; },
+       [](Game& game) { PressAndSettle(game, "Button_Quests"); }, [](Game& game) { game.Press("Quest/Button_Claim"); }},
+      {"receive-blessing", "adventurer", Scope::Header | Scope::Items | Scope::Quests, Nothing, [](Game&) {},
        [](Game& game) { game.Press("Button_Pray"); }},
-      {"initiate-scouting", "adventurer", Scope::Header,
+      {"initiate-scouting", "adventurer", Scope::Header, Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_WildDiscovery");
          PressAndSettle(game, "SessionNode/Button_Select");
          PressAndSettle(game, "Button_Next");
          PressAndSettle(game, "Button_SelectZibo");
        },
-       [](Game& game) { game.Press("SessionNode/Button_Scout"); }},
-      {"create-team", "adventurer", Scope::Team,
+       [](Game& game) { game.Press("SessionNode/Button_Scout"); }, false, ExpectSessionsMatchServer},
+      {"create-team", "adventurer", Scope::Team, Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_Team");
          game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
@@ -90,7 +91,7 @@ const std::vector<Change>& Changes() {
          game.Settle();
        },
        [](Game& game) { game.Press("Button_Confirm"); }, true, ExpectOneNewTeam},
-      {"craft-meta", "veteran", Scope::Header | Scope::Items,
+      {"craft-meta", "veteran", Scope::Header | Scope::Items, Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_Forge");
          PressAndSettle(game, "ButtonMeta");
@@ -103,17 +104,21 @@ const std::vector<Change>& Changes() {
 }
 
 enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
+constexpr const char* FAULT_NAMES[] = {"LostAfterApplied", "LostBeforeArrival", "WithoutRecord"};
 
 struct Case {
   const Change* change;
   Fault fault;
+
+  friend void PrintTo(const Case& tried, std::ostream* out) {
+    *out << tried.change->endpoint << ", " << FAULT_NAMES[static_cast<int>(tried.fault)];
+  }
 };
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
   std::string name = info.param.change->endpoint;
   std::erase(name, '-');
-  constexpr const char* FAULTS[] = {"LostAfterApplied", "LostBeforeArrival", "WithoutRecord"};
-  return name + "_" + FAULTS[static_cast<int>(info.param.fault)];
+  return name + "_" + FAULT_NAMES[static_cast<int>(info.param.fault)];
 }
 
 std::vector<Case> Cases() {
@@ -139,14 +144,14 @@ class UncertainOutcome : public GameTest, public testing::WithParamInterface<Cas
       case Fault::LostBeforeArrival: return game.server.Disconnect(endpoint, 1);
       case Fault::WithoutRecord:
         return game.server.Rewrite(
-            endpoint, [](Json& reply) { std::erase_if(reply.Members(), [](auto& m) { return m.key == "data"; }); },
-            1);
+            endpoint, [](Json& reply) { std::erase_if(reply.Members(), [](auto& m) { return m.key == "data"; }); }, 1);
     }
   }
 };
 
 TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   const Change& change = *GetParam().change;
+  change.prepare(game.server);
   game.SignIn(change.username);
   change.open(game);
   ExpectCacheMatchesServer(game, change.touches);
@@ -160,10 +165,11 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.Settle();
 
   EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
-  const bool changed = TouchedStateOfServer() != before;
-  if (changed) {
-    EXPECT_FALSE(game.IsShown("ErrorPanel")) << "The server made the change, but the player is told: "
-                                             << game.TextOf("ErrorPanel/Error_Message");
+  if (TouchedStateOfServer() != before) {
+    EXPECT_FALSE(game.IsShown("ErrorPanel"))
+        << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
+  } else {
+    EXPECT_TRUE(game.IsShown("ErrorPanel")) << "The server holds no trace of the change, and the player is not told";
   }
   ExpectCacheMatchesServer(game, change.touches);
   if (change.check) change.check(game);

@@ -80,6 +80,7 @@ class LandExploreController final : public Component, public LobbyScreen {
   void RefreshMassButtons();
   int GetMaxScoutingSession() const;
   const Sessions& SessionList() const { return sessionList_; }
+  bool HasFetchedSessions() const { return hasFetchedSessions_; }
   std::vector<Ref<Zibo>> GetZiboList() const;
   const std::vector<Handle<LandExploreNodeController>>& Rows() const { return rows_; }
 
