@@ -9,6 +9,7 @@
 #include "lobby/requests/server_action.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/controls/cyclic_index.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
@@ -151,7 +152,12 @@ void SpiritForgeController::CraftScroll() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritForgeMutationRequestKey, &APIHelper::craftScrollResponse)
-      .Touches(CRAFTED_SCOPES)
+      .Touches(CRAFTED_SCOPES,
+               [this, effect](const Ref<GenericItemResponseData>& gained) {
+                 effect->SetActive(false);
+                 RefreshPanel();
+                 if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
+               })
       .WithoutClick()
       .Busy(craftBusy_)
       .Call([effect, request](const Callback& done) {
