@@ -1,6 +1,7 @@
 // The development server answers each request under one lock, so no body may keep it busy for long: checking a body
 // with many keys should take time in proportion to them. Nor may clients that send their headers slowly hold up the
-// game's own calls: the heartbeat should answer in a few milliseconds beside 40 of them.
+// game's own calls: the heartbeat should answer in a few milliseconds beside 40 of them, and beside more of them than
+// the server has places for.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/clock.h"
@@ -62,6 +64,8 @@ void HeartbeatBesideSlowClients(benchmark::State& state) {
     const int client = Connect(listener.Port());
     Send(client, "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     char block[4096];
+    const ssize_t first = recv(client, block, sizeof block, 0);
+    if (first <= 0 || !std::string_view(block, first).starts_with("HTTP/1.1 200 ")) state.SkipWithError("refused");
     while (recv(client, block, sizeof block, 0) > 0) {
     }
     close(client);
@@ -69,7 +73,7 @@ void HeartbeatBesideSlowClients(benchmark::State& state) {
   }
   for (const int waiting : slow) close(waiting);
 }
-BENCHMARK(HeartbeatBesideSlowClients)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeartbeatBesideSlowClients)->Arg(0)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wendle

@@ -49,9 +49,11 @@ Json Call::ParseBody(std::string_view text) {
 }
 
 Json Call::DataOf(std::string_view text, std::string_view required) {
-  Json data = ParseBody(text)["data"];
-  Require(data.IsObject() && (required.empty() || !data[required].IsNull()), MALFORMED);
-  return data;
+  // Moved out of the body rather than copied, for it is most of it.
+  Json body = ParseBody(text);
+  Json* data = body.Find("data");
+  Require(data && data->IsObject() && (required.empty() || !(*data)[required].IsNull()), MALFORMED);
+  return std::move(*data);
 }
 
 Json WithClassKeys(Json json) {

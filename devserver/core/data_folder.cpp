@@ -66,9 +66,12 @@ std::optional<State> DataFolder::LoadState() {
   const std::string path = path_ + STATE_FILE;
   if (!std::filesystem::exists(path)) return std::nullopt;
   saved_ = ReadFile(path).value_or("");
-  // A value of the wrong type would be read as a blank, and the blank saved over it.
+  // A value of the wrong type, or a null, would be read as a blank, and the blank saved over it.
   const Json json = Json::TryParse(saved_).value_or(nullptr);
-  if (State state = FromJson<State>(json); !state.accounts.empty() && WasUnderstood(json, ToJson(state))) return state;
+  if (State state = FromJson<State>(json);
+      !state.accounts.empty() && WasUnderstood(json, ToJson(state), SentNull::IsUnreadable)) {
+    return state;
+  }
   saved_.clear();
   if (!SetFileAside(path)) throw std::runtime_error("Cannot read " + path);
   return std::nullopt;

@@ -19,6 +19,7 @@ inline constexpr int NOT_FOUND = 404;
 inline constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 inline constexpr int RANGE_NOT_SATISFIABLE = 416;
 inline constexpr int SERVER_ERROR = 500;
+inline constexpr int SERVICE_UNAVAILABLE = 503;
 }  // namespace Status
 
 using Headers = std::vector<std::pair<std::string, std::string>>;

@@ -5,8 +5,9 @@
 
 namespace wendle::devserver {
 
-bool WasUnderstood(const Json& sent, const Json& read) {
-  if (sent.IsNull()) return true;
+bool WasUnderstood(const Json& sent, const Json& read, SentNull nulls) {
+  // A record writes nothing as null, so a null read back is a value that was free to be null.
+  if (sent.IsNull()) return nulls == SentNull::MeansAbsent || read.IsNull();
   if (sent.IsObject() != read.IsObject() || sent.IsArray() != read.IsArray()) return false;
   if (sent.IsArray() ? sent.Items().size() != read.Items().size() : !sent.IsObject() && sent != read) return false;
   // Looking each name up in turn would take time in the square of the keys that a body may send.
@@ -16,10 +17,10 @@ bool WasUnderstood(const Json& sent, const Json& read) {
   }
   for (const auto& [name, value] : read.Members()) {
     const auto found = sentMembers.find(name);
-    if (found != sentMembers.end() && !WasUnderstood(*found->second, value)) return false;
+    if (found != sentMembers.end() && !WasUnderstood(*found->second, value, nulls)) return false;
   }
   for (size_t i = 0; i < read.Items().size(); ++i) {
-    if (!WasUnderstood(sent.Items()[i], read.Items()[i])) return false;
+    if (!WasUnderstood(sent.Items()[i], read.Items()[i], nulls)) return false;
   }
   return true;
 }

@@ -6,7 +6,11 @@
 
 namespace wendle::devserver {
 
+// What a null that was sent for a field stands for. A client may send one for "none"; a file that we wrote never
+// holds one, so there it is damage, and reading it as a blank would save the blank over what was lost.
+enum class SentNull { MeansAbsent, IsUnreadable };
+
 // `read` is the record written back. What it lacks is not looked at; nested records may be incomplete.
-bool WasUnderstood(const Json& sent, const Json& read);
+bool WasUnderstood(const Json& sent, const Json& read, SentNull nulls = SentNull::MeansAbsent);
 
 }  // namespace wendle::devserver

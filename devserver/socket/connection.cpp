@@ -1,16 +1,19 @@
 #include "devserver/socket/connection.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "devserver/socket/listener.h"
@@ -18,12 +21,12 @@
 namespace wendle::devserver {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Connection::Clock;
 
 constexpr std::chrono::milliseconds LONGEST_WAIT{100};  // Between looks at whether the server is stopping.
 constexpr std::string_view HEAD_END = "\r\n\r\n";
 constexpr std::string_view LINE_END = "\r\n";
-constexpr std::size_t RECEIVE_BYTES = 16 << 10;
+constexpr std::size_t RECEIVE_BYTES = 64 << 10;
 
 namespace Refused {
 constexpr int TIMED_OUT = 408;
@@ -47,6 +50,7 @@ std::string_view Reason(int status) {
     case Status::RANGE_NOT_SATISFIABLE: return "Range Not Satisfiable";
     case Refused::HEAD_TOO_LARGE: return "Request Header Fields Too Large";
     case Refused::NOT_IMPLEMENTED: return "Not Implemented";
+    case Status::SERVICE_UNAVAILABLE: return "Service Unavailable";
     default: return "Error";
   }
 }
@@ -96,10 +100,45 @@ std::variant<Request, int> ParseHead(std::string_view head) {
 
 }  // namespace
 
-Connection::Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping)
-    : socket_(socket), limits_(limits), stopping_(stopping) {}
+bool BodyBudget::Take(std::size_t bytes) {
+  std::size_t left = left_;
+  while (left >= bytes) {
+    if (left_.compare_exchange_weak(left, left - bytes)) return true;
+  }
+  return false;
+}
 
-Connection::~Connection() { close(socket_); }
+Connection::Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget)
+    : socket_(socket),
+      limits_(limits),
+      stopping_(stopping),
+      budget_(budget),
+      lastHeard_(Clock::now().time_since_epoch().count()) {}
+
+Connection::~Connection() {
+  close(socket_);
+  budget_.Give(heldBytes_);
+}
+
+Connection::Clock::time_point Connection::LastHeard() const {
+  // A client whose request has come while its thread has not yet started is no idle one.
+  int unread = 0;
+  if (ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0) return Clock::now();
+  return Clock::time_point(Clock::duration(lastHeard_.load()));
+}
+
+void Connection::TurnAway(int socket) {
+  constexpr std::string_view BUSY =
+      "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  if (send(socket, BUSY.data(), BUSY.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+    // A client that cannot take even this much learns it from the closed connection.
+  }
+}
+
+void Connection::GiveWay() {
+  gaveWay_ = true;
+  shutdown(socket_, SHUT_RD);
+}
 
 Connection::Wait Connection::WaitFor(short events, Deadline deadline) const {
   while (!stopping_) {
@@ -115,10 +154,13 @@ Connection::Wait Connection::WaitFor(short events, Deadline deadline) const {
 
 bool Connection::Receive(Deadline deadline, std::size_t most) {
   if (WaitFor(POLLIN, deadline) != Wait::Ready) return false;
-  std::array<char, RECEIVE_BYTES> block;
-  const ssize_t count = recv(socket_, block.data(), std::min(most, block.size()), 0);
+  // Straight into the text, which holds a body's room already, so that a body is copied by nobody.
+  const std::size_t had = received_.size();
+  received_.resize(had + std::min(most, RECEIVE_BYTES));
+  const ssize_t count = recv(socket_, received_.data() + had, received_.size() - had, 0);
+  received_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
   if (count <= 0) return false;
-  received_.append(block.data(), static_cast<std::size_t>(count));
+  lastHeard_ = Clock::now().time_since_epoch().count();
   return true;
 }
 
@@ -133,6 +175,13 @@ bool Connection::Send(std::string_view bytes, Deadline deadline) {
 }
 
 std::variant<Request, int> Connection::ReadRequest() {
+  auto request = ReadHeadAndBody();
+  waiting_ = false;
+  if (gaveWay_ && std::holds_alternative<int>(request)) return Status::SERVICE_UNAVAILABLE;
+  return request;
+}
+
+std::variant<Request, int> Connection::ReadHeadAndBody() {
   // The whole head must come in time, however slowly its lines trickle in.
   const Deadline headDeadline = Clock::now() + limits_.headTime;
   std::size_t headEnd = received_.npos;
@@ -157,6 +206,18 @@ std::variant<Request, int> Connection::ReadRequest() {
   if (!length || *length < 0) return Status::BAD_REQUEST;
   if (static_cast<std::uint64_t>(*length) > limits_.bodyBytes) return Refused::TOO_LARGE;
   const auto bodyBytes = static_cast<std::size_t>(*length);
+  // Room for the whole body is taken at once, before the client is asked to send it: growing step by step would
+  // copy it over and over, and many bodies at once could take more memory than there is.
+  if (bodyBytes > 0) {
+    if (!budget_.Take(bodyBytes)) return Status::SERVICE_UNAVAILABLE;
+    heldBytes_ = bodyBytes;
+    try {
+      received_.reserve(bodyBytes);
+    } catch (const std::exception& error) {
+      Log::Warning(fmt::format("No room for a body of {} bytes: {}", bodyBytes, error.what()));
+      return Status::SERVICE_UNAVAILABLE;
+    }
+  }
   const Deadline bodyDeadline = Clock::now() + limits_.bodyTime;
   if (EqualsIgnoreCase(request.Header("Expect"), "100-continue") && received_.size() < bodyBytes &&
       !Send("HTTP/1.1 100 Continue\r\n\r\n", bodyDeadline)) {
@@ -165,11 +226,14 @@ std::variant<Request, int> Connection::ReadRequest() {
   while (received_.size() < bodyBytes) {
     if (!Receive(bodyDeadline, bodyBytes - received_.size())) return Refused::TIMED_OUT;
   }
-  request.body = received_.substr(0, bodyBytes);
+  received_.resize(bodyBytes);
+  request.body = std::move(received_);
+  received_ = {};
   return std::move(request);
 }
 
 void Connection::Answer(const Response& response) {
+  budget_.Give(std::exchange(heldBytes_, 0));
   std::string text = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(Reason(response.status)) +
                      "\r\nContent-Type: " + response.contentType +
                      "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";

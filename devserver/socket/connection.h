@@ -13,31 +13,65 @@ namespace wendle::devserver {
 
 struct ListenerLimits;
 
+// The bytes that the bodies of all requests being read or handled may hold at once. Safe to use from any thread.
+class BodyBudget {
+ public:
+  explicit BodyBudget(std::size_t bytes) : left_(bytes) {}
+
+  // False, and nothing taken, when they are more than is left.
+  bool Take(std::size_t bytes);
+  void Give(std::size_t bytes) { left_ += bytes; }
+
+ private:
+  std::atomic<std::size_t> left_;
+};
+
 class Connection {
  public:
-  // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set.
-  Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping);
+  using Clock = std::chrono::steady_clock;
+
+  // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body is held within
+  // the budget, and given back when the connection goes.
+  Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection();
 
   // The request, or the status of the answer that refuses it.
   std::variant<Request, int> ReadRequest();
-  // Writes the answer, and then the connection is over.
+  // Writes the answer, and then the connection is over. The request must be gone by then: the room that its body
+  // held goes back to the budget.
   void Answer(const Response& response);
+  // Tells a client that there is no room for it, without waiting on it. The socket stays open.
+  static void TurnAway(int socket);
+
+  // These may be called from another thread while the connection is served.
+  // Whether the request is still on its way, and when the client last sent any of it.
+  bool IsWaiting() const { return waiting_; }
+  // Now, when the client has sent what has not been read yet.
+  Clock::time_point LastHeard() const;
+  // Stops reading at once, so that the request is answered 503 and the connection ends.
+  void GiveWay();
+  bool HasGivenWay() const { return gaveWay_; }
 
  private:
-  using Deadline = std::chrono::steady_clock::time_point;
+  using Deadline = Clock::time_point;
 
   enum class Wait { Ready, TimedOut, Failed };
   Wait WaitFor(short events, Deadline deadline) const;
   // Appends what has come; false when the client has gone or the time is up.
   bool Receive(Deadline deadline, std::size_t most);
   bool Send(std::string_view bytes, Deadline deadline);
+  std::variant<Request, int> ReadHeadAndBody();
 
   int socket_;
   const ListenerLimits& limits_;
   const std::atomic<bool>& stopping_;
+  BodyBudget& budget_;
+  std::size_t heldBytes_ = 0;
+  std::atomic<bool> waiting_ = true;
+  std::atomic<Clock::rep> lastHeard_;
+  std::atomic<bool> gaveWay_ = false;
   std::string received_;
 };
 

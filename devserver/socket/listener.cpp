@@ -10,13 +10,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <list>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "base/log.h"
@@ -47,10 +53,32 @@ Response Answer(const Listener::Handler& handler, const Request& request) {
   }
 }
 
+// What ran out may be memory itself, and then not even this is said.
+void LogFailure(std::string_view what, const std::exception& error) noexcept {
+  try {
+    Log::Error(fmt::format("{}: {}", what, error.what()));
+  } catch (const std::exception&) {
+    // The client has had its answer; that is all that matters now.
+  }
+}
+
 }  // namespace
 
 struct Listener::Socket {
+  struct Seat {
+    Seat(int client, std::uint32_t fromPeer, Socket& socket)
+        : connection(client, socket.limits, socket.stopping, socket.budget), peer(fromPeer), descriptor(client) {}
+
+    Connection connection;
+    std::uint32_t peer;  // The client's address.
+    int descriptor;
+  };
+  using Seats = std::list<Seat>;
+
+  explicit Socket(ListenerLimits ownLimits) : limits(ownLimits), budget(ownLimits.bodyBudget) {}
+
   ListenerLimits limits;
+  BodyBudget budget;
   Handler handler;
   int listening = -1;
   std::array<int, 2> wake{-1, -1};  // Written to when the listener stops.
@@ -58,15 +86,19 @@ struct Listener::Socket {
   std::atomic<bool> stopping = false;
   std::mutex mutex;
   std::condition_variable ended;
-  std::size_t open = 0;
+  Seats seats;              // Under the mutex, as is the count.
+  std::size_t serving = 0;  // Threads that have not ended.
 
   void Accept();
-  void Serve(int client);
+  void TakeSeat(int client, std::uint32_t peer);
+  bool MakeRoom(std::uint32_t newcomer);
+  void Serve(Seats::iterator seat);
+  // Closes the connection, and the seat is free.
+  void Leave(Seats::iterator seat);
 };
 
-Listener::Listener(int port, ListenerLimits limits) : socket_(std::make_unique<Socket>()) {
+Listener::Listener(int port, ListenerLimits limits) : socket_(std::make_unique<Socket>(limits)) {
   Socket& socket = *socket_;
-  socket.limits = limits;
   socket.listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   // Only a port that is left from an ended server is taken again; a second server cannot share it.
   const int on = 1;
@@ -96,7 +128,7 @@ Listener::~Listener() {
   }
   if (socket.acceptor.joinable()) socket.acceptor.join();
   std::unique_lock lock(socket.mutex);
-  socket.ended.wait(lock, [&] { return socket.open == 0; });
+  socket.ended.wait(lock, [&] { return socket.serving == 0; });
   for (const int descriptor : {socket.listening, socket.wake[0], socket.wake[1]}) close(descriptor);
 }
 
@@ -112,36 +144,95 @@ void Listener::Socket::Accept() {
   while (!stopping) {
     std::array<pollfd, 2> watched{{{.fd = listening, .events = POLLIN}, {.fd = wake[0], .events = POLLIN}}};
     if (poll(watched.data(), watched.size(), WAIT_MS) <= 0 || (watched[0].revents & POLLIN) == 0) continue;
-    const int client = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    const int client = accept4(listening, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (client < 0) continue;
     const int on = 1;
     setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    {
-      const std::lock_guard lock(mutex);
-      // Past the limit a client is turned away at once rather than left to wait.
-      if (open >= limits.connections) {
-        close(client);
-        continue;
-      }
-      ++open;
-    }
-    // The destructor waits for every one of these to end.
-    std::thread([this, client] { Serve(client); }).detach();
+    TakeSeat(client, peer.sin_addr.s_addr);
   }
 }
 
-void Listener::Socket::Serve(int client) {
+void Listener::Socket::TakeSeat(int client, std::uint32_t peer) {
+  Seats::iterator seat;
   {
-    Connection connection(client, limits, stopping);
-    auto request = connection.ReadRequest();
-    if (const int* refusal = std::get_if<int>(&request)) {
-      connection.Answer(Response::Text(*refusal, ""));
-    } else {
-      connection.Answer(Answer(handler, std::get<Request>(request)));
+    const std::lock_guard lock(mutex);
+    const bool full = static_cast<std::size_t>(std::ranges::count_if(seats, [](const auto& seat) {
+                        return !seat.connection.HasGivenWay();
+                      })) >= limits.connections;
+    bool seated = false;
+    try {
+      if (!full || MakeRoom(peer)) {
+        seat = seats.emplace(seats.end(), client, peer, *this);
+        seated = true;
+      }
+    } catch (const std::bad_alloc&) {
+      // Turned away as when the server is full.
+    }
+    // Past the limit a client is turned away at once rather than left to wait.
+    if (!seated) {
+      Connection::TurnAway(client);
+      close(client);
+      return;
+    }
+    ++serving;
+  }
+  try {
+    // The destructor waits for every one of these to end.
+    std::thread([this, seat] { Serve(seat); }).detach();
+  } catch (const std::exception& error) {
+    Connection::TurnAway(seat->descriptor);
+    LogFailure("No thread for a client", error);
+    Leave(seat);
+  }
+}
+
+bool Listener::Socket::MakeRoom(std::uint32_t newcomer) {
+  std::unordered_map<std::uint32_t, std::size_t> held{{newcomer, 1}};
+  for (const auto& seat : seats) {
+    if (!seat.connection.HasGivenWay()) ++held[seat.peer];
+  }
+  Seat* leaving = nullptr;
+  Connection::Clock::time_point leavingHeard;
+  for (auto& seat : seats) {
+    if (!seat.connection.IsWaiting() || seat.connection.HasGivenWay()) continue;
+    const std::size_t count = held[seat.peer];
+    if (leaving && count < held[leaving->peer]) continue;
+    const auto heard = seat.connection.LastHeard();
+    if (!leaving || count > held[leaving->peer] || heard < leavingHeard) {
+      leaving = &seat;
+      leavingHeard = heard;
     }
   }
+  if (!leaving) return false;
+  leaving->connection.GiveWay();
+  return true;
+}
+
+void Listener::Socket::Serve(Seats::iterator seat) {
+  Connection& connection = seat->connection;
+  try {
+    std::optional<Response> response;
+    {
+      auto request = connection.ReadRequest();
+      const int* refusal = std::get_if<int>(&request);
+      response = refusal ? Response::Text(*refusal, "") : Answer(handler, std::get<Request>(request));
+    }
+    // The body is gone by now, and its room is free while the answer is written.
+    connection.Answer(*response);
+  } catch (const std::exception& error) {
+    // Memory ran out for this request alone: what it held is freed by now, and the other clients go on.
+    Connection::TurnAway(seat->descriptor);
+    LogFailure("A request could not be served", error);
+  }
+  Leave(seat);
+}
+
+void Listener::Socket::Leave(Seats::iterator seat) {
   const std::lock_guard lock(mutex);
-  --open;
+  seats.erase(seat);
+  --serving;
   ended.notify_all();
 }
 

@@ -12,7 +12,9 @@
 namespace wendle::devserver {
 
 // What one client may take of the server. A client that sends too slowly or too much is answered and let go, so that
-// however many of them there are, the game's own calls keep their answers.
+// however many of them there are, the game's own calls keep their answers. When every connection is taken, one that is
+// still waiting for its request gives way to the newcomer: one of the peer that holds the most, the one it has been
+// silent on longest. A connection that is being answered keeps its place.
 struct ListenerLimits {
   std::chrono::milliseconds headTime{5000};  // For the request line and all the headers.
   std::chrono::milliseconds bodyTime{20000};
@@ -21,6 +23,8 @@ struct ListenerLimits {
   std::size_t headerLines = 100;
   std::size_t bodyBytes = 32 << 20;
   std::size_t connections = 256;  // At once; each has a thread of its own.
+  // Of all the bodies being read or handled at once; past it a request is answered 503.
+  std::size_t bodyBudget = 64 << 20;
 };
 
 class Listener {
@@ -33,7 +37,8 @@ class Listener {
 
   int Port() const { return port_; }
   std::string Url() const;
-  // Serves until it is destroyed. The handler is called from several threads at once.
+  // Serves until it is destroyed. The handler is called from several threads at once. A request for which there is no
+  // memory or no thread is answered 503, and the others go on.
   void Start(Handler handler);
 
  private:

@@ -1,4 +1,4 @@
-// wendle: the game. Its arguments are listed in USAGE.
+// wendle-game: the game, which `wendle` starts. Its arguments are listed in USAGE.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -92,8 +92,10 @@ void Run(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   try {
+    std::vector<std::string> arguments = wendle::TakeArguments({argv + std::min(argc, 1), argv + argc});
+    wendle::TakeSecretVariables(arguments);
     wendle::LinuxPlatform::PrepareProcess();
-    wendle::Run(wendle::TakeArguments({argv + std::min(argc, 1), argv + argc}));
+    wendle::Run(arguments);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     wendle::Log::Error(error.what());

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/json_limits.h"
 
 namespace wendle {
 namespace {
@@ -22,6 +23,7 @@ class TreeBuilder {
   bool binary(nlohmann::json::binary_t&) { return false; }
 
   bool key(std::string& name) {
+    CountEntry(members_);
     members_.emplace_back().key = name;
     return true;
   }
@@ -59,16 +61,26 @@ class TreeBuilder {
     return entries;
   }
 
+  template <class Entry>
+  void CountEntry(const std::vector<Entry>& stack) const {
+    if (!open_.empty() && stack.size() - open_.back().first == json_limits::MAX_ENTRIES) {
+      throw JsonError("JSON holds a list that is too long");
+    }
+  }
+
   bool Put(Json value) {
+    if (++values_ > json_limits::MAX_VALUES) throw JsonError("JSON holds too many values");
     if (!open_.empty() && open_.back().isObject) {
       members_.back().value = std::move(value);
     } else {
+      CountEntry(items_);
       items_.push_back(std::move(value));
     }
     return true;
   }
 
   std::vector<Container> open_;
+  std::size_t values_ = 0;
   std::vector<Json::Member> members_;
   std::vector<Json> items_;
 };

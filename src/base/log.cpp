@@ -4,9 +4,28 @@
 #include <cstdio>
 #include <string>
 
+#include "base/utf8.h"
+
 namespace wendle {
+namespace {
+
+// Lines quote the server, whose texts may be of any length: a longer line keeps its start, and ends in a mark that
+// says how much was left out.
+constexpr std::size_t MAX_LINE_BYTES = 4096;
+
+// Cut between two characters, so that the kept part is still whole text.
+std::string Shortened(std::string_view line) {
+  std::size_t kept = MAX_LINE_BYTES;
+  while (kept > 0 && (static_cast<unsigned char>(line[kept]) & 0xC0) == 0x80) --kept;
+  const std::size_t left = CharacterCount(line.substr(kept));
+  return std::string(line.substr(0, kept)) + " [cut: " + std::to_string(left) + " more characters]";
+}
+
+}  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+  const std::string shortened = line.size() > MAX_LINE_BYTES ? Shortened(line) : std::string();
+  if (!shortened.empty()) line = shortened;
   Exists() ? Instance().sink_(level, line) : WriteToStandardError(level, line);
 }
 

@@ -74,4 +74,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return replaced.append(text);
 }
 
+std::string KeepShortLastWord(std::string_view text) {
+  constexpr std::size_t LONGEST = 3;
+  constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+  const std::size_t space = text.rfind(' ');
+  if (space == std::string_view::npos || space == 0 || space + 1 == text.size() || text.size() - space - 1 > LONGEST) {
+    return std::string(text);
+  }
+  return std::string(text.substr(0, space)).append(NO_BREAK_SPACE).append(text.substr(space + 1));
+}
+
 }  // namespace wendle

@@ -28,6 +28,11 @@ std::string_view HttpOutcomeName(HttpOutcome outcome) {
   return {};
 }
 
+int TimeLimitSeconds(const HttpRequest& request) {
+  const int own = request.timeoutSeconds;
+  return own > 0 && own < HttpClient::WHOLE_LIMIT_SECONDS ? own : HttpClient::WHOLE_LIMIT_SECONDS;
+}
+
 HttpResponse HttpResponse::Answered(int status, std::string body, std::vector<HttpHeader> headers) {
   const bool refused = status >= FIRST_ERROR_STATUS;
   return {.outcome = refused ? HttpOutcome::ProtocolError : HttpOutcome::Success,

@@ -26,7 +26,7 @@ struct HttpRequest {
   std::string url;
   std::vector<HttpHeader> headers;  // An empty value is sent as such; one with a control character is left out.
   std::string body;
-  int timeoutSeconds = 0;  // For the whole request. With 0 only the client's own limits apply.
+  int timeoutSeconds = 0;  // For the whole request. With 0, or beyond it, the client's whole limit applies.
 };
 
 enum class HttpOutcome {
@@ -37,6 +37,9 @@ enum class HttpOutcome {
 };
 
 std::string_view HttpOutcomeName(HttpOutcome outcome);
+
+// The time within which the request ends, arrived or not: its own, and never longer than the client's whole limit.
+int TimeLimitSeconds(const HttpRequest& request);
 
 struct HttpResponse {
   // An answer that arrived whole; its outcome and error text follow from the status.
@@ -68,6 +71,8 @@ class HttpClient {
  public:
   static constexpr int CONNECT_LIMIT_SECONDS = 15;
   static constexpr int SILENCE_LIMIT_SECONDS = 60;
+  // However slowly an answer keeps coming, a request ends by then: a trickle never falls silent for long.
+  static constexpr int WHOLE_LIMIT_SECONDS = 120;
 
   virtual ~HttpClient() = default;
 

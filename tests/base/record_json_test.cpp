@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/json_limits.h"
+
 namespace wendle {
 namespace {
 
@@ -78,6 +80,27 @@ TEST(Json, AValueCanBeReplacedByOneOfItsParts) {
   json = std::move(*json.Find("items"));
   EXPECT_EQ(json.Dump(), "[1,2.5]");
   EXPECT_TRUE(json[2]["missing"].IsNull());
+}
+
+// A parsed value costs some hundred bytes, so a small text could otherwise swell many times over: both the count of
+// values and the length of one list or object are bounded.
+TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
+  const auto repeated = [](std::size_t count, std::string_view entry) {
+    std::string text(entry);
+    for (std::size_t index = 1; index < count; ++index) (text += ',') += entry;
+    return text;
+  };
+  const std::string longest = "[" + repeated(json_limits::MAX_ENTRIES, "{}") + "]";
+  EXPECT_EQ(Json::Parse(longest).Items().size(), json_limits::MAX_ENTRIES);
+  EXPECT_NO_THROW(Json::Parse("{" + repeated(json_limits::MAX_ENTRIES, R"("a":0)") + "}"));
+
+  const std::string texts[] = {
+      "[" + repeated(json_limits::MAX_ENTRIES + 1, "{}") + "]",
+      R"({"data":[)" + repeated(json_limits::MAX_ENTRIES + 1, "0") + "]}",
+      "{" + repeated(json_limits::MAX_ENTRIES + 1, R"("a":0)") + "}",
+      "[" + repeated(json_limits::MAX_VALUES / json_limits::MAX_ENTRIES + 1, longest) + "]",
+  };
+  for (const std::string& text : texts) EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
 }
 
 TEST(NamedEnum, ConvertsByName) {

@@ -1,12 +1,24 @@
 #include "devserver/socket/listener.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,12 +33,22 @@ using testing::StartsWith;
 
 class Client {
  public:
-  explicit Client(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  // Any address of 127.0.0.0/8 reaches the loopback; another one stands for another peer.
+  explicit Client(int port, const char* from = "127.0.0.1") : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    connected_ = bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                 connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   }
   ~Client() { close(socket_); }
+
+  // Whether the server has answered or closed, without waiting.
+  bool IsAnswered() const {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    return poll(&watched, 1, 0) > 0;
+  }
 
   bool Send(std::string_view bytes) {
     return connected_ && send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
@@ -124,6 +146,155 @@ TEST_F(Listening, AClientThatWaitsToContinueGetsItsBodyRead) {
   const std::string answer = client.Read();
   EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 OK"));
   EXPECT_THAT(answer, testing::EndsWith("/p ok"));
+}
+
+constexpr auto HEARTBEAT = "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+// Clients that connect and send nothing take every place, and each one that is let go comes straight back.
+class IdleFlood {
+ public:
+  IdleFlood(int port, int clients, const char* from) {
+    for (int i = 0; i < clients; ++i) clients_.push_back(std::make_unique<Client>(port, from));
+    renewing_ = std::thread([this, port, from] {
+      constexpr int MOST_RENEWALS = 5000;
+      while (!done_ && renewals_ < MOST_RENEWALS) {
+        for (auto& client : clients_) {
+          if (!client->IsAnswered()) continue;
+          client = std::make_unique<Client>(port, from);
+          ++renewals_;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+    // Until the first of them have been let in.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ~IdleFlood() {
+    done_ = true;
+    renewing_.join();
+  }
+
+ private:
+  std::vector<std::unique_ptr<Client>> clients_;
+  std::atomic<bool> done_ = false;
+  std::atomic<int> renewals_ = 0;
+  std::thread renewing_;
+};
+
+class Crowded : public Listening {
+ protected:
+  Crowded()
+      : Listening({.headTime = std::chrono::milliseconds(3000),
+                   .headBytes = 4096,
+                   .headerLines = 20,
+                   .bodyBytes = 1000,
+                   .connections = 8}) {}
+};
+
+TEST_F(Crowded, IdleClientsGiveWaySoTheHeartbeatKeepsAnswering) {
+  const IdleFlood flood(listener.Port(), 12, "127.0.0.1");
+  int answered = 0;
+  constexpr int HEARTBEATS = 20;
+  for (int i = 0; i < HEARTBEATS; ++i) {
+    answered += Exchange(HEARTBEAT).starts_with("HTTP/1.1 200 OK");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(answered, HEARTBEATS);
+}
+
+TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
+  // The game's own idle connection is the oldest, and would be the first to go if age alone decided.
+  Client waiting(listener.Port());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<std::unique_ptr<Client>> others;
+  for (int i = 0; i < 7; ++i) others.push_back(std::make_unique<Client>(listener.Port(), "127.0.0.2"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_THAT(Exchange(HEARTBEAT), StartsWith("HTTP/1.1 200 OK"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(waiting.IsAnswered());
+  EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->IsAnswered(); }), 1);
+  waiting.Send(HEARTBEAT);
+  EXPECT_THAT(waiting.Read(), StartsWith("HTTP/1.1 200 OK"));
+}
+
+TEST(Listener, BodiesInFlightStayWithinTheBudget) {
+  Listener listener(0, {.bodyTime = std::chrono::milliseconds(2000), .bodyBytes = 1000, .bodyBudget = 2500});
+  listener.Start([](const devserver::Request& request) {
+    return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
+  });
+  const auto begin = [&](Client& client, int bytes) {
+    client.Send(fmt::format("POST /p HTTP/1.1\r\n{}Content-Length: {}\r\nExpect: 100-continue\r\n\r\n", HOST, bytes));
+  };
+  const std::string going = "HTTP/1.1 100 Continue\r\n\r\n";
+  Client first(listener.Port());
+  Client second(listener.Port());
+  for (Client* client : {&first, &second}) {
+    begin(*client, 1000);
+    ASSERT_EQ(client->Read(going.size()), going);
+  }
+  Client beyond(listener.Port());
+  begin(beyond, 1000);
+  EXPECT_THAT(beyond.Read(), StartsWith("HTTP/1.1 503 "));
+  Client small(listener.Port());
+  begin(small, 400);
+  ASSERT_EQ(small.Read(going.size()), going);
+  small.Send(std::string(400, 'x'));
+  EXPECT_THAT(small.Read(), testing::EndsWith("\r\n400"));
+  for (Client* client : {&first, &second}) {
+    client->Send(std::string(1000, 'x'));
+    EXPECT_THAT(client->Read(), testing::EndsWith("\r\n1000"));
+  }
+  // What the answered bodies held is free again.
+  Client later(listener.Port());
+  begin(later, 1000);
+  EXPECT_EQ(later.Read(going.size()), going);
+}
+
+TEST(Listener, ABodyThatCannotBeHeldEndsOnlyItsOwnRequest) {
+  constexpr auto ANY = std::numeric_limits<std::size_t>::max();
+  Listener listener(0, {.bodyTime = std::chrono::milliseconds(400), .bodyBytes = ANY, .bodyBudget = ANY});
+  listener.Start([](const devserver::Request&) { return devserver::Response::Text(devserver::Status::OK, "ok"); });
+  Client huge(listener.Port());
+  huge.Send(
+      fmt::format("POST /p HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", HOST, std::numeric_limits<std::int64_t>::max()));
+  EXPECT_THAT(huge.Read(), StartsWith("HTTP/1.1 503 "));
+  Client next(listener.Port());
+  next.Send(HEARTBEAT);
+  EXPECT_THAT(next.Read(), StartsWith("HTTP/1.1 200 OK"));
+}
+
+// From here on no thread of this process can start another, as when the system has none left to give.
+void ForbidNewThreads() {
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),  // The C library then tries the older call.
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog filter{.len = std::size(program), .filter = program};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &filter) != 0) {
+    _exit(2);
+  }
+}
+
+TEST(ListenerDeathTest, AClientThatGetsNoThreadIsTurnedAwayAlone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto serveWithoutThreads = [] {
+    Listener listener(0);
+    listener.Start([](const devserver::Request&) { return devserver::Response::Text(devserver::Status::OK, ""); });
+    ForbidNewThreads();
+    for (int i = 0; i < 3; ++i) {
+      if (!Client(listener.Port()).Read().starts_with("HTTP/1.1 503 ")) _exit(1);
+    }
+    // Leaves out the exit's leak check, whose thread could not start either.
+    _exit(0);
+  };
+  EXPECT_EXIT(serveWithoutThreads(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -78,6 +78,18 @@ TEST_F(Lobby, TeamsStayNumberedAndHoldOnlyWhatIsOwned) {
   EXPECT_EQ(left[1]["active"], 2);
 }
 
+// The lab sends the whole list again, so an account that holds more than its limit could change nothing.
+TEST_F(Lobby, EveryAccountCanSendItsEnlistedListBackUnchanged) {
+  for (const std::string name : {"newcomer", "adventurer", "veteran"}) {
+    const devserver::Account& account = SignIn(name);
+    Json ids = Json::Array();
+    for (const auto& zibo : account.accountZibos) {
+      if (!server.Realm().world.IsStarter(zibo->id)) ids.Add(zibo->id);
+    }
+    EXPECT_THAT(Post("update-enlist-zibos", {{"ziboIds", ids}}), Succeeds()) << name;
+  }
+}
+
 TEST_F(Lobby, DelistingACreatureMakesItsTeamInvalidButSparesTheStarters) {
   devserver::Account& account = SignIn("adventurer");
   const auto enlist = [&](std::vector<Json> ids) {

@@ -108,13 +108,26 @@ TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {
     const devserver::Server first(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
     saved = *ReadFile(folder / "state.json");
   }
-  const std::string mistyped = ReplaceAll(saved, R"("shardAmount":)", R"("shardAmount":"lots","was":)");
-  ASSERT_NE(mistyped, saved);
-  for (const std::string& text : {std::string(R"({"accounts":[{"id")"), mistyped}) {
+  // Each damage keeps the JSON whole: the field's value moves to a name that nothing reads.
+  const auto damaged = [&](const std::string& field, const std::string& value) {
+    const std::string text = ReplaceAll(saved, "\"" + field + "\":", "\"" + field + "\":" + value + ",\"was\":");
+    EXPECT_NE(text, saved) << field;
+    return text;
+  };
+  const std::string texts[] = {
+      R"({"accounts":[{"id")",              // cut short
+      damaged("shardAmount", R"("lots")"),  // of the wrong type
+      damaged("accountTeams", "null"),      // a null for a list
+      damaged("ziboIds", "null"),           // and for a text deep in a record
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 80));
     const TemporaryFolder folder;
     ReplaceFile(folder / "state.json", text);
+    const int setAside = CountLogged("was set aside");
     devserver::Server fresh(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
     EXPECT_FALSE(fresh.GetRealm().state.accounts.empty());
+    EXPECT_EQ(CountLogged("was set aside"), setAside + 1);
     EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()),
                                     [&](const auto& file) { return ReadFile(file.path()) == text; }));
   }

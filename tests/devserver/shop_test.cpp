@@ -74,6 +74,23 @@ TEST_F(Shop, AnArtifactIsBoughtOnceAndASeasonPassOpensThePremiumTrackAndAutoBatt
   EXPECT_EQ(newcomer.gemAmount, 0);
 }
 
+// A dated sale that ran for decades would count down "26665d" in the shop.
+TEST_F(Shop, TheWorldsDatedSalesEndWithinAMonthAndAnotherIsAlwaysToCome) {
+  for (const std::int64_t day : {0, 7, 16, 22, 40}) {
+    const std::int64_t now = TestEnvironment::START_MS + day * MS_PER_DAY;
+    int dated = 0;
+    bool toCome = false;
+    for (const auto& offer : server.Realm().world.offers) {
+      toCome = toCome || offer->startDate > now;
+      if (!devserver::IsOnSale(*offer, now) || offer->endDate <= 0) continue;
+      ++dated;
+      EXPECT_LE(offer->endDate - now, 31 * MS_PER_DAY) << offer->id << " on day " << day;
+    }
+    EXPECT_GT(dated, 0) << "day " << day;
+    EXPECT_TRUE(toCome) << "day " << day;
+  }
+}
+
 TEST(OfferDates, TheEndMomentStillSells) {
   constexpr std::int64_t NOW = 1'000;
   struct Case {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
 #include "support/engine/inspection.h"
@@ -43,6 +44,18 @@ TEST(Label, WrapsThenShrinksThenIsCut) {
     EXPECT_EQ(lines.LineCount(), expected.lines);
     EXPECT_EQ(lines.FontSize() < expected.style.size, expected.shrunk);
     EXPECT_EQ(lines.Fits(), expected.fits);
+  }
+}
+
+TEST(Label, AShortLastWordWrapsWithTheWordBeforeIt) {
+  Stage stage;
+  // As wide as "Hammer Core" and no wider: left alone, the numeral would take a line of its own.
+  for (const auto& [shown, coreBeginsALine] :
+       {std::pair(std::string("Hammer Core I"), false), std::pair(KeepShortLastWord("Hammer Core I"), true),
+        std::pair(KeepShortLastWord("Hammer Core III"), true),
+        std::pair(KeepShortLastWord("Hammer Core Mighty"), false), std::pair(KeepShortLastWord("Hammer"), false)}) {
+    const TextLayout& layout = AddLabel(stage.Root(), "Text", shown, {.wrap = true}).Sized(190, 200).Lines();
+    EXPECT_EQ(layout.LineCount() > 1 && layout.OffsetOf(shown.find("Core")) == 0, coreBeginsALine) << shown;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -127,22 +129,61 @@ TEST(OpeningAnAddress, WithASecretGivesTheOpenerAPageForTheOwnerAlone) {
   const TemporaryFolder folder;
   WriteScript(folder / "xdg-open", R"(echo "$1" > )" + folder / "opened");
   const ScopedVariable path("PATH", folder.Path().c_str());
-  const std::string address = "https://site.example/store?sid=secret-sid&handoffCode=c0de";
-  std::string page;
-  {
-    DesktopAddressOpener opener("", folder / "pages");
-    EXPECT_TRUE(opener.Open(address));
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened").has_value(); }));
-    const std::string opened = *ReadFile(folder / "opened");
-    EXPECT_FALSE(Contains(opened, "secret")) << opened;
-    ASSERT_TRUE(opened.starts_with("file://" + folder / "pages/")) << opened;
-    page = opened.substr(std::string_view("file://").size(), opened.size() - 8);
-    EXPECT_EQ(fs::status(page).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(Contains(*ReadFile(page), "url=https://site.example/store?sid=secret-sid&#38;handoffCode=c0de\""));
-    opener.Update();
-    EXPECT_TRUE(fs::exists(page));
+  struct Case {
+    std::string address;
+    std::string forwardsTo;  // as the page writes it
+  };
+  const Case cases[] = {
+      {"https://site.example/store?sid=secret-sid&handoffCode=c0de",
+       "https://site.example/store?sid=secret-sid&#38;handoffCode=c0de"},
+      {"tavrin://approve?session=secret-session", "tavrin://approve?session=secret-session"},
+      {"TAVRIN://approve/secret-session", "TAVRIN://approve/secret-session"},
+  };
+  for (const Case& a : cases) {
+    fs::remove(folder / "opened");
+    std::string page;
+    {
+      DesktopAddressOpener opener("tavrin", folder / "pages");
+      EXPECT_TRUE(opener.Open(a.address));
+      ASSERT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened").has_value(); }));
+      const std::string opened = *ReadFile(folder / "opened");
+      EXPECT_FALSE(Contains(opened, "secret")) << opened;
+      ASSERT_TRUE(opened.starts_with("file://" + folder / "pages/")) << opened;
+      page = opened.substr(std::string_view("file://").size(), opened.size() - 8);
+      EXPECT_EQ(fs::status(page).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_TRUE(Contains(*ReadFile(page), "url=" + a.forwardsTo + "\"")) << *ReadFile(page);
+      opener.Update();
+      EXPECT_TRUE(fs::exists(page));
+    }
+    EXPECT_FALSE(fs::exists(page));
   }
-  EXPECT_FALSE(fs::exists(page));
+}
+
+// The system's opener, and the browser that it starts, and the in-app browser, and its web processes after it.
+TEST(OpeningAnAddress, LeavesTheGamesSecretsOutOfTheChildsEnvironment) {
+  const TemporaryFolder folder;
+  const ScopedVariable path("PATH", (folder.Path() + ":" + std::getenv("PATH")).c_str());
+  const ScopedVariable key("WENDLE_RESULT_KEY", "c2VjcmV0LWtleS0xNi1ieXQ=");
+  const ScopedVariable token("WENDLE_LAUNCHER_TOKEN", "secret-token");
+  const ScopedVariable display("DISPLAY", ":7");
+  const std::string listing =
+      "env > " + folder / "environment.tmp; mv " + folder / "environment.tmp " + folder / "environment\n";
+  WriteScript(folder / "xdg-open", listing);
+  WriteScript(folder / "browser", listing + "read verb address rest\n");
+
+  FakeAddressOpener systemBrowser;
+  ProcessBrowser browser(folder / "browser", systemBrowser);
+  DesktopAddressOpener opener("", folder / "pages");
+  const std::function<void()> opens[] = {[&] { opener.Open("https://site.example/"); },
+                                         [&] { browser.Open("https://site.example/"); }};
+  for (const auto& open : opens) {
+    fs::remove(folder / "environment");
+    open();
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(folder / "environment").has_value(); }));
+    const std::string environment = *ReadFile(folder / "environment");
+    EXPECT_FALSE(Contains(environment, "WENDLE_")) << environment;
+    EXPECT_TRUE(Contains(environment, "DISPLAY=:7\n")) << environment;
+  }
 }
 
 TEST(DeepLinkSocket, HandsALinkToTheFirstRunningGameOnly) {
@@ -179,6 +220,27 @@ TEST(DeepLinkSocket, WithoutARuntimeFolderLiesAmongTheUsersOwnFiles) {
   const SocketDeepLinks game(folder, "");
   EXPECT_TRUE(SocketDeepLinks::HandOver(folder, "wendle://auth/callback?state=1"));
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+}
+
+// A copy of the program that players, launchers and the desktop start, beside a stand-in game that notes how it was
+// started.
+TEST(StartingTheGame, HandsALinkToTheRunningGameOrKeepsTheSecretsOffTheGamesCommandLine) {
+  const TemporaryFolder folder;
+  fs::copy_file(ProgramFolder() + "/wendle", folder / "wendle");
+  WriteScript(folder / "wendle-game", R"(echo "$*|$WENDLE_LAUNCHER_TOKEN|$WENDLE_LINK" > )" + folder / "started");
+  const ScopedVariable runtime("XDG_RUNTIME_DIR", (folder / "runtime").c_str());
+  const std::string link = "wendle://auth/callback?accountTokenId=secret";
+  const std::string command = folder / "wendle --local -token launcher-secret '" + link + "'";
+
+  RunCommand(command);
+  EXPECT_EQ(ReadFile(folder / "started"), "--local|launcher-secret|" + link + "\n");
+  fs::remove(folder / "started");
+  {
+    SocketDeepLinks game(UserFolders::Runtime(), "");
+    RunCommand(command);
+    EXPECT_EQ(game.Poll(), link);
+  }
+  EXPECT_FALSE(fs::exists(folder / "started"));
 }
 
 TEST(BrowserProcess, GetsItsAddressOverTheChannelAndReportsBack) {

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "loopback.h"
@@ -94,6 +96,32 @@ TEST_F(RealHttp, ASilentServerTimesOut) {
   transfer = client.Send({.url = server.Address(), .timeoutSeconds = 1});
   EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
   EXPECT_THAT(Outcome().error, HasSubstr("Timeout"));
+}
+
+// Headers that promise a large body, then two bytes at a time: never silent for long, it ends by its time limit alone,
+// as a lost connection.
+TEST_F(RealHttp, ABodyThatTricklesInForeverEndsByTheTimeLimit) {
+  SendAndWaitForArrival({.url = server.Address(), .timeoutSeconds = 1});
+  server.Write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n");
+  const auto started = std::chrono::steady_clock::now();
+  auto written = started;
+  RunUntil([&] {
+    if (std::chrono::steady_clock::now() - written > std::chrono::milliseconds(100)) {
+      server.Write("..");
+      written = std::chrono::steady_clock::now();
+    }
+    return transfer->IsDone();
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
+  EXPECT_THAT(Outcome().error, HasSubstr("Timeout"));
+}
+
+// A request's own limit holds up to the client's whole limit, which also stands for no limit at all.
+TEST(HttpRequest, EndsWithinItsOwnTimeButNeverLaterThanTheWholeLimit) {
+  constexpr int WHOLE = HttpClient::WHOLE_LIMIT_SECONDS;
+  const std::pair<int, int> cases[] = {{0, WHOLE}, {-1, WHOLE}, {1, 1}, {30, 30}, {WHOLE, WHOLE}, {WHOLE * 10, WHOLE}};
+  for (const auto& [own, limit] : cases) EXPECT_EQ(TimeLimitSeconds({.timeoutSeconds = own}), limit) << own;
 }
 
 TEST_F(RealHttp, DroppingATransferAbortsIt) {

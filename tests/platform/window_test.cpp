@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/driver_leaks.h"
 #include "platform/sdl/sdl_window.h"
@@ -39,6 +41,40 @@ TEST(GameWindow, GoesBackWhereItWasLeftIfThatIsStillOnADisplay) {
                                       WindowPlacement{.x = 20, .y = 30, .width = 10, .height = 10}}) {
     EXPECT_FALSE(window.Restore(lost)) << lost.Text();
     EXPECT_EQ(window.Placement().Text(), left.Text());
+  }
+  // Larger than any display: fitted, and the fitted placement comes back as it is.
+  ASSERT_TRUE(window.Restore({.x = 20, .y = 30, .width = 9000, .height = 6000}));
+  const WindowPlacement fitted = window.Placement();
+  EXPECT_LT(fitted.width, 9000);
+  EXPECT_LT(fitted.height, 6000);
+  ASSERT_TRUE(window.Restore(fitted));
+  EXPECT_EQ(window.Placement().Text(), fitted.Text());
+}
+
+TEST(GameWindow, ARestoredPlacementIsFittedToTheDisplayThatHoldsItsTitleBar) {
+  const std::vector<PixelRect> displays{{0, 0, 1920, 1050}, {1920, 0, 1280, 1024}};
+  const FrameBorders frame{.left = 2, .top = 30, .right = 2, .bottom = 2};
+  struct Case {
+    WindowPlacement saved;
+    std::string fitted;
+  };
+  for (const Case& c : {
+           Case{{.x = 100, .y = 100, .width = 1280, .height = 720}, "100,100,1280,720,0"},
+           // Saved on a larger screen: shrunk to the display, frame and all, and moved onto it.
+           Case{{.x = 0, .y = 0, .width = 2560, .height = 1440, .maximized = true}, "2,30,1916,1018,1"},
+           Case{{.x = 1000, .y = 600, .width = 1280, .height = 720}, "638,328,1280,720,0"},
+           // Across two displays: onto the one that holds more of the title bar.
+           Case{{.x = 2200, .y = 50, .width = 2000, .height = 900}, "1922,50,1276,900,0"},
+           Case{{.x = 1800, .y = 50, .width = 900, .height = 400}, "1922,50,900,400,0"},
+       }) {
+    const auto fitted = c.saved.FitTo(displays, frame);
+    ASSERT_TRUE(fitted) << c.saved.Text();
+    EXPECT_EQ(fitted->Text(), c.fitted) << c.saved.Text();
+  }
+  for (const WindowPlacement& lost : {WindowPlacement{.x = 90000, .y = 0, .width = 700, .height = 400},
+                                      WindowPlacement{.x = 3180, .y = 0, .width = 700, .height = 400},
+                                      WindowPlacement{.x = 20, .y = 30, .width = 10, .height = 10}}) {
+    EXPECT_FALSE(lost.FitTo(displays, frame)) << lost.Text();
   }
 }
 

@@ -194,6 +194,8 @@ def veteran(chance):
                      "seasonPassEnabled": 1, "autoBattlePremiumEnabled": 1}
     account.claims |= {"DailyLoginStreak": 6, "SeasonLevel": 40, "PremiumSeasonLevel": 38, "WildHuntStageCleared": 3}
     account.wallet["energyLimit"] = 120
+    # A long-played account has raised its limit past all that it keeps enlisted, with room for the lab's few.
+    account.wallet["enlistLimit"] = 120
     account.blessed(30)
     account.earn_icons("Feather", "Trophy", "Crown")
     return account.wallet

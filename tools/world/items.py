@@ -1,5 +1,7 @@
 """Item kinds, profile icons and the shop's offers."""
 
+import calendar
+
 from campaign import BOSSES
 from equipment import CRYSTAL_GRADES, CRYSTAL_TYPES, MANA_RUNES, PRIMAL_CORES, crystal_name
 from parts import SCROLLS
@@ -100,8 +102,8 @@ def icon_records():
 
 
 SHOP_CATEGORIES = ("Supplies", "Materials", "Treasures")
-# 1 January 2100, in Unix milliseconds.
-FESTIVAL_END_MS = 4_102_444_800_000
+# A festival in every month of these years, so that its sales count down days rather than decades.
+FESTIVAL_YEARS = range(2025, 2031)
 # By category: the item, how many, the price, its currency and the daily limit.
 OFFERS = (
     (("Energy Pack", 1, 10, "Gem", 5), ("Hearty Energy Pack", 1, 25, "Gem", 3), ("Honor Plate", 5, 2500, "Shard", 2),
@@ -124,9 +126,12 @@ def offer_records():
     for gems in (10, 100):
         yield {"id": f"offer-shards-{gems}", "price": gems, "type": "Shard", "shardQuantity": 1000 * gems} | treasure
     yield {"id": "offer-icon", "price": 200, "type": "Icon", "profileIconId": "Rainbow"} | treasure
-    # A festival sale that counts down, and one that has not begun.
+    # Each month's festival: a sale that counts down to the month's end, and one that opens only on the 16th, so that
+    # one is always still to come. An end moment still sells, so each ends a moment before the next month begins.
     festival = {"quantity": 1, "category": SHOP_CATEGORIES[0], "priceType": "Gem", "dailyLimit": 2}
-    for name, price, dates in (("Grand ZXP Tonic", 40, {"endDate": FESTIVAL_END_MS}),
-                               ("Grand Shard Tonic", 40, {"startDate": FESTIVAL_END_MS})):
-        yield {"id": "offer-festival-" + slug(name), "price": price, "type": ITEMS[name]["type"],
-               "offerBaseItemBaseId": slug(name)} | festival | dates
+    for year, month in ((year, month) for year in FESTIVAL_YEARS for month in range(1, 13)):
+        first, middle = (1000 * calendar.timegm((year, month, day, 0, 0, 0)) for day in (1, 16))
+        end = 1000 * calendar.timegm((year + month // 12, month % 12 + 1, 1, 0, 0, 0)) - 1
+        for name, start in (("Grand ZXP Tonic", first), ("Grand Shard Tonic", middle)):
+            yield {"id": f"offer-festival-{slug(name)}-{year}-{month:02}", "price": 40, "type": ITEMS[name]["type"],
+                   "offerBaseItemBaseId": slug(name), "startDate": start, "endDate": end} | festival

@@ -1,14 +1,36 @@
 #include "api/features/market_calls.h"
 
 #include "api/core/calls/endpoint.h"
+#include "base/format.h"
+#include "base/log.h"
 
 namespace wendle {
 namespace {
 
-constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{"get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse};
-constexpr Endpoint GET_ITEMS_BY_ACCOUNT{"get-items-by-account", &APIHelper::getMarketplaceItemsResponse};
-constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse};
-constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse};
+// A listing must say what is sold and ask a price for it; a bid on it must have offered one.
+bool IsSound(const Ref<MarketplaceItemObj>& listing) {
+  if (!listing || listing->price <= 0 || (listing->latestBid && listing->latestBid->price <= 0)) return false;
+  return listing->AccountItem && !listing->AccountItem->GetItemBaseId().empty();
+}
+
+// Damaged listings would show as blank rows priced at nothing with a Bid button that works. They are left out, and
+// said once for the whole reply rather than once a row.
+Ref<GetMarketplaceItemsResponse> ReadListings(std::string_view body) {
+  const auto reply = ReadRecord<GetMarketplaceItemsResponse>(body);
+  if (!reply) return reply;
+  const std::size_t all = reply->data.size();
+  if (const std::size_t damaged = std::erase_if(reply->data, [](const auto& listing) { return !IsSound(listing); })) {
+    Log::Warning(Format("Left out {0} of {1} listings, without an item or a price", damaged, all));
+  }
+  return reply;
+}
+
+constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{
+    "get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
+constexpr Endpoint GET_ITEMS_BY_ACCOUNT{
+    "get-items-by-account", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
+constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
+constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
 constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS,

@@ -6,11 +6,27 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string_view>
 
 #include "platform/c_handle.h"
 #include "platform/linux/descriptor.h"
 
 namespace wendle {
+namespace {
+
+// The game's own variables hold its keys and a launcher's token, and no other program reads them.
+constexpr std::string_view OWN_VARIABLES = "WENDLE_";
+
+std::vector<char*> ChildEnvironment() {
+  std::vector<char*> kept;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with(OWN_VARIABLES)) kept.push_back(*variable);
+  }
+  kept.push_back(nullptr);
+  return kept;
+}
+
+}  // namespace
 
 std::optional<pid_t> ChildProcesses::Start(std::vector<std::string> command, const Descriptor* channel) {
   CollectEnded();
@@ -29,7 +45,10 @@ std::optional<pid_t> ChildProcesses::Start(std::vector<std::string> command, con
   arguments.push_back(nullptr);
 
   pid_t child = 0;
-  if (posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ) != 0) return std::nullopt;
+  std::vector<char*> environment = ChildEnvironment();
+  if (posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environment.data()) != 0) {
+    return std::nullopt;
+  }
   children_.push_back(child);
   outcomes_.erase(child);  // Of an earlier child that had the same id.
   return child;

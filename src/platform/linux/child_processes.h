@@ -20,7 +20,7 @@ class ChildProcesses {
   ~ChildProcesses() { CollectEnded(); }
 
   // The child reads and writes `channel`; without one its input and output lead nowhere. It inherits no other file but
-  // the error stream.
+  // the error stream, and the environment without the game's own variables, among which are its secrets.
   std::optional<pid_t> Start(std::vector<std::string> command, const Descriptor* channel = nullptr);
 
   // Asks a child to end, unless it has already.

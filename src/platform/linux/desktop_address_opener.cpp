@@ -17,9 +17,9 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-bool HoldsSecrets(const std::string& address) {
+bool HoldsSecretsInItsQuery(const std::string& address) {
   const auto url = Url::Parse(address);
-  return url && url->IsWeb() && (!url->query.empty() || !url->fragment.empty());
+  return url && (!url->query.empty() || !url->fragment.empty());
 }
 
 // No script: the browser follows the refresh, and the link is there for one that does not.
@@ -60,7 +60,8 @@ void DesktopAddressOpener::Update() {
 
 bool DesktopAddressOpener::Launch(const std::string& address, const Callback& failed) {
   std::string opened = address;
-  if (HoldsSecrets(address)) {
+  // The wallet is handed the session to approve wherever in its address that lies.
+  if (IsWalletAddress(address) || HoldsSecretsInItsQuery(address)) {
     opened = WritePage(address);
     if (opened.empty()) return false;
   }

@@ -8,8 +8,17 @@
 
 namespace wendle {
 
-// Copies the arguments, and then blanks the secrets among them where the process list reads them. The launcher's token
-// may also come in the environment, which only the user can read; it is taken out of there too.
+// Copies the arguments, and then blanks the secrets among them where the process list reads them. A program that
+// links this has its own blanked already as it is loaded, before any library or static starts its work; the copy
+// gives them back as they were.
 std::vector<std::string> TakeArguments(std::span<char*> arguments);
+
+// The launcher's token and a link may also come in the environment, which only the user can read. Adds them to the
+// arguments, and takes them out of the environment, which children would inherit.
+void TakeSecretVariables(std::vector<std::string>& arguments);
+
+// The other way, for a program that starts the game: the arguments without the token and the links, which are put
+// into the environment, the first link only.
+std::vector<std::string> MoveSecretsToEnvironment(std::vector<std::string> arguments);
 
 }  // namespace wendle

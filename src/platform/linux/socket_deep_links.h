@@ -1,5 +1,5 @@
-// Deep links on a desktop: the system starts a second copy of the game with the link as its argument, and that copy
-// passes the link to the first through a socket in a folder that only the user can enter.
+// Deep links on a desktop: the system starts `wendle` with the link as its argument, which passes the link to the
+// running game through a socket in a folder that only the user can enter.
 #pragma once
 
 #include <string>

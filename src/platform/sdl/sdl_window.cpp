@@ -189,24 +189,49 @@ WindowPlacement SdlWindow::Placement() const {
   return placement;
 }
 
-bool SdlWindow::Restore(const WindowPlacement& placement) {
+std::optional<WindowPlacement> WindowPlacement::FitTo(const std::vector<PixelRect>& displays,
+                                                      FrameBorders frame) const {
   // Enough of the title bar must lie on some display for the player to take hold of the window.
   constexpr int GRIP = 64;
-  if (placement.width < MIN_SIZE.width || placement.height < MIN_SIZE.height) return false;
-  const SDL_Rect wanted{placement.x, placement.y, placement.width, GRIP};
-  bool onDisplay = false;
-  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-    SDL_Rect bounds;
+  if (width < MIN_SIZE.width || height < MIN_SIZE.height) return std::nullopt;
+  const SDL_Rect grip{x, y, width, GRIP};
+  const PixelRect* chosen = nullptr;
+  int chosenWidth = 0;
+  for (const PixelRect& display : displays) {
+    const SDL_Rect bounds{display.x, display.y, display.width, display.height};
     SDL_Rect overlap;
-    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &overlap) &&
-        overlap.w >= GRIP && overlap.h >= GRIP / 2) {
-      onDisplay = true;
+    if (SDL_IntersectRect(&grip, &bounds, &overlap) && overlap.w >= GRIP && overlap.h >= GRIP / 2 &&
+        overlap.w > chosenWidth) {
+      chosen = &display;
+      chosenWidth = overlap.w;
     }
   }
-  if (!onDisplay) return false;
-  SDL_SetWindowSize(window_, placement.width, placement.height);
-  SDL_SetWindowPosition(window_, placement.x, placement.y);
-  if (placement.maximized) SDL_MaximizeWindow(window_);
+  if (!chosen) return std::nullopt;
+  // A window larger than the display would keep its title bar's buttons out of reach, and the window system would
+  // squeeze it without telling the game.
+  WindowPlacement fitted = *this;
+  fitted.width = std::min(width, chosen->width - frame.left - frame.right);
+  fitted.height = std::min(height, chosen->height - frame.top - frame.bottom);
+  const int left = chosen->x + frame.left;
+  const int top = chosen->y + frame.top;
+  fitted.x = std::clamp(x, left, std::max(left, chosen->x + chosen->width - frame.right - fitted.width));
+  fitted.y = std::clamp(y, top, std::max(top, chosen->y + chosen->height - frame.bottom - fitted.height));
+  return fitted;
+}
+
+bool SdlWindow::Restore(const WindowPlacement& placement) {
+  std::vector<PixelRect> displays;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  FrameBorders frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+  const auto fitted = placement.FitTo(displays, frame);
+  if (!fitted) return false;
+  SDL_SetWindowSize(window_, fitted->width, fitted->height);
+  SDL_SetWindowPosition(window_, fitted->x, fitted->y);
+  if (fitted->maximized) SDL_MaximizeWindow(window_);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/sdl/sdl_subsystem.h"
@@ -18,6 +19,14 @@ enum class WindowPlace { Desktop, Offscreen };
 // Sets what the software OpenGL reads from the environment. It changes the environment, so it runs before any thread.
 void PrepareSoftwareDrawing();
 
+// What the window system draws round the window: the title bar above it, and its edges.
+struct FrameBorders {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 // Where the window stands and how large it is, in the desktop's points, so that the next run opens it there again.
 struct WindowPlacement {
   int x = 0;
@@ -29,6 +38,10 @@ struct WindowPlacement {
   // "x,y,width,height,maximized"; none for anything else.
   static std::optional<WindowPlacement> Parse(std::string_view text);
   std::string Text() const;
+
+  // The placement made to fit whole, with its frame, on the display that holds most of its title bar. None when it is
+  // too small, or no display holds enough of its title bar for the player to take hold of it.
+  std::optional<WindowPlacement> FitTo(const std::vector<PixelRect>& displays, FrameBorders frame = {}) const;
 };
 
 class SdlWindow final : public Window, public Clipboard {
@@ -48,7 +61,8 @@ class SdlWindow final : public Window, public Clipboard {
 
   void SetIcon(Image icon);
   WindowPlacement Placement() const;
-  // False, and nothing moves, when the placement is too small or lies on no display that is still there.
+  // Fitted to the display (`WindowPlacement::FitTo`). False, and nothing moves, when it is too small or lies on no
+  // display that is still there.
   bool Restore(const WindowPlacement& placement);
   SDL_Window* Native() const { return window_; }
 

@@ -7,8 +7,9 @@ namespace wendle {
 
 Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data) {
   if (!data) return nullptr;
+  // An empty record is no item: the cache has no stack to put it in, and the popup would show a blank box.
   for (const auto& item : data->obtainedItems) {
-    if (item) return item;
+    if (item && !item->id.empty() && !item->GetItemBaseId().empty()) return item;
   }
   return nullptr;
 }

@@ -10,7 +10,8 @@ namespace wendle {
 
 class ObtainedController;
 
-// The first item of a reply, in the order that the server sent them; none for an absent reply or list.
+// The first item of a reply, in the order that the server sent them, that has an id and a kind; none for an absent
+// reply or list.
 Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data);
 // The catalogue's name of a rank, empty for one that it does not name.
 std::string RankNameOf(int rank);

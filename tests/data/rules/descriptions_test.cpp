@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/format.h"
 #include "data/catalogue/equipment_records.h"
 #include "data/rules/accessory_helper.h"
@@ -27,7 +29,14 @@ TEST(Descriptions, FactorsFillTheirFormats) {
   EXPECT_EQ(SkillDescHelper::GetPassiveSkillDesc(PassiveSkillEffectType::IncMoon, 5),
             "Increase chance of Moon blocks by 5%");
   EXPECT_EQ(SkillDescHelper::GetEnchantTypeDesc(PrimalEnchantType::BreakSun, 3), "Crushes 3 Sun blocks");
-  EXPECT_EQ(Format(MetaDescHelper::GetMetaTraitDesc(MetaTraitType::IncDamage), 0.12F, 0.1F, 0.15F), "12% [10%-15%]");
+  // Every trait row shows whole numbers, however its factor was rolled.
+  for (const auto& [kind, factor, least, most, text] :
+       {std::tuple(MetaTraitType::IncDamage, 0.12F, 0.1F, 0.15F, "12% [10%-15%]"),
+        std::tuple(MetaTraitType::IncSun, 8.6860695F, 6.0F, 9.0F, "9% [6%-9%]"),
+        std::tuple(MetaTraitType::IncHealth, 9.886478F, 7.0F, 10.0F, "10 [7-10]"),
+        std::tuple(MetaTraitType::SwapSkillToMorale, 2.4F, 1.0F, 3.0F, "2 [1-3]")}) {
+    EXPECT_EQ(Format(MetaDescHelper::GetMetaTraitDesc(kind), factor, least, most), text) << EnumName(kind);
+  }
   EXPECT_EQ(Format(PrimalCoreDescHelper::GetPrimalEffectFactorFormat(PrimalEffectType::GainSun), 0.7F), "0.70x");
 }
 

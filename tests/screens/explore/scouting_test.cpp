@@ -145,6 +145,17 @@ TEST_F(Scouting, SpeedingUpAllPaysOnceAndAsksAgainForLandsNotYetShown) {
   game.Screenshot("scouting-three-lands-tall", {1024, 768});
 }
 
+TEST_F(Scouting, TheMassButtonsCostsStandClearOfTheirCaptionsAndTheCloseButton) {
+  Open();
+  game.AtEverySize("scouting-header", [&](PixelSize) {
+    for (const char* button : {"Button_MassRescout", "Button_MassSpeedScout"}) {
+      const Node& face = game.Find(button);
+      game.ExpectApart(*face.FindDescendant("Cost"), *face.FindDescendant("Text"));
+      game.ExpectApart(*face.FindDescendant("Cost"), game.Find("LandExplorePanel/Button_Close"));
+    }
+  });
+}
+
 TEST_F(Scouting, ExploringWithHonorPlatesTakesThemAtOnce) {
   Session("1", Now() - 1);
   Open();

@@ -150,6 +150,40 @@ TEST_F(PrimalForge, ARefusedUpgradeTakesNothingAndAnUnrecordedOneShowsAsTheServe
   EXPECT_FALSE(IsWaiting());
 }
 
+// An upgrade answered with empty records says that it failed rather than "Success" over a blank box, and the core
+// stays selected.
+TEST_F(PrimalForge, AnUpgradeAnsweredWithEmptyRecordsFailsAndKeepsTheCoreSelected) {
+  const std::function<void(Json&)> emptyings[] = {
+      [](Json& item) { item = Json::Object(); },
+      [](Json& item) {
+        item.Remove("id");
+        item.Set("ItemBase", Json::Object());
+      },
+      [](Json& item) {
+        for (const char* key : {"accountItemItemBaseId", "itemBaseID"}) item.Set(key, "");
+        item.Set("ItemBase", Json::Object());
+        item.Set("ItemMetadatas", Json::Object());
+      },
+  };
+  Open();
+  Choose(BARE);
+  for (const auto& emptying : emptyings) {
+    game.server.Rewrite(
+        "upgrade-item",
+        [&](Json& reply) {
+          for (Json& item : reply.Find("data")->Find("obtainedItems")->Items()) emptying(item);
+        },
+        1);
+    PressAndSettle("PrimalForgePanel/Button_Upgrade");
+    EXPECT_FALSE(game.ShowsText("Success"));
+    EXPECT_TRUE(game.ShowsText("Upgrade Failed"));
+    EXPECT_EQ(SelectedId(), BARE);
+    EXPECT_FALSE(IsWaiting());
+    game.Screenshot("primal-forge-upgrade-empty");
+    PressAndSettle("MessagePanel/Button_Ok");
+  }
+}
+
 TEST_F(PrimalForge, AWornCoreOffersOnlyUnequipWhichEmptiesEverySlotThatHeldIt) {
   Open();
   Choose(WORN);

@@ -95,6 +95,15 @@ TEST_F(Inventory, TabsListTheirCategoryAndLeaveCrystalsOut) {
   game.Screenshot("inventory-core-tall", {1024, 768});
 }
 
+TEST_F(Inventory, ACoresNameKeepsItsGradeOnItsLine) {
+  Open();
+  PressAndSettle("Tab_PrimalCore");
+  ChooseId("veteran-piece-56");
+  ASSERT_EQ(game.TextOf("InventoryPanel/Text_Name"), KeepShortLastWord("Hammer Core I"));
+  game.AtEverySize("inventory-core-name",
+                   [&](PixelSize) { EXPECT_EQ(game.Find<Label>("InventoryPanel/Text_Name").Lines().LineCount(), 1); });
+}
+
 TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   Open();
   PressAndSettle("Tab_Chest");

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "base/date_util.h"
 #include "base/format.h"
+#include "base/json_limits.h"
 #include "base/numbers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "session/items/item_cache.h"
 
+#include "api/core/calls/call_options.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -447,6 +451,79 @@ TEST_F(MarketplaceBuy, TheListingBidOnOpensAgainWithTheNextListThatComes) {
   PressAndSettle("BidPopup/Button_Close");
   PressAndSettle("Tab_Auction");
   EXPECT_FALSE(game.IsShown("BidPopup"));
+}
+
+// A list that promises much and then trickles in forever fails in bounded time, as a lost connection. The screen's
+// key goes with it, so that opening the screen again asks again.
+TEST_F(MarketplaceBuy, AListThatNeverEndsFailsInTimeAndOpeningAgainAsksAgain) {
+  constexpr auto KEY = MarketplaceBuyController::MarketplaceAuctionRefreshRequestKey;
+  constexpr float EVERY_TRY = MAX_RETRY * API_REQUEST_TIMEOUT_SECONDS + (MAX_RETRY - 1) * API_RETRY_DELAY_SECONDS;
+  game.SignIn("veteran");
+  PressAndSettle("Button_Auction");
+  game.server.Trickle("get-items-by-list-type");
+  PressAndSettle("ButtonBuy");
+  game.Advance(API_REQUEST_TIMEOUT_SECONDS / 2);
+  EXPECT_TRUE(game.ShowsText("Still syncing..."));
+  game.Screenshot("market-buy-trickling");
+  EXPECT_TRUE(game.RunUntil([] { return !Engine::Find<ZiboLobbyController>()->IsRequestActive(KEY); }, EVERY_TRY));
+  EXPECT_EQ(game.server.Calls("get-items-by-list-type"), MAX_RETRY);
+  EXPECT_TRUE(game.ShowsText("ConnectionError"));
+
+  game.server.Heal();
+  PressAndSettle("ErrorPanel/Button_Ok");
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  PressAndSettle("Button_Auction");
+  PressAndSettle("ButtonBuy");
+  EXPECT_EQ(game.server.Calls("get-items-by-list-type"), MAX_RETRY + 1);
+  EXPECT_GE(game.FindAll("Listings/Listing").size(), 5u);
+}
+
+// A listing that names no item, or asks no price that a buyer could pay, is left out rather than shown as a blank row
+// with a Bid button, and the whole reply says so in one line.
+TEST_F(MarketplaceBuy, DamagedListingsAreLeftOutAndSaidOnce) {
+  const std::function<void(Json&)> damages[] = {
+      [](Json& listing) { listing.Remove("AccountItem"); },
+      [](Json& listing) { listing.Set("AccountItem", nullptr); },
+      [](Json& listing) { listing.Set("AccountItem", Json::Object()); },
+      [](Json& listing) { listing.Set("price", 0); },
+      [](Json& listing) { listing.Set("price", std::numeric_limits<int>::min()); },
+      [](Json& listing) { listing.Set("price", "-1"); },
+      [](Json& listing) {
+        listing.Set("latestBid", Json::Object({{"id", "bid"}, {"price", -2}}));
+      },
+      [](Json& listing) { listing = Json::Object(); },
+  };
+  int sound = 0;
+  game.server.Rewrite("get-items-by-list-type", [&](Json& reply) {
+    auto& listings = reply.Find("data")->Items();
+    ASSERT_GT(listings.size(), std::size(damages));
+    for (std::size_t index = 0; index < std::size(damages); ++index) damages[index](listings[index]);
+    sound = static_cast<int>(listings.size() - std::size(damages));
+  });
+  Open();
+  ASSERT_TRUE(Screen().CachedListings());
+  EXPECT_EQ(static_cast<int>(Screen().CachedListings()->size()), sound);
+  for (const auto& listing : *Screen().CachedListings()) {
+    EXPECT_GT(MarketRules::LowestNextBid(*listing), 0);
+    EXPECT_FALSE(listing->AccountItem.OrEmpty().GetItemBaseId().empty());
+  }
+  EXPECT_EQ(CountLogged(Format("Left out {0} of {1} listings", std::size(damages), sound + std::size(damages))), 1);
+  game.Screenshot("market-buy-damaged");
+}
+
+// A list of more entries than any screen holds is refused before it is read into rows: the game does not swell to
+// gigabytes over a reply within the size that it accepts.
+TEST_F(MarketplaceBuy, AListFarBeyondWhatTheScreenHoldsIsRefused) {
+  std::string entries = "{}";
+  for (std::size_t count = 1; count <= json_limits::MAX_ENTRIES; ++count) entries += ",{}";
+  game.server.Answer("get-items-by-list-type", 200, R"({"resultCode":"0","data":[)" + entries + "]}");
+  Open();
+  ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
+  game.Settle();
+  EXPECT_TRUE(game.ShowsText("too long"));
+  game.Screenshot("market-buy-too-long");
+  EXPECT_FALSE(Screen().CachedListings());
+  EXPECT_TRUE(game.FindAll("Listings/Listing").empty());
 }
 
 TEST(MarketRules, BidStatesFollowTheEndAndTheStatus) {

@@ -427,9 +427,9 @@ TEST_F(MarketplaceSell, TheButtonSaysWhyAnItemCannotBeListedYet) {
   EXPECT_FALSE(game.CanPress("Button_List"));
 }
 
-// The world's two listings come back harmed: the running one without its item, the expired one with a status that
-// never ends.
-TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnds) {
+// The world's two listings come back harmed: the running one without its item, which is left out, and the expired one
+// with a status that never ends.
+TEST_F(MarketplaceSell, AListingWithoutItsItemIsLeftOutAndOneOfAnotherStatusNeverEnds) {
   game.server.Rewrite("get-items-by-account", [](Json& reply) {
     std::vector<Json>& listings = reply.Find("data")->Items();
     ASSERT_EQ(listings.size(), 2u);
@@ -440,13 +440,10 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemHidesAndOneOfAnotherStatusNeverEnd
   PressAndSettle("Tab_Listing");
   const auto rows =
       Screen().listingScroll->Content().FindAllInChildren<MarketplaceListingItemNodeController>(Search::ActiveOnly);
-  ASSERT_EQ(rows.size(), 2u);
-  const bool firstHidden = !rows[0]->Listing();
-  const auto& hidden = *rows[firstHidden ? 0 : 1];
-  EXPECT_FALSE(hidden.Listing());
-  EXPECT_EQ(hidden.rootGroup->alpha, 0);
-  EXPECT_FALSE(hidden.rootGroup->interactable);
-  const auto& endless = *rows[firstHidden ? 1 : 0];
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(CountLogged("Left out 1 of 2 listings"), 1);
+  const auto& endless = *rows[0];
+  ASSERT_TRUE(endless.Listing());
   EXPECT_TRUE(endless.timerRoot->IsActiveSelf());
   EXPECT_EQ(endless.timerText->Text(), DateUtil::GetDurationShort(TimeSpan{0}));
   EXPECT_FALSE(endless.relistButton->IsActiveSelf());

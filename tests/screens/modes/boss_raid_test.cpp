@@ -144,6 +144,16 @@ TEST_F(BossRaids, ASummonedRaidIsBeatenAndItsOwnerClaimsFromTheDetailOnceItIsCou
   game.Settle();
   EXPECT_EQ(game.server.Calls("refresh-boss-raid-detail"), detailsBefore + 1);
   ASSERT_TRUE(Usable("Button_OwnerClaim"));
+  game.AtEverySize("boss-raid-detail-claim", [&](PixelSize) {
+    for (const auto& [line, claim] :
+         {std::pair("OwnerRewards", "Button_OwnerClaim"), std::pair("ContributorRewards", "Button_ContributorClaim"),
+          std::pair("MvpRewards", "Button_MvpClaim")}) {
+      const Node& rewards = *game.Find("BossRaidDetailPopup").FindDescendant(line);
+      const Node* button = rewards.FindDescendant(claim, Search::ActiveOnly);
+      if (!button) continue;
+      for (const Node* slot : rewards.FindDescendant("Rewards")->ActiveChildren()) game.ExpectApart(*slot, *button);
+    }
+  });
   PressAndSettle("Button_OwnerClaim");
   game.Settle();
   EXPECT_EQ(game.server.Calls("claim-boss-raid-reward"), 1);

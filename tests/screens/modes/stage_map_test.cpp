@@ -143,6 +143,19 @@ TEST_F(StageMap, EveryTabFitsInEveryWindow) {
   }
 }
 
+TEST_F(StageMap, WithFavouritesTheLastTabOfALongRoadIsStillWhollyShown) {
+  Open(500);
+  PressAndSettle("Button_Favourite");
+  ASSERT_TRUE(game.IsShown("Tab_FAV"));
+  ASSERT_TRUE(game.IsShown("Tab_501"));
+  game.AtEverySize("stage-map-veteran-tabs", [&](PixelSize) {
+    const Rect strip = game.Find<ScrollView>("Tabs").Viewport().WorldRect();
+    for (const Node* tab : game.Find<ScrollView>("Tabs").Content().ActiveChildren()) {
+      EXPECT_TRUE(strip.Contains(tab->WorldRect())) << tab->Name();
+    }
+  });
+}
+
 TEST_F(StageMap, RefusesAFavouriteTooMany) {
   Open(30);
   for (int stageNo = 1; stageNo <= 20; ++stageNo) ASSERT_TRUE(StageFavouriteHelper::TrySetFavourite(stageNo, true));

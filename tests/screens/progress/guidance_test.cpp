@@ -186,6 +186,12 @@ TEST_F(Guidance, ARowThatAFetchReplacesIsFoundAgain) {
   ASSERT_NE(Controller().ActiveTarget(), nullptr);
   ExpectHoleAround(*Controller().ActiveTarget());
   game.Screenshot("guidance-found-again");
+  // The guidance's own close button covers neither the header's settings nor the window's close button.
+  game.AtEverySize("guidance-close", [&](PixelSize) {
+    for (const char* other : {"Button_Settings", "LandExplorePanel/Button_Close"}) {
+      game.ExpectApart("Button_CloseGuidance", other);
+    }
+  });
 }
 
 // However the guidance ends, nothing is left dark.

@@ -127,6 +127,24 @@ TEST_F(Equipment, TheMetaPickerListsOnlyCrystalsOfTheCreaturesAffinity) {
   EXPECT_FALSE(game.IsShown("Button_Meta/Image"));
 }
 
+TEST_F(Equipment, AMetaCellsButtonsStayBelowItsSpecialTraits) {
+  OpenEditor("veteran");
+  PressSlot("Button_Equipment", 0);
+  PressAndSettle("Button_Meta");
+  game.AtEverySize("team-meta-picker-veteran", [&](PixelSize) {
+    int checked = 0;
+    for (Node* cell : game.FindAll("MetaSelect/MetaCell")) {
+      for (const char* name : {"Button_Remove", "Button_Equip"}) {
+        const Node* button = cell->FindDescendant(name, Search::ActiveOnly);
+        if (!button) continue;
+        ++checked;
+        for (const Node* row : cell->FindDescendant("Effects")->Children()) game.ExpectApart(*button, *row);
+      }
+    }
+    EXPECT_GT(checked, 1);
+  });
+}
+
 TEST_F(Equipment, TheManaPickerSaysWhenNothingMatches) {
   OpenSlot(0);
   PressAndSettle("Button_Mana");

@@ -182,6 +182,20 @@ TEST_F(TeamEditor, SavesTheChangedTeamOnceAndKeepsItAfterAFailure) {
   EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->IsRequestActive(EditTeamController::TeamSaveRequestKey));
 }
 
+TEST_F(TeamEditor, EveryFooterButtonOfAnUnsavedTeamStaysBesideTheRoster) {
+  Open();
+  PressSlot("Button_Remove", 2);
+  PressRosterCard("Dottie");
+  ASSERT_TRUE(CanSave());
+  game.AtEverySize("team-editor-unsaved", [&](PixelSize) {
+    for (const char* button : {"Button_ChangeTeam", "Button_Revert", "Button_Confirm"}) {
+      game.ExpectApart(button, "RosterList");
+      game.ExpectApart(button, "Stats");
+    }
+    game.ExpectApart("Button_Revert", "Button_Confirm");
+  });
+}
+
 TEST_F(TeamEditor, AsksBeforeDiscardingChanges) {
   Open();
   PressSlot("Button_Remove", 2);

@@ -57,6 +57,18 @@ Rect VisibleRect(const Node& node) {
   return visible;
 }
 
+Rect DrawnRect(const Node& node) {
+  const Label* label = node.Get<Label>();
+  if (!label || node.Size().x <= 0 || node.Size().y <= 0) return VisibleRect(node);
+  const Rect box = node.WorldRect();
+  const Vec2 scale{box.Width() / node.Size().x, box.Height() / node.Size().y};
+  const Vec2 text = label->Lines().Size() * scale;
+  const Align align = label->Style().align;
+  const float left = box.min.x + (box.Width() - text.x) * ShareBefore(align, Axis::X);
+  const float top = box.max.y - (box.Height() - text.y) * ShareBefore(align, Axis::Y);
+  return Rect{{left, top - text.y}, {left + text.x, top}}.Intersection(VisibleRect(node));
+}
+
 std::vector<Node*> MatchPath(std::string_view path, Search search) {
   std::vector<Node*> matches;
   CollectMatches(Engine::Canvas(), path, search, matches);

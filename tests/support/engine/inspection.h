@@ -15,6 +15,9 @@ bool IsOnShow(const Node& node);
 // The part of the node's world rectangle that neither a mask nor the window's edge cuts off.
 Rect VisibleRect(const Node& node);
 
+// What a player sees of the node: of a label only the part of its rectangle that its lines take.
+Rect DrawnRect(const Node& node);
+
 // The nodes that a path as `Stage` takes it leads to, the shown ones first. `ActiveOnly` gives only those.
 std::vector<Node*> MatchPath(std::string_view path, Search search = Search::IncludeInactive);
 

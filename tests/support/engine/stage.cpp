@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/ui/label.h"
@@ -167,6 +168,31 @@ void Stage::Screenshot(const std::string& name, PixelSize windowSize) {
   Screenshot(name);
   platform.window.size = before;
   Step();
+}
+
+void Stage::AtEverySize(const std::string& name, const std::function<void(PixelSize)>& check) {
+  const PixelSize before = platform.window.size;
+  for (const PixelSize size : PLAYED_SIZES) {
+    SCOPED_TRACE(Format("at {0}x{1}", size.width, size.height));
+    platform.window.size = size;
+    Step();
+    Engine::LayOutNow();
+    check(size);
+    Screenshot(Format("{0}-{1}x{2}", name, size.width, size.height));
+  }
+  platform.window.size = before;
+  Step();
+}
+
+void Stage::ExpectApart(const Node& first, const Node& second) {
+  for (const Node* node : {&first, &second}) {
+    if (!IsOnShow(*node)) ADD_FAILURE() << node->Path() << " is not shown";
+  }
+  const Rect one = DrawnRect(first);
+  const Rect other = DrawnRect(second);
+  if (!one.Overlaps(other)) return;
+  const Rect both = one.Intersection(other);
+  ADD_FAILURE() << first.Path() << " and " << second.Path() << " overlap by " << both.Width() << " x " << both.Height();
 }
 
 Image Stage::Capture() {

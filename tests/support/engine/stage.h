@@ -70,6 +70,14 @@ class Stage {
   void Type(std::string_view text);
   void PressKey(Key key);
 
+  // The window sizes that players use: wide, full, ultra-wide and four by three.
+  static constexpr PixelSize PLAYED_SIZES[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}};
+  // At each of them in turn: the check, laid out at that size, and the screenshot "<name>-<width>x<height>".
+  void AtEverySize(const std::string& name, const std::function<void(PixelSize)>& check);
+  // Fails the test where the two draw over each other (`DrawnRect`), or where either is not shown.
+  static void ExpectApart(const Node& first, const Node& second);
+  void ExpectApart(std::string_view first, std::string_view second) const { ExpectApart(Find(first), Find(second)); }
+
   // Writes build/screens/<name>.png, and fails the test for each of `FindVisualFaults`.
   void Screenshot(const std::string& name);
   // The window has that size for this picture only.

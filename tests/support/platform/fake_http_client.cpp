@@ -13,6 +13,7 @@ struct FakeHttpClient::Exchange {
   std::int64_t sentMs = Clock::Instance().NowMs();
   std::optional<HttpResponse> reply;
   double delay = 0;
+  bool trickles = false;
   bool handled = false;
   bool done = false;
 };
@@ -60,13 +61,15 @@ void FakeHttpClient::Advance(Exchange& exchange) {
     exchange.reply = handler ? handler(exchange.request)
                              : HttpResponse::Failed(HttpOutcome::ConnectionError, "Couldn't connect to server");
     exchange.delay = delay;
+    exchange.trickles = trickles;
   }
-  const int ownLimit = exchange.request.timeoutSeconds;
-  const int limit = ownLimit > 0 ? ownLimit : SILENCE_LIMIT_SECONDS;
+  const bool ownLimit = exchange.request.timeoutSeconds > 0;
+  const int whole = TimeLimitSeconds(exchange.request);
+  const int limit = exchange.trickles ? whole : std::min(whole, SILENCE_LIMIT_SECONDS);
   const double age = exchange.SecondsOld();
   if (exchange.reply && !holding_ && age >= exchange.delay && exchange.delay <= limit) {
     exchange.done = true;
-  } else if (age >= limit && (ownLimit > 0 || !holding_)) {
+  } else if (age >= limit && (ownLimit || !holding_)) {
     exchange.reply = HttpResponse::Failed(HttpOutcome::ConnectionError, "Timeout was reached");
     exchange.done = true;
   }

@@ -28,6 +28,9 @@ class FakeHttpClient final : public HttpClient {
 
   // Seconds that a reply takes. It is read after the handler ran, so the handler may set it for its own request.
   double delay = 0;
+  // Read in the same way: a request that has no answer keeps receiving a few bytes at a time, so that no silence ends
+  // it, only the whole time of the request.
+  bool trickles = false;
 
   std::vector<HttpRequest> requests;
 

@@ -54,6 +54,7 @@ TestServer::~TestServer() { http_.handler = nullptr; }
 TestServer::Outcome TestServer::Receive(const HttpRequest& sent) {
   const devserver::Request request = requests_.emplace_back(ToServer(sent));
   http_.delay = 0;
+  http_.trickles = false;
   for (const auto& [endpoint, seconds] : delays_) {
     if (IsFor(request, endpoint)) http_.delay = seconds;
   }
@@ -98,6 +99,14 @@ void TestServer::Disconnect(std::string endpoint, int times) {
 
 void TestServer::Hang(std::string endpoint, int times) {
   faults_.push_back({std::move(endpoint), times, [](const Handling&) { return std::nullopt; }});
+}
+
+void TestServer::Trickle(std::string endpoint, int times) {
+  const auto trickle = [this](const Handling&) -> Outcome {
+    http_.trickles = true;
+    return std::nullopt;
+  };
+  faults_.push_back({std::move(endpoint), times, trickle});
 }
 
 void TestServer::Answer(std::string endpoint, int status, std::string body, int times) {

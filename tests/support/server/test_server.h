@@ -60,6 +60,8 @@ class TestServer {
   // Faults that keep a request from being handled. Each lasts for so many requests, and several wait their turn.
   void Disconnect(std::string endpoint, int times = ALWAYS);
   void Hang(std::string endpoint, int times = ALWAYS);
+  // Headers that promise a large body, which then comes a few bytes a second and never ends.
+  void Trickle(std::string endpoint, int times = ALWAYS);
   void Answer(std::string endpoint, int status, std::string body, int times = ALWAYS);
   void Refuse(std::string endpoint, std::string message, std::string resultCode = "1", int times = ALWAYS);
   // Faults that strike the reply after the request has taken effect.

@@ -11,7 +11,8 @@ inline constexpr int API_REQUEST_TIMEOUT_SECONDS = 30;
 
 struct CallOptions {
   int tries = MAX_RETRY;
-  int timeoutSeconds = 0;
+  // For each try. A reply that keeps trickling in would otherwise hold the screen's request for as long as it lasts.
+  int timeoutSeconds = API_REQUEST_TIMEOUT_SECONDS;
   Escaping escaping = Escaping::Plain;
 
   // Which result codes lead to another try. Any other reply that can be read ends the call.

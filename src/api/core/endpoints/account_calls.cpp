@@ -8,8 +8,7 @@ namespace wendle {
 namespace {
 
 constexpr int SETTINGS_TIMEOUT_SECONDS = 20;
-constexpr CallOptions ACCOUNT_LOAD{
-    .timeoutSeconds = API_REQUEST_TIMEOUT_SECONDS, .renewsSession = false, .pollsProgress = true};
+constexpr CallOptions ACCOUNT_LOAD{.renewsSession = false, .pollsProgress = true};
 
 // These replies need not carry a result code: the payload decides. Without one, a refusal stays a refusal.
 template <class Response>
@@ -56,10 +55,12 @@ constexpr Endpoint LIST_SETTINGS{
     &APIHelper::listSettingsResponse,
     {.timeoutSeconds = SETTINGS_TIMEOUT_SECONDS, .renewsSession = false, .explainsConnectionError = true},
     ReadSettings};
-constexpr Endpoint GET_ALL{"get-all",
-                           &APIHelper::getAllResponse,
-                           {.renewsSession = false, .pollsProgress = true},
-                           ReadPayload<GetAllResponse>};
+// The catalogue is by far the largest reply, and a slow connection gets the longest time for it.
+constexpr Endpoint GET_ALL{
+    "get-all",
+    &APIHelper::getAllResponse,
+    {.timeoutSeconds = HttpClient::WHOLE_LIMIT_SECONDS, .renewsSession = false, .pollsProgress = true},
+    ReadPayload<GetAllResponse>};
 constexpr Endpoint GET_ACCOUNT{"get-account", &APIHelper::getAccountWalletResponseWrapper, ACCOUNT_LOAD,
                                ReadWrapped<GetAccountWalletResponse>};
 constexpr Endpoint GET_ACCOUNT_FULL{"get-account-full", &APIHelper::getAccountWalletResponseWrapper, ACCOUNT_LOAD,

@@ -86,7 +86,7 @@ class CurlTransfer final : public HttpTransfer {
   }
 
   void SetLimits() {
-    Set(CURLOPT_TIMEOUT, long{request_.timeoutSeconds});
+    Set(CURLOPT_TIMEOUT, long{TimeLimitSeconds(request_)});
     Set(CURLOPT_CONNECTTIMEOUT, long{HttpClient::CONNECT_LIMIT_SECONDS});
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, long{HttpClient::SILENCE_LIMIT_SECONDS});

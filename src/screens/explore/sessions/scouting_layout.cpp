@@ -21,9 +21,11 @@ constexpr Vec2 ACTION{186, 76};
 constexpr TextStyle ACTION_TEXT = Type::Outlined(28);
 constexpr float ACTION_ICON = 44;
 
-Label& AddCost(Node& button, std::string name) {
+// On the button's corner. A row's buttons have short captions and little room above; a long caption needs the badge
+// raised clear of its letters.
+Label& AddCost(Node& button, std::string name, float rise = 14) {
   Picture& badge = AddPlate(button, std::move(name), Plate::Badge);
-  badge.Anchor(Align::TopRight, {10, 14}, {60, 40});
+  badge.Anchor(Align::TopRight, {10, rise}, {60, 40});
   return AddLabel(badge, "Text", "", Type::CAPTION).Stretch();
 }
 
@@ -108,6 +110,8 @@ void AddActions(Node& card, LandExploreNodeController& row) {
   row.cancelButton = &AddAction(actions, "Button_Cancel", "Cancel", Tone::Danger, HANDLER(row, CancelSession));
 }
 
+constexpr float HEADER_COST_RISE = 24;
+
 Label& AddCounterOf(Node& row, std::string name, std::string_view icon) {
   return AddCounter(row, std::move(name), icon, 200).amount;
 }
@@ -126,11 +130,13 @@ void AddHeader(Node& body, LandExploreController& panel) {
   Button& rescout = AddTextButton(header, "Button_MassRescout", "Scout All", Tone::Other,
                                   HANDLER(panel, AttemptInitiateMassRescouting), "Item/Energy");
   panel.massRescoutButton = &rescout.Width(260).GetNode();
-  panel.massRescoutCostText = &AddCost(rescout, "Cost");
+  panel.massRescoutCostText = &AddCost(rescout, "Cost", HEADER_COST_RISE);
   Button& speedUp = AddTextButton(header, "Button_MassSpeedScout", "Speed All", Tone::Main,
                                   HANDLER(panel, AttemptInitiateMassSpeedScout), "Item/Gem");
   panel.massSpeedScoutButton = &speedUp.Width(260).GetNode();
-  panel.massSpeedUpCostText = &AddCost(speedUp, "Cost");
+  panel.massSpeedUpCostText = &AddCost(speedUp, "Cost", HEADER_COST_RISE);
+  // The window's close button hangs over the header's right end, where the last cost would stand.
+  header.AddChild("CloseClearance").Width(70);
 }
 
 LandExploreZiboSelectController::AccessorySlot AddAccessorySlot(Node& row, int index) {

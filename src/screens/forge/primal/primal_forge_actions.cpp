@@ -52,11 +52,12 @@ void PrimalForgeController::UpgradePrimal() {
       .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(APIHelper::UpgradeItem),
             ZiboSessionHelper::GetAccountWalletId(), ItemId(core), upgradeQuantity_)
       .RequireData()
-      .Then([this](const GenericItemResponse& reply) {
+      .Then([this, id = ItemId(core)](const GenericItemResponse& reply) {
         const Ref<AccountItemObj> upgraded = FirstObtained(reply.data);
         if (!upgraded) {
           lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
           noRefreshFilter = true;
+          list_.SetSticky(id);
           return;
         }
         ZiboSessionHelper::UpdateAccountItem(upgraded);

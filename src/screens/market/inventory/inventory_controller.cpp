@@ -228,7 +228,7 @@ void InventoryController::SelectItem(const Stack& item) {
   // A rank that the catalogue does not name leaves the label empty rather than the details half drawn.
   rankNameText->SetText(RankNameOf(kind->rank));
   itemImage->SetPath(ResourceHelper::LoadItemSprite(kind));
-  nameText->SetText(kind->name);
+  nameText->SetText(KeepShortLastWord(kind->name));
   descriptionText->SetText(kind->desc);
   infoButtonRoot->SetActive(!kind->infoUrl.empty());
   ShowStats(*item, *kind);

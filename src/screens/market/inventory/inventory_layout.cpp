@@ -26,7 +26,7 @@ void AddGrid(Node& column, InventoryController& inventory) {
 }
 
 void AddHeader(Node& details, InventoryController& inventory) {
-  Node& header = AddRow(details, "Header", {.spacing = Measure::GAP}).Height(IMAGE_SIZE + 10);
+  Node& header = AddRow(details, "Header", {.spacing = Measure::SMALL_GAP}).Height(IMAGE_SIZE + 10);
   inventory.rankBorder = &AddIcon(header, "Image_Border", "", IMAGE_SIZE);
   inventory.itemImage = &AddIcon(inventory.rankBorder->GetNode(), "Image_Item", "", IMAGE_SIZE - 40);
   Node& words = AddColumn(header, "Words", {.spacing = 4, .align = Align::Left}).Flex();

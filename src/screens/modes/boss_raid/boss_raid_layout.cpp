@@ -110,7 +110,7 @@ Node& AddRewardLine(Node& column, std::string name, std::string_view caption,
 
 Button& AddClaim(Node& line, std::string name, Label*& caption) {
   AddSpacer(line);
-  Button& claim = AddTextButton(line, std::move(name), "CLAIM", Tone::Confirm).Width(210);
+  Button& claim = AddTextButton(line, std::move(name), "CLAIM", Tone::Confirm).Width(190);
   claim.GetNode().Add<FadeGroup>();
   caption = &CaptionOf(claim);
   return claim;
@@ -130,8 +130,9 @@ void AddHealth(Node& column, Bar*& bar, Label*& hp) {
 }
 
 void BuildDetailView(BossRaidController& raids, ZiboLobbyController& lobby) {
+  // Wide enough for a line of three rewards beside its claim.
   const PanelFrame popup = AddPopup(*lobby.popupLayer, "BossRaidDetailPopup", "Boss Raid",
-                                    {.width = 1640, .close = HANDLER(raids, CloseDetailPopup)});
+                                    {.width = 1740, .close = HANDLER(raids, CloseDetailPopup)});
   auto& view = popup.root.Add<BossRaidDetailView>();
   raids.detailView = &view;
   view.panel = &popup.root;

@@ -85,8 +85,9 @@ ZiboStageNodeController& BuildStageNode(Node& parent, int stageNo) {
   return stage;
 }
 
+// Narrow enough that a veteran's thirteen tabs, the favourites' among them, fit beside the title.
 ZiboStageGroupNodeController& BuildStageGroupNode(Node& parent) {
-  Button& tab = AddTab(parent, "Tab", "").Sized(100, 72);
+  Button& tab = AddTab(parent, "Tab", "").Sized(88, 72);
   auto& group = tab.GetNode().Add<ZiboStageGroupNodeController>();
   group.tab = &tab.Bind(HANDLER(group, SelectStageGroup));
   group.activeStageText = &CaptionOf(tab);

@@ -28,11 +28,12 @@ Node& AddPiece(Node& overlay, std::string name, Color color, bool catchesPointer
   return picture.GetNode();
 }
 
+// At the right edge, below the lobby's header, whose last control is the settings button.
 void AddCloseButton(Node& overlay, QuestGuidanceController& guidance) {
   Node& node = overlay.AddChild("Button_CloseGuidance");
   node.SetAnchors({1, 1}, {1, 1});
   node.SetPivot({1, 1});
-  node.SetPosition({-26, -26});
+  node.SetPosition({-26, -Measure::HEADER_HEIGHT});
   node.SetSizeDelta({86, 86});
   node.Add<Picture>().SetPath("UI/RoundedRect").SetSlice(CLOSE_CORNER).SetColor(CLOSE_COLOR);
   guidance.closeButton = &node.Add<Button>();

@@ -17,6 +17,9 @@ constexpr int PRIMAL_ROWS = 3;
 constexpr int MANA_ROWS = 3;
 constexpr float PRIMAL_WIDTH = 82;
 constexpr float ROSTER_WIDTH = 680;
+// Three of the footer's buttons show at once with unsaved changes (Teams, Revert, Save), and the team's column beside
+// the roster is at its narrowest some 920 wide.
+constexpr float FOOTER_BUTTON_WIDTH = 280;
 
 // A mana rune's rows say a threshold and a whole effect, so their text shrinks to fit rather than lose its end.
 ZiboSelectedController::EffectRow AddEffectRow(Node& column, std::string name) {
@@ -117,16 +120,20 @@ void AddFooter(Node& team, EditTeamController& editor) {
       AddRow(team, "Footer", {.spacing = Measure::GAP, .align = Align::Right}).Height(Measure::BUTTON_HEIGHT);
   editor.changeTeamButtonRoot = &AddTextButton(footer, "Button_ChangeTeam", "Teams", Tone::Other,
                                                HANDLER(editor, InitiateChangeTeamPanel), "Icons/Team")
+                                     .Width(FOOTER_BUTTON_WIDTH)
                                      .GetNode();
   editor.cancelButtonRoot = &AddTextButton(footer, "Button_Cancel", "Cancel", Tone::Quiet,
                                            HANDLER(editor, LoadDefaultZibosAsCurrentEditZibos))
+                                 .Width(FOOTER_BUTTON_WIDTH)
                                  .GetNode();
   AddSpacer(footer);
   editor.revertButtonRoot = &AddTextButton(footer, "Button_Revert", "Revert", Tone::Quiet,
                                            HANDLER(editor, LoadRevertZibosAsCurrentEditZibos), "Icons/Retry")
+                                 .Width(FOOTER_BUTTON_WIDTH)
                                  .GetNode();
   editor.confirmButtonRoot = &AddTextButton(footer, "Button_Confirm", "Save", Tone::Confirm,
                                             HANDLER(editor, SaveCurrentEditTeam), "Icons/Check")
+                                  .Width(FOOTER_BUTTON_WIDTH)
                                   .GetNode();
 }
 

@@ -18,6 +18,8 @@ using Priority = ZiboEquipmentController::Priority;
 constexpr float SLOT_SIZE = 150;
 constexpr Vec2 PART_SIZE{250, 150};
 constexpr Vec2 PICKER_CELL{EquipmentCell::WIDTH, 430};
+// The finest crystals hold four traits and a special one, whose long value takes two lines, above the cell's button.
+constexpr Vec2 META_PICKER_CELL{EquipmentCell::WIDTH, 530};
 
 void AddCreature(Node& body, ZiboEquipmentController& panel) {
   Picture& well = AddPlate(body, "Creature", Plate::Well);
@@ -103,7 +105,7 @@ void AddGear(Node& body, ZiboEquipmentController& panel) {
 
 template <class Picker, class Cell>
 Picker& BuildPicker(Node& parent, std::string name, std::string_view title, std::string_view closeMethod,
-                    const std::vector<std::string>& filterNames, Cell& (*buildCell)(Node&)) {
+                    const std::vector<std::string>& filterNames, Cell& (*buildCell)(Node&), Vec2 cell = PICKER_CELL) {
   Node& holder = parent.AddChild(name + "Holder");
   auto& picker = holder.Add<Picker>();
   const Handler close = Handler::Named(picker, closeMethod, [](Picker& target) { target.Close(); });
@@ -120,7 +122,7 @@ Picker& BuildPicker(Node& parent, std::string name, std::string_view title, std:
   }
   ScrollView& list = AddScrollList(frame.body, "Items");
   list.Height(600);
-  Node& content = list.Content().AsGrid({.cell = PICKER_CELL, .spacing = {16, 16}, .padding = {16, 16}, .columns = 3});
+  Node& content = list.Content().AsGrid({.cell = cell, .spacing = {16, 16}, .padding = {16, 16}, .columns = 3});
   picker.scrollView = &list;
   picker.gridView = &content.Add<VirtualizedGridView>();
   picker.emptyStateRoot = &AddNotice(list, "Nothing of this kind matches these filters", "Icons/Filter");
@@ -148,7 +150,7 @@ ManaCoreSelectController& BuildManaCoreSelect(Node& parent) {
 
 MetaSelectController& BuildMetaSelect(Node& parent) {
   return BuildPicker<MetaSelectController>(parent, "MetaSelect", "Meta Crystals", "CloseMetaSelect", {"Effect"},
-                                           BuildMetaCell);
+                                           BuildMetaCell, META_PICKER_CELL);
 }
 
 ZiboEquipmentController& BuildZiboEquipment(Node& parent, EditTeamController& editor) {
