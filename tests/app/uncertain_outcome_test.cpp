@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/rules/expeditions.h"
 #include "devserver/rules/inventory.h"
 #include "game_health.h"
 #include "lobby/requests/touched_state.h"
@@ -49,12 +50,66 @@ struct Change {
 
 void Nothing(TestServer&) {}
 
+void PressAndConfirm(Game& game, std::string_view path) {
+  PressAndSettle(game, path);
+  game.Press("ConfirmationPopup/Button_Yes");
+}
+
+void OpenMetaForgeOnAPolishedCrystal(Game& game) {
+  PressAndSettle(game, "Button_Forge");
+  PressAndSettle(game, "ButtonMeta");
+  PressAndSettle(game, "MetaForgePanel/Filter_Type/Button_Next");
+  ChooseForgeEntry(game, "veteran-piece-84");
+}
+
+// The adventurer's creature 1 sets out to scout, and is still away.
+void SendAScout(TestServer& server) {
+  auto& scouting = *server.Account("adventurer").scoutings.emplace_back(MakeRef<devserver::Scouting>());
+  scouting.id = server.Realm().NewId("scout");
+  scouting.scoutZiboId = "1";
+  scouting.completeDate = server.Realm().Now() + devserver::SCOUTING_MS;
+  scouting.foundLand = "Meadow";
+}
+
+void OpenScouting(Game& game) { PressAndSettle(game, "Button_WildDiscovery"); }
+
+// A third team, which may be deleted.
+void AddATeam(TestServer& server) {
+  devserver::Account& account = server.Account("adventurer");
+  auto team = MakeRef<TeamSetupObj>(*account.accountTeams.back());
+  team->id = "adventurer-team-3";
+  team->ziboIds = "4,5,100";
+  team->active = static_cast<int>(account.accountTeams.size()) + 1;
+  account.accountTeams.push_back(team);
+}
+
+void OpenTeamList(Game& game) {
+  PressAndSettle(game, "Button_Team");
+  game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
+  PressAndSettle(game, "Button_ChangeTeam");
+}
+
 // A new team is made once, and is known by the server's number.
 void ExpectOneNewTeam(Game& game) {
   EXPECT_LE(game.server.Account("adventurer").accountTeams.size(), 3U);
   for (const Ref<TeamSetupObj>& team : ZiboSessionHelper::GetTeamList()) EXPECT_NE(team->active, 0) << team->id;
 }
 
+// Left out of this table, and why:
+// - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
+//   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
+// - Made through the same round, with what they touch declared, but not yet tried here: update-team,
+//   set-default-team, set-team-name, reorder-team, reset-item, salvage-item, disenchant-item, enchant-item,
+//   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, initiate-rescouting,
+//   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
+//   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
+// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: move-explore,
+//   camp-explore, purchase-offer, list-item, relist-item, collect-item-return and collect-item-sales (the sell
+//   screen asks the server itself), initiate-training, collect-gym-earning, abandon-gym, set-dojo-master,
+//   set-arena-def-team, update-enlist-zibos, extract-morph-part (it says that it cannot confirm), and the battles'
+//   starts and ends (initiate-battle, initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
+// - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
+//   carries the same request id and gets the first answer.
 const std::vector<Change>& Changes() {
   static const std::vector<Change> changes = {
       {"collect-mail", "adventurer", Scope::Header | Scope::Items | Scope::Mailbox, Nothing,
@@ -99,6 +154,20 @@ const std::vector<Change>& Changes() {
          ChooseForgeEntry(game, "craft:Chipped Fiery Crystal");
        },
        [](Game& game) { game.Press("MetaForgePanel/Button_Craft"); }, true},
+      {"upgrade-meta", "veteran", Scope::Header | Scope::Items, Nothing, OpenMetaForgeOnAPolishedCrystal,
+       [](Game& game) { game.Press("MetaForgePanel/Button_Upgrade"); }, true},
+      {"salvage-meta", "veteran", Scope::Header | Scope::Items, Nothing, OpenMetaForgeOnAPolishedCrystal,
+       [](Game& game) { PressAndConfirm(game, "MetaForgePanel/Button_Salvage"); }, true},
+      {"initiate-speed-scout", "adventurer", Scope::Header, SendAScout, OpenScouting,
+       [](Game& game) { PressAndConfirm(game, "SessionNode/Button_SpeedScout"); }, false, ExpectSessionsMatchServer},
+      {"cancel-session", "adventurer", Scope::Header, SendAScout, OpenScouting,
+       [](Game& game) { game.Press("SessionNode/Button_Cancel"); }, false, ExpectSessionsMatchServer},
+      {"delete-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
+       [](Game& game) {
+         game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_Delete"));
+         game.Settle();
+         game.Press("ConfirmationPopup/Button_Yes");
+       }},
   };
   return changes;
 }
