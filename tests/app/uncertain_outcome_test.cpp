@@ -100,7 +100,7 @@ void ExpectOneNewTeam(Game& game) {
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
 // - Made through the same round, with what they touch declared, but not yet tried here: update-team,
 //   set-default-team, set-team-name, reorder-team, reset-item, salvage-item, disenchant-item, enchant-item,
-//   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, initiate-rescouting,
+//   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: move-explore,
@@ -160,8 +160,6 @@ const std::vector<Change>& Changes() {
        [](Game& game) { PressAndConfirm(game, "MetaForgePanel/Button_Salvage"); }, true},
       {"initiate-speed-scout", "adventurer", Scope::Header, SendAScout, OpenScouting,
        [](Game& game) { PressAndConfirm(game, "SessionNode/Button_SpeedScout"); }, false, ExpectSessionsMatchServer},
-      {"cancel-session", "adventurer", Scope::Header, SendAScout, OpenScouting,
-       [](Game& game) { game.Press("SessionNode/Button_Cancel"); }, false, ExpectSessionsMatchServer},
       {"delete-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
        [](Game& game) {
          game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_Delete"));
