@@ -1,9 +1,9 @@
 // How quick and how light the real game is, seen from outside, beside a bare window on the same display.
 //
-// Targets: the sign-in scene within 1.5 times the bare window's time and with at most 30 MB more; a veteran's lobby and
-// a battle with at most 100 MB more, at 60 frames a second; left alone at the title, in the lobby and in a battle that
-// waits for the player's move, at most 3 times the cores that the bare window keeps busy; less than 2% growth over 200
-// battles.
+// Targets: the sign-in scene within 1.3 times the bare window's time and with at most 30 MB more, and the first start
+// after installing, with empty caches, within twice the bare window's first start; a veteran's lobby and a battle
+// with at most 100 MB more, at 60 frames a second; left alone at the title, in the lobby and in a battle that waits for
+// the player's move, at most twice the cores that the bare window keeps busy; less than 2% growth over 200 battles.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -119,18 +119,55 @@ FirstSight StartOnce(RealPrograms& programs, const std::function<pid_t()>& start
   return sight;
 }
 
-// The quickest of a few starts of each, since the first one also fills the system's caches. The two take turns, so
-// that whatever else the machine is doing weighs on both alike.
-std::pair<FirstSight, FirstSight> MeasureStarts(RealPrograms& programs) {
-  FirstSight bare;
-  FirstSight signIn;
-  for (int run = 0; run < 5; ++run) {
-    const FirstSight bareRun = StartOnce(programs, [&] { return programs.Start("bare-window"); });
-    const FirstSight signInRun = StartOnce(programs, [&] { return programs.StartGame(); });
-    if (bareRun.milliseconds < bare.milliseconds) bare = bareRun;
-    if (signInRun.milliseconds < signIn.milliseconds) signIn = signInRun;
+// The middle of a few figures, and the least and the most of them, as counters named `name`, `name`Least and
+// `name`Most.
+void AddSpread(benchmark::State& state, const std::string& name, std::vector<double> figures) {
+  std::ranges::sort(figures);
+  const std::size_t middle = figures.size() / 2;
+  state.counters[name] = figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+  state.counters[name + "Least"] = figures.front();
+  state.counters[name + "Most"] = figures.back();
+}
+
+// A few rounds, each of a first start from empty caches, as on the day the program is installed, a second start and
+// then a repeat start, of the bare window and the game in turn, so that whatever else the machine is doing weighs on
+// both alike. The software driver keeps some of its compiled shaders only from the second start on, so a repeat start
+// is the third. A ratio is taken within one round.
+void MeasureStarts(benchmark::State& state, RealPrograms& programs) {
+  constexpr int ROUNDS = 5;
+  std::vector<double> bareFirst, bareRepeat, bareMB, firstMs, firstRatio, secondMs, secondRatio, repeatMs, repeatRatio,
+      repeatMoreMB;
+  const auto startBoth = [&] {
+    const FirstSight bare = StartOnce(programs, [&] { return programs.Start("bare-window"); });
+    return std::pair{bare, StartOnce(programs, [&] { return programs.StartGame(); })};
+  };
+  for (int round = 0; round < ROUNDS; ++round) {
+    programs.ForgetCaches("bare-window");
+    programs.ForgetCaches("wendle");
+    const auto [bareNew, gameNew] = startBoth();
+    const auto [bareSecond, gameSecond] = startBoth();
+    const auto [bareAgain, gameAgain] = startBoth();
+    bareFirst.push_back(bareNew.milliseconds);
+    bareRepeat.push_back(bareAgain.milliseconds);
+    bareMB.push_back(bareAgain.megabytes);
+    firstMs.push_back(gameNew.milliseconds);
+    firstRatio.push_back(gameNew.milliseconds / bareNew.milliseconds);
+    secondMs.push_back(gameSecond.milliseconds);
+    secondRatio.push_back(gameSecond.milliseconds / bareSecond.milliseconds);
+    repeatMs.push_back(gameAgain.milliseconds);
+    repeatRatio.push_back(gameAgain.milliseconds / bareAgain.milliseconds);
+    repeatMoreMB.push_back(gameAgain.megabytes - bareAgain.megabytes);
   }
-  return {bare, signIn};
+  AddSpread(state, "bareFirstMs", bareFirst);
+  AddSpread(state, "bareMs", bareRepeat);
+  AddSpread(state, "bareMB", bareMB);
+  AddSpread(state, "firstStartMs", firstMs);
+  AddSpread(state, "firstStartTimeRatio", firstRatio);
+  AddSpread(state, "secondStartMs", secondMs);
+  AddSpread(state, "secondStartTimeRatio", secondRatio);
+  AddSpread(state, "signInMs", repeatMs);
+  AddSpread(state, "signInTimeRatio", repeatRatio);
+  AddSpread(state, "signInMoreMB", repeatMoreMB);
 }
 
 double FramesPerSecond(const VirtualDisplay& display) {
@@ -151,13 +188,8 @@ void Footprint(benchmark::State& state) {
   const TestEnvironment environment;
   RealPrograms programs;
   for (auto _ : state) {
-    const auto [bare, signIn] = MeasureStarts(programs);
-    state.counters["bareMs"] = bare.milliseconds;
-    state.counters["bareMB"] = bare.megabytes;
-    state.counters["signInMs"] = signIn.milliseconds;
-    state.counters["signInTimeRatio"] = signIn.milliseconds / bare.milliseconds;
-    state.counters["signInMemoryRatio"] = signIn.megabytes / bare.megabytes;
-    state.counters["signInMoreMB"] = signIn.megabytes - bare.megabytes;
+    MeasureStarts(state, programs);
+    const double bareMegabytes = state.counters["bareMB"];
 
     const pid_t window = programs.Start("bare-window");
     std::this_thread::sleep_for(3s);
@@ -177,7 +209,7 @@ void Footprint(benchmark::State& state) {
     WaitUntil([&] { return programs.WasCalled("get-account-full"); });
     std::this_thread::sleep_for(5s);
     state.counters["lobbyFps"] = FramesPerSecond(programs.display);
-    state.counters["lobbyMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+    state.counters["lobbyMoreMB"] = ResidentMegabytes(game) - bareMegabytes;
     AddMakeup(state, "lobby", game);
     const double lobbyCores = IdleCores(game);
     state.counters["lobbyIdleCores"] = lobbyCores;
@@ -186,7 +218,7 @@ void Footprint(benchmark::State& state) {
     programs.ClickUntilCalled({"Button_WildHunt", "Button_Battle"}, "initiate-battle");
     std::this_thread::sleep_for(5s);
     state.counters["battleFps"] = FramesPerSecond(programs.display);
-    state.counters["battleMoreMB"] = ResidentMegabytes(game) - bare.megabytes;
+    state.counters["battleMoreMB"] = ResidentMegabytes(game) - bareMegabytes;
     AddMakeup(state, "battle", game);
     // The player has the first move, and makes none.
     const double battleCores = IdleCores(game);

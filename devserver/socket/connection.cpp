@@ -123,7 +123,7 @@ Connection::~Connection() {
 Connection::Clock::time_point Connection::LastHeard() const {
   // A client whose request has come while its thread has not yet started is no idle one.
   int unread = 0;
-  if (ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0) return Clock::now();
+  if (waiting_ && ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0) return Clock::now();
   return Clock::time_point(Clock::duration(lastHeard_.load()));
 }
 
@@ -137,7 +137,7 @@ void Connection::TurnAway(int socket) {
 
 void Connection::GiveWay() {
   gaveWay_ = true;
-  shutdown(socket_, SHUT_RD);
+  shutdown(socket_, answering_ ? SHUT_RDWR : SHUT_RD);
 }
 
 Connection::Wait Connection::WaitFor(short events, Deadline deadline) const {
@@ -169,7 +169,9 @@ bool Connection::Send(std::string_view bytes, Deadline deadline) {
     if (WaitFor(POLLOUT, deadline) != Wait::Ready) return false;
     const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (count < 0 && errno != EINTR && errno != EAGAIN) return false;
-    if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+    if (count <= 0) continue;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+    lastHeard_ = Clock::now().time_since_epoch().count();
   }
   return true;
 }
@@ -207,10 +209,14 @@ std::variant<Request, int> Connection::ReadHeadAndBody() {
   if (static_cast<std::uint64_t>(*length) > limits_.bodyBytes) return Refused::TOO_LARGE;
   const auto bodyBytes = static_cast<std::size_t>(*length);
   // Room for the whole body is taken at once, before the client is asked to send it: growing step by step would
-  // copy it over and over, and many bodies at once could take more memory than there is.
+  // copy it over and over, and many bodies at once could take more memory than there is. A body no larger than a
+  // head is held as its head was, outside the budget, so that clients who send large bodies slowly and hold all of
+  // it do not keep out the small bodies of most of the game's calls.
   if (bodyBytes > 0) {
-    if (!budget_.Take(bodyBytes)) return Status::SERVICE_UNAVAILABLE;
-    heldBytes_ = bodyBytes;
+    if (bodyBytes > limits_.headBytes) {
+      if (!budget_.Take(bodyBytes)) return Status::SERVICE_UNAVAILABLE;
+      heldBytes_ = bodyBytes;
+    }
     try {
       received_.reserve(bodyBytes);
     } catch (const std::exception& error) {
@@ -241,7 +247,10 @@ void Connection::Answer(const Response& response) {
   text += "\r\n";
   text += response.body;
   const Deadline deadline = Clock::now() + limits_.answerTime;
-  if (!Send(text, deadline)) return;
+  answering_ = true;
+  const bool sent = Send(text, deadline);
+  answering_ = false;
+  if (!sent) return;
   // Closing on what the client is still sending would reset the connection before it has read the answer.
   shutdown(socket_, SHUT_WR);
   const Deadline drained = Clock::now() + LONGEST_WAIT;

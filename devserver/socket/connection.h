@@ -30,8 +30,8 @@ class Connection {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body is held within
-  // the budget, and given back when the connection goes.
+  // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body larger than a
+  // head is held within the budget, and given back when the connection goes.
   Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -46,11 +46,14 @@ class Connection {
   static void TurnAway(int socket);
 
   // These may be called from another thread while the connection is served.
-  // Whether the request is still on its way, and when the client last sent any of it.
+  // Whether the request is still on its way, or the answer.
   bool IsWaiting() const { return waiting_; }
-  // Now, when the client has sent what has not been read yet.
+  bool IsAnswering() const { return answering_; }
+  // When the client last sent any of the request or took any of the answer; now, when it has sent what has not been
+  // read yet.
   Clock::time_point LastHeard() const;
-  // Stops reading at once, so that the request is answered 503 and the connection ends.
+  // Stops reading at once, so that the request is answered 503 and the connection ends; an answer that is being
+  // written is cut off.
   void GiveWay();
   bool HasGivenWay() const { return gaveWay_; }
 
@@ -70,6 +73,7 @@ class Connection {
   BodyBudget& budget_;
   std::size_t heldBytes_ = 0;
   std::atomic<bool> waiting_ = true;
+  std::atomic<bool> answering_ = false;
   std::atomic<Clock::rep> lastHeard_;
   std::atomic<bool> gaveWay_ = false;
   std::string received_;

@@ -196,7 +196,8 @@ bool Listener::Socket::MakeRoom(std::uint32_t newcomer) {
   Seat* leaving = nullptr;
   Connection::Clock::time_point leavingHeard;
   for (auto& seat : seats) {
-    if (!seat.connection.IsWaiting() || seat.connection.HasGivenWay()) continue;
+    const bool idle = seat.connection.IsWaiting() || seat.connection.IsAnswering();
+    if (!idle || seat.connection.HasGivenWay()) continue;
     const std::size_t count = held[seat.peer];
     if (leaving && count < held[leaving->peer]) continue;
     const auto heard = seat.connection.LastHeard();

@@ -13,8 +13,8 @@ namespace wendle::devserver {
 
 // What one client may take of the server. A client that sends too slowly or too much is answered and let go, so that
 // however many of them there are, the game's own calls keep their answers. When every connection is taken, one that is
-// still waiting for its request gives way to the newcomer: one of the peer that holds the most, the one it has been
-// silent on longest. A connection that is being answered keeps its place.
+// still waiting for its request, or for its client to take the answer, gives way to the newcomer: one of the peer that
+// holds the most, the one it has been silent on longest. A connection whose request is being handled keeps its place.
 struct ListenerLimits {
   std::chrono::milliseconds headTime{5000};  // For the request line and all the headers.
   std::chrono::milliseconds bodyTime{20000};
@@ -23,7 +23,7 @@ struct ListenerLimits {
   std::size_t headerLines = 100;
   std::size_t bodyBytes = 32 << 20;
   std::size_t connections = 256;  // At once; each has a thread of its own.
-  // Of all the bodies being read or handled at once; past it a request is answered 503.
+  // Of all the bodies larger than `headBytes` being read or handled at once; past it a request is answered 503.
   std::size_t bodyBudget = 64 << 20;
 };
 

@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "platform/url.h"
 
@@ -92,6 +93,18 @@ void ReadFileText(ApiSettings& settings, std::string_view text) {
   }
 }
 
+// The result key is a secret, which a file that other users can read would give to them all.
+void KeepKeyToOwner(const std::string& path, std::string_view text) {
+  namespace fs = std::filesystem;
+  if (ParseConfiguration(text, [](const std::string&) { return std::nullopt; }).resultKey.empty()) return;
+  constexpr fs::perms OTHERS = fs::perms::group_all | fs::perms::others_all;
+  std::error_code error;
+  if ((fs::status(path, error).permissions() & OTHERS) == fs::perms::none) return;
+  fs::permissions(path, OTHERS, fs::perm_options::remove, error);
+  if (error) throw ConfigurationError("the file holds the result key, and other users can read it");
+  Log::Warning(Format("{0} holds the result key, and other users could read it: it is now for its owner alone.", path));
+}
+
 std::optional<std::string> ProcessVariable(const std::string& variable) {
   const char* value = std::getenv(variable.c_str());
   return value ? std::optional<std::string>(value) : std::nullopt;
@@ -114,7 +127,9 @@ ApiSettings LoadConfiguration(const std::string& path) {
   if (std::error_code ignored; !text && std::filesystem::exists(path, ignored)) {
     throw ConfigurationError("the file cannot be read");
   }
-  return ParseConfiguration(text.value_or(""), ProcessVariable);
+  ApiSettings settings = ParseConfiguration(text.value_or(""), ProcessVariable);
+  if (text) KeepKeyToOwner(path, *text);
+  return settings;
 }
 
 }  // namespace wendle

@@ -23,7 +23,8 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 // overrides its key: WENDLE_RESULT_KEY stands for "resultKey".
 ApiSettings ParseConfiguration(std::string_view fileText, const Environment& environment);
 
-// The same from a file, which need not exist, and the process's environment.
+// The same from a file, which need not exist, and the process's environment. A file that holds the result key is
+// made the owner's alone.
 ApiSettings LoadConfiguration(const std::string& path);
 
 }  // namespace wendle

@@ -17,6 +17,7 @@
 int main(int argc, char** argv) {
   using namespace wendle;
   std::vector<std::string> arguments = TakeArguments({argv + std::min(argc, 1), argv + argc});
+  TakeSecretVariables(arguments);  // A link in the environment, as `./play` gives it, also goes to a running game.
   if (SocketDeepLinks::HandOver(UserFolders::Runtime(), SocketDeepLinks::FindLink(arguments))) return EXIT_SUCCESS;
 
   arguments = MoveSecretsToEnvironment(std::move(arguments));

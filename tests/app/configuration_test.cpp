@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
+
+#include "base/files.h"
+#include "support/base/temporary_folder.h"
+#include "support/base/test_environment.h"
 
 namespace wendle {
 namespace {
@@ -35,6 +40,27 @@ TEST(Configuration, ARefusalNamesTheKeyAndNotItsValue) {
                                                        {R"({"resultKey": "c2VjcmV0)", "not a JSON object"}};
   for (const auto& c : cases) EXPECT_THAT([&] { Parse(c.first); }, refusal(c.second));
   EXPECT_THAT([] { Parse("", {{"WENDLE_RESULT_KEY", "c2VjcmV0"}}); }, refusal("WENDLE_RESULT_KEY"));
+}
+
+// A player writes the file as the editor makes it, which every user of the machine may read.
+TEST(Configuration, AFileThatHoldsTheResultKeyIsKeptToItsOwner) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const std::string path = folder / "config.json";
+  const fs::perms readable =
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  const std::pair<const char*, fs::perms> cases[] = {
+      {R"({"resultKey": "MDEyMzQ1Njc4OWFiY2RlZg=="})", fs::perms::owner_read | fs::perms::owner_write},
+      {R"({"host": "play.example"})", readable},
+  };
+  for (const auto& [text, kept] : cases) {
+    ReplaceFile(path, text);
+    fs::permissions(path, readable);
+    const int warned = CountLogged("for its owner alone");
+    LoadConfiguration(path);
+    EXPECT_EQ(fs::status(path).permissions(), kept) << text;
+    EXPECT_EQ(CountLogged("for its owner alone"), warned + (kept != readable)) << text;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {
@@ -36,6 +38,25 @@ TEST(RealPrograms, BackFromTheGemStoreOnADesktopTheLobbyReloadsTheAccount) {
   EXPECT_TRUE(WaitUntil([&] { return programs.TimesCalled("get-account-full") > loads; })) << programs.Log();
   EXPECT_EQ(programs.BrowserOpenings(), 1);
   EXPECT_TRUE(programs.Quit(game)) << programs.Log();
+}
+
+// The build rasterises the title's pictures and installs them beside the assets: a first start from an empty cache
+// finds every one that its first frame asks for there, and rasterises none of them itself.
+TEST(RealPrograms, AFirstStartFindsTheTitlesPicturesInstalled) {
+  RealPrograms programs;
+  const std::string pictures = programs.CacheOf("wendle") + "/wendle/pictures/";
+  const std::string installed = ShareFolder() + "/pictures/";
+  const pid_t game = programs.StartGame();
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(pictures + "first-frame"); })) << programs.Log();
+  EXPECT_TRUE(programs.Quit(game)) << programs.Log();
+
+  const std::string asked = ReadFile(pictures + "first-frame").value();
+  EXPECT_EQ(asked, ReadFile(installed + "first-frame"));
+  for (const std::string& name : Split(asked, '\n')) {
+    if (name.empty()) continue;
+    EXPECT_TRUE(std::filesystem::exists(installed + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(pictures + name)) << name;
+  }
 }
 
 TEST(RealPrograms, TheGameListsItsArgumentsAndEnds) {

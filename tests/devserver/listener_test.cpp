@@ -34,7 +34,9 @@ using testing::StartsWith;
 class Client {
  public:
   // Any address of 127.0.0.0/8 reaches the loopback; another one stands for another peer.
-  explicit Client(int port, const char* from = "127.0.0.1") : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  // `window` bounds what the client takes in before it reads, as one does that reads nothing.
+  explicit Client(int port, const char* from = "127.0.0.1", int window = 0) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (window > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     sockaddr_in source{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -217,8 +219,31 @@ TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
   EXPECT_THAT(waiting.Read(), StartsWith("HTTP/1.1 200 OK"));
 }
 
+// Clients that ask for a large answer and never read it hold their places while the server waits to write.
+TEST(Listener, ClientsThatReadNoAnswerGiveWaySoTheHeartbeatKeepsAnswering) {
+  Listener listener(0, {.answerTime = std::chrono::milliseconds(20000), .connections = 8});
+  listener.Start([](const devserver::Request& request) {
+    return devserver::Response::Text(devserver::Status::OK, std::string(request.Path() == "/large" ? 4 << 20 : 2, 'x'));
+  });
+  std::vector<std::unique_ptr<Client>> stalled;
+  for (int i = 0; i < 12; ++i) {
+    stalled.push_back(std::make_unique<Client>(listener.Port(), "127.0.0.2", 4096));
+    stalled.back()->Send(fmt::format("GET /large HTTP/1.1\r\n{}\r\n", HOST));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  int answered = 0;
+  constexpr int HEARTBEATS = 5;
+  for (int i = 0; i < HEARTBEATS; ++i) {
+    Client game(listener.Port());
+    game.Send(HEARTBEAT);
+    answered += game.Read().starts_with("HTTP/1.1 200 OK");
+  }
+  EXPECT_EQ(answered, HEARTBEATS);
+}
+
 TEST(Listener, BodiesInFlightStayWithinTheBudget) {
-  Listener listener(0, {.bodyTime = std::chrono::milliseconds(2000), .bodyBytes = 1000, .bodyBudget = 2500});
+  Listener listener(
+      0, {.bodyTime = std::chrono::milliseconds(2000), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000});
   listener.Start([](const devserver::Request& request) {
     return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
   });
@@ -235,6 +260,8 @@ TEST(Listener, BodiesInFlightStayWithinTheBudget) {
   Client beyond(listener.Port());
   begin(beyond, 1000);
   EXPECT_THAT(beyond.Read(), StartsWith("HTTP/1.1 503 "));
+  // Clients that send large bodies slowly hold the whole budget, and the game's own calls, whose bodies are small,
+  // are still answered.
   Client small(listener.Port());
   begin(small, 400);
   ASSERT_EQ(small.Read(going.size()), going);

@@ -239,6 +239,9 @@ TEST(StartingTheGame, HandsALinkToTheRunningGameOrKeepsTheSecretsOffTheGamesComm
     SocketDeepLinks game(UserFolders::Runtime(), "");
     RunCommand(command);
     EXPECT_EQ(game.Poll(), link);
+    // As `./play` passes it on.
+    RunCommand("WENDLE_LINK='" + link + "' " + folder / "wendle --local");
+    EXPECT_EQ(game.Poll(), link);
   }
   EXPECT_FALSE(fs::exists(folder / "started"));
 }

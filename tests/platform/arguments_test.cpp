@@ -39,8 +39,9 @@ TEST(TheCommandLine, KeepsNoSecretWhereOtherUsersReadIt) {
 TEST(TheCommandLine, ItsSecretsReachTheGameInItsEnvironment) {
   const ScopedVariable noToken("WENDLE_LAUNCHER_TOKEN", nullptr);
   const ScopedVariable noLink("WENDLE_LINK", nullptr);
-  std::vector<std::string> arguments = MoveSecretsToEnvironment(
-      {"--local", "-token", "t", "Wendle://auth/callback?accountTokenId=a", "wendle://other", "--scene", "Lab"});
+  std::vector<std::string> arguments =
+      MoveSecretsToEnvironment({"--local", "-token", "t", "Wendle://auth/callback?accountTokenId=a", "wendle://other",
+                                "--scene", "Lab", "-token", "from-the-environment"});
   EXPECT_THAT(arguments, ElementsAre("--local", "--scene", "Lab"));
   TakeSecretVariables(arguments);
   EXPECT_THAT(arguments,

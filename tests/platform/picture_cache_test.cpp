@@ -123,5 +123,47 @@ TEST(PictureCache, ReadsAheadWhatTheFirstFrameOfTheStartBeforeAskedFor) {
   EXPECT_FALSE(last.Find("panel"));
 }
 
+// The pictures installed with the game are what a first start reads ahead, and what any start falls back on; they
+// are only read, even where one is damaged.
+TEST(PictureCache, AFirstStartReadsAheadThePicturesInstalledWithTheGame) {
+  const TemporaryFolder home;
+  const TemporaryFolder installed;
+  const std::string folder = home / "pictures";
+  const auto fileOf = [&](const char* key) { return installed / HexEncode(Sha256(key)); };
+  {
+    FolderPictureCache build(installed.Path());
+    for (const char* key : {"title", "panel", "damaged"}) build.Store(key, Checks(8, 8));
+    build.Find("title");
+    build.FirstFrameShown();
+  }
+  std::string damaged = ReadFile(fileOf("damaged")).value();
+  damaged.pop_back();
+  ASSERT_TRUE(ReplaceFile(fileOf("damaged"), damaged));
+  const std::string installedList = ReadFile(installed / std::string(FolderPictureCache::FIRST_FRAME_LIST)).value();
+
+  {
+    FolderPictureCache first(folder, FolderPictureCache::MOST_BYTES, installed.Path());
+    EXPECT_FALSE(first.Find("missing"));  // By then all is read.
+    const std::string title = ReadFile(fileOf("title")).value();
+    fs::remove(fileOf("title"));
+    const std::optional<Image> read = first.Find("title");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels, Checks(8, 8).pixels);
+    ASSERT_TRUE(ReplaceFile(fileOf("title"), title));
+    EXPECT_TRUE(first.Find("panel"));
+    EXPECT_FALSE(first.Find("damaged"));
+    first.FirstFrameShown();
+  }
+  EXPECT_TRUE(fs::exists(fileOf("damaged")));
+  EXPECT_EQ(ReadFile(installed / std::string(FolderPictureCache::FIRST_FRAME_LIST)), installedList);
+  EXPECT_FALSE(fs::exists(folder + "/" + HexEncode(Sha256("title"))));
+
+  // The next start reads ahead what the first one asked for, from wherever it lies.
+  FolderPictureCache next(folder, FolderPictureCache::MOST_BYTES, installed.Path());
+  next.Find("missing");
+  fs::remove(fileOf("panel"));
+  EXPECT_TRUE(next.Find("panel"));
+}
+
 }  // namespace
 }  // namespace wendle

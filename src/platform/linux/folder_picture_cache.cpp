@@ -110,16 +110,23 @@ void TrimToSize(const std::string& folder, std::uintmax_t mostBytes) {
 
 }  // namespace
 
-FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes)
-    : folder_(std::move(folder)), reading_(std::async(std::launch::async, &ReadAhead, folder_, mostBytes)) {}
+FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes, std::string installed)
+    : folder_(std::move(folder)),
+      installed_(std::move(installed)),
+      reading_(std::async(std::launch::async, &ReadAhead, folder_, installed_, mostBytes)) {}
 
 // Trimming comes after, since it looks at every file.
-FolderPictureCache::Pictures FolderPictureCache::ReadAhead(const std::string& folder, std::uintmax_t mostBytes) {
+FolderPictureCache::Pictures FolderPictureCache::ReadAhead(const std::string& folder, const std::string& installed,
+                                                           std::uintmax_t mostBytes) {
   Pictures pictures;
-  const std::string list = ReadFile(folder + "/" + std::string(FIRST_FRAME_LIST)).value_or("");
-  for (const std::string& name : Split(list, '\n')) {
+  const std::string listName = "/" + std::string(FIRST_FRAME_LIST);
+  std::optional<std::string> list = ReadFile(folder + listName);
+  if (!list && !installed.empty()) list = ReadFile(installed + listName);
+  for (const std::string& name : Split(list.value_or(""), '\n')) {
     if (!IsPictureName(name) || pictures.contains(name)) continue;
-    if (std::optional<Image> image = ReadPicture(folder + "/" + name)) pictures.emplace(name, *std::move(image));
+    std::optional<Image> image = ReadPicture(folder + "/" + name);
+    if (!image && !installed.empty()) image = ReadPicture(installed + "/" + name);
+    if (image) pictures.emplace(name, *std::move(image));
   }
   TrimToSize(folder, mostBytes);
   return pictures;
@@ -143,7 +150,8 @@ std::optional<Image> FolderPictureCache::Find(std::string_view key) {
   if (std::optional<Image> image = ReadPicture(path)) return image;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  return std::nullopt;
+  if (installed_.empty()) return std::nullopt;
+  return ReadPicture(installed_ + "/" + name);
 }
 
 void FolderPictureCache::Store(std::string_view key, const Image& image) {

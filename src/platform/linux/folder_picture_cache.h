@@ -20,9 +20,14 @@ class FolderPictureCache final : public PictureCache {
   // The folder is made when the first picture is stored, and only its owner can enter it. When the files in it hold
   // more than `mostBytes`, the oldest go until half of that is left. The pictures that the last start's first frame
   // asked for are read on a thread of their own meanwhile, while the window opens.
-  explicit FolderPictureCache(std::string folder, std::uintmax_t mostBytes = MOST_BYTES);
+  //
+  // `installed` holds pictures in the same form that were made as the game was built, with the list of those that the
+  // title's first frame asks for at the window's first size. It is only read, after the folder: the first start after
+  // installing reads that list ahead as a later start reads its own.
+  explicit FolderPictureCache(std::string folder, std::uintmax_t mostBytes = MOST_BYTES, std::string installed = {});
 
-  // A file that is cut short or not of this cache is a miss, and is removed.
+  // A file that is cut short or not of this cache is a miss, and is removed from the folder; an installed one is only
+  // passed over.
   std::optional<Image> Find(std::string_view key) override;
   void Store(std::string_view key, const Image& image) override;
   void FirstFrameShown() override;
@@ -30,11 +35,12 @@ class FolderPictureCache final : public PictureCache {
  private:
   using Pictures = std::map<std::string, Image, std::less<>>;
 
-  static Pictures ReadAhead(const std::string& folder, std::uintmax_t mostBytes);
+  static Pictures ReadAhead(const std::string& folder, const std::string& installed, std::uintmax_t mostBytes);
   // Waits for what is being read ahead.
   Pictures& ReadAheadPictures();
 
   std::string folder_;
+  std::string installed_;
   std::future<Pictures> reading_;
   Pictures readAhead_;
   // Until the first frame stands, by name.

@@ -31,6 +31,7 @@ constexpr PixelSize FIRST_WINDOW_SIZE{1280, 720};
 constexpr const char* ICON = "UI/AppIcon";
 constexpr const char* WINDOW_PLACEMENT_KEY = "WINDOW_PLACEMENT";
 constexpr PixelSize ICON_SIZE{128, 128};
+constexpr const char* INSTALLED_PICTURES = "/pictures";
 
 // A start with a launcher's token or a sign-in link sends its first request as soon as the title stands.
 bool SignsInAtOnce(const std::vector<std::string>& arguments) {
@@ -46,8 +47,12 @@ struct LinuxPlatform::Adapters {
   FilePreferences preferences{settings.profileFolder + "/preferences.json"};
   DesktopProtectedStorage protectedStorage{settings.profileFolder};
   // Before the window, so that the pictures of the first frame are read while it opens.
-  FolderPictureCache pictureCache{UserFolders::Cache() + "/pictures"};
-  SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, WindowPlace::Desktop};
+  FolderPictureCache pictureCache =
+      settings.pictureFolder.empty()
+          ? FolderPictureCache(UserFolders::Cache() + "/pictures", FolderPictureCache::MOST_BYTES,
+                               ShareFolder() + INSTALLED_PICTURES)
+          : FolderPictureCache(settings.pictureFolder);
+  SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, settings.offscreen ? WindowPlace::Offscreen : WindowPlace::Desktop};
   SdlRenderer renderer{window};
   SdlAudio audio{resources};  // Before the fonts, so that its module is mapped while they are read.
   SystemFonts fonts{};

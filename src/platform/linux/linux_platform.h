@@ -15,6 +15,10 @@ class LinuxPlatform {
     Application application;
     std::string profileFolder;  // Holds the preferences, and tells this profile's secrets from another's.
     std::string walletScheme;
+    // For a program that only draws: a window that nobody sees, and rasterised pictures kept in this folder rather
+    // than in the user's cache beside those installed with the game.
+    bool offscreen = false;
+    std::string pictureFolder;
   };
 
   // When the arguments hold a deep link and a game is running, passes the link on: this copy then has nothing to do.

@@ -82,10 +82,13 @@ void TakeSecretVariables(std::vector<std::string>& arguments) {
 
 std::vector<std::string> MoveSecretsToEnvironment(std::vector<std::string> arguments) {
   std::vector<std::string> kept;
+  bool hasToken = false;
   bool hasLink = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == TOKEN_OPTION && i + 1 < arguments.size()) {
-      setenv(TOKEN_VARIABLE, arguments[++i].c_str(), 1);
+      if (!hasToken) setenv(TOKEN_VARIABLE, arguments[i + 1].c_str(), 1);
+      hasToken = true;
+      ++i;
     } else if (IsLink(arguments[i].c_str())) {
       if (!hasLink) setenv(LINK_VARIABLE, arguments[i].c_str(), 1);
       hasLink = true;

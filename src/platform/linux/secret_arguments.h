@@ -18,7 +18,7 @@ std::vector<std::string> TakeArguments(std::span<char*> arguments);
 void TakeSecretVariables(std::vector<std::string>& arguments);
 
 // The other way, for a program that starts the game: the arguments without the token and the links, which are put
-// into the environment, the first link only.
+// into the environment, the first of each only, as the game would take them from its arguments.
 std::vector<std::string> MoveSecretsToEnvironment(std::vector<std::string> arguments);
 
 }  // namespace wendle

@@ -81,7 +81,9 @@ pid_t RealPrograms::StartGame(std::string_view username) {
   return Start("wendle", {"--local", "-token", ReadFile(home_ / ("server/tokens/" + std::string(username))).value()});
 }
 
+// The driver makes only the last folder of its cache's path.
 pid_t RealPrograms::Start(const std::string& program, const std::vector<std::string>& arguments) {
+  std::filesystem::create_directories(CacheOf(program));
   return running_.emplace_back(children_.Start(Command(program, arguments)).value());
 }
 
@@ -135,6 +137,11 @@ void RealPrograms::CloseBrowsers() {
   }
 }
 
+void RealPrograms::ForgetCaches(const std::string& program) {
+  std::error_code ignored;
+  std::filesystem::remove_all(CacheOf(program), ignored);
+}
+
 std::string RealPrograms::Log() const { return ReadFile(home_ / "log").value_or(""); }
 
 // Nothing of the user's own configuration, keyring or sound is reached. Leaks are left to the tests that run in
@@ -147,7 +154,8 @@ std::vector<std::string> RealPrograms::Command(const std::string& program,
                                    home_ / "log",
                                    "XDG_CONFIG_HOME=" + home_ / "config",
                                    "XDG_DATA_HOME=" + home_ / "data",
-                                   "XDG_CACHE_HOME=" + home_ / "cache",
+                                   "XDG_CACHE_HOME=" + CacheOf(program),
+                                   "MESA_SHADER_CACHE_DIR=" + CacheOf(program) + "/mesa",
                                    "XDG_RUNTIME_DIR=" + home_.Path(),
                                    "DBUS_SESSION_BUS_ADDRESS=disabled:",
                                    "SDL_AUDIODRIVER=dummy",

@@ -28,6 +28,11 @@ class RealPrograms {
   pid_t Start(const std::string& program, const std::vector<std::string>& arguments = {});
   // Asks it to end, and answers whether it did so cleanly.
   bool Quit(pid_t program);
+  // Each program keeps its caches, the graphics driver's compiled shaders among them, in a folder of its own. Without
+  // them its next start is as the first after it was installed.
+  void ForgetCaches(const std::string& program);
+  // Where that program's caches are, as XDG_CACHE_HOME names them.
+  std::string CacheOf(const std::string& program) const { return home_ / ("cache/" + program); }
 
   // A real window cannot be asked where its buttons are. The same screens, rehearsed in process, can.
   void Click(const std::string& button);
