@@ -43,17 +43,39 @@ TEST_F(CallEngine, TriesAgainOnlyWhenNoUsableAnswerCame) {
       {Code("5"), 1, "5 Said the server"},
       {Ok(""), 1, "absent"},
       {Code("4"), 3, "4 Said the server"},  // there is no token to renew with
-      {Unreachable(), 3, "1 ConnectionError"},
-      {HttpResponse::Answered(500, R"({"resultCode": "0"})"), 3, "1 ProtocolError ["},
-      {HttpResponse::Failed(HttpOutcome::DataProcessingError, "garbled"), 3, "1 DataProcessingError [garbled]"},
-      {Ok("<html>"), 3, "1 Exception ["},
-      {HttpResponse::Answered(200, "{}", {{"event-count", "many"}}), 3, "1 Exception ["},
+      {Unreachable(), 3, "-1 ConnectionError"},
+      {HttpResponse::Answered(500, R"({"resultCode": "0"})"), 3, "-1 ProtocolError ["},
+      {HttpResponse::Failed(HttpOutcome::DataProcessingError, "garbled"), 3, "-1 DataProcessingError [garbled]"},
+      {Ok("<html>"), 3, "-1 Exception ["},
+      {HttpResponse::Answered(200, "{}", {{"event-count", "many"}}), 3, "-1 Exception ["},
   };
   for (const auto& [answer, tries, outcome] : cases) {
     Script({answer});
     APIHelper::GetTeamList("w", done);
     Settle();
     EXPECT_EQ(http.requests.size(), tries) << outcome;
+    EXPECT_EQ(callbacks, 1) << outcome;
+    EXPECT_THAT(Outcome(api.getTeamListResponse), StartsWith(outcome));
+  }
+}
+
+// After a try that went unanswered, a refusal may be the server's answer to a repeat of what it did: neither it nor the
+// lost reply may be read as a plain refusal. A try that is answered before any was lost is what it says.
+TEST_F(CallEngine, MarksAnOutcomeThatMayHideAChangeAsUnanswered) {
+  const struct {
+    std::deque<HttpResponse> answers;
+    const char* outcome;
+  } cases[] = {
+      {{Unreachable(), Code("1")}, "-1 Said the server"},
+      {{Ok("<html>"), Code("7")}, "-1 Said the server"},
+      {{Unreachable(), Code("0")}, "0 "},
+      {{Unreachable(), Code("5")}, "5 Said the server"},
+      {{Code("1")}, "1 Said the server"},
+  };
+  for (const auto& [answers, outcome] : cases) {
+    Script(answers);
+    APIHelper::GetTeamList("w", done);
+    Settle();
     EXPECT_EQ(callbacks, 1) << outcome;
     EXPECT_THAT(Outcome(api.getTeamListResponse), StartsWith(outcome));
   }
@@ -150,7 +172,7 @@ TEST_F(Unconfigured, SendsNothingAndStillCallsBackOnce) {
   Settle();
   EXPECT_TRUE(http.requests.empty());
   EXPECT_EQ(callbacks, 2);
-  EXPECT_EQ(Outcome(api.getAccountTokenResponse), "1 ConnectionError");
+  EXPECT_EQ(Outcome(api.getAccountTokenResponse), "-1 ConnectionError");
   EXPECT_THAT(Outcome(api.endArenaResponse), StartsWith("1 Exception ["));
 }
 

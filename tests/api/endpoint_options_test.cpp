@@ -38,8 +38,8 @@ TEST_F(Options, SettingsSucceedByTheirPayloadAndReachTheSession) {
   Check([&] { APIHelper::ListSettings(done); }, api.listSettingsResponse,
         {
             {Code("4"), 1, "4 Said the server"},
-            {Code("0"), 3, "1 Exception ["},
-            {Unreachable(), 3, "1 ConnectionError [refused]"},
+            {Code("0"), 3, "-1 Exception ["},
+            {Unreachable(), 3, "-1 ConnectionError [refused]"},
             {Ok(R"({"resultCode": "1", "data": {
         "listClientSettings": {"items": [{"name": "TRACKER", "value": ""}, {"name": "AUTH_URL", "value": "url"}]},
         "listFormulaFactors": {"items": [{"name": "MAX_SKILL_LEVEL", "value": "9"}]}}})"),
@@ -53,7 +53,7 @@ TEST_F(Options, SettingsSucceedByTheirPayloadAndReachTheSession) {
 
 TEST_F(Options, TheCatalogueReportsProgressAndMayTakeLongerThanTheAccount) {
   Check([&] { APIHelper::GetAll(done); }, api.getAllResponse,
-        {{Code("2"), 1, "2 Said the server"}, {Ok(""), 3, "1 Exception ["}});
+        {{Code("2"), 1, "2 Said the server"}, {Ok(""), 3, "-1 Exception ["}});
 
   std::vector<float> shares;
   Script({Ok(R"({"data": {}})")});
@@ -81,9 +81,9 @@ TEST_F(Options, AnEmptyAnswerMeansSomethingElseToEachFamily) {
   Check([&] { APIHelper::InitiateBattle({}, done); }, api.initiateBattleResponse,
         {{Ok(""), 1, "1 Exception ["}, {Code("2"), 1, "2 Said the server"}});
   Check([&] { APIHelper::GetLeaderboard(done, "w"); }, api.getLeaderboardResponse,
-        {{Ok(""), 3, "1 Exception ["}, {Code("4"), 1, "0 Success"}});
+        {{Ok(""), 3, "-1 Exception ["}, {Code("4"), 1, "0 Success"}});
   Check([&] { APIHelper::GetHunterLeaderboard(done, "w", true); }, api.getHunterLeaderboardResponse,
-        {{Ok(""), 3, "1 Exception [Empty Hunter leaderboard response]"}});
+        {{Ok(""), 3, "-1 Exception [Empty Hunter leaderboard response]"}});
   Check([&] { APIHelper::GetEligibleFreebies("sid", done); }, api.weeklyFreebieEligibilityResponse,
         {{Ok(""), 1, "0 Success"}, {Code("5"), 3, "5 Said the server"}});
   Check([&] { APIHelper::GetEligibleFreebies("", done); }, api.weeklyFreebieEligibilityResponse,
@@ -103,7 +103,7 @@ TEST_F(Options, ATransactionStaysPendingUntilAnEndIsAnswered) {
   EXPECT_EQ(start("t1"), R"({"data":{"accountWalletId":"w","transactionId":""}})");
   EXPECT_EQ(start(""), R"({"data":{"accountWalletId":"w","transactionId":"t1"}})");
 
-  Check([&] { APIHelper::EndArena({}, done); }, api.endArenaResponse, {{Unreachable(), 3, "1"}});
+  Check([&] { APIHelper::EndArena({}, done); }, api.endArenaResponse, {{Unreachable(), 3, "-1"}});
   EXPECT_EQ(session.GetTransactionId(), "t1");
   Check([&] { APIHelper::EndArena({}, done); }, api.endArenaResponse, {{Code("2"), 1, "2"}});
   EXPECT_EQ(session.GetTransactionId(), "");
@@ -134,7 +134,7 @@ TEST_F(Options, CollectingAllMailKeepsTheBodyOfAnErrorStatus) {
         {
             {HttpResponse::Answered(400, R"({"resultCode": "4", "resultMessage": "No"})", {{"event-count", "x"}}), 3,
              "4 No"},
-            {HttpResponse::Answered(400, "<html>"), 3, "1 ProtocolError ["},
+            {HttpResponse::Answered(400, "<html>"), 3, "-1 ProtocolError ["},
         });
 }
 
@@ -147,7 +147,7 @@ TEST_F(Options, AnExtractionIsNeverSentTwice) {
                                      }});
   };
   const std::string unconfirmed =
-      "1 Unable to confirm extraction. Refresh your account or log in again to see the result.";
+      "-1 Unable to confirm extraction. Refresh your account or log in again to see the result.";
   Check(extract, received,
         {{Unreachable(), 1, unconfirmed},
          {Ok(""), 1, unconfirmed},

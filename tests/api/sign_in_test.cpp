@@ -46,7 +46,7 @@ TEST_F(SignIn, ARenewalKeepsTheCachedAccountUnlessTheNewOneIsWhole) {
 TEST_F(SignIn, TriesEveryRefusalAgainAndLeavesTheSessionAlone) {
   session.SetAccessToken("kept");
   const std::pair<HttpResponse, const char*> cases[] = {
-      {Code("2"), "2 "}, {Code("4"), "4 "}, {Code("0"), "1 Exception ["}, {Ok(""), "1 Exception ["}};
+      {Code("2"), "2 "}, {Code("4"), "4 "}, {Code("0"), "-1 Exception ["}, {Ok(""), "-1 Exception ["}};
   for (const auto& [answer, outcome] : cases) {
     Script({answer});
     APIHelper::GetBrumfellAccount("t", done);

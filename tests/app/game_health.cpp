@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "api/api_helper.h"
 #include "base/text.h"
+#include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/explore/sessions/land_explore_controller.h"
+#include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
 #include "widgets/transitions/transition_helper.h"
 
@@ -25,6 +29,17 @@ std::vector<std::string> Secrets(Game& game) {
   // A server that was told to talk nonsense may have handed out a "secret" that any line contains.
   std::erase_if(secrets, [](const std::string& secret) { return secret.size() < 16; });
   return secrets;
+}
+
+std::vector<std::string> SessionStates(const std::vector<Ref<ScoutSessionObj>>& sessions) {
+  std::vector<std::string> states;
+  for (const Ref<ScoutSessionObj>& session : sessions) {
+    if (!session) continue;
+    states.push_back(session->id + " found " + session->landKeys + " at " + std::to_string(session->completeDate) +
+                     (session->exploreSession ? ", exploring " + session->exploreSession->id : ""));
+  }
+  std::ranges::sort(states);
+  return states;
 }
 
 bool IsAtHome(Game& game) {
@@ -63,6 +78,43 @@ void ExpectCleanLog(Game& game) {
     EXPECT_FALSE(line.text.starts_with("Exception in ")) << line.text;
     for (const std::string& secret : secrets) EXPECT_FALSE(Contains(line.text, secret)) << line.text;
   }
+}
+
+Ref<AccountWalletObj> FreshAccount(Game& game) {
+  const std::string id = ZiboSessionHelper::GetAccountWalletId();
+  game.Await([id](Callback done) { APIHelper::GetAccountWallet(id, /*full=*/true, done); });
+  const auto& wrapper = APIHelper::Instance().getAccountWalletResponseWrapper.OrEmpty();
+  const Ref<AccountWalletObj> account = wrapper.response.OrEmpty().data.OrEmpty().getAccountWallet;
+  EXPECT_TRUE(wrapper.IsSuccess() && account) << "The account could not be loaded to compare with";
+  if (account) account->accountZibos = APIHelper::GetZiboListFromAccount(account->accountZibos);
+  return account;
+}
+
+void ExpectCacheMatchesServer(Game& game, LobbyUiScope parts) {
+  const Ref<AccountWalletObj> held = HeldAccount();
+  ASSERT_TRUE(held) << "No account is held";
+  const Ref<AccountWalletObj> fresh = FreshAccount(game);
+  if (!fresh) return;
+  using enum LobbyUiScope;
+  for (const auto& [part, name] : {std::pair{Header, "wallet"},
+                                   {Items, "items"},
+                                   {Team, "creatures and teams"},
+                                   {Mailbox, "mail"},
+                                   {Quests, "quests"},
+                                   {Profile, "profile"}}) {
+    if (!Overlap(parts, part)) continue;
+    EXPECT_EQ(TouchedState(*held, part), TouchedState(*fresh, part)) << name;
+  }
+}
+
+void ExpectSessionsMatchServer(Game& game) {
+  const auto* sessions = Engine::Find<LandExploreController>();
+  if (!sessions || !sessions->HasFetchedSessions()) return;
+  const std::string id = ZiboSessionHelper::GetAccountWalletId();
+  game.Await([id](Callback done) { APIHelper::GetExploreSessions(done, id); });
+  const auto& fresh = APIHelper::Instance().getExploreSessionsResponse.OrEmpty();
+  ASSERT_TRUE(fresh.IsSuccess()) << "The sessions could not be loaded to compare with";
+  EXPECT_EQ(SessionStates(sessions->SessionList()), SessionStates(fresh.data)) << "scouting sessions";
 }
 
 void ExpectWayBackToLobby(Game& game) {

@@ -34,6 +34,8 @@ TEST_P(RandomPlay, BreaksNothing) {
     player.MaybeUpsetServer();
   }
   ExpectWayBackToLobby(game);
+  ExpectCacheMatchesServer(game);
+  ExpectSessionsMatchServer(game);
   EXPECT_GT(CountLogged("APIHelper API call: "), 0)
       << "The call log was never written, so no secret could be seen in it";
   ExpectCleanLog(game);

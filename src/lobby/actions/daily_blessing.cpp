@@ -9,6 +9,7 @@
 #include "lobby/requests/server_action.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
@@ -24,6 +25,11 @@ void DailyBlessing::InitiateReceiveBlessing() {
       .WithoutClick()
       .Busy(LobbyBusyButtonUtility::Prepare(blessingButtonRoot, "...", blessingButtonText))
       .Call(APIHelper::ReceiveBlessing, ZiboSessionHelper::GetAccountWalletId())
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 RefreshReceiveBlessingButton();
+                 if (gained->HoldsAnything()) ShowRewards(*lobby_.obtainedController, gained);
+               })
       .CloseKey()
       .Then([](const auto& reply) { LobbyMutationHelper::ApplyBlessingClaim(reply.data); })
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)

@@ -41,6 +41,7 @@ void TryAutoCollectDojoEarnings(ZiboLobbyController& lobby) {
   ServerAction(lobby, &lobby, COLLECT_ALL_DOJOS_KEY, &APIHelper::collectAllGymEarningResponse)
       .WithoutClick()
       .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season)
       .RequireData()
       .CloseKey()
       .Then(ApplyEarning)

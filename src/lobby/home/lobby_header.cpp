@@ -48,6 +48,7 @@ void LobbyHeader::LoadProfileIcon() {
       .WithoutClick()
       .Blocking(Overlay::Never)
       .Call(APIHelper::UpdateProfileIconId, ZiboSessionHelper::GetAccountWalletId(), profileIcon_->profileIconId)
+      .Touches(LobbyUiScope::Profile)
       .ShowFailure(false)
       .Run();
 }

@@ -67,6 +67,7 @@ void ProfileController::SaveProfileIcon() {
   ServerAction(*lobby, this, SAVE_ICON_KEY, &APIHelper::updateProfileIconIdResponse)
       .Busy(*saveButtonRoot)
       .Call(APIHelper::UpdateProfileIconId, ZiboSessionHelper::GetAccountWalletId(), selectedIconId_)
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Profile, [this] { HideProfileSelect(); })
       .Then([sent = selectedIconId_] { LobbyMutationHelper::ApplyProfileIconChanged(sent); })
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Profile)
       .Then([this] { HideProfileSelect(); })

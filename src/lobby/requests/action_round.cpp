@@ -6,8 +6,10 @@
 #include "api/api_helper.h"
 #include "base/lists.h"
 #include "engine/guarded.h"
+#include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/theme/theme.h"
 
@@ -32,15 +34,44 @@ class Round : public std::enable_shared_from_this<Round> {
   void Send() {
     if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
     keyOpen_ = true;
+    if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
     plan_.call(Later(&Round::Receive));
   }
 
   void Receive() {
     reply_ = plan_.readReply();
+    const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
+    const bool complete = accepted && (!plan_.isComplete || plan_.isComplete(*reply_));
+    if (plan_.touches != LobbyUiScope::None && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
-    if (!reply_ || !Contains(plan_.acceptedCodes, reply_->resultCode)) return Fail(FailureMessage(reply_));
-    if (plan_.isComplete && !plan_.isComplete(*reply_)) return Fail(UNKNOWN_FAILURE);
+    if (!accepted) return Fail(FailureMessage(reply_));
+    if (!complete) return Fail(UNKNOWN_FAILURE);
     BeginStep();
+  }
+
+  bool IsUncertain(bool accepted) const { return !reply_ || accepted || reply_->resultCode == ResultCode::UNANSWERED; }
+
+  // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
+  void Reconcile() { AccountSync::RequestFullAccount(Later(&Round::Reconciled)); }
+
+  void Reconciled() {
+    const std::string failure = !reply_ && !plan_.noReplyMessage.empty()              ? plan_.noReplyMessage
+                                : reply_ && reply_->resultCode != ResultCode::SUCCESS ? FailureMessage(reply_)
+                                                                                      : UNKNOWN_FAILURE;
+    if (!lobby_.TryApplyAccountWalletFullData()) {
+      lobby_.MarkDirty(plan_.touches);
+      return Fail(failure);
+    }
+    lobby_.RefreshZiboData();
+    lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
+    const Ref<AccountWalletObj> after = HeldAccount();
+    const AccountWalletObj& before = before_.OrEmpty();
+    const std::string touched = TouchedState(*after, plan_.touches);
+    if (!touched.empty() && touched == TouchedState(before, plan_.touches)) return Fail(failure);
+    CloseKey(true);
+    const Ref<GenericItemResponseData> gains = Gains(before, *after);
+    if (plan_.afterReload) return plan_.afterReload(gains);
+    if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
   }
 
   void BeginStep() {
@@ -87,6 +118,7 @@ class Round : public std::enable_shared_from_this<Round> {
   ZiboLobbyController& lobby_;
   ActionPlan plan_;
   Ref<const Reply> reply_;
+  Ref<AccountWalletObj> before_;  // as the cache held it when the request went
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 #include "base/callback.h"
+#include "data/records/account/account_item.h"
 #include "data/records/envelopes.h"
 #include "lobby/requests/lobby_request_feedback_controller.h"
+#include "lobby/screens/lobby_ui_scope.h"
 #include "widgets/popups/error_popup.h"
 
 namespace wendle {
@@ -37,6 +39,14 @@ struct ActionPlan {
 
   std::vector<Step> steps;
   bool keepsKeyOpen = false;
+
+  // What the change touches. When its outcome is uncertain (no reply after the request may have arrived, a refusal of a
+  // repeat that follows an unanswered try, a success without its record), the account is loaded again and applied,
+  // these areas are refreshed, and the player is told what the load shows: `afterReload` runs with what the account
+  // gained when the change was made (or where the account does not show it), and without one the reward popup shows
+  // those gains; the failure shows when the server holds no trace of the change.
+  LobbyUiScope touches = LobbyUiScope::None;
+  CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
 
   Callback onFailure;
   bool showsFailure = true;

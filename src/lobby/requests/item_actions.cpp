@@ -22,6 +22,7 @@ void RemoveFromAllTeams(ZiboLobbyController& lobby, const Tracked* owner, Unequi
                        .Busy(unequip.busy)
                        .Confirm(unequip.question)
                        .Call(APIHelper::RemoveEquip, std::move(request))
+                       .Touches(unequip.reload.refresh | unequip.reload.markOnFailure | LobbyUiScope::Team)
                        .Then(patchTeams),
                    lobby, unequip.reload)
       .CloseKey()

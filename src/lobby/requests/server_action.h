@@ -73,6 +73,22 @@ class ServerAction {
                [](const Reply& reply) { return static_cast<const Response&>(reply).data != nullptr; });
   }
 
+  // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the
+  // reload shows was done, and may take what the account gained. See ActionPlan::touches.
+  [[nodiscard]] ServerAction& Touches(LobbyUiScope touches) { return Set(plan_.touches, touches); }
+  template <class Step>
+  [[nodiscard]] ServerAction& Touches(LobbyUiScope touches, Step afterReload) {
+    using Gained = const Ref<GenericItemResponseData>&;
+    plan_.afterReload = {plan_.owner.Get(), [step = std::move(afterReload)]([[maybe_unused]] Gained gained) {
+                           if constexpr (std::invocable<Step>) {
+                             step();
+                           } else {
+                             step(gained);
+                           }
+                         }};
+    return Touches(touches);
+  }
+
   // The steps after a good reply.
 
   template <class Step>

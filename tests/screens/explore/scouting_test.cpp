@@ -212,7 +212,9 @@ TEST_F(Scouting, AnExplorationPressedTwiceIsPaidOnce) {
   EXPECT_FALSE(IsWaiting());
 }
 
-TEST_F(Scouting, ALostHarvestLeavesTheMapOpenAndTheKeyClosed) {
+// The server harvested, but its reply was lost and the repeat is refused: the reloaded sessions no longer hold the
+// exploration, so the map closes, and no refusal is shown.
+TEST_F(Scouting, ALostHarvestEndsAsTheServerHoldsIt) {
   Session("1", Now() - 1);
   Open();
   PressAndSettle("SessionNode/Button_Explore");
@@ -220,7 +222,10 @@ TEST_F(Scouting, ALostHarvestLeavesTheMapOpenAndTheKeyClosed) {
   game.server.DropReply("harvest-explore", 1);
   PressAndSettle("Button_Harvest");
   game.Advance(30);
-  EXPECT_TRUE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_FALSE(game.IsShown("LandExploreMapPanel"));
+  EXPECT_TRUE(Account().scoutings.empty());
+  EXPECT_EQ(Rows(), 1);
   EXPECT_FALSE(IsWaiting());
 }
 

@@ -127,7 +127,9 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   game.Screenshot("primal-forge-upgraded");
 }
 
-TEST_F(PrimalForge, ARefusedOrLostUpgradeTakesNothingAndClosesTheKey) {
+// A refusal takes nothing; a success without its record is looked up in the reloaded account, where the server's
+// upgrade and its dust show.
+TEST_F(PrimalForge, ARefusedUpgradeTakesNothingAndAnUnrecordedOneShowsAsTheServerMadeIt) {
   Open();
   Choose(BARE);
   const int dust = Dust();
@@ -140,8 +142,11 @@ TEST_F(PrimalForge, ARefusedOrLostUpgradeTakesNothingAndClosesTheKey) {
   game.server.Heal();
   game.server.Rewrite("upgrade-item", [](Json& reply) { *reply.Find("data") = nullptr; });
   PressAndSettle("PrimalForgePanel/Button_Upgrade");
-  EXPECT_EQ(Dust(), dust);
-  EXPECT_EQ(GradeOf(BARE), 0);
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_LT(Dust(), dust);
+  EXPECT_EQ(Dust(), game.server.Stack("veteran", "PrimalDust").quantity);
+  EXPECT_EQ(GradeOf(BARE), 1);
   EXPECT_FALSE(IsWaiting());
 }
 

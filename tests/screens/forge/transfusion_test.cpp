@@ -98,23 +98,33 @@ TEST_F(Transfusion, StonesOwedBeyondTheHeldOnesDisableTheButton) {
   EXPECT_FALSE(game.CanPress("Button_Transfuse"));
 }
 
-TEST_F(Transfusion, ARefusalOrALostReplyTakesNothing) {
+TEST_F(Transfusion, ARefusalTakesNothing) {
   Open();
-  for (const bool lost : {false, true}) {
-    if (lost) {
-      game.server.DropReply("transfer-exp");
-    } else {
-      game.server.Refuse("transfer-exp", "The crystal cracked.");
-    }
-    game.Press("Button_Transfuse");
-    ExpectError(lost ? "" : "The crystal cracked.");
-    EXPECT_FALSE(game.IsShown("TransfusionPanel/From/Effect"));
-    EXPECT_EQ(game.TextOf("Text_CrystalCount"), "25");
-    EXPECT_EQ(Cached(OLD_OAK).spiritGrade, 6);
-    // A transfusion whose answer was lost may have been made, so it is not sent again.
-    EXPECT_EQ(game.server.Calls("transfer-exp"), lost ? 2 : 1);
-    game.server.Heal();
+  game.server.Refuse("transfer-exp", "The crystal cracked.");
+  game.Press("Button_Transfuse");
+  ExpectError("The crystal cracked.");
+  EXPECT_FALSE(game.IsShown("TransfusionPanel/From/Effect"));
+  EXPECT_EQ(game.TextOf("Text_CrystalCount"), "25");
+  EXPECT_EQ(Cached(OLD_OAK).spiritGrade, 6);
+}
+
+// A transfusion whose answer was lost may have been made, so it is not sent again: the account is loaded instead,
+// and the panel shows the creatures and the crystals as the server holds them.
+TEST_F(Transfusion, ALostReplyEndsAsTheServerHoldsIt) {
+  Open();
+  game.server.DropReply("transfer-exp", 1);
+  game.Press("Button_Transfuse");
+  game.Advance(10);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_FALSE(game.IsShown("TransfusionPanel/From/Effect"));
+  EXPECT_EQ(game.server.Calls("transfer-exp"), 1);
+  for (const auto& held : Veteran().accountZibos) {
+    EXPECT_EQ(Cached(held->id).spiritGrade, held->spiritGrade) << held->id;
+    EXPECT_EQ(Cached(held->id).exp, held->exp) << held->id;
   }
+  EXPECT_EQ(game.TextOf("Text_CrystalCount"), "24");
+  EXPECT_FALSE(IsWaiting());
+  game.Screenshot("transfusion-after-lost-reply");
 }
 
 }  // namespace

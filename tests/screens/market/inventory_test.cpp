@@ -131,7 +131,8 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   game.Screenshot("inventory-opened");
 }
 
-// The chests were opened, but the answer never came: they are not opened a second time.
+// The chests were opened, but the answer never came: they are not opened a second time, and the reloaded account
+// shows what they held.
 TEST_F(Inventory, ChestsWhoseReplyIsLostAreOpenedOnce) {
   Open();
   PressAndSettle("Tab_Chest");
@@ -142,8 +143,11 @@ TEST_F(Inventory, ChestsWhoseReplyIsLostAreOpenedOnce) {
   game.Advance(10);
   EXPECT_EQ(game.server.Calls("use-item"), 1);
   EXPECT_EQ(game.server.Stack("veteran", "PrimalChest").quantity, held - 500);
-  EXPECT_TRUE(game.IsShown("ErrorPanel"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemByType(ItemBaseType::PrimalChest)->quantity, held - 500);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_FALSE(IsWaiting());
+  game.Screenshot("inventory-opened-after-lost-reply");
 }
 
 TEST_F(Inventory, AnEnergyPackAtFullEnergyIsRefusedAndOtherwiseUsed) {

@@ -332,13 +332,16 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
   game.Advance(8);
   const int placed = GetParam() == Fault::Refused ? 0 : 1;
   EXPECT_EQ(Gems(), start - placed * price);
-  if (GetParam() == Fault::Slow || GetParam() == Fault::SummaryLost) {
-    EXPECT_EQ(game.server.Calls("bid-item"), 1);
+  if (GetParam() != Fault::Refused) {
     EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, Gems());
     EXPECT_TRUE(game.ShowsText("BID PLACED"));
   }
-  // Without the summary the whole account is loaded again, quietly.
-  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + (GetParam() == Fault::SummaryLost ? 1 : 0));
+  if (GetParam() == Fault::Slow || GetParam() == Fault::SummaryLost) {
+    EXPECT_EQ(game.server.Calls("bid-item"), 1);
+  }
+  // Without the summary, or without any answer, the whole account is loaded again.
+  const bool reloads = GetParam() == Fault::SummaryLost || GetParam() == Fault::Lost;
+  EXPECT_EQ(game.server.Calls("get-account-full"), fullLoads + (reloads ? 1 : 0));
   if (GetParam() == Fault::Refused) {
     EXPECT_TRUE(game.ShowsText("The auction house is closed."));
   }
@@ -378,7 +381,8 @@ TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
 }
 
 // A collection that answers without what it gave says that something went wrong, and the bid stays to be collected.
-TEST_F(MarketplaceBuy, ACollectionWithoutItsReceiptShowsTheGeneralError) {
+// The server returned the gems, though it did not say so: the reloaded account shows them, and no error.
+TEST_F(MarketplaceBuy, ACollectionWithoutItsReceiptShowsWhatCameBack) {
   Open();
   ASSERT_TRUE(OpenUnbidListing());
   PressAndSettle("Button_Bid");
@@ -387,12 +391,15 @@ TEST_F(MarketplaceBuy, ACollectionWithoutItsReceiptShowsTheGeneralError) {
   PressAndSettle("BidPopup/Button_Close");
   TestClock().Advance(HOUR_SECONDS);
   PressAndSettle("Tab_Bids");
+  const int held = Gems();
   game.server.Rewrite("collect-bid-return", [](Json& reply) { reply.Remove("data"); });
   PressAndSettle("Bid/Button_Collect");
+  game.Settle();
   EXPECT_EQ(game.server.Calls("collect-bid-return"), 1);
-  EXPECT_TRUE(game.ShowsText("Something went wrong."));
-  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
-  EXPECT_EQ(game.FindAll("Bids/Bid").size(), 1u);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_GT(Gems(), held);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, Gems());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MarketplaceBidFault,

@@ -151,20 +151,19 @@ TEST_F(Mailbox, ClaimAllPatchesTheCacheWhenTheReloadFails) {
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
 }
 
-TEST_F(Mailbox, ClaimAllCatchesUpAfterALostReplyWithoutAPopup) {
+// The server handed the rewards out, but its reply was lost, and the repeat finds nothing left: the player is shown
+// what the reloaded account received, once, and no refusal.
+TEST_F(Mailbox, ClaimAllAfterALostReplyShowsWhatTheServerGave) {
   Open();
-  game.server.DropReply("collect-all-mail");
+  game.server.DropReply("collect-all-mail", 1);
   game.Press("Button_ClaimAll");
-  game.RunUntilShown("ErrorPanel");
-  game.Settle();
-  PressAndSettle("ErrorPanel/Button_Ok");
-  EXPECT_EQ(GemsGained(), 0);
-
-  game.server.Heal();
-  PressAndSettle("Button_ClaimAll");
+  game.Advance(10);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_EQ(GemsGained(), WELCOME_GEMS);
-  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
   EXPECT_FALSE(game.IsShown("Button_ClaimAll"));
+  EXPECT_FALSE(IsWaiting());
+  game.Screenshot("mailbox-claimed-after-lost-reply");
 }
 
 TEST_F(Mailbox, AClaimOvertakenByClaimAllIsCountedOnce) {

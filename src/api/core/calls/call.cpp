@@ -40,7 +40,12 @@ Routine Call::Run(std::unique_ptr<Call> call) {
     if (verdict == Verdict::Ended || tryCount >= call->options_.tries) break;
     co_await RealSeconds(API_RETRY_DELAY_SECONDS);
   }
-  call->IsWanted() ? call->Finish() : call->Abandon();
+  if (!call->IsWanted()) {
+    call->Abandon();
+  } else {
+    if (call->IsUncertain()) call->MarkUnanswered();
+    call->Finish();
+  }
 }
 
 // Whether it worked is not examined: the next try will show.
@@ -97,20 +102,32 @@ Routine Call::WaitFor(const HttpTransfer& transfer) {
 Call::Verdict Call::Read(const HttpResponse& response) {
   Verdict verdict = options_.retriesLostReply ? Verdict::TryAgain : Verdict::Ended;
   std::optional<std::string> readError;
+  lastTryLost_ = true;
   if (response.outcome != HttpOutcome::Success) {
     Fail(TransferFailureMessage(response, options_.explainsConnectionError));
   } else {
     try {
       if (!ReadResponseHeaders(response)) throw BadReply("The event count is not a number");
-      verdict = Judge(options_.rewritesClassKey ? Accept(ReplaceAll(response.body, R"("class":)", R"("type":)"))
-                                                : Accept(response.body));
+      lastCode_ = options_.rewritesClassKey ? Accept(ReplaceAll(response.body, R"("class":)", R"("type":)"))
+                                            : Accept(response.body);
+      lastTryLost_ = false;
+      verdict = Judge(lastCode_);
     } catch (const std::exception& error) {
       readError = error.what();
       Fail(ExceptionMessage(*readError));
     }
   }
+  anyTryLost_ = anyTryLost_ || lastTryLost_;
   AfterTry(response, readError);
   return verdict;
+}
+
+// A change may have been made when its last try went unanswered, and a refusal that follows an unanswered try may be
+// the refusal of a repeat. The client cannot know; its caller asks the server.
+bool Call::IsUncertain() const {
+  if (lastTryLost_) return true;
+  return anyTryLost_ && lastCode_ != ResultCode::SUCCESS && lastCode_ != ResultCode::SESSION_EXPIRED &&
+         lastCode_ != ResultCode::CONCURRENT_SESSION;
 }
 
 Call::Verdict Call::Judge(const std::string& resultCode) const {

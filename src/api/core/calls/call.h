@@ -44,6 +44,8 @@ class Call {
   // Asked at every step. Once it is false nothing more is sent or read, and `Abandon` takes the place of `Finish`.
   virtual bool IsWanted() const { return true; }
   virtual void Abandon() {}
+  // Marks the kept reply as one after which the server may or may not have made the change.
+  virtual void MarkUnanswered() {}
 
  private:
   enum class Verdict { Ended, TryAgain, SessionExpired };
@@ -55,11 +57,16 @@ class Call {
   Routine WaitFor(const HttpTransfer& transfer);
   Verdict Read(const HttpResponse& response);
   Verdict Judge(const std::string& resultCode) const;
+  bool IsUncertain() const;
 
   std::string target_;
   std::optional<std::string> payload_;
   CallOptions options_;
   CallbackOf<float> progress_;
+  // Of the tries so far: whether one went unanswered, and what the last one came to.
+  bool anyTryLost_ = false;
+  bool lastTryLost_ = false;
+  std::string lastCode_;
 };
 
 }  // namespace wendle

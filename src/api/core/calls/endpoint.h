@@ -1,6 +1,7 @@
 // A row of the endpoint tables, and the call that is made from one. Only the families' own files include this.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,15 @@ class EndpointCall : public Call {
   }
 
   void Fail(const std::string& message) override { Keep(endpoint_.fail(message)); }
+
+  // A session that expired or is held elsewhere is the answer, whatever came before it.
+  void MarkUnanswered() override {
+    if constexpr (std::derived_from<Response, Reply>) {
+      const bool aboutSession = reply_ && (reply_->resultCode == ResultCode::SESSION_EXPIRED ||
+                                           reply_->resultCode == ResultCode::CONCURRENT_SESSION);
+      if (reply_ && !aboutSession) reply_->resultCode = ResultCode::UNANSWERED;
+    }
+  }
 
   void Finish() override {
     Keep(reply_);  // another call may have written the field while the session was being renewed

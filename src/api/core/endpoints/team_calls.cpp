@@ -5,7 +5,8 @@
 namespace wendle {
 namespace {
 
-constexpr Endpoint CREATE_TEAM{"create-team", &APIHelper::createTeamResponse};
+// The server would make a second team of a repeat, so a lost reply is not sent again: the caller asks what it holds.
+constexpr Endpoint CREATE_TEAM{"create-team", &APIHelper::createTeamResponse, {.retriesLostReply = false}};
 constexpr Endpoint UPDATE_TEAM{"update-team", &APIHelper::updateTeamResponse};
 constexpr Endpoint SET_DEFAULT_TEAM{"set-default-team", &APIHelper::setDefaultTeamResponse};
 constexpr Endpoint SET_ARENA_DEF_TEAM{"set-arena-def-team", &APIHelper::setArenaDefTeamResponse};

@@ -86,6 +86,13 @@ struct GenericItemResponseData {
   std::vector<std::string> profileIconsObtained;
   RECORD_FIELDS(shardObtained, gemObtained, energyObtained, seasonPointsObtained, valorObtained, exploreObtained,
                 zxpObtained, dojoPointsObtained, hunterPointsObtained, obtainedItems, profileIconsObtained)
+
+  // Hunter points alone are not worth a popup.
+  bool HoldsAnything() const {
+    return shardObtained > 0 || gemObtained > 0 || energyObtained > 0 || seasonPointsObtained > 0 ||
+           valorObtained > 0 || exploreObtained > 0 || zxpObtained > 0 || dojoPointsObtained > 0 ||
+           !obtainedItems.empty() || !profileIconsObtained.empty();
+  }
 };
 using GenericItemResponse = DataReply<GenericItemResponseData>;
 

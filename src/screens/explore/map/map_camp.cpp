@@ -14,6 +14,7 @@
 #include "screens/explore/sessions/land_explore_controller.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/theme.h"
@@ -124,6 +125,12 @@ void LandExploreMapController::HarvestExplore() {
   ServerAction(*lobby, this, ExploreHarvestRequestKey, &APIHelper::harvestExploreResponse)
       .Busy(*harvestButtonRoot, "...")
       .Call(APIHelper::HarvestExplore, request)
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items | LobbyUiScope::Explore,
+               [this, harvested = session_](const Ref<GenericItemResponseData>& gained) {
+                 if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
+                 if (session_ == harvested) HideLandExploreMapPanel();
+                 landExploreController->ReloadSessions();
+               })
       .Then([](const GenericItemResponse& reply) {
         LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
         ZiboSessionHelper::UpdateHarvestCount(1);

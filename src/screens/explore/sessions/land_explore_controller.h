@@ -80,6 +80,7 @@ class LandExploreController final : public Component, public LobbyScreen {
   void RefreshMassButtons();
   int GetMaxScoutingSession() const;
   const Sessions& SessionList() const { return sessionList_; }
+  bool HasFetchedSessions() const { return hasFetchedSessions_; }
   std::vector<Ref<Zibo>> GetZiboList() const;
   const std::vector<Handle<LandExploreNodeController>>& Rows() const { return rows_; }
 
@@ -102,6 +103,9 @@ class LandExploreController final : public Component, public LobbyScreen {
   void DisplayWildExploreAccessoryBenefits();
   void DisplayWildExploreScoutRates();
   void DisplayWildExploreDropRates(Ref<const LandBaseObj> land);
+
+  // Lists the sessions again as the server holds them, after a change whose outcome was uncertain.
+  void ReloadSessions() { RefreshExploreSessions(false, false); }
 
   // For the quest guidance.
   Node* GetGuidanceEmptyScoutSlotSelectTarget() const;

@@ -18,6 +18,8 @@ namespace wendle {
 namespace {
 
 constexpr auto HUB_REFRESH = LobbyUiScope::Header | LobbyUiScope::Quests;
+// A change to a session may also change the wallet, and the sessions are listed again after a reload.
+constexpr auto SESSION_CHANGE = HUB_REFRESH | LobbyUiScope::Explore;
 
 GenericScoutingRequest ScoutingRequest(const ScoutSessionObj& session) {
   GenericScoutingRequest request;
@@ -59,6 +61,7 @@ void LandExploreController::InitiateScouting(Handle<InlineBusyTarget> busyTarget
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::initiateScoutingResponse)
       .Busy(busyTarget)
       .Call(APIHelper::InitiateScouting, request)
+      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
       .Then([this](const GenericScoutingResponse& reply) {
         UpsertSession(reply.data);
         ZiboSessionHelper::UpdateEnergyUsage(scoutEnergyRequired);
@@ -74,6 +77,7 @@ void LandExploreController::CancelSession(const Ref<ScoutSessionObj>& session, H
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::cancelSessionResponse)
       .Busy(busyTarget)
       .Call(APIHelper::CancelSession, ScoutingRequest(*session))
+      .Touches(LobbyUiScope::Explore, [this] { RefreshExploreSessions(false, false); })
       .Then([this, id = session->id] {
         RemoveSession(id);
         RefreshLandExplore();
@@ -89,6 +93,7 @@ void LandExploreController::AttemptInitiateRescouting(const Ref<ScoutSessionObj>
       .Busy(busyTarget)
       .Confirm("Are you sure?")
       .Call(APIHelper::InitiateRescouting, ScoutingRequest(*session))
+      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
       .Then([this](const GenericScoutingResponse& reply) {
         UpsertSession(reply.data);
         ZiboSessionHelper::UpdateEnergyUsage(scoutEnergyRequired);
@@ -107,6 +112,7 @@ void LandExploreController::AttemptInitiateSpeedScout(const Ref<ScoutSessionObj>
       .Busy(busyTarget)
       .Confirm(question)
       .Call(APIHelper::InitiateSpeedScout, ScoutingRequest(*session))
+      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
       .Then([this](const GenericScoutingResponse& reply) {
         UpsertSession(reply.data);
         ZiboSessionHelper::UpdateGemSpent(ZiboFormulaHelper::GetSpeedScoutGemCost());
@@ -143,6 +149,7 @@ void LandExploreController::RunMassAction(bool speedUp, std::vector<std::string>
       .Busy(button)
       .Confirm(question)
       .Call(operation, request)
+      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
       .Then([this, speedUp, sessions, ids] {
         if (speedUp) {
           ZiboSessionHelper::UpdateGemSpent(SaturatingMultiply(sessions, ZiboFormulaHelper::GetSpeedScoutGemCost()));
@@ -179,6 +186,7 @@ void LandExploreController::InitiateExplore(const Ref<ScoutSessionObj>& session,
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::initiateExploreResponse)
       .Busy(busyTarget)
       .Call(APIHelper::InitiateExplore, request)
+      .Touches(SESSION_CHANGE | LobbyUiScope::Items, [this] { RefreshExploreSessions(false, false); })
       .Then([this, useHonorPlates, cost](const InitiateExploreResponse& reply) {
         ZiboSessionHelper::UpdateExploreCount(1);
         const Ref<ScoutSessionObj> started = reply.data ? reply.data->scoutSession : nullptr;

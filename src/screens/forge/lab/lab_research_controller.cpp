@@ -228,6 +228,7 @@ void LabResearchController::BeginUse(const Ref<const ItemBaseObj>& kind, const H
   const ItemMetadataName shown = booster ? booster->multiplierName : ItemMetadataName::Battle;
 
   ServerAction(*lobby, this, LabResearchRequestKey, &APIHelper::useItemResponse)
+      .Touches(Scope::Header | Scope::Quests | Scope::Items | Scope::Forge, [this] { RefreshResearchStatus(); })
       .WithoutClick()
       .Busy(busy)
       .Call([itemId](const Callback& done) {

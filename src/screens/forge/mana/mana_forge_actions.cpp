@@ -197,6 +197,7 @@ void ManaForgeController::RunMutation(std::string_view type, Ref<ManaCoreObj> co
   };
   const auto run = [&](auto reply, Handle<InlineBusyTarget> busy, auto call) {
     ServerAction(*lobby, this, ManaForgeMutationRequestKey, reply)
+        .Touches(Scope::Header | Scope::Team | Scope::Items | Scope::Forge, refresh)
         .Busy(busy)
         .Call(call)
         .WhenNoReply(MUTATION_FAILED)

@@ -125,6 +125,7 @@ void ForgeController::CraftMeta() {
   const int quantity = crystal ? 1 : craftQuantity_;
   GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), item->id, quantity}};
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse)
+      .Touches(CHANGED | Scope::Quests)
       .Busy(crystal ? craftBusy_ : essenceCraftBusy_)
       .Call(APIHelper::CraftMeta, std::move(request))
       .RequireData()
@@ -164,6 +165,7 @@ void ForgeController::UpgradeMeta() {
   const std::string id = meta->accountItemObj->id;
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::upgradeMetaResponse)
+      .Touches(CHANGED)
       .Busy(upgradeBusy_)
       .Call(APIHelper::UpgradeMeta, std::move(request))
       .RequireData()
@@ -191,6 +193,7 @@ void ForgeController::InitiateSalvageMeta() {
   const std::string id = meta->accountItemObj->id;
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::salvageMetaResponse)
+      .Touches(CHANGED)
       .Busy(salvageBusy_)
       .Confirm()
       .Call(APIHelper::SalvageMeta, std::move(request))

@@ -244,6 +244,11 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
   const auto hideEffect = [effect] { effect->SetActive(false); };
 
   ServerAction(*lobby, this, SpiritMorphRequestKey, &APIHelper::morphPartResponse)
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
+               [this, hideEffect] {
+                 hideEffect();
+                 ReloadZiboFromSession();
+               })
       .Confirm(question)
       .Busy(morphBusy_)
       .Call([effect, request](const Callback& done) {

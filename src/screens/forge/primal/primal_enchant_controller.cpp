@@ -142,6 +142,7 @@ void PrimalEnchantController::AttemptEnchantItem() {
   if (!core || !selectedPrimeCrystal_) return;
   const bool replaces = static_cast<bool>(core->accountItemObj.OrEmpty().FindMetadata("Enchant"));
   ServerAction(*lobby, this, PrimalEnchantRequestKey, &APIHelper::enchantItemResponse)
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge, [this] { forge->InitializeForge(); })
       .Busy(enchantBusy_)
       .Confirm(replaces ? "Replace existing enchant?" : "Consume Prime Crystal?")
       .Call(APIHelper::EnchantItem, ZiboSessionHelper::GetAccountWalletId(), coreItemId_, selectedPrimeCrystal_->id)

@@ -47,6 +47,7 @@ void PrimalForgeController::UpgradePrimal() {
   if (ItemId(core).empty()) return;
   const int dust = totalPrimalDustRequired_;
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::upgradeItemResponse)
+      .Touches(CHANGED_WITH_QUESTS)
       .Busy(upgradeBusy_)
       .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(APIHelper::UpgradeItem),
             ZiboSessionHelper::GetAccountWalletId(), ItemId(core), upgradeQuantity_)
@@ -83,6 +84,7 @@ void PrimalForgeController::ResetItem(Ref<PrimalCoreObj> core) {
           AccountItemMetadataObj{.id = entry->id, .name = "Grade", .value = "0", .factor = 0});
   }
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::resetItemResponse)
+      .Touches(CHANGED)
       .Busy(resetBusy_)
       .Confirm(CANNOT_BE_UNDONE)
       .Call(APIHelper::ResetItem, ZiboSessionHelper::GetAccountWalletId(), reset->id)
@@ -107,6 +109,7 @@ void PrimalForgeController::InitiateSalvageItem() {
 void PrimalForgeController::SalvageItem(Ref<PrimalCoreObj> core) {
   const std::string id = ItemId(core);
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::salvageItemResponse)
+      .Touches(CHANGED_WITH_QUESTS)
       .WithoutClick()
       .Busy(core->accountItemObj.OrEmpty().ItemBase.OrEmpty().rank == CRYSTAL_SALVAGE_RANK ? salvageCrystalBusy_
                                                                                            : salvageBusy_)
@@ -137,6 +140,7 @@ void PrimalForgeController::SalvageAllItem(Ref<PrimalCoreObj> /*core*/) {
   std::vector<std::string> ids;
   for (const auto& core : SalvageAllBatch()) ids.push_back(ItemId(core));
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::salvageItemResponse)
+      .Touches(CHANGED_WITH_QUESTS)
       .WithoutClick()
       .Busy(salvageAllBusy_)
       .Confirm(CANNOT_BE_UNDONE)
@@ -167,6 +171,7 @@ void PrimalForgeController::DisenchantItem(Ref<PrimalCoreObj> core) {
   const std::string id = ItemId(core);
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::disenchantItemResponse)
+      .Touches(CHANGED)
       .Busy(disenchantBusy_)
       .Confirm("Remove enchantment?")
       .Call(APIHelper::DisenchantItem, std::move(request))

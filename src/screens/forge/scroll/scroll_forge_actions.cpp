@@ -37,6 +37,7 @@ void ScrollForgeController::InitiateMergeScroll() {
   const int shards = shardRequiredPerCraft_;
   GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), selectedCraftItem_->id, 1}};
   ServerAction(*lobby, this, ScrollForgeMutationRequestKey, &APIHelper::mergeScrollResponse)
+      .Touches(CHANGED)
       .Busy(craftBusy_)
       .Confirm("RESULT IS RANDOM, ARE YOU SURE?")
       .Call(APIHelper::MergeScroll, std::move(request))
@@ -77,6 +78,7 @@ void ScrollForgeController::InitiateSalvageScroll() {
   if (!selectedScroll_) return;
   const std::string id = selectedScroll_->id;
   ServerAction(*lobby, this, ScrollForgeMutationRequestKey, &APIHelper::salvageScrollResponse)
+      .Touches(CHANGED)
       .Busy(salvageBusy_)
       .Confirm()
       .Call(APIHelper::SalvageScroll, ZiboSessionHelper::GetAccountWalletId(), id)

@@ -152,6 +152,12 @@ void SpiritForgeController::CraftScroll() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritForgeMutationRequestKey, &APIHelper::craftScrollResponse)
+      .Touches(CRAFTED_SCOPES,
+               [this, effect](const Ref<GenericItemResponseData>& gained) {
+                 effect->SetActive(false);
+                 RefreshPanel();
+                 if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
+               })
       .WithoutClick()
       .Busy(craftBusy_)
       .Call([effect, request](const Callback& done) {

@@ -172,6 +172,11 @@ void SpiritTempleController::RefineSpirit() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritTempleRequestKey, &APIHelper::refineSpiritResponse)
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
+               [this, effect] {
+                 effect->SetActive(false);
+                 InitiateSpiritTemple();
+               })
       .WithoutClick()
       .Busy(rebornBusy_)
       .Call([this, effect, zibo, request](const Callback& done) {

@@ -202,6 +202,12 @@ void TransfusionController::TransferExp() {
   };
 
   ServerAction(*lobby, this, TransfusionRequestKey, &APIHelper::transferExpResponse)
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
+               [this, hideEffects] {
+                 hideEffects();
+                 ChooseTransCrystal();
+                 RefreshTransfusionPanel();
+               })
       .WithoutClick()
       .Busy(transfuseBusy_)
       .Call([fromEffect, toEffect, request](const Callback& done) {

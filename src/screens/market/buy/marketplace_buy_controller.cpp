@@ -20,6 +20,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
@@ -338,8 +339,15 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
   if (isSale) {
     ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
                         &APIHelper::collectMarketplaceItemBidSalesResponse);
-    auto& applied =
-        action.Busy(busyTarget).Call(APIHelper::CollectMarketplaceItemBidSales, request).RequireData().Then(apply);
+    auto& applied = action.Busy(busyTarget)
+                        .Touches(Scope::Header | Scope::Marketplace,
+                                 [this](const Ref<GenericItemResponseData>& gained) {
+                                   RefetchBoth();
+                                   if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
+                                 })
+                        .Call(APIHelper::CollectMarketplaceItemBidSales, request)
+                        .RequireData()
+                        .Then(apply);
     ReloadItemsAfter(applied, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
         .CloseKey()
         .Then([this] { RefetchBoth(); })
@@ -349,6 +357,11 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
     return;
   }
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::collectMarketplaceItemBidReturnResponse)
+      .Touches(Scope::Header | Scope::Marketplace,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 RefetchBoth();
+                 if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
+               })
       .Busy(busyTarget)
       .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
       .RequireData()
@@ -367,6 +380,13 @@ void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, i
   BidItemRequest request;
   request.data = {.marketplaceItemId = listing->id, .accountWalletId = me, .price = price};
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::bidItemResponse)
+      .Touches(Scope::Header | Scope::Marketplace,
+               [this, listing, price] {
+                 RefetchBoth();
+                 lobby->obtainedController->SetMarketplaceItemBid(*listing, price);
+                 lobby->obtainedController->DisplayObtainedPanel();
+                 bidPlacerController->DisableBid();
+               })
       .Busy(busyTarget)
       .Call(APIHelper::BidItem, request)
       .Then([this, listing] {

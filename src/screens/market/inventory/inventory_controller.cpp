@@ -341,6 +341,7 @@ void InventoryController::Use(const Stack& item, const Ref<const ItemBaseObj>& k
   const std::string itemId = item->id;
   const bool isPrimalChest = kind->type.find("PrimalChest") != std::string::npos;
   ServerAction(*lobby, this, InventoryMutationRequestKey, &APIHelper::useItemResponse)
+      .Touches(USED_SCOPES)
       .Busy(busy)
       .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), itemId, quantity)
       .RequireData()

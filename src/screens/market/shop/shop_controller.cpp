@@ -269,6 +269,7 @@ void ShopController::UseItem() {
   if (!purchasedItem_) return;
   const Ref<AccountItemObj> pack = purchasedItem_;
   ServerAction(*lobby, this, UseItemRequestKey, &APIHelper::useItemResponse)
+      .Touches(PURCHASED_SCOPES)
       .Busy(*purchaseRoot, "Using...")
       .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), pack->id, 1)
       .RequireData()

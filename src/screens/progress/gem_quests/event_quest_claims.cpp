@@ -26,6 +26,11 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
                                                                                   : "Unable to claim Gem Quest.");
       })
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
+      .Touches(QUEST_REWARD_SCOPES,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 RefreshQuestDefinitionsThenLoadStatus(true);
+                 ShowClaimReward(*lobbyController->obtainedController, gained);
+               })
       .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
       .CloseKey()
       .Refresh(QUEST_REWARD_SCOPES)

@@ -36,14 +36,6 @@ std::vector<Entry> EntriesOf(const GenericItemResponseData& reward) {
   return entries;
 }
 
-// Hunter points alone are not worth a popup.
-bool HoldsAnything(const GenericItemResponseData& reward) {
-  return reward.shardObtained > 0 || reward.gemObtained > 0 || reward.energyObtained > 0 ||
-         reward.seasonPointsObtained > 0 || reward.valorObtained > 0 || reward.exploreObtained > 0 ||
-         reward.zxpObtained > 0 || reward.dojoPointsObtained > 0 || !reward.obtainedItems.empty() ||
-         !reward.profileIconsObtained.empty();
-}
-
 }  // namespace
 
 void DisplayMailReward(ObtainedController& popup, const Ref<GenericItemResponseData>& reward) {
@@ -60,7 +52,7 @@ void DisplayMailReward(ObtainedController& popup, const Ref<GenericItemResponseD
 }
 
 void DisplayAllMailRewards(ObtainedController& popup, const Ref<GenericItemResponseData>& reward) {
-  if (!reward || !HoldsAnything(*reward)) return;
+  if (!reward || !reward->HoldsAnything()) return;
   popup.SetObtainedList(reward);
   popup.DisplayObtainedPanel();
 }

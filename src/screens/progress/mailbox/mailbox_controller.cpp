@@ -77,6 +77,9 @@ void MailboxController::CollectMail(const Ref<AccountMailObj>& mail, Handle<Inli
   ServerAction(*lobby, this, CollectMailRequestKey, &APIHelper::collectMailResponse)
       .Busy(busyTarget)
       .Call(APIHelper::CollectMail, ZiboSessionHelper::GetAccountWalletId(), mail->id)
+      .Touches(
+          REWARDED_SCOPES,
+          [this](const Ref<GenericItemResponseData>& gained) { DisplayMailReward(*lobby->obtainedController, gained); })
       .Then([mail](const auto& reply) {
         if (!WasReloadedSincePaid(mail)) LobbyMutationHelper::ApplyMailCollected(mail, reply.data);
       })
@@ -91,6 +94,7 @@ void MailboxController::RemoveMail(const Ref<AccountMailObj>& mail, Handle<Inlin
   ServerAction(*lobby, this, RemoveMailRequestKey, &APIHelper::removeMailResponse)
       .Busy(busyTarget)
       .Call(APIHelper::RemoveMail, ZiboSessionHelper::GetAccountWalletId(), mail->id)
+      .Touches(Scope::Header | Scope::Mailbox)
       .Then([mail] { LobbyMutationHelper::ApplyMailRemoved(mail); })
       .Refresh(Scope::Header | Scope::Mailbox)
       .Run();
@@ -110,6 +114,11 @@ void MailboxController::ClaimAllMail() {
   ServerAction(*lobby, this, CollectAllMailRequestKey, &APIHelper::collectAllMailResponse)
       .Busy(claimAllBusyTarget_)
       .Call(APIHelper::CollectAllMail, accountId)
+      .Touches(REWARDED_SCOPES,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 RefreshClaimAllState();
+                 DisplayAllMailRewards(*lobby->obtainedController, gained);
+               })
       .AlsoAccept(NOTHING_TO_HAND_OUT)
       .ReloadAccount(patchCacheInstead)
       .CloseKey()

@@ -29,6 +29,11 @@ void ClaimOneRound::Run(const QuestBaseObj& quest) const {
   if (!clicks) static_cast<void>(action.WithoutClick());
   action.Busy(busyTarget)
       .Call(APIHelper::ClaimQuest, ZiboSessionHelper::GetAccountWalletId(), quest.id)
+      .Touches(scopes | LobbyUiScope::Quests,
+               [refresh = refreshScreen, &hub = lobby](const auto& gained) {
+                 if (refresh) refresh();
+                 ShowClaimReward(*hub.obtainedController, gained);
+               })
       .Then(patch)
       .Refresh(scopes)
       .CloseKey()
@@ -56,6 +61,11 @@ void ClaimAllRound::Run() const {
   ServerAction(lobby, owner, key, reply)
       .Busy(busyTarget)
       .Call(call, ZiboSessionHelper::GetAccountWalletId())
+      .Touches(scopes | LobbyUiScope::Quests,
+               [refresh = refreshScreen, &hub = lobby](const auto& gained) {
+                 refresh();
+                 ShowClaimReward(*hub.obtainedController, gained);
+               })
       .Then(keep)
       .ReloadAccount(patch)
       .CloseKey()

@@ -154,6 +154,10 @@ class EditTeamController final : public Component, public LobbyScreen {
   // Saving and switching, in edit_team_saving.cpp and edit_team_switching.cpp.
   void CheckUpdateResultAndReload(const std::string& previousId, const GenericTeamResponse& reply);
   void ApplyCreatedDefaultTeam(const Ref<TeamSetupObj>& created);
+  // After the account was loaded again: the team being edited is taken as the server holds it.
+  void FollowReloadedTeam(const std::string& teamId);
+  // After a creation whose reply was lost or empty, once the reload shows the new team: it becomes the default.
+  void MakeReloadedTeamDefault(const std::vector<std::string>& knownIds);
   void ChangeTeam();
   void DiscardChangesAndChangeTeam();
   void HandleChangeTeamSelected();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lobby/requests/server_action.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "screens/team/editor/saved_team.h"
@@ -47,6 +49,7 @@ void EditTeamController::SaveCurrentEditTeam() {
     ServerAction(lobby, this, TeamSaveRequestKey, &APIHelper::updateTeamResponse)
         .Busy(busy)
         .Call(APIHelper::UpdateTeam, request)
+        .Touches(SAVED_SCOPES, [this, id = team->id] { FollowReloadedTeam(id); })
         .Then([this, previousId = team->id](const GenericTeamResponse& reply) {
           CheckUpdateResultAndReload(previousId, reply);
         })
@@ -62,9 +65,12 @@ void EditTeamController::SaveCurrentEditTeam() {
   const auto setDefault = [accountId, created](const Callback& done) {
     APIHelper::SetDefaultTeam(SetTeamRequest{{accountId, created->OrEmpty().id}}, done);
   };
+  std::vector<std::string> knownIds;
+  for (const Ref<TeamSetupObj>& held : ZiboSessionHelper::GetTeamList()) knownIds.push_back(held.OrEmpty().id);
   ServerAction(lobby, this, TeamSaveRequestKey, &APIHelper::createTeamResponse)
       .Busy(busy)
       .Call(APIHelper::CreateTeam, request)
+      .Touches(SAVED_SCOPES, [this, knownIds] { MakeReloadedTeamDefault(knownIds); })
       .RequireData()
       .Then([this, created](const GenericTeamResponse& reply) {
         *created = BuildSavedTeamSetup(ZiboSessionHelper::GetCurrentEditTeam(), reply.data);
@@ -93,6 +99,25 @@ void EditTeamController::ApplyCreatedDefaultTeam(const Ref<TeamSetupObj>& create
     LoadDefaultZibosAsCurrentEditZibos();
   }
   ziboLobbyController->RefreshUi(SAVED_SCOPES);
+}
+
+void EditTeamController::FollowReloadedTeam(const std::string& teamId) {
+  if (const Ref<TeamSetupObj> reloaded = ZiboSessionHelper::GetTeamById(teamId)) {
+    ZiboSessionHelper::SetCurrentEditTeam(reloaded);
+  }
+  LoadDefaultZibosAsCurrentEditZibos();
+  ShowTeamName();
+}
+
+void EditTeamController::MakeReloadedTeamDefault(const std::vector<std::string>& knownIds) {
+  Ref<TeamSetupObj> created;
+  for (const Ref<TeamSetupObj>& team : ZiboSessionHelper::GetTeamList()) {
+    if (team && std::ranges::find(knownIds, team->id) == knownIds.end()) created = team;
+  }
+  if (!created) return FollowReloadedTeam(ZiboSessionHelper::GetCurrentEditTeam().OrEmpty().id);
+  isCreate_ = false;
+  const SetTeamRequest request{{ZiboSessionHelper::GetAccountWalletId(), created->id}};
+  APIHelper::SetDefaultTeam(request, {this, [this, created] { ApplyCreatedDefaultTeam(created); }});
 }
 
 }  // namespace wendle

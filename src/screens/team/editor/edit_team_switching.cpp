@@ -39,6 +39,7 @@ void EditTeamController::HandleChangeTeamSelected() {
   isCreate_ = false;
   ServerAction(lobby, this, TeamDefaultRequestKey, &APIHelper::setDefaultTeamResponse)
       .Call(APIHelper::SetDefaultTeam, SetTeamRequest{{ZiboSessionHelper::GetAccountWalletId(), team->id}})
+      .Touches(LobbyUiScope::Team, [this, id = team->id] { FollowReloadedTeam(id); })
       .Then([this, team] {
         LobbyMutationHelper::ApplyDefaultTeamChanged(team->id);
         const Ref<TeamSetupObj> cached = ZiboSessionHelper::GetTeamById(team->id);
@@ -70,6 +71,7 @@ void EditTeamController::HandleSetTeamName(int row, const std::string& name) {
   ServerAction(lobby, this, TeamNameRequestKey, &APIHelper::setTeamNameResponse)
       .WithoutClick()
       .Call(APIHelper::SetTeamName, SetTeamNameRequest{{ZiboSessionHelper::GetAccountWalletId(), teamId, name}})
+      .Touches(LobbyUiScope::Team, [this, teamId] { FollowReloadedTeam(teamId); })
       .Then([this, teamId, name] {
         const Ref<TeamSetupObj> cached = ZiboSessionHelper::GetTeamById(teamId);
         if (!cached) return;

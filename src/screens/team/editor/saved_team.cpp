@@ -43,6 +43,8 @@ Ref<TeamSetupObj> BuildSavedTeamSetup(const Ref<TeamSetupObj>& localTeam, const 
   ApplyTeamSnapshot(*target, serverTeam);
   ApplyTeamSnapshot(*target, localTeam);
   if (!serverId.empty()) target->id = serverId;
+  // The server numbers the teams, a new one included.
+  if (serverTeam) target->active = serverTeam->active;
   return target;
 }
 

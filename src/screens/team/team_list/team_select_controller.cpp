@@ -156,6 +156,7 @@ void TeamSelectController::SubmitReorderTeam(Ref<TeamSetupObj> team, Ref<TeamSet
   ServerAction(*lobby, this, TeamReorderRequestKey, &APIHelper::reorderTeamResponse)
       .Confirm("Reorder team?")
       .Call(APIHelper::ReorderTeam, request)
+      .Touches(LobbyUiScope::Team, [this] { Rebuild(); })
       .CloseKey()
       .Then([this](const ReorderTeamResponse& reply) {
         const ReorderTeamResponseData& data = reply.data.OrEmpty();
@@ -185,6 +186,7 @@ void TeamSelectController::SubmitDeleteTeam(Ref<TeamSetupObj> team) {
   ServerAction(*lobby, this, TeamDeleteRequestKey, &APIHelper::deleteTeamResponse)
       .WithoutClick()
       .Call(APIHelper::DeleteTeam, request)
+      .Touches(LobbyUiScope::Team, [this] { Rebuild(); })
       .CloseKey()
       .Then([this, teamId = team->id](const DeleteTeamResponse& reply) {
         if (!LobbyMutationHelper::TryApplyTeamDeleted(APIHelper::Instance().deleteTeamResponse, teamId)) {

@@ -1,0 +1,139 @@
+#include "lobby/requests/touched_state.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "base/record_json.h"
+#include "session/zibo_session_helper.h"
+
+namespace wendle {
+namespace {
+
+// A date is the moment at which a copy was written as much as the moment of the change: the client's own patch and
+// the server's record of one change differ in it.
+void DropDates(Json& object) {
+  std::erase_if(object.Members(), [](const Json::Member& member) { return member.key.ends_with("Date"); });
+}
+
+// Lists come in the server's order after a load and in the client's after a patch.
+template <class T, class Write>
+Json Sorted(const std::vector<Ref<T>>& records, Write write) {
+  std::vector<std::string> texts;
+  for (const Ref<T>& record : records) {
+    if (record) texts.push_back(write(*record).Dump());
+  }
+  std::ranges::sort(texts);
+  std::vector<Json> items;
+  for (std::string& text : texts) items.emplace_back(std::move(text));
+  return Json::Array(std::move(items));
+}
+
+Json ItemState(const AccountItemObj& item) {
+  std::vector<std::string> metadata;
+  for (const auto& entry : item.ItemMetadatas.OrEmpty().items) {
+    if (entry) metadata.push_back(entry->name + "=" + entry->value);
+  }
+  std::ranges::sort(metadata);
+  std::vector<Json> written(metadata.begin(), metadata.end());
+  return Json::Object({{"id", item.id},
+                       {"base", item.GetItemBaseId()},
+                       {"quantity", item.quantity},
+                       {"onSale", item.quantityOnSale},
+                       {"metadata", Json::Array(std::move(written))}});
+}
+
+Json CreatureState(const Zibo& zibo) {
+  return Json::Object({{"id", zibo.id},
+                       {"level", zibo.level},
+                       {"exp", zibo.exp},
+                       {"mastery", zibo.mastery},
+                       {"spiritGrade", zibo.spiritGrade},
+                       {"tier", zibo.tier},
+                       {"parts", ToJson(zibo.parts)}});
+}
+
+Json TeamState(const TeamSetupObj& team) {
+  return Json::Object({{"id", team.id},
+                       {"name", team.teamName.value_or("")},
+                       {"creatures", team.ziboIds},
+                       {"cores", team.primalCoreIds},
+                       {"metas", team.metaIds},
+                       {"manaCores", team.manaCoreIds}});
+}
+
+Json MailState(const AccountMailObj& mail) {
+  return Json::Object({{"id", mail.id}, {"active", mail.active}, {"collected", mail.collected}});
+}
+
+template <class T>
+Json Without(const Ref<T>& record) {
+  Json written = record ? ToJson(*record) : Json();
+  if (written.IsObject()) DropDates(written);
+  return written;
+}
+
+}  // namespace
+
+Ref<AccountWalletObj> HeldAccount() {
+  const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
+  if (!wallet) return nullptr;
+  auto held = MakeRef<AccountWalletObj>(*wallet);
+  held->accountItems.clear();
+  for (const Ref<AccountItemObj>& item : ZiboSessionHelper::GetAccountItemsList()) {
+    if (item) held->accountItems.push_back(MakeRef<AccountItemObj>(*item));
+  }
+  held->accountZibos = ZiboSessionHelper::GetZiboList();
+  held->accountTeams = ZiboSessionHelper::GetTeamList();
+  return held;
+}
+
+std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) {
+  std::vector<Json::Member> parts;
+  if (Overlap(touches, LobbyUiScope::Header)) {
+    parts.push_back({"gems", account.gemAmount});
+    parts.push_back({"shards", account.shardAmount});
+    parts.push_back({"stat", Without(account.AccountStat)});
+  }
+  if (Overlap(touches, LobbyUiScope::Items | LobbyUiScope::Forge | LobbyUiScope::Marketplace)) {
+    parts.push_back({"items", Sorted(account.accountItems, ItemState)});
+  }
+  if (Overlap(touches, LobbyUiScope::Team)) {
+    parts.push_back({"creatures", Sorted(account.accountZibos, CreatureState)});
+    parts.push_back({"teams", Sorted(account.accountTeams, TeamState)});
+    parts.push_back({"defaultTeam", account.accountWalletDefaultTeamId});
+  }
+  if (Overlap(touches, LobbyUiScope::Profile)) {
+    parts.push_back({"icon", account.profileIconId});
+    parts.push_back({"figure", account.profileZiboId});
+  }
+  if (Overlap(touches, LobbyUiScope::Mailbox)) parts.push_back({"mail", Sorted(account.accountMails, MailState)});
+  if (Overlap(touches, LobbyUiScope::Quests)) parts.push_back({"quests", Without(account.AccountQuestClaim)});
+  return parts.empty() ? std::string() : Json::Object(std::move(parts)).Dump();
+}
+
+Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after) {
+  auto gains = MakeRef<GenericItemResponseData>();
+  gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
+  gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  std::map<std::string, int> held;
+  for (const Ref<AccountItemObj>& item : before.accountItems) {
+    if (item) held[item->GetItemBaseId()] += item->quantity;
+  }
+  std::map<std::string, Ref<AccountItemObj>> grown;
+  for (const Ref<AccountItemObj>& item : after.accountItems) {
+    if (!item) continue;
+    Ref<AccountItemObj>& gain = grown[item->GetItemBaseId()];
+    if (!gain) {
+      gain = MakeRef<AccountItemObj>(*item);
+      gain->quantity = -held[item->GetItemBaseId()];
+    }
+    gain->quantity += item->quantity;
+  }
+  for (const auto& [base, gain] : grown) {
+    if (gain->quantity > 0) gains->obtainedItems.push_back(gain);
+  }
+  return gains;
+}
+
+}  // namespace wendle
