@@ -10,6 +10,7 @@
 #include "game_health.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/explore/map/land_explore_map_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "session/zibo_session_helper.h"
@@ -95,6 +96,52 @@ void ExpectOneNewTeam(Game& game) {
   for (const Ref<TeamSetupObj>& team : ZiboSessionHelper::GetTeamList()) EXPECT_NE(team->active, 0) << team->id;
 }
 
+// The adventurer explores a plain three by three land, with shards under the corner; `health` 0 calls for a rest.
+std::function<void(TestServer&)> AnExploration(int health) {
+  return [health](TestServer& server) {
+    devserver::Realm& realm = server.Realm();
+    auto map = MakeRef<ExploreMapObj>();
+    map->xCount = map->yCount = 3;
+    map->stamina = map->totalStamina = 6;
+    map->totalHealth = 8;
+    map->health = health;
+    map->turn = health == 0 ? 1 : 0;
+    for (int i = 0; i < 9; ++i) {
+      map->mapData.push_back(
+          MakeRef<ExploreMapNodeObj>(ExploreMapNodeObj{.xPos = i % 3, .yPos = i / 3, .dropType = "None"}));
+    }
+    *map->mapData[0] = {.xPos = 0, .yPos = 0, .dropType = "Item", .itemName = "Shard", .itemQuantity = 25};
+    auto& scouting = *server.Account("adventurer").scoutings.emplace_back(MakeRef<devserver::Scouting>());
+    scouting.id = realm.NewId("scout");
+    scouting.scoutZiboId = "1";
+    scouting.completeDate = realm.Now() - 1;
+    scouting.landKeys = scouting.foundLand = "Meadow";
+    scouting.explored = 1;
+    scouting.exploreSession = MakeRef<ExploreSessionObj>();
+    scouting.exploreSession->id = realm.NewId("explore");
+    scouting.exploreSession->landKey = "Meadow";
+    scouting.exploreSession->cachedData = map;
+  };
+}
+
+void OpenTheExploration(Game& game) {
+  PressAndSettle(game, "Button_WildDiscovery");
+  PressAndSettle(game, "SessionNode/Button_Continue");
+}
+
+// The map shows the walker's strength and which cells are found as the server holds them.
+void ExpectMapMatchesServer(Game& game) {
+  const auto& shown = Engine::Find<LandExploreMapController>()->ExploreMap();
+  const auto& held = game.server.Account("adventurer").scoutings.back()->exploreSession->cachedData;
+  ASSERT_TRUE(shown && held);
+  const auto found = [](const ExploreMapObj& map) {
+    std::string cells = std::to_string(map.stamina) + "/" + std::to_string(map.health) + " ";
+    for (const auto& cell : map.mapData) cells += cell->IsUnexplored() ? '?' : 'x';
+    return cells;
+  };
+  EXPECT_EQ(found(*shown), found(*held));
+}
+
 // Left out of this table, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
@@ -103,8 +150,8 @@ void ExpectOneNewTeam(Game& game) {
 //   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
-// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: move-explore,
-//   camp-explore, purchase-offer, list-item, relist-item, collect-item-return and collect-item-sales (the sell
+// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: purchase-offer,
+// list-item, relist-item, collect-item-return and collect-item-sales (the sell
 //   screen asks the server itself), initiate-training, collect-gym-earning, abandon-gym, set-dojo-master,
 //   set-arena-def-team, update-enlist-zibos, extract-morph-part (it says that it cannot confirm), and the battles'
 //   starts and ends (initiate-battle, initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
@@ -166,6 +213,10 @@ const std::vector<Change>& Changes() {
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
        }},
+      {"move-explore", "adventurer", Scope::Header | Scope::Quests, AnExploration(8), OpenTheExploration,
+       [](Game& game) { game.Press("Cell_0_0"); }, true, ExpectMapMatchesServer},
+      {"camp-explore", "adventurer", Scope::Header | Scope::Quests, AnExploration(0), OpenTheExploration,
+       [](Game& game) { PressAndConfirm(game, "Button_Camp"); }, true, ExpectMapMatchesServer},
   };
   return changes;
 }

@@ -69,8 +69,15 @@ class ServerAction {
   }
   // A success without its `data` is then a failure, and the steps may rely on it.
   [[nodiscard]] ServerAction& RequireData() {
-    return Set(plan_.isComplete,
-               [](const Reply& reply) { return static_cast<const Response&>(reply).data != nullptr; });
+    return RequireData([](const auto&) { return true; });
+  }
+  // Likewise when `data` lacks what `holds` looks for in it.
+  template <class Holds>
+  [[nodiscard]] ServerAction& RequireData(Holds holds) {
+    return Set(plan_.isComplete, [holds = std::move(holds)](const Reply& reply) {
+      const auto& data = static_cast<const Response&>(reply).data;
+      return data != nullptr && holds(*data);
+    });
   }
 
   // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the

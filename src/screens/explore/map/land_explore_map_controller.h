@@ -31,6 +31,8 @@ struct ScoutSessionObj;
 class LandExploreMapController final : public Component {
  public:
   static constexpr std::string_view ExploreHarvestRequestKey = "explore.harvest";
+  static constexpr std::string_view ExploreMoveRequestKey = "explore.move";
+  static constexpr std::string_view ExploreCampRequestKey = "explore.camp";
   static constexpr int BossChimeraRequiredHealth = 5;
   static constexpr std::string_view BossChimeraHealthWarning = "I can only fight the boss with at least 5 Hearts!";
   static constexpr float HarvestOffAlpha = 0.8f;
@@ -114,13 +116,14 @@ class LandExploreMapController final : public Component {
   void BuildLoot();
   void AddLoot(const ExploreMapNodeObj& node, Node* from);
   void MergeLoot(const std::string& itemName, int quantity, Node* from);
-  void CheckMoveExploreResponse(const Ref<ExploreMapObj>& sentFor, PendingMove sent);
   void ApplyMove(const MoveExploreResponseData& reply, PendingMove sent);
   void MergeNode(const ExploreMapNodeObj& sent, MergeOutcome& outcome);
   void React(const MergeOutcome& outcome);
   void RefreshHarvestButton();
   void ClearPendingMove() { pending_ = {}; }
-  void CheckCampExploreResponse(const Ref<ExploreMapObj>& sentFor);
+  void ApplyCamp(const Ref<ExploreSessionObj>& camped);
+  // After a step or a camp whose outcome was uncertain: the map as the server holds it.
+  void ReloadMap();
   LandExploreMapNodeController* CellAt(int x, int y) const;
   void PlayLoop(const std::string& animation, std::string_view speech);
   void Say(std::string_view speech);

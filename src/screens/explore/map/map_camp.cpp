@@ -22,8 +22,6 @@
 namespace wendle {
 namespace {
 
-constexpr std::string_view NO_REPLY = "Something went wrong.";
-
 std::string ExploredText(const ExploreMapObj& map) {
   // Halves go to the even neighbour, as the rounding mode does by default.
   return Format("{0}%", static_cast<int>(std::nearbyint(map.GetExploredPercentage() * 100)));
@@ -92,29 +90,38 @@ void LandExploreMapController::CampExplore() {
   GenericExploreRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                   .exploreSessionId = session_->exploreSession->id};
-  const Callback checkReply(this, [this, sentFor = exploreMap_] { CheckCampExploreResponse(sentFor); });
-  APIHelper::CampExplore(request, checkReply);
+  ServerAction(*lobby, this, ExploreCampRequestKey, &APIHelper::campExploreResponse)
+      .WithoutClick()
+      .Busy(pendingMapBusyTarget_)
+      .Call(APIHelper::CampExplore, request)
+      .RequireData([](const ExploreSessionObj& data) { return data.cachedData != nullptr; })
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Explore, [this] { ReloadMap(); })
+      .Then([this, sentFor = exploreMap_](const GenericExploreResponse& reply) {
+        if (sentFor == exploreMap_) ApplyCamp(reply.data);
+      })
+      .OnFailure([this, sentFor = exploreMap_] {
+        if (sentFor == exploreMap_) RefreshCampButton();
+      })
+      .Run();
+  pendingMapBusyTarget_ = {};
 }
 
-void LandExploreMapController::CheckCampExploreResponse(const Ref<ExploreMapObj>& sentFor) {
-  if (sentFor != exploreMap_) return;
-  const auto reply = APIHelper::Instance().campExploreResponse;
-  const bool succeeded = reply && reply->resultCode == ResultCode::SUCCESS;
-  if (!succeeded || !reply->data || !reply->data->cachedData) {
-    pendingMapBusyTarget_ = {};
-    return lobby->DisplayErrorPanel(reply && !succeeded ? std::string_view(reply->resultMessage) : NO_REPLY);
-  }
-  if (session_) session_->exploreSession = reply->data;
+void LandExploreMapController::ApplyCamp(const Ref<ExploreSessionObj>& camped) {
+  if (session_) session_->exploreSession = camped;
   const int oldHealth = exploreMap_->health;
-  exploreMap_->stamina = reply->data->cachedData->stamina;
-  exploreMap_->health = reply->data->cachedData->health;
+  exploreMap_->stamina = camped->cachedData->stamina;
+  exploreMap_->health = camped->cachedData->health;
+  camped->cachedData = exploreMap_;
   ZiboSessionHelper::UpdateGemSpent(ZiboFormulaHelper::GetCampExploreGemCost());
   lobby->RefreshUi(LobbyUiScope::Header | LobbyUiScope::Quests);
   UpdateStats();
   RefreshMap();
   IdleAnimationWithExplore();
   if (exploreMap_->health != oldHealth) ShowHearts(*walkerRoot, exploreMap_->health - oldHealth);
-  pendingMapBusyTarget_ = {};
+}
+
+void LandExploreMapController::ReloadMap() {
+  if (session_) landExploreController->ReloadMap(session_->id);
 }
 
 void LandExploreMapController::HarvestExplore() {

@@ -4,6 +4,7 @@
 #include "api/api_helper.h"
 #include "data/records/explore/scout_session.h"
 #include "engine/ui/picture.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/explore/map/land_explore_map_controller.h"
 #include "screens/explore/map/land_explore_map_node_controller.h"
@@ -18,7 +19,6 @@ namespace {
 using Cell = ExploreMapNodeObj;
 
 constexpr std::string_view LOCKED_AREA = "This area is locked.";
-constexpr std::string_view NO_REPLY = "Something went wrong.";
 
 bool HasItemName(const Cell& node, std::string_view name) { return !node.itemName.empty() && node.itemName == name; }
 bool IsVisitedTrapPayload(const Cell& node) {
@@ -101,24 +101,23 @@ void LandExploreMapController::MoveExplore(LandExploreMapNodeController& cell) {
                   .exploreSessionId = session_->exploreSession->id,
                   .xPos = node->xPos,
                   .yPos = node->yPos};
-  const Callback checkReply(
-      this, [this, sentFor = exploreMap_, sent = pending_] { CheckMoveExploreResponse(sentFor, sent); });
-  APIHelper::MoveExplore(request, checkReply);
-}
-
-void LandExploreMapController::CheckMoveExploreResponse(const Ref<ExploreMapObj>& sentFor, PendingMove sent) {
-  // The screen shows another exploration now: this reply is not about anything on it.
-  if (sentFor != exploreMap_) return;
-  const auto reply = APIHelper::Instance().moveExploreResponse;
-  const bool succeeded = reply && reply->resultCode == ResultCode::SUCCESS;
-  const bool readable =
-      succeeded && reply->data && reply->data->exploreSession && reply->data->exploreSession->cachedData;
-  if (!readable) {
-    ClearPendingMove();
-    RefreshMap();
-    return lobby->DisplayErrorPanel(reply && !succeeded ? std::string_view(reply->resultMessage) : NO_REPLY);
-  }
-  ApplyMove(*reply->data, std::move(sent));
+  // A step shows in the account's tallies of stamina, hearts and tiles; the cell itself only in the map.
+  ServerAction(*lobby, this, ExploreMoveRequestKey, &APIHelper::moveExploreResponse)
+      .WithoutClick()
+      .Call(APIHelper::MoveExplore, request)
+      .RequireData(
+          [](const MoveExploreResponseData& data) { return data.exploreSession && data.exploreSession->cachedData; })
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Explore, [this] { ReloadMap(); })
+      .Then([this, sentFor = exploreMap_, sent = pending_](const MoveExploreResponse& reply) {
+        // The screen shows another exploration now: this reply is not about anything on it.
+        if (sentFor == exploreMap_) ApplyMove(*reply.data, sent);
+      })
+      .OnFailure([this, sentFor = exploreMap_] {
+        if (sentFor != exploreMap_) return;
+        ClearPendingMove();
+        RefreshMap();
+      })
+      .Run();
 }
 
 void LandExploreMapController::ApplyMove(const MoveExploreResponseData& reply, PendingMove sent) {

@@ -1,6 +1,7 @@
 #include "screens/explore/sessions/land_explore_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "api/api_helper.h"
 #include "base/date_util.h"
@@ -97,12 +98,29 @@ void LandExploreController::CheckGetExploreSessionsResponse() {
     DestroyRows();
     RenderSessionList(openPanelOnExploreRefresh_, true);
     stopRefreshing = false;
+    RedrawReloadedMap();
   } else {
     pendingMassSpeedScoutResolutionSessionIds_.clear();
     pendingMassSpeedScoutRefreshRetries_ = 0;
     if (showErrorOnExploreRefresh_) lobby->DisplayErrorPanel(reply ? reply->resultMessage : "Something went wrong.");
   }
   FinishDeferredMutation();
+}
+
+void LandExploreController::ReloadMap(const std::string& sessionId) {
+  mapToReload_ = sessionId;
+  ReloadSessions();
+}
+
+void LandExploreController::RedrawReloadedMap() {
+  const std::string id = std::exchange(mapToReload_, {});
+  const auto& shown = landExploreMapController->Session();
+  if (id.empty() || !landExploreMapController->IsShown() || !shown || shown->id != id) return;
+  const auto found = std::ranges::find_if(sessionList_, [&](const auto& held) { return held && held->id == id; });
+  // A map that the server no longer holds, or cannot be read, is left as it was drawn.
+  if (found != sessionList_.end() && (*found)->exploreSession) {
+    (void)landExploreMapController->InitializeLandExploreMap(*found);
+  }
 }
 
 void LandExploreController::FinishDeferredMutation() {

@@ -106,6 +106,8 @@ class LandExploreController final : public Component, public LobbyScreen {
 
   // Lists the sessions again as the server holds them, after a change whose outcome was uncertain.
   void ReloadSessions() { RefreshExploreSessions(false, false); }
+  // Likewise, and then draws the open map of that session again from the server's copy of it.
+  void ReloadMap(const std::string& sessionId);
 
   // For the quest guidance.
   Node* GetGuidanceEmptyScoutSlotSelectTarget() const;
@@ -123,6 +125,7 @@ class LandExploreController final : public Component, public LobbyScreen {
   void CheckGetExploreSessionsResponse();
   bool ShouldRunMassSpeedScoutFollowUpRefresh() const;
   void FinishDeferredMutation();
+  void RedrawReloadedMap();
   void RenderSessionList(bool showPanel, bool addEmptySlot);
   void DestroyRows();
   void ForceScrollRectMin();
@@ -146,6 +149,7 @@ class LandExploreController final : public Component, public LobbyScreen {
   bool deferExploreMutationCompletionUntilRefresh_ = false;
   std::vector<std::string> pendingMassSpeedScoutResolutionSessionIds_;
   int pendingMassSpeedScoutRefreshRetries_ = 0;
+  std::string mapToReload_;  // the session whose open map the next list redraws
   Handle<InlineBusyTarget> panelBusyTarget_;
   Handle<InlineBusyTarget> pendingExploreBusyTarget_;
   Handle<InlineBusyTarget> massRescoutBusyTarget_;
