@@ -7,6 +7,7 @@
 
 #include "devserver/rules/expeditions.h"
 #include "devserver/rules/inventory.h"
+#include "engine/ui/label.h"
 #include "game_health.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -142,6 +143,12 @@ void ExpectMapMatchesServer(Game& game) {
   EXPECT_EQ(found(*shown), found(*held));
 }
 
+// What was bought shows as received, unless the player is told that the purchase failed.
+void ExpectPurchaseShown(Game& game) {
+  EXPECT_NE(game.IsShown("ErrorPanel"), game.IsShown("ObtainedPopup"));
+  EXPECT_FALSE(game.IsShown("ShopPopup"));
+}
+
 // Left out of this table, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
@@ -150,11 +157,11 @@ void ExpectMapMatchesServer(Game& game) {
 //   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
-// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: purchase-offer,
-// list-item, relist-item, collect-item-return and collect-item-sales (the sell
-//   screen asks the server itself), initiate-training, collect-gym-earning, abandon-gym, set-dojo-master,
-//   set-arena-def-team, update-enlist-zibos, extract-morph-part (it says that it cannot confirm), and the battles'
-//   starts and ends (initiate-battle, initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
+// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: list-item,
+//   relist-item, collect-item-return and collect-item-sales (the sell screen asks the server itself),
+//   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
+//   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
+//   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
 // - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
 //   carries the same request id and gets the first answer.
 const std::vector<Change>& Changes() {
@@ -217,6 +224,16 @@ const std::vector<Change>& Changes() {
        [](Game& game) { game.Press("Cell_0_0"); }, true, ExpectMapMatchesServer},
       {"camp-explore", "adventurer", Scope::Header | Scope::Quests, AnExploration(0), OpenTheExploration,
        [](Game& game) { PressAndConfirm(game, "Button_Camp"); }, true, ExpectMapMatchesServer},
+      {"purchase-offer", "veteran", Scope::Header | Scope::Items, Nothing,
+       [](Game& game) {
+         PressAndSettle(game, "Button_Shop");
+         PressAndSettle(game, "Tab_Materials");
+         for (Node* row : game.FindAll("Offers/Offer")) {
+           if (row->FindDescendant("Text_Name")->Get<Label>()->Text() == "Spirit Stone") game.Press(*row);
+         }
+         game.Settle();
+       },
+       [](Game& game) { game.Press("Button_Purchase"); }, true, ExpectPurchaseShown},
   };
   return changes;
 }

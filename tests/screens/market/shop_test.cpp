@@ -108,8 +108,8 @@ TEST_F(Shop, ASlowPurchaseIsSentOnceForTheOfferThatWasShown) {
   EXPECT_EQ(Gems(), gems - 25);
 }
 
-// The purchase took place, but its answer never came: the shop says so, and neither the retries nor the account
-// that reloads later book it twice.
+// The purchase took place, but its answer never came: the shop shows the pack as received and the gems as spent, and
+// neither the retries nor the account that reloads book it twice.
 TEST_F(Shop, APurchaseWhoseReplyIsLostIsChargedOnce) {
   Open();
   const int gems = Gems();
@@ -121,6 +121,10 @@ TEST_F(Shop, APurchaseWhoseReplyIsLostIsChargedOnce) {
   EXPECT_EQ(game.server.Calls("purchase-offer"), 1);
   EXPECT_FALSE(game.IsShown("ShopPopup"));
   EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(Gems(), ServerGems());
+  game.Screenshot("shop-lost-reply");
 }
 
 TEST_F(Shop, ARefusedPurchaseLeavesTheCacheAsItWas) {

@@ -234,6 +234,11 @@ void ShopController::PurchaseOffer() {
   auto& booked = action.Busy(*purchaseRoot, "Purchasing...")
                      .Call(APIHelper::PurchaseOffer, request)
                      .RequireData()
+                     .Touches(PURCHASED_SCOPES,
+                              [this](const Ref<GenericItemResponseData>& gained) {
+                                HidePopup();
+                                if (gained->HoldsAnything()) CompletePurchase(gained);
+                              })
                      .Then([this] { HidePopup(); })
                      .Then(book);
   auto& refreshed = ShopRules::NeedsFullReload(*offer, *item)
