@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/date_util.h"
+#include "data/catalogue/zibo_database_helper.h"
 #include "devserver/rules/expeditions.h"
 #include "devserver/rules/inventory.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,9 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/explore/map/land_explore_map_controller.h"
 #include "screens/forge/meta/forge_controller.h"
+#include "screens/market/buy/market_rules.h"
+#include "screens/market/sell/marketplace_listing_cell.h"
+#include "screens/market/sell/marketplace_sell_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
@@ -149,6 +154,39 @@ void ExpectPurchaseShown(Game& game) {
   EXPECT_FALSE(game.IsShown("ShopPopup"));
 }
 
+void OpenSelling(Game& game) {
+  PressAndSettle(game, "Button_Auction");
+  PressAndSettle(game, "ButtonSell");
+}
+
+// A primal core at grade 0 that no team wears, chosen for sale.
+void ChooseABareCore(Game& game) {
+  OpenSelling(game);
+  MarketplaceSellController& screen = *Engine::Find<MarketplaceSellController>();
+  for (const auto& item : screen.DisplayedItems()) {
+    const auto grade = item->ItemMetadatas.OrEmpty().GetMetadataByName("Grade");
+    const auto kind = ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId);
+    if (kind && kind->type == "PrimalCore" && !item->IsOnSale() && !(grade && grade->factor > 0) &&
+        !ZiboSessionHelper::IsPrimalCoreBeingUsed(item->id)) {
+      screen.SelectItem(item);
+      return game.Settle();
+    }
+  }
+  FAIL() << "the veteran has no bare primal core";
+}
+
+// The Listing tab's collect key of a listing that ended without a bid.
+Node* ExpiredListingCollect(Game& game) {
+  for (Node* node : game.FindAll("MyListing")) {
+    const auto& listing = node->Get<MarketplaceListingItemNodeController>()->Listing();
+    if (listing && !MarketRules::HasBids(*listing) &&
+        MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) {
+      return node->FindChild("Button_Collect");
+    }
+  }
+  return nullptr;
+}
+
 // Left out of this table, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
@@ -157,11 +195,14 @@ void ExpectPurchaseShown(Game& game) {
 //   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
-// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: list-item,
-//   relist-item, collect-item-return and collect-item-sales (the sell screen asks the server itself),
+// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
 //   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
 //   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
 //   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
+// - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
+//   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
+// - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
+//   yet tried here.
 // - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
 //   carries the same request id and gets the first answer.
 const std::vector<Change>& Changes() {
@@ -234,6 +275,18 @@ const std::vector<Change>& Changes() {
          game.Settle();
        },
        [](Game& game) { game.Press("Button_Purchase"); }, true, ExpectPurchaseShown},
+      {"list-item", "veteran", Scope::Header | Scope::Items, Nothing, ChooseABareCore,
+       [](Game& game) { PressAndConfirm(game, "Button_List"); }, true},
+      {"collect-item-return", "veteran", Scope::Header | Scope::Items, Nothing,
+       [](Game& game) {
+         OpenSelling(game);
+         PressAndSettle(game, "Tab_Listing");
+       },
+       [](Game& game) {
+         Node* collect = ExpiredListingCollect(game);
+         ASSERT_NE(collect, nullptr) << "the world lists nothing that has expired";
+         game.Press(*collect);
+       }},
   };
   return changes;
 }

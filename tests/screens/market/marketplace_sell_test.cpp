@@ -245,6 +245,8 @@ TEST_F(MarketplaceSell, ARelistingOrCollectionWhoseReplyIsLostShowsWhatTheServer
   game.server.DropReply("collect-item-return", 1);
   PressIn(itemId, "Button_Collect");
   game.Advance(5);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  game.Screenshot("market-collect-lost-reply");
   game.TryPress("ErrorPanel/Button_Ok");
   game.Settle();
   EXPECT_EQ(game.server.Calls("collect-item-return"), 1);

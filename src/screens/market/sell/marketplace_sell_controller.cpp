@@ -28,6 +28,7 @@
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
 #include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
@@ -265,15 +266,10 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
   auto& upserted = action.Busy(LobbyBusyButtonUtility::Prepare(sellButton, "Listing...", sellText))
                        .Call(APIHelper::ListItem, request)
                        .RequireData()
+                       // What is on sale shows in the account's items; the listing itself in the server's list.
+                       .Touches(Scope::Items | Scope::Forge, [this] { AfterUncertainMutation(); })
                        .Then([this](const GenericMarketplaceItemResponse& reply) {
                          UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
-                       })
-                       .OnFailure([this] {
-                         // A refusal changed nothing, and the screen stays as it was. A reply that was lost may
-                         // have listed the item: only the account can say what is on sale now.
-                         if (!MayHaveBeenMade(APIHelper::Instance().listItemResponse)) return;
-                         lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
-                         lobby->RefreshAccountAndSyncLobbySilently();
                        });
   RefreshAccountItemsAfterMarketplaceMutation(upserted)
       .Then([this] { RefreshListingData(false, false); })
@@ -313,6 +309,12 @@ void MarketplaceSellController::AfterAccountItemsReloaded() {
   } else {
     lobby->MarkDirty(Scope::Marketplace);
   }
+}
+
+// The account has been loaded again after a change whose answer was uncertain; the listings are the server's to say.
+void MarketplaceSellController::AfterUncertainMutation() {
+  AfterAccountItemsReloaded();
+  RefreshListingData(false, false);
 }
 
 void MarketplaceSellController::AttemptRemoveEquip() {
@@ -414,13 +416,12 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
   auto& removed =
       action.Busy(busyTarget)
           .Call(sold ? APIHelper::CollectMarketplaceItemSales : APIHelper::CollectMarketplaceItemReturn, request)
-          .OnFailure([this, reply] {
-            // A lost reply may have paid the gems or given the item back: the account says which.
-            if (!MayHaveBeenMade(APIHelper::Instance().*reply)) return;
-            lobby->MarkDirty(Scope::Items | Scope::Forge | Scope::Marketplace);
-            lobby->RefreshAccountAndSyncLobbySilently();
-            RefreshListingData(false, false);
-          })
+          // The gems paid or the item given back show in the account.
+          .Touches(Scope::Header | Scope::Items | Scope::Forge,
+                   [this](const Ref<GenericItemResponseData>& gained) {
+                     AfterUncertainMutation();
+                     if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
+                   })
           .Then([this, id = listing->id](const GenericItemResponse& reply) {
             LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
             RemoveMarketplaceItemLocal(id);
