@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -129,23 +130,45 @@ void AddSpread(benchmark::State& state, const std::string& name, std::vector<dou
   state.counters[name + "Most"] = figures.back();
 }
 
+// What a program's caches hold: the name and size of each of their files.
+std::vector<std::pair<std::string, std::uintmax_t>> CacheFiles(const RealPrograms& programs,
+                                                               const std::string& program) {
+  std::vector<std::pair<std::string, std::uintmax_t>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(programs.CacheOf(program))) {
+    if (entry.is_regular_file()) files.emplace_back(entry.path().string(), entry.file_size());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
 // A few rounds, each of a first start from empty caches, as on the day the program is installed, a second start and
 // then a repeat start, of the bare window and the game in turn, so that whatever else the machine is doing weighs on
-// both alike. The software driver keeps some of its compiled shaders only from the second start on, so a repeat start
-// is the third. A ratio is taken within one round.
+// both alike. The software driver keeps a shader only once it has been compiled on a few starts, and the game's
+// third start still compiles and keeps one: the starts go on until they leave both programs' caches as they found
+// them, and the repeat start is the one after. A ratio is taken within one round.
 void MeasureStarts(benchmark::State& state, RealPrograms& programs) {
   constexpr int ROUNDS = 5;
+  constexpr int MOST_STARTS_TO_SETTLE = 6;
   std::vector<double> bareFirst, bareRepeat, bareMB, firstMs, firstRatio, secondMs, secondRatio, repeatMs, repeatRatio,
-      repeatMoreMB;
+      repeatMoreMB, settlingStarts;
   const auto startBoth = [&] {
     const FirstSight bare = StartOnce(programs, [&] { return programs.Start("bare-window"); });
     return std::pair{bare, StartOnce(programs, [&] { return programs.StartGame(); })};
   };
+  const auto caches = [&] { return std::pair{CacheFiles(programs, "bare-window"), CacheFiles(programs, "wendle")}; };
   for (int round = 0; round < ROUNDS; ++round) {
     programs.ForgetCaches("bare-window");
     programs.ForgetCaches("wendle");
     const auto [bareNew, gameNew] = startBoth();
     const auto [bareSecond, gameSecond] = startBoth();
+    int starts = 2;
+    for (auto before = caches(), after = before; starts < MOST_STARTS_TO_SETTLE; before = std::move(after)) {
+      startBoth();
+      ++starts;
+      after = caches();
+      if (after == before) break;
+    }
+    settlingStarts.push_back(starts + 1);
     const auto [bareAgain, gameAgain] = startBoth();
     bareFirst.push_back(bareNew.milliseconds);
     bareRepeat.push_back(bareAgain.milliseconds);
@@ -168,6 +191,7 @@ void MeasureStarts(benchmark::State& state, RealPrograms& programs) {
   AddSpread(state, "signInMs", repeatMs);
   AddSpread(state, "signInTimeRatio", repeatRatio);
   AddSpread(state, "signInMoreMB", repeatMoreMB);
+  AddSpread(state, "repeatStartIsStart", settlingStarts);
 }
 
 double FramesPerSecond(const VirtualDisplay& display) {

@@ -67,15 +67,17 @@ struct Layout {
   int leastWholeDigits = 1;
   int leastDecimals = 0;
   int mostDecimals = 0;
+  int mostSignificantDigits = 0;  // 0 for no limit
   bool grouped = false;
   bool percent = false;
 };
 
 Layout ReadLayout(std::string_view section) {
   if (section.empty()) return {.mostDecimals = 400};  // more than any double has
-  if (section.size() == 2 && Contains("NFD", section.substr(0, 1)) && IsDigits(section.substr(1))) {
+  if (section.size() == 2 && Contains("NFDG", section.substr(0, 1)) && IsDigits(section.substr(1))) {
     const int count = section[1] - '0';
     if (section[0] == 'D') return {.leastWholeDigits = std::max(count, 1)};
+    if (section[0] == 'G') return {.mostDecimals = 400, .mostSignificantDigits = count};
     return {.leastDecimals = count, .mostDecimals = count, .grouped = section[0] == 'N'};
   }
 
@@ -95,6 +97,7 @@ Layout ReadLayout(std::string_view section) {
 
 Decimal Rounded(Decimal number, const Layout& layout) {
   if (layout.percent && !number.digits.empty()) number.point += 2;
+  if (layout.mostSignificantDigits > 0) number.Round(layout.mostSignificantDigits - number.point);
   number.Round(layout.mostDecimals);
   return number;
 }

@@ -28,8 +28,9 @@ class FormatValue {
 };
 
 // A number by a pattern: "" (its shortest text), "0%", "0.#%", "#%", "0.00", "0.##", "00", "#,##0", "N0", "F1", "D2",
-// or sections for positive, negative and zero such as "+0%;-0%;0%". The decimal digits are rounded, halves away from
-// zero, so 0.145f is "15%". Nothing prints as "-0".
+// "G7" (at most seven significant digits, the rest of a whole number written as zeros), or sections for positive,
+// negative and zero such as "+0%;-0%;0%". The decimal digits are rounded, halves away from zero, so 0.145f is "15%".
+// Nothing prints as "-0".
 std::string FormatNumber(FormatValue number, std::string_view pattern = {});
 
 std::string FormatValues(std::string_view text, std::initializer_list<FormatValue> values);

@@ -40,6 +40,15 @@ TEST(Format, NumbersFollowTheirPatterns) {
       {-0.2f, "+0%;-0%;0%", "-20%"},
       {-0.001f, "+0%;-0%;0%", "0%"},
       {std::numeric_limits<float>::quiet_NaN(), "0%", "NaN"},
+      {1.0f / 3, "", "0.33333334"},
+      {1.0f / 3, "G7", "0.3333333"},
+      {300.0f, "G7", "300"},
+      {12.5f, "G7", "12.5"},
+      {1234.5678f, "G7", "1234.568"},
+      {9999999.5, "G7", "10000000"},
+      {123456789, "G7", "123456800"},
+      {-0.00012345678f, "G7", "-0.0001234568"},
+      {0.0f, "G7", "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.number, c.pattern), c.text) << c.pattern;
 }

@@ -175,9 +175,7 @@ bool AccountPatches::IsPrimalCoreAccountItem(const Ref<AccountItemObj>& accountI
 int AccountPatches::GetPrimalCoreGrade(const Ref<AccountItemObj>& accountItemObj) {
   if (!IsPrimalCoreAccountItem(accountItemObj)) return 0;
   const auto entry = accountItemObj->FindMetadata("Grade");
-  if (!entry) return 0;
-  const int rounded = RoundToInt(entry->factor);
-  return rounded > 0 || entry->value.empty() ? rounded : ParseInt(entry->value).value_or(0);
+  return entry ? entry->ReadGrade() : 0;
 }
 
 }  // namespace wendle

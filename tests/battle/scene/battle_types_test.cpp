@@ -148,9 +148,8 @@ TEST_F(Raid, TheReportSurvivesLostRepliesAndCountsOnce) {
   game.Step();
   EXPECT_EQ(game.TextOf("BossDamage"), "12,345");
 
-  // Two whole calls, of three tries each.
+  // Two whole calls, of three tries each. The report is kept and sent again, with no error logged.
   game.server.DropReply("end-boss-raid-attack", 6);
-  AllowErrors("");
   Finish(false);
   EXPECT_TRUE(game.ShowsText("DEFEATED") && game.ShowsText("12,345 DAMAGE"));
   EXPECT_EQ(ZiboSessionHelper::GetBossRaidContext()->GetRemainingHp(), healthBefore - 12'345);

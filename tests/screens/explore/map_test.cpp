@@ -1,3 +1,5 @@
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -139,6 +141,69 @@ TEST_F(ExploreMap, AWalkFindsLootSpringsATrapBeatsAMonsterPraysAndBeatsTheBoss) 
   EXPECT_NE(game.TextOf("SessionNode/Stamina/Text_Value"), "0");  // the creature's own, though no picker opened
 }
 
+// One walk on a map of one cell a row: what the walker says while each step is on its way and once it is answered.
+// The server keeps a met monster or boss blocked, so its defeat always opens the path; a reply that shows it pending
+// instead leaves the walker a fight that opens nothing.
+TEST_F(ExploreMap, TheWalkerSaysWhatMattersMostAfterEachStep) {
+  using Change = std::function<void(Json&)>;
+  const auto node = [](int status, std::optional<std::string> itemName = {}) -> Change {
+    return [=](Json& reply) {
+      Json& sent = reply.Find("data")->Find("nodesExplored")->Items().at(0);
+      sent.Set("status", status);
+      if (itemName) sent.Set("itemName", *itemName);
+    };
+  };
+  const Change noHealth = [](Json& reply) {
+    reply.Find("data")->Find("exploreSession")->Find("cachedData")->Set("health", 0);
+  };
+  struct Step {
+    Change change;
+    std::string onItsWay, said;
+  };
+  struct Case {
+    const char* what;
+    const char* cell;
+    int stamina, health;
+    std::vector<Step> steps;
+  };
+  const std::string tired = "I'm tired, let's harvest and leave.";
+  const std::string hurt = "I'm hurt, let's harvest and leave.";
+  const std::string fight = "I can defeat it!";
+  const Step meet{{}, "", "Watch out!"}, meetPending{node(Cell::NODE_PENDING), "", "Hmm.. nothing"};
+  const Step face{{}, "", "YIKES! Should we run???"}, facePending{node(Cell::NODE_PENDING), "", face.said};
+  const Step fightOpens{{}, fight, "The path is open!"};
+  const Change noChest = node(Cell::NODE_EXPLORED, "");
+  const std::string bossBeaten = "Boss Chimera defeated!";
+  const Case cases[] = {
+      {"a monster met and fought", "C", 3, 8, {meet, fightOpens}},
+      {"the last stamina, spent on meeting a monster", "C", 1, 8, {{{}, "", tired}}},
+      {"the last heart, lost to a fight that opens the path", "C", 3, 1, {meet, fightOpens}},
+      {"a fight that opens nothing", "C", 3, 8, {meetPending, {{}, fight, "That was easy!"}}},
+      {"the last heart, lost to a fight that opens nothing", "C", 3, 1, {meetPending, {{}, fight, hurt}}},
+      {"the last stamina, spent on a treasure", "$", 1, 8, {{{}, "", tired}}},
+      {"the last stamina and heart at once", "$", 1, 8, {{noHealth, "", hurt}}},
+      {"a trap that takes the last heart", "T", 3, 1, {{{}, "", "Ouch, that hurts!"}}},
+      {"a boss beaten without its chest", "B", 3, 8, {face, {noChest, fight, bossBeaten + " The path is open."}}},
+      {"a boss beaten without its chest, opening nothing", "B", 3, 8, {facePending, {noChest, fight, bossBeaten}}},
+      {"a boss's chest, opening nothing", "B", 3, 8, {facePending, {{}, fight, "Boss defeated!"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Account().scoutings.clear();
+    Expedition("1", MapOf({c.cell}, c.stamina, c.health));
+    OpenMap();
+    for (const Step& step : c.steps) {
+      if (step.change) game.server.Rewrite("move-explore", step.change, 1);
+      game.server.HoldReplies();
+      game.Press("Cell_0_0");
+      EXPECT_EQ(Said(), step.onItsWay);
+      game.server.Release();
+      game.Settle();
+      EXPECT_EQ(Said(), step.said);
+    }
+  }
+}
+
 // A cell template may lack the special looks: traps, shrines and bosses are then drawn on the badge.
 TEST_F(ExploreMap, ATemplateWithoutSpecialLooksFallsBackToTheBadge) {
   Expedition("1", MapOf({"T.S", "...", "B.."}, 12, 8));
@@ -183,7 +248,11 @@ TEST_F(ExploreMap, AWalkerTooWeakForTheBossCampsForGems) {
   const int gems = ZiboSessionHelper::GetAccountWallet()->gemAmount;
   PressAndSettle("Button_Camp");
   EXPECT_TRUE(game.ShowsText("Spend 5 Rainbow Gems to recover?"));
-  PressAndSettle("Button_Yes");
+  game.server.HoldReplies();
+  game.Press("Button_Yes");
+  EXPECT_EQ(Said(), "Zzz...");  // asleep until the rest is answered
+  game.server.Release();
+  game.Settle();
   EXPECT_EQ(Hearts(), "8/8");
   EXPECT_EQ(Said(), "Let's start exploring!");
   EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->gemAmount, gems - 5);

@@ -145,6 +145,33 @@ TEST_F(Scouting, SpeedingUpAllPaysOnceAndAsksAgainForLandsNotYetShown) {
   game.Screenshot("scouting-three-lands-tall", {1024, 768});
 }
 
+// Scout All sends only the finished sessions whose land fits in 7 by 7: Shore is 8 wide, Volcano 9, and Tundra is
+// made 8 high.
+TEST_F(Scouting, ScoutingAllAgainLeavesOutLandsLargerThanSevenBySeven) {
+  game.server.Rewrite("get-all", [](Json& reply) {
+    for (Json& land : reply.Find("data")->Find("listLandBases")->Find("items")->Items()) {
+      if (land["key"].AsText() == "Tundra") land.Set("yCount", 8);
+    }
+  });
+  const struct {
+    const char* land;
+    bool sent;
+  } cases[] = {{"Meadow", true}, {"Shore", false}, {"Volcano", false}, {"Tundra", false}, {"Forest", true}};
+  std::vector<std::string> sent;
+  for (int zibo = 0; const auto& [land, counted] : cases) {
+    const std::string id = Session(std::to_string(++zibo), Now() - 1, land).id;
+    if (counted) sent.push_back(id);
+  }
+  Open();
+  EXPECT_EQ(game.TextOf("Button_MassRescout/Cost/Text"), "2");
+  PressAndSettle("Button_MassRescout");
+  PressAndSettle("Button_Yes");
+  const Json request = game.server.LastData("initiate-mass-rescouting");
+  std::vector<std::string> ids;
+  for (const Json& id : request["scoutSessionIds"].Items()) ids.push_back(id.AsText());
+  EXPECT_EQ(ids, sent);
+}
+
 TEST_F(Scouting, TheMassButtonsCostsStandClearOfTheirCaptionsAndTheCloseButton) {
   Open();
   game.AtEverySize("scouting-header", [&](PixelSize) {

@@ -40,8 +40,8 @@ TEST(MarketplaceHelper, GradesReadTheFactorFirstAndNeverGoBelowZero) {
     const char* value;
     int grade;
   };
-  for (const Case& c : {Case{2.5f, "9", 2}, Case{3.5f, "", 4}, Case{0, "3", 3}, Case{0, "3x", 0}, Case{0, "", 0},
-                        Case{-2, "", 0}, Case{0, "-4", 0}}) {
+  for (const Case& c : {Case{2.5f, "9", 2}, Case{3.5f, "", 4}, Case{0, "3", 3}, Case{0.4f, "3", 3}, Case{0.5f, "5", 5},
+                        Case{0, "3x", 0}, Case{0, "", 0}, Case{-2, "", 0}, Case{0, "-4", 0}}) {
     const auto core = ItemOf(nullptr, {{.name = "Grade", .value = c.value, .factor = c.factor}});
     EXPECT_EQ(MarketplaceHelper::GetManaCoreGrade(core.Get()), c.grade) << c.factor << " '" << c.value << "'";
   }

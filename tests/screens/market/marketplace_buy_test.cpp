@@ -285,11 +285,16 @@ TEST_F(MarketplaceBuy, TheBidButtonAndThePriceFollowTheListing) {
     EXPECT_EQ(Popup().SelectedPrice(), c.start + delta);
     Popup().HidePopup();
   }
-  // No more than the player's gems.
-  ZiboSessionHelper::GetAccountWallet()->gemAmount = 500 + delta / 2;
-  Popup().SetItem(Screen(), cases[0].listing, {});
-  Popup().AddPrice();
-  EXPECT_EQ(Popup().SelectedPrice(), 500);
+  // No more than the player's gems, and all of them.
+  const struct {
+    int gems, price;
+  } balances[] = {{500 + delta / 2, 500}, {500 + delta, 500 + delta}, {500 + delta - 1, 500}};
+  for (const auto& [gems, price] : balances) {
+    ZiboSessionHelper::GetAccountWallet()->gemAmount = gems;
+    Popup().SetItem(Screen(), cases[0].listing, {});
+    Popup().AddPrice();
+    EXPECT_EQ(Popup().SelectedPrice(), price) << gems;
+  }
 }
 
 enum class Fault { Slow, Refused, Lost, SummaryLost };

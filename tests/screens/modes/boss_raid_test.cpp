@@ -305,5 +305,44 @@ TEST(BossRaidRules, MessagesAndNames) {
   EXPECT_EQ(NormalizeCapacity(40), 40);
 }
 
+TEST(BossRaidRules, TheSummonStoneIsTheKindTheBossNamesByIdOrByFeature) {
+  const auto kind = [](std::string id, std::string type, std::string entry, std::string value) {
+    auto item = MakeRef<ItemBaseObj>();
+    item->id = std::move(id);
+    item->type = std::move(type);
+    item->metadatas = MakeRef<ItemBaseMetadataObjList>();
+    item->metadatas->items.emplace();
+    for (std::string name : {std::string("Grade"), std::move(entry)}) {
+      item->metadatas->items->push_back(
+          MakeRef<ItemBaseMetadataObj>(ItemBaseMetadataObj{.name = name, .value = value}));
+    }
+    return Ref<const ItemBaseObj>(item);
+  };
+  const auto bramble = kind("bramble", "SummonStone", "feature", " bramblehorn ");
+  const auto tide = kind("tide", "summonstone", "Feature", "Tidecaller");
+  const auto lookalike = kind("lookalike", "Gem", "Feature", "Bramblehorn");
+  const auto unnamed = kind("unnamed", "SummonStone", "Grade", "");
+  struct Case {
+    const char* what;
+    std::vector<Ref<const ItemBaseObj>> items;
+    std::string stoneId;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"a feature named in lower case", {lookalike, tide, bramble}, "", "bramble"},
+      {"the named id, over the feature", {bramble, tide}, "tide", "tide"},
+      {"an id that no kind of the type has", {bramble, lookalike}, "lookalike", ""},
+      {"two kinds, neither naming the boss", {tide, unnamed}, "", ""},
+      {"the only kind of the type", {unnamed, lookalike}, "", "unnamed"},
+      {"two kinds naming the boss", {bramble, kind("twin", "SummonStone", "FEATURE", "Bramble Horn")}, "", ""},
+  };
+  for (const Case& c : cases) {
+    BossRaidBaseObj boss{.bossKey = "Bramblehorn", .name = "Bramble Horn", .summonStoneItemBaseType = "SummonStone"};
+    boss.summonStoneItemBaseId = c.stoneId;
+    const Ref<const ItemBaseObj> stone = FindSummonStone(c.items, boss);
+    EXPECT_EQ(stone ? stone->id : "", c.found) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace wendle

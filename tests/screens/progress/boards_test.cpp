@@ -95,23 +95,28 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
   auto& valor = *Engine::Find<ValorLeaderboardController>();
   valor.DisplayLeaderboard();
   // The first name is longer than its column.
-  const auto row = [](int rank, float pool, int items, int gems) {
+  const auto row = [](int rank, float pool, int items, int gems, float reward = 12.5f) {
     return Read<ValorLeaderboardNodeObj>(Format(
-        R"({{"id": "p{0}", "rank": {0}, "nickname": "{4}", "valorPoints": 10, "reward": 12.5, "totalReward": {1},
+        R"({{"id": "p{0}", "rank": {0}, "nickname": "{4}", "valorPoints": 10, "reward": {5}, "totalReward": {1},
              "itemKey": "Shard", "itemQuantity": {2}, "gemReward": {3}}})",
-        rank, pool, items, gems, rank == 1 ? "Bartholomew of the Windswept Marshes" : Format("Rider {0}", rank)));
+        rank, pool, items, gems, rank == 1 ? "Bartholomew of the Windswept Marshes" : Format("Rider {0}", rank),
+        reward));
   };
-  valor.LoadLeaderboard({row(1, 0, 3, 0), row(2, 0, 0, 5), row(3, 120.5f, 1, 1), row(4, 80, 1, 1)});
+  // Shares of a pool are floats whose last digits are noise: seven significant digits are shown at most.
+  valor.LoadLeaderboard({row(1, 0, 3, 0), row(2, 0, 0, 5), row(3, 1234.5678f, 1, 1, 1.0f / 3), row(4, 80, 1, 1, 300)});
   game.Settle();
-  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "120.5");
-  const Node& second = *game.FindAll("ValorLeaderboardPanel/BoardRow").at(1);
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "1234.568");
+  const std::vector<Node*> rows = game.FindAll("ValorLeaderboardPanel/BoardRow");
+  const Node& second = *rows.at(1);
   EXPECT_FALSE(second.FindDescendant("Text_ItemReward", Search::ActiveOnly));
   EXPECT_EQ(second.FindDescendant("Text_GemReward", Search::ActiveOnly)->Get<Label>()->Text(), "5");
   EXPECT_EQ(second.FindDescendant("Text_Reward")->Get<Label>()->Text(), "12.5");
+  EXPECT_EQ(rows.at(2)->FindDescendant("Text_Reward")->Get<Label>()->Text(), "0.3333333");
+  EXPECT_EQ(rows.at(3)->FindDescendant("Text_Reward")->Get<Label>()->Text(), "300");
   game.Screenshot("valor-leaderboard");
 
   valor.LoadLeaderboard({row(1, 0, 0, 0)});
-  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "120.5");
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "1234.568");
   valor.LoadLeaderboard({});
   game.Settle();
   EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Rank"), "?");

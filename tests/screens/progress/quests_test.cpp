@@ -62,6 +62,7 @@ TEST_F(Quests, ShowsTheQuestsOfTodayByTabWithWhatWaitsCounted) {
   game.Screenshot("quests-season-end");  // The longest goal of all.
   PressAndSettle("Tab_Weekly");
   EXPECT_EQ(Rows(), 3);
+  EXPECT_THAT(game.TextOf("Text_Timer"), testing::StartsWith("Resets in 4 Days 11 Hours"));  // Monday at midnight
   game.Screenshot("quests-weekly");
 }
 

@@ -64,6 +64,35 @@ TEST_F(PartTraining, OffersTheNextLevelsOfTheChosenPart) {
   EXPECT_EQ(Screen().ZiboIndex(), static_cast<int>(ZiboSessionHelper::GetZiboList().size()) - 1);
 }
 
+// The row is laid out again only on the next frame, so the arrow must stand in its place in the frame of the choice.
+TEST_F(PartTraining, TheLevelArrowStandsAfterThePartsLevelInTheFrameItIsChosen) {
+  constexpr std::array LEVELS{2, 6, 3, 9, 10, 5};
+  for (const Ref<Zibo>& zibo : Account().accountZibos) {
+    for (std::size_t part = 0; part < LEVELS.size(); ++part) zibo->parts.at(part)->level = LEVELS[part];
+  }
+  Open();
+  const auto standsAfter = [this] {
+    const Node& arrow = game.Find("LevelFilter/Arrow");
+    return arrow.Parent()->ChildAt(arrow.SiblingIndex() - 1).Name();
+  };
+  EXPECT_EQ(standsAfter(), "ButtonLevel2");
+  // Right, left, right, to the end when the part is maxed and the arrow hidden, and back left.
+  const struct {
+    const char* part;
+    const char* after;
+  } cases[] = {{"Part_1", "ButtonLevel6"},
+               {"Part_2", "ButtonLevel3"},
+               {"Part_3", "ButtonLevel9"},
+               {"Part_4", "ButtonLevel10"},
+               {"Part_5", "ButtonLevel5"}};
+  for (const auto& [part, after] : cases) {
+    game.Press(part);
+    EXPECT_EQ(standsAfter(), after) << part;
+    game.Settle();
+    EXPECT_EQ(standsAfter(), after) << part;
+  }
+}
+
 TEST_F(PartTraining, TrainsWithShardsOnceThoughPressedTwice) {
   Open();
   game.server.HoldReplies();

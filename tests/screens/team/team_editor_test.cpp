@@ -87,6 +87,36 @@ TEST_F(TeamEditor, AnEmptiedSlotKeepsItsCoreAndConfigAndIsFilledFirst) {
   EXPECT_FALSE(game.IsShown("Button_Revert"));
 }
 
+// The strength strip sums the creatures left in the slots, as a battle would set them up; with none, it says so.
+TEST_F(TeamEditor, TheTeamsStrengthFollowsWhatIsLeftInItsSlots) {
+  Open();
+  const auto strength = [this] {
+    std::vector<std::string> texts;
+    for (const char* stat : {"Health", "Damage", "Dodge", "Accuracy", "Critical", "Defense"})
+      texts.push_back(game.TextOf(std::string("EditTeamPanel/TeamPower/Stat_") + stat + "/Text"));
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  const struct {
+    int removed;  // the slot emptied before, or -1
+    Texts shown;
+  } cases[] = {
+      {-1, Texts{"8220", "1198", "38%", "40%", "20%", "42%"}},
+      {1, Texts{"6600", "762", "37%", "36%", "18%", "43%"}},
+      {0, Texts{"2640", "425", "45%", "27%", "13%", "36%"}},
+  };
+  for (const auto& [removed, shown] : cases) {
+    if (removed >= 0) PressSlot("Button_Remove", removed);
+    EXPECT_TRUE(game.IsShown("EditTeamPanel/TeamPower")) << removed;
+    EXPECT_FALSE(game.IsShown("EditTeamPanel/EmptyTeam")) << removed;
+    EXPECT_EQ(strength(), shown) << removed;
+  }
+  PressSlot("Button_Remove", 2);
+  EXPECT_FALSE(game.IsShown("EditTeamPanel/TeamPower"));
+  EXPECT_EQ(game.TextOf("EditTeamPanel/EmptyTeam"), "Put creatures into the team to see its strength");
+  game.Screenshot("team-editor-empty");
+}
+
 TEST_F(TeamEditor, AFullTeamTakesNoMoreCreatures) {
   Open();
   const int before = static_cast<int>(game.FindAll("RosterCard").size());

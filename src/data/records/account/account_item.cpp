@@ -11,6 +11,11 @@ int RankOf(const AccountItemObj& item) { return item.ItemBase ? item.ItemBase->r
 
 }  // namespace
 
+int AccountItemMetadataObj::ReadGrade() const {
+  const int rounded = RoundToInt(factor);
+  return rounded > 0 || value.empty() ? rounded : ParseInt(value).value_or(0);
+}
+
 Ref<AccountItemMetadataObj> AccountItemMetadataObjList::GetMetadataByName(std::string_view name) const {
   return FindBy(items, &AccountItemMetadataObj::name, name);
 }

@@ -20,6 +20,10 @@ struct AccountItemMetadataObj {
   std::string accountitemID;
   float factor = 0;
   RECORD_FIELDS(id, name, value, accountitemID, factor)
+
+  // A grade entry as a grade: the factor rounded half to even when that is above 0; else the value as a whole number
+  // (0 when it is none), or the rounded factor when there is no value.
+  int ReadGrade() const;
 };
 
 struct AccountItemMetadataObjList : ItemList<AccountItemMetadataObj> {

@@ -1,6 +1,6 @@
 #include "screens/market/details/marketplace_helper.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/format.h"
 #include "base/named_enum.h"
@@ -41,16 +41,7 @@ std::string MarketplaceHelper::GetMarketplaceItemName(const Ref<const ItemBaseOb
 int MarketplaceHelper::GetManaCoreGrade(const AccountItemObj* accountItem) {
   if (!accountItem) return 0;
   const auto grade = GradeEntry(*accountItem);
-  if (!grade) return 0;
-  int value = 0;
-  if (grade->factor > 0) {
-    value = RoundToInt(grade->factor);
-  } else if (!grade->value.empty()) {
-    value = ParseInt(grade->value).value_or(0);
-  } else {
-    value = RoundToInt(grade->factor);
-  }
-  return std::max(value, 0);
+  return grade ? std::max(grade->ReadGrade(), 0) : 0;
 }
 
 std::string MarketplaceHelper::QuantityText(const AccountItemObj& accountItem) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/named_enum.h"
 #include "base/text.h"
 #include "data/records/account/account_stat.h"
 
@@ -25,6 +26,15 @@ bool CompareExpiry(const Ref<BossRaidViewObj>& a, const Ref<BossRaidViewObj>& b,
   if (aEnds != bEnds) return aEnds;
   if (ExpiryOf(a) != ExpiryOf(b)) return latestFirst ? ExpiryOf(a) > ExpiryOf(b) : ExpiryOf(a) < ExpiryOf(b);
   return a->bossRaid->id < b->bossRaid->id;
+}
+
+// Any "Feature" entry, whatever the case of its name, may name the boss.
+bool NamesBoss(const ItemBaseObj& item, const BossRaidBaseObj& boss) {
+  return std::ranges::any_of(EntriesOf(item.metadatas), [&](const Ref<const ItemBaseMetadataObj>& entry) {
+    const std::string value = Trim(entry->value);
+    return EqualsIgnoreCase(entry->name, EnumName(ItemMetadataName::Feature)) &&
+           (EqualsIgnoreCase(value, boss.bossKey) || EqualsIgnoreCase(value, boss.GetDisplayName()));
+  });
 }
 
 }  // namespace
@@ -191,6 +201,24 @@ std::vector<Ref<const BossRaidBaseObj>> GetEnabledBosses(const std::vector<Ref<c
     return ToLower(a->bossKey) < ToLower(b->bossKey);
   });
   return enabled;
+}
+
+Ref<const ItemBaseObj> FindSummonStone(const std::vector<Ref<const ItemBaseObj>>& items, const BossRaidBaseObj& boss) {
+  std::vector<Ref<const ItemBaseObj>> candidates;
+  for (const Ref<const ItemBaseObj>& item : items) {
+    if (item && EqualsIgnoreCase(item->type, boss.GetSummonStoneItemBaseType())) candidates.push_back(item);
+  }
+  if (const std::string id = Trim(boss.GetSummonStoneItemBaseId()); !id.empty()) {
+    const auto named = std::ranges::find(candidates, id, [](const auto& item) { return item->id; });
+    return named == candidates.end() ? nullptr : *named;
+  }
+  std::vector<Ref<const ItemBaseObj>> featured;
+  for (const Ref<const ItemBaseObj>& item : candidates) {
+    if (NamesBoss(*item, boss)) featured.push_back(item);
+  }
+  if (featured.size() == 1) return featured.front();
+  if (featured.empty() && candidates.size() == 1) return candidates.front();
+  return nullptr;
 }
 
 }  // namespace wendle::BossRaidRules

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "data/catalogue/item_records.h"
 #include "data/records/raid/boss_raid.h"
+#include "data/records/raid/boss_raid_base.h"
 #include "data/records/replies/raid_replies.h"
 
 namespace wendle {
@@ -55,6 +57,10 @@ std::string GetParticipantName(const BossRaidParticipantObj& participant);
 
 // Enabled bosses with a key, the first of each key, by sequence, tier and key.
 std::vector<Ref<const BossRaidBaseObj>> GetEnabledBosses(const std::vector<Ref<const BossRaidBaseObj>>& bosses);
+
+// The boss's summon stone among the item kinds of its stone type: the one it names by id; else the one kind whose
+// "Feature" entry names the boss by key or name; else the only kind of that type. Names and types match in any case.
+Ref<const ItemBaseObj> FindSummonStone(const std::vector<Ref<const ItemBaseObj>>& items, const BossRaidBaseObj& boss);
 
 }  // namespace BossRaidRules
 }  // namespace wendle

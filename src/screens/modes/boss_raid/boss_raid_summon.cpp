@@ -23,13 +23,6 @@ namespace {
 using namespace BossRaidRules;
 using namespace BossRaidUi;
 
-bool NamesBoss(const ItemBaseObj& item, const BossRaidBaseObj& base) {
-  const Ref<const ItemBaseMetadataObj> feature = item.FindMetadata(ItemMetadataName::Feature);
-  if (!feature) return false;
-  const std::string value = Trim(feature->value);
-  return EqualsIgnoreCase(value, base.bossKey) || EqualsIgnoreCase(value, base.GetDisplayName());
-}
-
 }  // namespace
 
 std::vector<Ref<const BossRaidBaseObj>> BossRaidController::GetEnabledBosses() {
@@ -46,22 +39,7 @@ Ref<const BossRaidBaseObj> BossRaidController::GetDefaultSummonBoss(
 }
 
 Ref<const ItemBaseObj> BossRaidController::GetSummonStoneItemBase(const Ref<const BossRaidBaseObj>& base) {
-  if (!base) return nullptr;
-  std::vector<Ref<const ItemBaseObj>> candidates;
-  for (const Ref<const ItemBaseObj>& item : ZiboDatabaseHelper::GetItemBaseList()) {
-    if (item && EqualsIgnoreCase(item->type, base->GetSummonStoneItemBaseType())) candidates.push_back(item);
-  }
-  if (const std::string id = Trim(base->GetSummonStoneItemBaseId()); !id.empty()) {
-    const auto named = std::ranges::find(candidates, id, [](const auto& item) { return item->id; });
-    return named == candidates.end() ? nullptr : *named;
-  }
-  std::vector<Ref<const ItemBaseObj>> featured;
-  for (const Ref<const ItemBaseObj>& item : candidates) {
-    if (NamesBoss(*item, *base)) featured.push_back(item);
-  }
-  if (featured.size() == 1) return featured.front();
-  if (featured.empty() && candidates.size() == 1) return candidates.front();
-  return nullptr;
+  return base ? FindSummonStone(ZiboDatabaseHelper::GetItemBaseList(), *base) : nullptr;
 }
 
 int BossRaidController::GetOwnedSummonStoneCount(const std::string& itemBaseId) const {

@@ -180,9 +180,12 @@ void PartSelectController::RefreshLevelFilter() {
   if (!levelArrow) return;
   const bool arrowShown = current >= 1 && current < maxLevel && current <= LEVEL_BUTTON_COUNT;
   levelArrow->SetActive(arrowShown);
-  // The arrow stands just after the button of the current level.
+  // The arrow stands just after the button of the current level. Its new index counts the row without it: an arrow
+  // that stands before that button leaves a gap that the button moves up into.
   Button* after = arrowShown ? targetLevelButtons[current - 1] : targetLevelButtons[LEVEL_BUTTON_COUNT - 1];
-  if (after) levelArrow->SetSiblingIndex(after->GetNode().SiblingIndex() + 1);
+  if (!after) return;
+  const int button = after->GetNode().SiblingIndex();
+  levelArrow->SetSiblingIndex(levelArrow->SiblingIndex() < button ? button : button + 1);
 }
 
 void PartSelectController::RefreshTrainingCostDisplay() {
