@@ -98,9 +98,9 @@ void ExpectOneNewTeam(Game& game) {
 // Left out of this table, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
-// - Made through the same round, with what they touch declared, but not yet tried here: update-team,
-//   set-default-team, set-team-name, reorder-team, reset-item, salvage-item, disenchant-item, enchant-item,
-//   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, cancel-session, initiate-rescouting,
+// - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
+//   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
+//   morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue: move-explore,
@@ -163,6 +163,21 @@ const std::vector<Change>& Changes() {
       {"delete-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
        [](Game& game) {
          game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_Delete"));
+         game.Settle();
+         game.Press("ConfirmationPopup/Button_Yes");
+       }},
+      {"set-default-team", "adventurer", Scope::Team, Nothing, OpenTeamList,
+       [](Game& game) { game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Select")); }},
+      {"set-team-name", "adventurer", Scope::Team, Nothing, OpenTeamList,
+       [](Game& game) {
+         game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Rename"));
+         game.Settle();
+         game.Type("InputTextPopup/Input_Text", "Night Shift");
+         game.Press("InputTextPopup/Button_Ok");
+       }},
+      {"reorder-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
+       [](Game& game) {
+         game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_MoveUp"));
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
        }},
