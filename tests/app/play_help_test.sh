@@ -2,20 +2,10 @@
 # ./play with stand-ins for the commands that it runs: --help prints its usage and runs none of them, and the build
 # takes its number of jobs from CMAKE_BUILD_PARALLEL_LEVEL.
 # Usage: play_help_test.sh PATH_TO_PLAY
-set -euo pipefail
-
-play=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/play_test_setup.sh" "$1"
 
 # Each stand-in writes down how it was called. The package check finds everything installed; a build fails, so that
 # nothing is started after it.
-mkdir "$work/bin"
 for command in dpkg-query sudo apt-get curl cmake; do
   cat >"$work/bin/$command" <<STAND_IN
 #!/usr/bin/env bash

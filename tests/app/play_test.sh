@@ -2,20 +2,10 @@
 # Starts ./play with a token and a link, and reads its command line as every other user can while it runs: the
 # secrets are gone from there, and wait in its environment for the game.
 # Usage: play_test.sh PATH_TO_PLAY
-set -euo pipefail
-
-play=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/play_test_setup.sh" "$1"
 
 # --help ends before anything is built, and its text is printed by sed, which here first copies what its parent,
 # the script, shows.
-mkdir "$work/bin"
 cat >"$work/bin/sed" <<SED
 #!/usr/bin/env bash
 tr '\0' ' ' </proc/\$PPID/cmdline >"$work/line"

@@ -105,7 +105,6 @@ void ExpectOneNewTeam(Game& game) {
 // The adventurer explores a plain three by three land, with shards under the corner; `health` 0 calls for a rest.
 std::function<void(TestServer&)> AnExploration(int health) {
   return [health](TestServer& server) {
-    devserver::Realm& realm = server.Realm();
     auto map = MakeRef<ExploreMapObj>();
     map->xCount = map->yCount = 3;
     map->stamina = map->totalStamina = 6;
@@ -117,16 +116,7 @@ std::function<void(TestServer&)> AnExploration(int health) {
           MakeRef<ExploreMapNodeObj>(ExploreMapNodeObj{.xPos = i % 3, .yPos = i / 3, .dropType = "None"}));
     }
     *map->mapData[0] = {.xPos = 0, .yPos = 0, .dropType = "Item", .itemName = "Shard", .itemQuantity = 25};
-    auto& scouting = *server.Account("adventurer").scoutings.emplace_back(MakeRef<devserver::Scouting>());
-    scouting.id = realm.NewId("scout");
-    scouting.scoutZiboId = "1";
-    scouting.completeDate = realm.Now() - 1;
-    scouting.landKeys = scouting.foundLand = "Meadow";
-    scouting.explored = 1;
-    scouting.exploreSession = MakeRef<ExploreSessionObj>();
-    scouting.exploreSession->id = realm.NewId("explore");
-    scouting.exploreSession->landKey = "Meadow";
-    scouting.exploreSession->cachedData = map;
+    server.StartExploration("adventurer", "1", map);
   };
 }
 
@@ -190,9 +180,9 @@ Node* ExpiredListingCollect(Game& game) {
 // Left out of this table, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
-// - Made through the same round, with what they touch declared, but not yet tried here: update-team,
-//   set-default-team, set-team-name, reorder-team, reset-item, salvage-item, disenchant-item, enchant-item,
-//   merge-scroll, salvage-scroll, craft-scroll, refine-spirit, morph-part, cancel-session, initiate-rescouting,
+// - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
+//   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
+//   morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
@@ -258,6 +248,21 @@ const std::vector<Change>& Changes() {
       {"delete-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
        [](Game& game) {
          game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_Delete"));
+         game.Settle();
+         game.Press("ConfirmationPopup/Button_Yes");
+       }},
+      {"set-default-team", "adventurer", Scope::Team, Nothing, OpenTeamList,
+       [](Game& game) { game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Select")); }},
+      {"set-team-name", "adventurer", Scope::Team, Nothing, OpenTeamList,
+       [](Game& game) {
+         game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Rename"));
+         game.Settle();
+         game.Type("InputTextPopup/Input_Text", "Night Shift");
+         game.Press("InputTextPopup/Button_Ok");
+       }},
+      {"reorder-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
+       [](Game& game) {
+         game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_MoveUp"));
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
        }},

@@ -55,6 +55,7 @@ Json CreatureState(const Zibo& zibo) {
 
 Json TeamState(const TeamSetupObj& team) {
   return Json::Object({{"id", team.id},
+                       {"number", team.active},
                        {"name", team.teamName.value_or("")},
                        {"creatures", team.ziboIds},
                        {"cores", team.primalCoreIds},

@@ -48,19 +48,8 @@ class ExploreMap : public GameTest {
  protected:
   devserver::Account& Account() { return game.server.Account("adventurer"); }
 
-  // An exploration on the server, as if it had been started; the server keeps the content of hidden cells.
   Ref<ExploreMapObj> Expedition(const std::string& ziboId, Ref<ExploreMapObj> map) {
-    devserver::Realm& realm = game.server.Realm();
-    auto& scouting = *Account().scoutings.emplace_back(MakeRef<devserver::Scouting>());
-    scouting.id = realm.NewId("scout");
-    scouting.scoutZiboId = ziboId;
-    scouting.completeDate = realm.Now() - 1;
-    scouting.landKeys = scouting.foundLand = "Meadow";
-    scouting.explored = 1;
-    scouting.exploreSession = MakeRef<ExploreSessionObj>();
-    scouting.exploreSession->id = realm.NewId("explore");
-    scouting.exploreSession->landKey = "Meadow";
-    scouting.exploreSession->cachedData = map;
+    game.server.StartExploration("adventurer", ziboId, map);
     return map;
   }
 

@@ -71,6 +71,20 @@ devserver::Account& TestServer::Account(std::string_view username) {
   return *FindBy(Realm().state.accounts, &devserver::Account::username, username);
 }
 
+void TestServer::StartExploration(std::string_view username, const std::string& ziboId, Ref<ExploreMapObj> map) {
+  devserver::Realm& realm = Realm();
+  auto& scouting = *Account(username).scoutings.emplace_back(MakeRef<devserver::Scouting>());
+  scouting.id = realm.NewId("scout");
+  scouting.scoutZiboId = ziboId;
+  scouting.completeDate = realm.Now() - 1;
+  scouting.landKeys = scouting.foundLand = "Meadow";
+  scouting.explored = 1;
+  scouting.exploreSession = MakeRef<ExploreSessionObj>();
+  scouting.exploreSession->id = realm.NewId("explore");
+  scouting.exploreSession->landKey = "Meadow";
+  scouting.exploreSession->cachedData = std::move(map);
+}
+
 AccountItemObj& TestServer::Stack(std::string_view username, std::string_view itemType) {
   return *FindBy(Account(username).accountItems, &AccountItemObj::accountItemItemBaseId,
                  Realm().world.ItemOfType(itemType)->id);

@@ -39,6 +39,9 @@ class TestServer {
   devserver::Account& Account(std::string_view username);
   // The stack of the first item kind of a type, such as "AuthBadge"; throws when the account has none.
   AccountItemObj& Stack(std::string_view username, std::string_view itemType);
+  // An exploration of the Meadow by that creature, as if it had been started on this map; the server keeps the
+  // content of hidden cells.
+  void StartExploration(std::string_view username, const std::string& ziboId, Ref<ExploreMapObj> map);
   std::string LauncherToken(std::string_view username) { return Account(username).launcherToken; }
   std::string AccountToken(std::string_view username) { return Account(username).accountToken; }
   // In Base64, as the client is configured with it.

@@ -12,7 +12,8 @@ constexpr Endpoint SET_DEFAULT_TEAM{"set-default-team", &APIHelper::setDefaultTe
 constexpr Endpoint SET_ARENA_DEF_TEAM{"set-arena-def-team", &APIHelper::setArenaDefTeamResponse};
 constexpr Endpoint SET_TEAM_NAME{"set-team-name", &APIHelper::setTeamNameResponse};
 constexpr Endpoint DELETE_TEAM{"delete-team", &APIHelper::deleteTeamResponse};
-constexpr Endpoint REORDER_TEAM{"reorder-team", &APIHelper::reorderTeamResponse};
+// A repeat would swap the two teams back, so a lost reply is not sent again either.
+constexpr Endpoint REORDER_TEAM{"reorder-team", &APIHelper::reorderTeamResponse, {.retriesLostReply = false}};
 constexpr Endpoint GET_TEAM_LIST{"get-team-list", &APIHelper::getTeamListResponse};
 
 }  // namespace
