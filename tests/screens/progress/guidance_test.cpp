@@ -282,7 +282,7 @@ TEST_F(Guidance, AQuestWhoseButtonIsStillLockedSaysWhatOpensIt) {
   EXPECT_FALSE(Controller().IsGuiding());
   EXPECT_FALSE(OverlayShown());
   game.AtEverySize("guidance-locked", [&](PixelSize) {
-    EXPECT_TRUE(game.ShowsText("This quest opens up once you have cleared stage 2 of the Wild Hunt."));
+    EXPECT_TRUE(game.ShowsText("Clear stage 2 of the Wild Hunt to open this quest."));
   });
 }
 

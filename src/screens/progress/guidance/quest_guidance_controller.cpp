@@ -36,7 +36,7 @@ void QuestGuidanceController::ExplainUnreachable(const Node* target) const {
   if (!lobbyController) return;
   const int stage = target ? lobbyController->UnlockStageOf(*target) : 0;
   const std::string why = stage > LobbyEntries::LatestStageCleared()
-                              ? Format("This quest opens up once you have cleared stage {0} of the Wild Hunt.", stage)
+                              ? Format("Clear stage {0} of the Wild Hunt to open this quest.", stage)
                               : std::string("There is nothing to do for this quest right now. Try again later.");
   lobbyController->DisplayMessagePanel("Not Yet", why);
 }
