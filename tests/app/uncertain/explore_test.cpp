@@ -1,0 +1,58 @@
+#include "uncertain_outcome.h"
+
+#include "screens/explore/map/land_explore_map_controller.h"
+
+namespace wendle::uncertain {
+namespace {
+
+// The adventurer explores a plain three by three land, with shards under the corner; `health` 0 calls for a rest.
+std::function<void(TestServer&)> AnExploration(int health) {
+  return [health](TestServer& server) {
+    auto map = MakeRef<ExploreMapObj>();
+    map->xCount = map->yCount = 3;
+    map->stamina = map->totalStamina = 6;
+    map->totalHealth = 8;
+    map->health = health;
+    map->turn = health == 0 ? 1 : 0;
+    for (int i = 0; i < 9; ++i) {
+      map->mapData.push_back(
+          MakeRef<ExploreMapNodeObj>(ExploreMapNodeObj{.xPos = i % 3, .yPos = i / 3, .dropType = "None"}));
+    }
+    *map->mapData[0] = {.xPos = 0, .yPos = 0, .dropType = "Item", .itemName = "Shard", .itemQuantity = 25};
+    server.StartExploration("adventurer", "1", map);
+  };
+}
+
+void OpenTheExploration(Game& game) {
+  PressAndSettle(game, "Button_WildDiscovery");
+  PressAndSettle(game, "SessionNode/Button_Continue");
+}
+
+// The map shows the walker's strength and which cells are found as the server holds them.
+void ExpectMapMatchesServer(Game& game) {
+  const auto& shown = Engine::Find<LandExploreMapController>()->ExploreMap();
+  const auto& held = game.server.Account("adventurer").scoutings.back()->exploreSession->cachedData;
+  ASSERT_TRUE(shown && held);
+  const auto found = [](const ExploreMapObj& map) {
+    std::string cells = std::to_string(map.stamina) + "/" + std::to_string(map.health) + " ";
+    for (const auto& cell : map.mapData) cells += cell->IsUnexplored() ? '?' : 'x';
+    return cells;
+  };
+  EXPECT_EQ(found(*shown), found(*held));
+}
+
+const std::vector<Change>& ExploreChanges() {
+  static const std::vector<Change> changes = {
+      {"move-explore", "adventurer", Scope::Header | Scope::Quests, AnExploration(8), OpenTheExploration,
+       [](Game& game) { game.Press("Cell_0_0"); }, true, ExpectMapMatchesServer},
+      {"camp-explore", "adventurer", Scope::Header | Scope::Quests, AnExploration(0), OpenTheExploration,
+       [](Game& game) { PressAndConfirm(game, "Button_Camp"); }, true, ExpectMapMatchesServer},
+  };
+  return changes;
+}
+
+}  // namespace
+
+WENDLE_UNCERTAIN_OUTCOMES(Explore, ExploreChanges);
+
+}  // namespace wendle::uncertain

@@ -1,0 +1,107 @@
+#include "uncertain_outcome.h"
+
+#include "app/game_health.h"
+#include "lobby/requests/touched_state.h"
+#include "lobby/zibo_lobby_controller.h"
+
+namespace wendle::uncertain {
+
+// Left out of the tables, and why:
+// - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
+//   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
+// - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
+//   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
+//   morph-part, cancel-session, initiate-rescouting,
+//   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
+//   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
+// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
+//   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
+//   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
+//   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
+// - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
+//   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
+// - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
+//   yet tried here.
+// - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
+//   carries the same request id and gets the first answer.
+
+namespace {
+
+constexpr const char* FAULT_NAMES[] = {"LostAfterApplied", "LostBeforeArrival", "WithoutRecord"};
+
+}  // namespace
+
+void PrintTo(const Case& tried, std::ostream* out) {
+  *out << tried.change->endpoint << ", " << FAULT_NAMES[static_cast<int>(tried.fault)];
+}
+
+std::vector<Case> CasesOf(const std::vector<Change>& changes) {
+  std::vector<Case> cases;
+  for (const Change& change : changes) {
+    cases.push_back({&change, Fault::LostAfterApplied});
+    cases.push_back({&change, Fault::LostBeforeArrival});
+    if (change.mayLackRecord) cases.push_back({&change, Fault::WithoutRecord});
+  }
+  return cases;
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.change->endpoint;
+  std::erase(name, '-');
+  return name + "_" + FAULT_NAMES[static_cast<int>(info.param.fault)];
+}
+
+void Nothing(TestServer&) {}
+
+void PressAndSettle(Game& game, std::string_view path) {
+  game.Press(path);
+  game.Settle();
+}
+
+void PressAndConfirm(Game& game, std::string_view path) {
+  PressAndSettle(game, path);
+  game.Press("ConfirmationPopup/Button_Yes");
+}
+
+std::string UncertainOutcome::TouchedStateOfServer() {
+  const Ref<AccountWalletObj> fresh = FreshAccount(game);
+  return fresh ? TouchedState(*fresh, Scope::All) : std::string();
+}
+
+void UncertainOutcome::Strike(Fault fault, const std::string& endpoint) {
+  switch (fault) {
+    case Fault::LostAfterApplied: return game.server.DropReply(endpoint, 1);
+    case Fault::LostBeforeArrival: return game.server.Disconnect(endpoint, 1);
+    case Fault::WithoutRecord:
+      return game.server.Rewrite(
+          endpoint, [](Json& reply) { std::erase_if(reply.Members(), [](auto& m) { return m.key == "data"; }); }, 1);
+  }
+}
+
+TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
+  const Change& change = *GetParam().change;
+  change.prepare(game.server);
+  game.SignIn(change.username);
+  change.open(game);
+  ExpectCacheMatchesServer(game, change.touches);
+  const std::string before = TouchedStateOfServer();
+
+  Strike(GetParam().fault, change.endpoint);
+  change.press(game);
+  // Long enough for every retry, and for the reload that follows an uncertain outcome.
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+
+  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+  if (TouchedStateOfServer() != before) {
+    EXPECT_FALSE(game.IsShown("ErrorPanel"))
+        << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
+  } else {
+    EXPECT_TRUE(game.IsShown("ErrorPanel")) << "The server holds no trace of the change, and the player is not told";
+  }
+  ExpectCacheMatchesServer(game, change.touches);
+  if (change.check) change.check(game);
+}
+
+}  // namespace wendle::uncertain

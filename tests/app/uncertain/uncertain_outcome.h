@@ -1,0 +1,63 @@
+// Every change that the screens make, with its reply lost after the server made it, lost before the request arrived,
+// and, where a success may come without its record, answered "0" without it. Afterwards the player is told nothing
+// that contradicts the server, and the client holds what a fresh load of the account holds.
+//
+// Each file beside this one holds the changes of one part of the game as a table, and instantiates the one test over
+// it; uncertain_outcome.cpp names the changes that no table tries, and why.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lobby/screens/lobby_ui_scope.h"
+#include "support/game/game_test.h"
+
+namespace wendle::uncertain {
+
+using Scope = LobbyUiScope;
+
+struct Change {
+  const char* endpoint;
+  const char* username;
+  Scope touches;                             // what the client's cache must agree on with the server afterwards
+  std::function<void(TestServer&)> prepare;  // before signing in
+  std::function<void(Game&)> open;           // from the lobby to the press that sends the change
+  std::function<void(Game&)> press;
+  bool mayLackRecord = false;
+  std::function<void(Game&)> check = {};  // what else must hold afterwards
+};
+
+enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
+
+struct Case {
+  const Change* change;
+  Fault fault;
+
+  friend void PrintTo(const Case& tried, std::ostream* out);
+};
+
+// Each change with its reply lost after and before, and without its record where it may lack one. The changes must
+// outlive the test run: keep them in a static table.
+std::vector<Case> CasesOf(const std::vector<Change>& changes);
+
+std::string NameOf(const testing::TestParamInfo<Case>& info);
+
+class UncertainOutcome : public GameTest, public testing::WithParamInterface<Case> {
+ protected:
+  std::string TouchedStateOfServer();
+  void Strike(Fault fault, const std::string& endpoint);
+};
+
+// Steps that several tables take.
+void Nothing(TestServer&);
+void PressAndSettle(Game& game, std::string_view path);
+void PressAndConfirm(Game& game, std::string_view path);
+
+}  // namespace wendle::uncertain
+
+// Tries every change of `table` (a function returning a static table) under the name `Part`.
+#define WENDLE_UNCERTAIN_OUTCOMES(Part, table)                                                               \
+  INSTANTIATE_TEST_SUITE_P(Part, UncertainOutcome, testing::ValuesIn(::wendle::uncertain::CasesOf(table())), \
+                           ::wendle::uncertain::NameOf)
