@@ -86,7 +86,8 @@ class Atlas {
 
   const AtlasRegion& Remember(const AtlasKey& key, const Entry& entry);
   Entry AddShared(const Image& image);
-  Entry AddLarge(const Image& image);
+  // On a texture of its own, of the given size, from its top left corner.
+  Entry AddLarge(const Image& image, PixelSize textureSize);
   Sheet& AddPage();
   static std::optional<PixelRect> Reserve(Sheet& page, PixelSize size);
   Sheets::iterator Drop(Sheets& sheets, Sheets::iterator sheet);
