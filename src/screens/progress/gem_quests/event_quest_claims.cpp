@@ -26,6 +26,7 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
                                                                                   : "Unable to claim Gem Quest.");
       })
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
+      .RequireData()
       .Touches(QUEST_REWARD_SCOPES,
                [this](const Ref<GenericItemResponseData>& gained) {
                  RefreshQuestDefinitionsThenLoadStatus(true);
