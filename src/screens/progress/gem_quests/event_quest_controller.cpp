@@ -97,8 +97,6 @@ void EventQuestController::MarkUnavailable(std::string_view message) {
   if (std::exchange(renderAfterStatus_, false) && !message.empty()) ShowEmptyMessage(message);
 }
 
-
-
 std::map<std::string, bool> EventQuestController::ClaimsOf(const std::vector<ProgressionQuestClaimStateObj>& claims) {
   std::map<std::string, bool> claimed;
   for (const ProgressionQuestClaimStateObj& claim : claims) {
