@@ -93,7 +93,10 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.server.Heal();
   game.Settle();
 
-  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+  // A battle's start may leave the lobby for the battle, and its end is met in the battle.
+  if (const auto* lobby = Engine::Find<ZiboLobbyController>()) {
+    EXPECT_FALSE(lobby->HasPendingInlineRequests());
+  }
   if (TouchedStateOfServer() != before) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
