@@ -1,6 +1,7 @@
 #include "uncertain_outcome.h"
 
 #include "app/game_health.h"
+#include "devserver/rules/raids.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/battle_driver.h"
 #include "widgets/transitions/transition_helper.h"
@@ -43,6 +44,27 @@ void ExpectResultThenLobby(Game& game) {
   ExpectCacheMatchesServer(game);
 }
 
+// The veteran's own raid, with its boss beaten and its rewards ready.
+void ABeatenRaid(TestServer& server) {
+  devserver::Realm& realm = server.Realm();
+  devserver::Raid& raid = devserver::Summon(realm, server.Account("veteran"), *realm.world.Boss("Bramblehorn"));
+  devserver::DealDamage(realm, raid, server.Account("veteran"), raid.maxHp);
+  raid.claimTimestamp = realm.Now() - 1;
+}
+
+void OpenAnActiveRaid(Game& game) {
+  PressAndSettle(game, "Button_BossRaid");
+  PressAndSettle(game, "Button_TabActive");
+  PressAndSettle(game, "BossRaidNode_0");
+}
+
+void ExpectRaidBattle(Game& game) {
+  ASSERT_EQ(Engine::SceneName(), Scene::BATTLE) << "The server started the attack, and the client plays it";
+  ExpectOneStart<BattleType::BossRaid>(game);
+}
+
+void ExpectObtained(Game& game) { EXPECT_TRUE(game.IsShown("ObtainedPopup")); }
+
 constexpr char STORY_WON[] = "VictoryPopup";
 constexpr char ARENA_WON[] = "ArenaVictoryPopup";
 constexpr char DOJO_WON[] = "DojoVictoryPopup";
@@ -55,14 +77,30 @@ const std::vector<Change>& BattleChanges() {
       {"initiate-arena", "veteran", Scope::Header | Scope::Items, Nothing, [](Game&) {}, Launch<BattleType::Arena>,
        true, ExpectOneStart<BattleType::Arena>},
       // A challenge that starts leaves the badges that it took to the lobby's next load, after the battle.
-      {"challenge-dojo", "veteran", Scope::Header, Nothing, [](Game&) {},
-       Launch<BattleType::ChallengeDojo>, true, ExpectOneStart<BattleType::ChallengeDojo>},
+      {"challenge-dojo", "veteran", Scope::Header, Nothing, [](Game&) {}, Launch<BattleType::ChallengeDojo>, true,
+       ExpectOneStart<BattleType::ChallengeDojo>},
       {"end-battle", "veteran", Scope::None, Nothing, StartAndAwaitTurn<BattleType::WildHunt>, Win, true,
        ExpectResultThenLobby<STORY_WON>},
       {"end-arena", "veteran", Scope::None, Nothing, StartAndAwaitTurn<BattleType::Arena>, Win, true,
        ExpectResultThenLobby<ARENA_WON>},
       {"end-challenge", "veteran", Scope::None, Nothing, StartAndAwaitTurn<BattleType::ChallengeDojo>, Win, true,
        ExpectResultThenLobby<DOJO_WON>},
+      // Every raid call carries a request id, under which a repeat gets the server's first answer.
+      // A summon and a claim leave the account's counters to the lobby's next load, as on a plain success.
+      {"open-boss-raid", "veteran", Scope::Items, Nothing,
+       [](Game& game) {
+         PressAndSettle(game, "Button_BossRaid");
+         PressAndSettle(game, "Button_Summon");
+       },
+       [](Game& game) { game.Press("BossRaidSummonPopup/Button_Summon"); }, true},
+      {"initiate-boss-raid-attack", "veteran", Scope::Header, Nothing, OpenAnActiveRaid,
+       [](Game& game) { game.Press("Button_Battle"); }, true, ExpectRaidBattle},
+      {"claim-boss-raid-reward", "veteran", Scope::Items | Scope::Mailbox, ABeatenRaid,
+       [](Game& game) {
+         PressAndSettle(game, "Button_BossRaid");
+         PressAndSettle(game, "Button_TabCompleted");
+       },
+       [](Game& game) { game.Press("BossRaidNode_0/Button_Claim"); }, true, ExpectObtained},
   };
   return changes;
 }
