@@ -225,6 +225,7 @@ void Footprint(benchmark::State& state) {
     const pid_t title = programs.StartGame();
     std::this_thread::sleep_for(3s);
     const double titleCores = IdleCores(title);
+    AddMakeup(state, "title", title);
     programs.Quit(title);
     state.counters["titleIdleCores"] = titleCores;
     state.counters["titleIdleRatio"] = titleCores / bareCores;
