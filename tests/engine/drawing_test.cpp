@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "base/files.h"
@@ -185,57 +182,6 @@ TEST_F(DrawingTest, TheAtlasStaysWithinItsMemoryAndKeepsWhatIsInUse) {
   EXPECT_EQ(atlas.Find({1}), nullptr);
   EXPECT_EQ(atlas.Find({8}), nullptr);
   EXPECT_NE(atlas.Find({60}), nullptr);
-}
-
-// A large image whose sides are not powers of two lies on a texture whose sides are, which the software driver draws
-// with code it already has; shown smaller, larger or at its own size, it looks as it would from a texture of its own,
-// to within a step of a channel.
-TEST_F(DrawingTest, ALargeImageOnALargerTextureLooksAsOnItsOwn) {
-  const IgnoreDriverLeaks ignoreDriverLeaks;
-  constexpr PixelSize WINDOW{640, 360};
-  SdlWindow window("", WINDOW, WindowPlace::Offscreen);
-  SdlRenderer renderer(window);
-  // Its edges differ from all that is next to them, and its corners show through.
-  Image image(600, 130);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const bool edge = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1;
-      image.At(x, y) = edge ? Rgba{255, 255, 0, static_cast<std::uint8_t>(x < 300 ? 255 : 128)}
-                            : Rgba{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5), 90, 255};
-    }
-  }
-  Atlas atlas(renderer);
-  const AtlasRegion& padded = atlas.Add({1}, image);
-  EXPECT_EQ(padded.texture->Size(), (PixelSize{1024, 256}));
-  const std::unique_ptr<Texture> own = renderer.CreateTextureFrom(image);
-
-  const auto draw = [&](const Texture& texture, const Rect& uv, const Rect& rect) {
-    renderer.BeginFrame({20, 40, 60, 255});
-    const std::array<Vertex, 4> corners{{{rect.min.x, rect.min.y, uv.min.x, uv.min.y},
-                                         {rect.max.x, rect.min.y, uv.max.x, uv.min.y},
-                                         {rect.max.x, rect.max.y, uv.max.x, uv.max.y},
-                                         {rect.min.x, rect.max.y, uv.min.x, uv.max.y}}};
-    const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
-    renderer.Draw({&texture, corners, indices});
-    Image drawn = renderer.ReadPixels();
-    renderer.EndFrame();
-    return drawn;
-  };
-  for (const Rect& rect : {Rect{{10, 20}, {610, 150}}, Rect{{3.5F, 7.25F}, {230.5F, 60}}, Rect{{-40, 0}, {700, 350}}}) {
-    SCOPED_TRACE(testing::Message() << "drawn into " << rect.min.x << ", " << rect.min.y << " to " << rect.max.x << ", "
-                                    << rect.max.y);
-    const Image fromPadded = draw(*padded.texture, padded.uv, rect);
-    const Image fromOwn = draw(*own, {{0, 0}, {1, 1}}, rect);
-    // The texture coordinates differ in their last bits, which may round a sample's weight the other way.
-    int mostApart = 0;
-    for (std::size_t at = 0; at < fromOwn.pixels.size(); ++at) {
-      const Rgba one = fromPadded.pixels[at];
-      const Rgba other = fromOwn.pixels[at];
-      mostApart =
-          std::max({mostApart, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-    }
-    EXPECT_LE(mostApart, 1);
-  }
 }
 
 // The part that nothing shows through, in fractions of the image, which is what may hide what lies beneath.

@@ -1,7 +1,6 @@
 #include "engine/drawing/atlas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -20,34 +19,6 @@ constexpr Rect WHOLE{{0, 0}, {1, 1}};
 
 std::size_t Area(const Texture& texture) {
   return static_cast<std::size_t>(texture.Size().width) * static_cast<std::size_t>(texture.Size().height);
-}
-
-// The software driver compiles its drawing code anew for a texture whose sides are not both powers of two, which on a
-// first start, before its cache holds that code, costs about a third of the title's first frame. A large image goes
-// onto a texture whose sides are when that takes no more pixels than a page: a backdrop's would take twice its own.
-PixelSize PaddedSize(PixelSize size) {
-  const auto side = [](int pixels) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixels))); };
-  const PixelSize padded{side(size.width), side(size.height)};
-  const bool fits = padded.width <= Renderer::MAX_TEXTURE_SIDE && padded.height <= Renderer::MAX_TEXTURE_SIDE;
-  const auto pixels = static_cast<std::int64_t>(padded.width) * padded.height;
-  return fits && pixels <= std::int64_t{Atlas::PAGE_SIDE} * Atlas::PAGE_SIDE ? padded : size;
-}
-
-// The image's last column and row are repeated beyond it, so that smooth sampling at its edges mixes in what it
-// would at the edges of a texture of its own size, and none of the transparent rest.
-void FillPadded(Texture& texture, const Image& image) {
-  texture.Update(0, 0, image);
-  const PixelSize size = texture.Size();
-  if (image.width < size.width) {
-    Image column(1, image.height);
-    for (int y = 0; y < image.height; ++y) column.At(0, y) = image.At(image.width - 1, y);
-    texture.Update(image.width, 0, column);
-  }
-  if (image.height < size.height) {
-    Image row(std::min(image.width + 1, size.width), 1);
-    for (int x = 0; x < row.width; ++x) row.At(x, 0) = image.At(std::min(x, image.width - 1), image.height - 1);
-    texture.Update(0, image.height, row);
-  }
 }
 
 Vec2 PageUv(int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / Atlas::PAGE_SIDE; }
@@ -132,14 +103,13 @@ const AtlasRegion* Atlas::Find(const AtlasKey& key) {
 const AtlasRegion& Atlas::Add(const AtlasKey& key, const Image& image, Vec2 offset) {
   Entry entry;
   if (!image.Empty())
-    entry = std::max(image.width, image.height) > MAX_SHARED_SIDE ? AddLarge(image, PaddedSize(image.Size()))
-                                                                  : AddShared(image);
+    entry = std::max(image.width, image.height) > MAX_SHARED_SIDE ? AddLarge(image) : AddShared(image);
   entry.region.offset = offset;
   return Remember(key, entry);
 }
 
 const AtlasRegion& Atlas::AddAlone(const AtlasKey& key, const Image& image) {
-  return Remember(key, image.Empty() ? Entry() : AddLarge(image, image.Size()));
+  return Remember(key, image.Empty() ? Entry() : AddLarge(image));
 }
 
 AtlasRegion Atlas::White(const Texture* preferred) {
@@ -173,14 +143,10 @@ Atlas::Entry Atlas::AddShared(const Image& image) {
   return {{.texture = page.texture.get(), .uv = uv, .size = image.Size(), .opaquePart = OpaquePart(image)}, &page};
 }
 
-Atlas::Entry Atlas::AddLarge(const Image& image, PixelSize textureSize) {
-  Sheet& sheet = *large_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTexture(textureSize)));
-  FillPadded(*sheet.texture, image);
+Atlas::Entry Atlas::AddLarge(const Image& image) {
+  Sheet& sheet = *large_.emplace_back(std::make_unique<Sheet>(renderer_.CreateTextureFrom(image)));
   sheet.lastUsed = frame_;
-  const Rect uv{{0, 0},
-                {static_cast<float>(image.width) / static_cast<float>(textureSize.width),
-                 static_cast<float>(image.height) / static_cast<float>(textureSize.height)}};
-  return {{.texture = sheet.texture.get(), .uv = uv, .size = image.Size(), .opaquePart = OpaquePart(image)}, &sheet};
+  return {{.texture = sheet.texture.get(), .uv = WHOLE, .size = image.Size(), .opaquePart = OpaquePart(image)}, &sheet};
 }
 
 Atlas::Sheet& Atlas::AddPage() {

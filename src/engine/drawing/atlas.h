@@ -86,8 +86,7 @@ class Atlas {
 
   const AtlasRegion& Remember(const AtlasKey& key, const Entry& entry);
   Entry AddShared(const Image& image);
-  // On a texture of its own, of the given size, from its top left corner.
-  Entry AddLarge(const Image& image, PixelSize textureSize);
+  Entry AddLarge(const Image& image);
   Sheet& AddPage();
   static std::optional<PixelRect> Reserve(Sheet& page, PixelSize size);
   Sheets::iterator Drop(Sheets& sheets, Sheets::iterator sheet);
