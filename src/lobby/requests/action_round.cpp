@@ -32,9 +32,10 @@ class Round : public std::enable_shared_from_this<Round> {
   using Stage = void (Round::*)();
 
   void Send() {
-    if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
-    keyOpen_ = true;
+    if (!plan_.owner || (plan_.opensKey && !lobby_.BeginRequest(plan_.key, plan_.feedback))) return;
+    keyOpen_ = plan_.opensKey;
     if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
+    if (plan_.alsoTouches) listBefore_ = plan_.alsoTouches->held();
     plan_.call(Later(&Round::Receive));
   }
 
@@ -52,7 +53,13 @@ class Round : public std::enable_shared_from_this<Round> {
   bool IsUncertain(bool accepted) const { return !reply_ || accepted || reply_->resultCode == ResultCode::UNANSWERED; }
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
-  void Reconcile() { AccountSync::RequestFullAccount(Later(&Round::Reconciled)); }
+  void Reconcile() {
+    AccountSync::RequestFullAccount(Later(plan_.alsoTouches ? &Round::ReloadList : &Round::Reconciled));
+  }
+
+  void ReloadList() { plan_.alsoTouches->reload(Later(&Round::Reconciled)); }
+
+  std::string HeldList() const { return plan_.alsoTouches ? plan_.alsoTouches->held() : std::string(); }
 
   void Reconciled() {
     const std::string failure = !reply_ && !plan_.noReplyMessage.empty()              ? plan_.noReplyMessage
@@ -66,8 +73,8 @@ class Round : public std::enable_shared_from_this<Round> {
     lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
     const Ref<AccountWalletObj> after = HeldAccount();
     const AccountWalletObj& before = before_.OrEmpty();
-    const std::string touched = TouchedState(*after, plan_.touches);
-    if (!touched.empty() && touched == TouchedState(before, plan_.touches)) return Fail(failure);
+    const std::string touched = TouchedState(*after, plan_.touches) + HeldList();
+    if (!touched.empty() && touched == TouchedState(before, plan_.touches) + listBefore_) return Fail(failure);
     CloseKey(true);
     const Ref<GenericItemResponseData> gains = Gains(before, *after);
     if (plan_.afterReload) return plan_.afterReload(gains);
@@ -119,6 +126,7 @@ class Round : public std::enable_shared_from_this<Round> {
   ActionPlan plan_;
   Ref<const Reply> reply_;
   Ref<AccountWalletObj> before_;  // as the cache held it when the request went
+  std::string listBefore_;
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

@@ -28,6 +28,7 @@ struct ActionPlan {
 
   Handle<const Tracked> owner;
   std::string key;
+  bool opensKey = true;  // a screen that guards the action by a flag of its own opens no key of the lobby
   RequestOptions feedback;
   bool clicks = true;
   std::optional<std::string> question;
@@ -47,6 +48,14 @@ struct ActionPlan {
   // those gains; the failure shows when the server holds no trace of the change.
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
+  // A list that the account does not carry and the change touches (the dojos held, say). After an uncertain outcome it
+  // is loaded again once the account is, `reload` applying it to the cache; `held` writes what the cache holds of it,
+  // and the change counts as made when that or the touched parts of the account differ from before.
+  struct HeldList {
+    ServerCall reload;
+    std::function<std::string()> held;
+  };
+  std::optional<HeldList> alsoTouches;
 
   Callback onFailure;
   bool showsFailure = true;

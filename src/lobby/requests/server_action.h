@@ -38,6 +38,8 @@ class ServerAction {
   // Before the call.
 
   [[nodiscard]] ServerAction& WithoutClick() { return Set(plan_.clicks, false); }
+  // For a screen that guards the action by a flag of its own: the key is then only the action's name in the log.
+  [[nodiscard]] ServerAction& WithoutKey() { return Set(plan_.opensKey, false); }
   [[nodiscard]] ServerAction& Busy(Handle<InlineBusyTarget> target) { return Set(plan_.feedback.busyTarget, target); }
   [[nodiscard]] ServerAction& Busy(Node& button, std::string_view busyText = {}) {
     return Busy(LobbyBusyButtonUtility::Prepare(button, busyText));
@@ -94,6 +96,11 @@ class ServerAction {
                            }
                          }};
     return Touches(touches);
+  }
+
+  // Likewise a list that the account does not carry. See ActionPlan::alsoTouches.
+  [[nodiscard]] ServerAction& AlsoTouches(ActionPlan::ServerCall reload, std::function<std::string()> held) {
+    return Set(plan_.alsoTouches, ActionPlan::HeldList{std::move(reload), std::move(held)});
   }
 
   // The steps after a good reply.

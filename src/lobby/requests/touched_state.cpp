@@ -117,6 +117,8 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   auto gains = MakeRef<GenericItemResponseData>();
   gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
   gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  const auto dojoPoints = [](const AccountWalletObj& account) { return account.AccountStat.OrEmpty().dojoPoints; };
+  gains->dojoPointsObtained = std::max(0, dojoPoints(after) - dojoPoints(before));
   std::map<std::string, int> held;
   for (const Ref<AccountItemObj>& item : before.accountItems) {
     if (item) held[item->GetItemBaseId()] += item->quantity;
