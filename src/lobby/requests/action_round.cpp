@@ -42,7 +42,8 @@ class Round : public std::enable_shared_from_this<Round> {
   void Receive() {
     reply_ = plan_.readReply();
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
-    const bool complete = accepted && (!plan_.isComplete || plan_.isComplete(*reply_));
+    const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&
+                          (!plan_.isComplete || plan_.isComplete(*reply_));
     if (plan_.touches != LobbyUiScope::None && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!accepted) return Fail(FailureMessage(reply_));
@@ -50,7 +51,7 @@ class Round : public std::enable_shared_from_this<Round> {
     BeginStep();
   }
 
-  bool IsUncertain(bool accepted) const { return !reply_ || accepted || reply_->resultCode == ResultCode::UNANSWERED; }
+  bool IsUncertain(bool accepted) const { return accepted || MayHaveBeenMade(reply_); }
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
   void Reconcile() {
@@ -139,6 +140,8 @@ Ref<AccountItemObjList> ReloadedItems() {
 }
 
 }  // namespace
+
+bool MayHaveBeenMade(const Ref<const Reply>& reply) { return !reply || reply->resultCode == ResultCode::UNANSWERED; }
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan) {
   std::make_shared<Round>(lobby, std::move(plan))->Begin();

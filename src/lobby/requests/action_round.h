@@ -37,15 +37,16 @@ struct ActionPlan {
   std::function<Ref<const Reply>()> readReply;
   std::vector<std::string> acceptedCodes{ResultCode::SUCCESS};
   std::function<bool(const Reply&)> isComplete;
+  bool repeatYesIsUncertain = false;  // a yes to a repeat says what the repeat did, not what the first try did
 
   std::vector<Step> steps;
   bool keepsKeyOpen = false;
 
   // What the change touches. When its outcome is uncertain (no reply after the request may have arrived, a refusal of a
-  // repeat that follows an unanswered try, a success without its record), the account is loaded again and applied,
-  // these areas are refreshed, and the player is told what the load shows: `afterReload` runs with what the account
-  // gained when the change was made (or where the account does not show it), and without one the reward popup shows
-  // those gains; the failure shows when the server holds no trace of the change.
+  // repeat that follows an unanswered try, a success without its record, a payout's yes to a repeat), the account is
+  // loaded again and applied, these areas are refreshed, and the player is told what the load shows: `afterReload` runs
+  // with what the account gained when the change was made (or where the account does not show it), and without one the
+  // reward popup shows those gains; the failure shows when the server holds no trace of the change.
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
   // A list that the account does not carry and the change touches (the dojos held, say). After an uncertain outcome it
@@ -63,6 +64,10 @@ struct ActionPlan {
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);
+
+// Whether a reply that does not say yes leaves the change unknown: none came, or a refusal followed a try that went
+// unanswered (the refusal of a repeat of a change that was made). A screen outside the lobby asks the server then too.
+bool MayHaveBeenMade(const Ref<const Reply>& reply);
 
 // The follow-up requests that many actions share. A reload that fails runs `otherwise` in place of applying its reply.
 ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise);

@@ -82,6 +82,9 @@ class ServerAction {
     });
   }
 
+  // For a payout, whose reply tells what that try paid: a yes to a repeat after a lost answer is then uncertain too.
+  [[nodiscard]] ServerAction& RepeatAnswersAnew() { return Set(plan_.repeatYesIsUncertain, true); }
+
   // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the
   // reload shows was done, and may take what the account gained. See ActionPlan::touches.
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches) { return Set(plan_.touches, touches); }

@@ -103,6 +103,7 @@ std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) 
     parts.push_back({"creatures", Sorted(account.accountZibos, CreatureState)});
     parts.push_back({"teams", Sorted(account.accountTeams, TeamState)});
     parts.push_back({"defaultTeam", account.accountWalletDefaultTeamId});
+    parts.push_back({"arenaDefence", account.ArenaProfile.OrEmpty().arenaProfileDefTeamId});
   }
   if (Overlap(touches, LobbyUiScope::Profile)) {
     parts.push_back({"icon", account.profileIconId});

@@ -13,9 +13,10 @@ namespace wendle::uncertain {
 //   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
 //   morph-part, cancel-session, initiate-rescouting,
 //   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
-//   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
+//   claim-all-season-quests, quest/progression/claim, update-profile-icon-id, remove-equip; and the lobby's own
+//   collect-all-gym-earning when it opens (the dojo panel's is tried).
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
-//   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
+//   set-dojo-master (no screen sends it: the end of a won challenge offers no other keeper than the one that fought),
 //   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
 //   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
 // - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
@@ -63,9 +64,10 @@ void PressAndConfirm(Game& game, std::string_view path) {
   game.Press("ConfirmationPopup/Button_Yes");
 }
 
-std::string UncertainOutcome::TouchedStateOfServer() {
+std::string UncertainOutcome::TouchedStateOfServer(const Change& change) {
   const Ref<AccountWalletObj> fresh = FreshAccount(game);
-  return fresh ? TouchedState(*fresh, Scope::All) : std::string();
+  const std::string elsewhere = change.heldElsewhere ? change.heldElsewhere(game.server) : std::string();
+  return (fresh ? TouchedState(*fresh, Scope::All) : std::string()) + elsewhere;
 }
 
 void UncertainOutcome::Strike(Fault fault, const std::string& endpoint) {
@@ -84,7 +86,7 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.SignIn(change.username);
   change.open(game);
   ExpectCacheMatchesServer(game, change.touches);
-  const std::string before = TouchedStateOfServer();
+  const std::string before = TouchedStateOfServer(change);
 
   Strike(GetParam().fault, change.endpoint);
   change.press(game);
@@ -93,8 +95,11 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.server.Heal();
   game.Settle();
 
-  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
-  if (TouchedStateOfServer() != before) {
+  // Some changes are made in a scene of their own, without the lobby.
+  if (const auto* lobby = Engine::Find<ZiboLobbyController>()) {
+    EXPECT_FALSE(lobby->HasPendingInlineRequests());
+  }
+  if (TouchedStateOfServer(change) != before) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
   } else {

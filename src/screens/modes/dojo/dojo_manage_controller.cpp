@@ -182,6 +182,7 @@ void DojoManageController::CollectGymEarning(const Ref<GymOwnerSessionObj>& sess
       .WithoutClick()
       .Call(APIHelper::CollectGymEarning, ZiboSessionHelper::GetAccountWalletId(), session->id)
       .RequireData()
+      .RepeatAnswersAnew()
       // The earnings show in the account; the holding's pending amounts in the list that the panel loads again.
       .Touches(EARNED_SCOPES | LobbyUiScope::Items,
                [this, release](const Ref<GenericItemResponseData>& gained) {
@@ -220,6 +221,7 @@ void DojoManageController::CollectAllGymEarning() {
       .Busy(collectAllBusyTarget_)
       .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
       .RequireData()
+      .RepeatAnswersAnew()
       .Touches(EARNED_SCOPES | LobbyUiScope::Items,
                [this](const Ref<GenericItemResponseData>& gained) {
                  AfterEarningsChanged(/*reloadWhenHidden=*/true);
