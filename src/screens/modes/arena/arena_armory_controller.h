@@ -52,7 +52,6 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
   void HandleSetTeamName(int teamIndex, const std::string& name);
 
  private:
-
   std::vector<Ref<Zibo>> ziboList_;
 };
 

@@ -47,13 +47,14 @@ std::string HeldDojos() {
 }
 
 void ReloadHeldDojos(const Tracked& owner, const Callback& done) {
-  APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(), {&owner, [done] {
-                                          const Ref<GetGymOwnerSessionsResponse> reply =
-                                              APIHelper::Instance().getGymOwnerSessionsResponse;
-                                          if (reply && reply->IsSuccess())
-                                            ZiboSessionHelper::SetGymOwnerSessionList(reply->GetGymOwnerSessionList());
-                                          done();
-                                        }});
+  APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(),
+                                        {&owner, [done] {
+                                           const Ref<GetGymOwnerSessionsResponse> reply =
+                                               APIHelper::Instance().getGymOwnerSessionsResponse;
+                                           if (reply && reply->IsSuccess())
+                                             ZiboSessionHelper::SetGymOwnerSessionList(reply->GetGymOwnerSessionList());
+                                           done();
+                                         }});
 }
 
 }  // namespace wendle
