@@ -38,6 +38,8 @@ class ServerAction {
   // Before the call.
 
   [[nodiscard]] ServerAction& WithoutClick() { return Set(plan_.clicks, false); }
+  // For a screen that guards the action by a flag of its own: the key is then only the action's name in the log.
+  [[nodiscard]] ServerAction& WithoutKey() { return Set(plan_.opensKey, false); }
   [[nodiscard]] ServerAction& Busy(Handle<InlineBusyTarget> target) { return Set(plan_.feedback.busyTarget, target); }
   [[nodiscard]] ServerAction& Busy(Node& button, std::string_view busyText = {}) {
     return Busy(LobbyBusyButtonUtility::Prepare(button, busyText));
@@ -79,6 +81,9 @@ class ServerAction {
       return data != nullptr && holds(*data);
     });
   }
+
+  // For a payout, whose reply tells what that try paid: a yes to a repeat after a lost answer is then uncertain too.
+  [[nodiscard]] ServerAction& RepeatAnswersAnew() { return Set(plan_.repeatYesIsUncertain, true); }
 
   // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the
   // reload shows was done, and may take what the account gained. See ActionPlan::touches.

@@ -103,6 +103,7 @@ std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) 
     parts.push_back({"creatures", Sorted(account.accountZibos, CreatureState)});
     parts.push_back({"teams", Sorted(account.accountTeams, TeamState)});
     parts.push_back({"defaultTeam", account.accountWalletDefaultTeamId});
+    parts.push_back({"arenaDefence", account.ArenaProfile.OrEmpty().arenaProfileDefTeamId});
   }
   if (Overlap(touches, LobbyUiScope::Profile)) {
     parts.push_back({"icon", account.profileIconId});
@@ -117,6 +118,8 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   auto gains = MakeRef<GenericItemResponseData>();
   gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
   gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  const auto dojoPoints = [](const AccountWalletObj& account) { return account.AccountStat.OrEmpty().dojoPoints; };
+  gains->dojoPointsObtained = std::max(0, dojoPoints(after) - dojoPoints(before));
   std::map<std::string, int> held;
   for (const Ref<AccountItemObj>& item : before.accountItems) {
     if (item) held[item->GetItemBaseId()] += item->quantity;
