@@ -9,15 +9,17 @@ namespace wendle::uncertain {
 // Left out of the tables, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
-// - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
-//   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
-//   morph-part, cancel-session, initiate-rescouting,
-//   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
-//   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
+// - Made through the same round, with what they touch declared, but not yet tried here: cancel-session,
+//   initiate-rescouting, initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales,
+//   claim-all-quests, claim-all-season-quests, quest/progression/claim, collect-all-gym-earning.
+// - Tried here from one screen, and made from others through the same round: remove-equip (from the meta forge, the
+//   inventory and the sell screen too), salvage-item (the inventory), update-profile-icon-id (the header picks an icon
+//   for an account whose icon the catalogue does not know, and says nothing of its outcome), set-default-team (after
+//   a new team is made, to make it the default).
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
 //   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
-//   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
-//   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
+//   and the battles' starts and ends (initiate-battle, initiate-arena, challenge-dojo, end-battle, end-arena,
+//   end-challenge).
 // - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
 //   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
 // - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
