@@ -144,10 +144,16 @@ const std::vector<Change>& ForgeChanges() {
 // The mana-core forge sends the same changes as the primal one, through rounds of its own.
 const std::vector<Change>& ManaForgeChanges() {
   static const std::vector<Change> changes = {
+      {"upgrade-item", "veteran", PAID, Nothing,
+       [](Game& game) {
+         OpenManaForgeOn(game, GRADED_RUNE);
+         PressAndSettle(game, "ManaForgePanel/Button_Plus");
+       },
+       [](Game& game) { game.Press("ManaForgePanel/Button_Upgrade"); }, true},
       {"reset-item", "veteran", PAID, Nothing, [](Game& game) { OpenManaForgeOn(game, GRADED_RUNE); },
-       [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Reset"); }},
+       [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Reset"); }, true},
       {"salvage-item", "veteran", PAID, Nothing, [](Game& game) { OpenManaForgeOn(game, BARE_RUNE); },
-       [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Salvage"); }},
+       [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Salvage"); }, true},
       {"remove-equip", "veteran", PAID | Scope::Team, Nothing, [](Game& game) { OpenManaForgeOn(game, WORN_RUNE); },
        [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Unequip"); }},
   };
