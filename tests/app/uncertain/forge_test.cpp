@@ -109,7 +109,7 @@ const std::vector<Change>& ForgeChanges() {
        },
        [](Game& game) { PressAndConfirm(game, "PrimalEnchantPanel/Button_EnchantItem"); }, true},
       {"remove-equip", "veteran", PAID | Scope::Team, Nothing, [](Game& game) { OpenPrimalForgeOn(game, WORN_CORE); },
-       [](Game& game) { PressAndConfirm(game, "PrimalForgePanel/Button_Unequip"); }},
+       [](Game& game) { PressAndConfirm(game, "PrimalForgePanel/Button_Unequip"); }, true},
       {"merge-scroll", "veteran", PAID, Nothing,
        [](Game& game) {
          OpenScrollForge(game);
@@ -134,7 +134,7 @@ const std::vector<Change>& ForgeChanges() {
        [](Game& game) { PressAndConfirm(game, "Button_Morph"); }},
       {"extract-morph-part", "veteran", PAID_BY_A_CREATURE, Nothing,
        [](Game& game) { OpenSpiritMorphOn(game, MORPHED_EYES); },
-       [](Game& game) { PressAndConfirm(game, "Button_Extract"); }},
+       [](Game& game) { PressAndConfirm(game, "Button_Extract"); }, true},
   };
   return changes;
 }
@@ -155,7 +155,7 @@ const std::vector<Change>& ManaForgeChanges() {
       {"salvage-item", "veteran", PAID, Nothing, [](Game& game) { OpenManaForgeOn(game, BARE_RUNE); },
        [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Salvage"); }, true},
       {"remove-equip", "veteran", PAID | Scope::Team, Nothing, [](Game& game) { OpenManaForgeOn(game, WORN_RUNE); },
-       [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Unequip"); }},
+       [](Game& game) { PressAndConfirm(game, "ManaForgePanel/Button_Unequip"); }, true},
   };
   return changes;
 }

@@ -28,7 +28,7 @@ void ChangeTheThirdCreature(Game& game) {
 const std::vector<Change>& TeamEditingChanges() {
   static const std::vector<Change> changes = {
       {"update-team", "adventurer", Scope::Team, Nothing, ChangeTheThirdCreature,
-       [](Game& game) { game.Press("Button_Confirm"); }},
+       [](Game& game) { game.Press("Button_Confirm"); }, true},
   };
   return changes;
 }
