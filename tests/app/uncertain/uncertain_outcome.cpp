@@ -17,15 +17,16 @@ namespace wendle::uncertain {
 //   for an account whose icon the catalogue does not know, and says nothing of its outcome), set-default-team (after
 //   a new team is made, to make it the default).
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
-//   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
-//   and the battles' starts and ends (initiate-battle, initiate-arena, challenge-dojo, end-battle, end-arena,
-//   end-challenge).
+//   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos.
+// - A story or arena battle started again from a result, in the battle scene: the scene cannot reach the round, and an
+//   uncertain start there still shows the failure.
 // - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
 //   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
 // - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
 //   yet tried here.
-// - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
-//   carries the same request id and gets the first answer.
+// - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so the fixture cannot tell whether
+//   it was made; a repeat carries the same request id and gets the first answer, and a success without its record is
+//   asked again.
 
 namespace {
 
@@ -95,7 +96,10 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.server.Heal();
   game.Settle();
 
-  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+  // A battle's start may leave the lobby for the battle, and its end is met in the battle.
+  if (const auto* lobby = Engine::Find<ZiboLobbyController>()) {
+    EXPECT_FALSE(lobby->HasPendingInlineRequests());
+  }
   if (TouchedStateOfServer() != before) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
