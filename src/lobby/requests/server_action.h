@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include "api/api_helper.h"
 #include "lobby/requests/action_round.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -34,6 +35,10 @@ class ServerAction {
       : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [reply] {
                                return APIHelper::Instance().*reply;
                              }} {}
+  // For an operation that hands its reply to its callback rather than keeping it: the call puts it in `kept`.
+  ServerAction(ZiboLobbyController& lobby, const Tracked* owner, std::string_view key,
+               std::shared_ptr<Ref<Response>> kept)
+      : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [kept] { return *kept; }} {}
 
   // Before the call.
 

@@ -43,6 +43,15 @@ Json ItemState(const AccountItemObj& item) {
                        {"metadata", Json::Array(std::move(written))}});
 }
 
+// Without what the client works out for itself from a part: its skill, and whether that is current.
+Json PartsState(const Zibo& zibo) {
+  Json parts = ToJson(zibo.parts);
+  for (Json& part : parts.Items()) {
+    std::erase_if(part.Members(), [](const Json::Member& m) { return m.key == "calculated" || m.key == "ziboSkill"; });
+  }
+  return parts;
+}
+
 Json CreatureState(const Zibo& zibo) {
   return Json::Object({{"id", zibo.id},
                        {"level", zibo.level},
@@ -50,7 +59,7 @@ Json CreatureState(const Zibo& zibo) {
                        {"mastery", zibo.mastery},
                        {"spiritGrade", zibo.spiritGrade},
                        {"tier", zibo.tier},
-                       {"parts", ToJson(zibo.parts)}});
+                       {"parts", PartsState(zibo)}});
 }
 
 Json TeamState(const TeamSetupObj& team) {
