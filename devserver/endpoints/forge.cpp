@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "data/records/requests/forge_requests.h"
 #include "devserver/endpoints/routes.h"
+#include "devserver/rules/counters.h"
 #include "devserver/rules/forging.h"
 #include "devserver/rules/inventory.h"
 #include "devserver/rules/views.h"
@@ -74,6 +75,10 @@ Response UpgradeItem(Call& call) {
   Require(call.realm, account, DustOf(type), dust);
   Take(call.realm, account, DustOf(type), dust);
   SetMetadata(core, "Grade", FormatNumber(grade + count), static_cast<float>(grade + count));
+  if (type == ItemBaseType::PrimalCore) {
+    int& highest = account.AccountStat->highestPrimalGrade;
+    highest = std::max(highest, grade + count);
+  }
   Reply reply{Grant(call.realm, account), {FindById(account.accountItems, core.id)}};
   return reply.Send(call.realm.world);
 }
@@ -110,6 +115,7 @@ Response SalvageItem(Call& call) {
     const std::string& name = KindOf(call.realm, *stack).name;
     if (type == ItemBaseType::PrimalCore) {
       const auto kind = Required(FindBy(call.realm.world.primalCores, &PrimalCoreBaseObj::name, name), "Unknown core.");
+      Increase(account.AccountStat->salvagePrimalCount);  // A quest counts them.
       grant.Item(call.realm.world.ItemOfType(EnumName(ItemBaseType::PrimalDust)), kind->salvageDustQuantity);
       if (KindOf(call.realm, *stack).rank == 6) grant.ItemNamed(kind->salvageItemName, kind->salvageItemQuantity);
     } else {

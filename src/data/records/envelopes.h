@@ -24,6 +24,9 @@ struct Reply {
   std::string resultCode;
   std::string resultMessage;
   RECORD_FIELDS(resultCode, resultMessage)
+  // The client's own: a yes that came to a repeat, after a try whose answer was lost. Its record tells what the repeat
+  // did, which for a payout is nothing.
+  bool answersARepeat = false;
 
   bool IsSuccess() const { return resultCode == ResultCode::SUCCESS; }
 };

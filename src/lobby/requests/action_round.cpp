@@ -32,8 +32,8 @@ class Round : public std::enable_shared_from_this<Round> {
   using Stage = void (Round::*)();
 
   void Send() {
-    if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
-    keyOpen_ = true;
+    if (!plan_.owner || (plan_.opensKey && !lobby_.BeginRequest(plan_.key, plan_.feedback))) return;
+    keyOpen_ = plan_.opensKey;
     if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
     if (plan_.shownList) listBefore_ = plan_.shownList->held();
     plan_.call(Later(&Round::Receive));
@@ -42,7 +42,8 @@ class Round : public std::enable_shared_from_this<Round> {
   void Receive() {
     reply_ = plan_.readReply();
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
-    const bool complete = accepted && (!plan_.isComplete || plan_.isComplete(*reply_));
+    const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&
+                          (!plan_.isComplete || plan_.isComplete(*reply_));
     const bool reconciles = plan_.touches != LobbyUiScope::None || plan_.shownList;
     if (reconciles && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
@@ -51,7 +52,7 @@ class Round : public std::enable_shared_from_this<Round> {
     BeginStep();
   }
 
-  bool IsUncertain(bool accepted) const { return !reply_ || accepted || reply_->resultCode == ResultCode::UNANSWERED; }
+  bool IsUncertain(bool accepted) const { return accepted || MayHaveBeenMade(reply_); }
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
   void Reconcile() { AccountSync::RequestFullAccount(Later(plan_.shownList ? &Round::LoadList : &Round::Reconciled)); }
@@ -144,6 +145,8 @@ Ref<AccountItemObjList> ReloadedItems() {
 }
 
 }  // namespace
+
+bool MayHaveBeenMade(const Ref<const Reply>& reply) { return !reply || reply->resultCode == ResultCode::UNANSWERED; }
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan) {
   std::make_shared<Round>(lobby, std::move(plan))->Begin();

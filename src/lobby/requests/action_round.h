@@ -28,6 +28,7 @@ struct ActionPlan {
 
   Handle<const Tracked> owner;
   std::string key;
+  bool opensKey = true;  // a screen that guards the action by a flag of its own opens no key of the lobby
   RequestOptions feedback;
   bool clicks = true;
   std::optional<std::string> question;
@@ -36,22 +37,23 @@ struct ActionPlan {
   std::function<Ref<const Reply>()> readReply;
   std::vector<std::string> acceptedCodes{ResultCode::SUCCESS};
   std::function<bool(const Reply&)> isComplete;
+  bool repeatYesIsUncertain = false;  // a yes to a repeat says what the repeat did, not what the first try did
 
   std::vector<Step> steps;
   bool keepsKeyOpen = false;
 
   // What the change touches. When its outcome is uncertain (no reply after the request may have arrived, a refusal of a
-  // repeat that follows an unanswered try, a success without its record), the account is loaded again and applied,
-  // these areas are refreshed, and the player is told what the load shows: `afterReload` runs with what the account
-  // gained when the change was made (or where the account does not show it), and without one the reward popup shows
-  // those gains; the failure shows when the server holds no trace of the change.
+  // repeat that follows an unanswered try, a success without its record, a payout's yes to a repeat), the account is
+  // loaded again and applied, these areas are refreshed, and the player is told what the load shows: `afterReload` runs
+  // with what the account gained when the change was made (or where the account does not show it), and without one the
+  // reward popup shows those gains; the failure shows when the server holds no trace of the change.
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
 
-  // A list that the change touches and the account does not carry (the scouting sessions, a map, a quest list). When
-  // the outcome is uncertain it is loaded after the account, before `afterReload`, and the change counts as made when
-  // the server's list differs from what the screen held as the request went. A list that cannot be loaded leaves the
-  // outcome unknown, and the failure shows.
+  // A list that the change touches and the account does not carry (the scouting sessions, a map, a quest list, the
+  // dojos held). When the outcome is uncertain it is loaded after the account, before `afterReload`, and the change
+  // counts as made when the server's list differs from what the screen held as the request went. A list that cannot be
+  // loaded leaves the outcome unknown, and the failure shows.
   struct ShownList {
     std::function<std::string()> held;                   // the screen's copy, written so that two can be compared
     ServerCall load;                                     // asks the server for its copy
@@ -65,6 +67,10 @@ struct ActionPlan {
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);
+
+// Whether a reply that does not say yes leaves the change unknown: none came, or a refusal followed a try that went
+// unanswered (the refusal of a repeat of a change that was made). A screen outside the lobby asks the server then too.
+bool MayHaveBeenMade(const Ref<const Reply>& reply);
 
 // The follow-up requests that many actions share. A reload that fails runs `otherwise` in place of applying its reply.
 ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise);

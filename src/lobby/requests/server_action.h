@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include "api/api_helper.h"
 #include "lobby/requests/action_round.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -34,10 +35,16 @@ class ServerAction {
       : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [reply] {
                                return APIHelper::Instance().*reply;
                              }} {}
+  // For an operation that hands its reply to its callback rather than keeping it: the call puts it in `kept`.
+  ServerAction(ZiboLobbyController& lobby, const Tracked* owner, std::string_view key,
+               std::shared_ptr<Ref<Response>> kept)
+      : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [kept] { return *kept; }} {}
 
   // Before the call.
 
   [[nodiscard]] ServerAction& WithoutClick() { return Set(plan_.clicks, false); }
+  // For a screen that guards the action by a flag of its own: the key is then only the action's name in the log.
+  [[nodiscard]] ServerAction& WithoutKey() { return Set(plan_.opensKey, false); }
   [[nodiscard]] ServerAction& Busy(Handle<InlineBusyTarget> target) { return Set(plan_.feedback.busyTarget, target); }
   [[nodiscard]] ServerAction& Busy(Node& button, std::string_view busyText = {}) {
     return Busy(LobbyBusyButtonUtility::Prepare(button, busyText));
@@ -79,6 +86,9 @@ class ServerAction {
       return data != nullptr && holds(*data);
     });
   }
+
+  // For a payout, whose reply tells what that try paid: a yes to a repeat after a lost answer is then uncertain too.
+  [[nodiscard]] ServerAction& RepeatAnswersAnew() { return Set(plan_.repeatYesIsUncertain, true); }
 
   // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the
   // reload shows was done, and may take what the account gained. See ActionPlan::touches.

@@ -43,6 +43,15 @@ Json ItemState(const AccountItemObj& item) {
                        {"metadata", Json::Array(std::move(written))}});
 }
 
+// Without what the client works out for itself from a part: its skill, and whether that is current.
+Json PartsState(const Zibo& zibo) {
+  Json parts = ToJson(zibo.parts);
+  for (Json& part : parts.Items()) {
+    std::erase_if(part.Members(), [](const Json::Member& m) { return m.key == "calculated" || m.key == "ziboSkill"; });
+  }
+  return parts;
+}
+
 Json CreatureState(const Zibo& zibo) {
   return Json::Object({{"id", zibo.id},
                        {"level", zibo.level},
@@ -50,7 +59,7 @@ Json CreatureState(const Zibo& zibo) {
                        {"mastery", zibo.mastery},
                        {"spiritGrade", zibo.spiritGrade},
                        {"tier", zibo.tier},
-                       {"parts", ToJson(zibo.parts)}});
+                       {"parts", PartsState(zibo)}});
 }
 
 Json TeamState(const TeamSetupObj& team) {
@@ -103,6 +112,7 @@ std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) 
     parts.push_back({"creatures", Sorted(account.accountZibos, CreatureState)});
     parts.push_back({"teams", Sorted(account.accountTeams, TeamState)});
     parts.push_back({"defaultTeam", account.accountWalletDefaultTeamId});
+    parts.push_back({"arenaDefence", account.ArenaProfile.OrEmpty().arenaProfileDefTeamId});
   }
   if (Overlap(touches, LobbyUiScope::Profile)) {
     parts.push_back({"icon", account.profileIconId});
@@ -117,6 +127,8 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   auto gains = MakeRef<GenericItemResponseData>();
   gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
   gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  const auto dojoPoints = [](const AccountWalletObj& account) { return account.AccountStat.OrEmpty().dojoPoints; };
+  gains->dojoPointsObtained = std::max(0, dojoPoints(after) - dojoPoints(before));
   std::map<std::string, int> held;
   for (const Ref<AccountItemObj>& item : before.accountItems) {
     if (item) held[item->GetItemBaseId()] += item->quantity;

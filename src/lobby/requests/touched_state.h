@@ -17,8 +17,8 @@ Ref<AccountWalletObj> HeldAccount();
 // maps, quest lists) give nothing.
 std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches);
 
-// What the account gained from one to the other, in the shape of a reply's rewards: gems, shards, and each kind of
-// item by the amount by which it grew.
+// What the account gained from one to the other, in the shape of a reply's rewards: gems, shards, dojo points, and each
+// kind of item by the amount by which it grew.
 Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after);
 
 }  // namespace wendle

@@ -11,12 +11,14 @@ namespace wendle::uncertain {
 // Left out of the tables, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
-// - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
-//   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
-//   morph-part, collect-bid-sales, collect-all-gym-earning, update-profile-icon-id, remove-equip.
+// - Made through the same round, with what they touch declared, but not yet tried here: collect-bid-sales, and the
+//   lobby's own collect-all-gym-earning when it opens (the dojo panel's is tried).
+// - Tried here from one screen, and made from others through the same round: remove-equip (from the meta forge, the
+//   inventory and the sell screen too), salvage-item (the inventory), update-profile-icon-id (the header picks an icon
+//   for an account whose icon the catalogue does not know, and says nothing of its outcome), set-default-team (after
+//   a new team is made, to make it the default).
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
-//   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
-//   extract-morph-part (it says that it cannot confirm).
+//   set-dojo-master (no screen sends it: the end of a won challenge offers no other keeper than the one that fought).
 // - A story or arena battle started again from a result, in the battle scene: the scene cannot reach the round, and an
 //   uncertain start there still shows the failure.
 // - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
@@ -75,14 +77,15 @@ void Scout(TestServer& server, const std::string& ziboId, bool back) {
 
 void OpenScouting(Game& game) { PressAndSettle(game, "Button_WildDiscovery"); }
 
-std::string UncertainOutcome::TouchedStateOfServer() {
+std::string UncertainOutcome::TouchedStateOfServer(const Change& change) {
   const Ref<AccountWalletObj> fresh = FreshAccount(game);
   std::string state = fresh ? TouchedState(*fresh, Scope::All) : std::string();
   // What the server holds of the player beside the account: the scouting sessions with their maps, and the Gem Quests
   // claimed.
-  const devserver::Account& account = game.server.Account(GetParam().change->username);
+  const devserver::Account& account = game.server.Account(change.username);
   for (const auto& scouting : account.scoutings) state += "\n" + ToJson(*scouting).Dump();
   for (const std::string& quest : account.gemQuestsClaimed) state += "\nclaimed " + quest;
+  if (change.heldElsewhere) state += change.heldElsewhere(game.server);
   return state;
 }
 
@@ -102,7 +105,7 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.SignIn(change.username);
   change.open(game);
   ExpectCacheMatchesServer(game, change.touches);
-  const std::string before = TouchedStateOfServer();
+  const std::string before = TouchedStateOfServer(change);
 
   Strike(GetParam().fault, change.endpoint);
   change.press(game);
@@ -111,11 +114,12 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.server.Heal();
   game.Settle();
 
-  // A battle's start may leave the lobby for the battle, and its end is met in the battle.
+  // A battle's start may leave the lobby for the battle, and its end is met in the battle; the enlisting is made in the
+  // lab.
   if (const auto* lobby = Engine::Find<ZiboLobbyController>()) {
     EXPECT_FALSE(lobby->HasPendingInlineRequests());
   }
-  if (TouchedStateOfServer() != before) {
+  if (TouchedStateOfServer(change) != before) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
   } else {

@@ -27,6 +27,8 @@ struct Change {
   std::function<void(Game&)> press;
   bool mayLackRecord = false;
   std::function<void(Game&)> check = {};  // what else must hold afterwards
+  // What the server holds of the change outside the account (the dojos held, say), to tell whether it was made.
+  std::function<std::string(TestServer&)> heldElsewhere = {};
 };
 
 enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
@@ -46,7 +48,7 @@ std::string NameOf(const testing::TestParamInfo<Case>& info);
 
 class UncertainOutcome : public GameTest, public testing::WithParamInterface<Case> {
  protected:
-  std::string TouchedStateOfServer();
+  std::string TouchedStateOfServer(const Change& change);
   void Strike(Fault fault, const std::string& endpoint);
 };
 

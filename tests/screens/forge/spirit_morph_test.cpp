@@ -41,6 +41,7 @@ TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
   Select(TAIL);
   EXPECT_THAT(game.TextOf("Text_ScrollCounter"), testing::StartsWith("1/"));
   const int fitting = Fitting();
+  const std::string spent = Morph().ScrollList().front()->id;
   EXPECT_EQ(Button(), "MORPH");
   game.Screenshot("spirit-morph");
   game.Screenshot("spirit-morph-small", {1280, 720});
@@ -54,6 +55,7 @@ TEST_F(SpiritMorph, AScrollMorphsItsPartUntilTheAllowanceIsUsedUp) {
   EXPECT_EQ(game.TextOf("ObtainedPopup/Text_Title"), "PART MORPHED");
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(PartOf(CINDERPAW, TAIL).morphPartId, "tail-skyplume");
+  EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(spent));
   EXPECT_EQ(game.TextOf("Text_MorphCount"), "2/2");
   EXPECT_EQ(Morph().SelectedPart()->id, PartOf(CINDERPAW, TAIL).id);
   // The scroll is spent. The part carries a morph now, so it may take another scroll if one is left.

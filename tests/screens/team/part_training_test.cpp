@@ -154,7 +154,7 @@ TEST_F(PartTraining, SaysWhatIsMissingAndSendsNothing) {
   EXPECT_EQ(game.server.Calls("initiate-training"), 0);
 }
 
-TEST_F(PartTraining, AFailedTrainingLeavesTheCacheAsItWas) {
+TEST_F(PartTraining, ARefusedTrainingLeavesTheCacheAsItWasAndOneWithoutItsRecordAsTheServerMadeIt) {
   Open();
   game.server.Refuse("initiate-training", "The trainer is out.");
   PressAndSettle("Button_Train");
@@ -164,11 +164,14 @@ TEST_F(PartTraining, AFailedTrainingLeavesTheCacheAsItWas) {
   EXPECT_FALSE(Screen().IsTrainingRequestActive());
   PressAndSettle("ErrorPanel/Button_Ok");
 
+  // A yes without its record: the account, loaded again, says that the part was trained.
   game.server.Heal();
   game.server.Rewrite("initiate-training", [](Json& reply) { reply.Remove("data"); });
   PressAndSettle("Button_Train");
-  EXPECT_TRUE(game.ShowsText("Training failed"));
-  EXPECT_EQ(Wallet().shardAmount, 25000);
+  EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
+  EXPECT_EQ(Wallet().shardAmount, 25000 - SPEND_TO_LEVEL_3);
+  EXPECT_EQ(FirstPart().level, 3);
+  EXPECT_FALSE(Screen().IsTrainingRequestActive());
 }
 
 // The training took place, but its answer never came: it is not sent again, so the shards are taken once.

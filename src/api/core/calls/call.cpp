@@ -43,7 +43,11 @@ Routine Call::Run(std::unique_ptr<Call> call) {
   if (!call->IsWanted()) {
     call->Abandon();
   } else {
-    if (call->IsUncertain()) call->MarkUnanswered();
+    if (call->IsUncertain()) {
+      call->MarkUnanswered();
+    } else if (call->anyTryLost_ && call->lastCode_ == ResultCode::SUCCESS) {
+      call->MarkRepeatAnswered();
+    }
     call->Finish();
   }
 }

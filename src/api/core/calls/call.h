@@ -46,6 +46,8 @@ class Call {
   virtual void Abandon() {}
   // Marks the kept reply as one after which the server may or may not have made the change.
   virtual void MarkUnanswered() {}
+  // Marks the kept reply as a yes to a repeat.
+  virtual void MarkRepeatAnswered() {}
 
  private:
   enum class Verdict { Ended, TryAgain, SessionExpired };

@@ -79,6 +79,12 @@ class EndpointCall : public Call {
     }
   }
 
+  void MarkRepeatAnswered() override {
+    if constexpr (std::derived_from<Response, Reply>) {
+      if (reply_) reply_->answersARepeat = true;
+    }
+  }
+
   void Finish() override {
     Keep(reply_);  // another call may have written the field while the session was being renewed
     completion_(reply_);

@@ -12,7 +12,6 @@
 #include "session/lobby_mutation_helper.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
-#include "widgets/popups/error_popup.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -221,7 +220,7 @@ void ManaForgeController::RunMutation(std::string_view type, Ref<ManaCoreObj> co
   }
 }
 
-// Without a request key or a busy look: the teams are patched when the reply comes.
+// Without a busy look: the teams are patched when the reply comes.
 void ManaForgeController::AttemptRemoveEquip() {
   if (!IsActive(selected_)) return;
   const Ref<AccountItemObj> item = selected_->accountItemObj;
@@ -231,19 +230,20 @@ void ManaForgeController::AttemptRemoveEquip() {
 
 void ManaForgeController::RemoveEquip(Ref<AccountItemObj> item) {
   if (!item) return;
+  constexpr Scope CHANGED = Scope::Team | Scope::Items | Scope::Forge;
   const GenericItemRequest request{
       {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .accountItemId = item->id}};
-  APIHelper::RemoveEquip(request, {this, [this, item] {
-                                     const auto reply = APIHelper::Instance().removeEquipResponse;
-                                     if (!reply || !reply->IsSuccess()) {
-                                       const std::string message = reply ? reply->resultMessage : "";
-                                       return lobby->DisplayErrorPanel(message.empty() ? UNKNOWN_FAILURE : message);
-                                     }
-                                     LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply->data);
-                                     LobbyMutationHelper::ApplyItemUnequipped(item);
-                                     lobby->RefreshUi(Scope::Team | Scope::Items | Scope::Forge);
-                                     RefreshManaList();
-                                   }});
+  ServerAction(*lobby, this, ManaForgeUnequipRequestKey, &APIHelper::removeEquipResponse)
+      .WithoutClick()
+      .Call(APIHelper::RemoveEquip, request)
+      .Touches(CHANGED, [this] { RefreshManaList(); })
+      .Then([item](const GenericItemResponse& reply) {
+        LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
+        LobbyMutationHelper::ApplyItemUnequipped(item);
+      })
+      .Refresh(CHANGED)
+      .Then([this] { RefreshManaList(); })
+      .Run();
 }
 
 }  // namespace wendle

@@ -32,6 +32,8 @@ class ManaForgeController final : public Component, public LobbyScreen {
   using Cores = std::vector<Ref<ManaCoreObj>>;
 
   static constexpr std::string_view ManaForgeMutationRequestKey = "mana-forge.mutation";
+  // The unequip has no busy look, and does not hold back the other actions.
+  static constexpr std::string_view ManaForgeUnequipRequestKey = "mana-forge.unequip";
   static constexpr std::string_view DestructiveConfirmationMessage = "Are you sure? It cannot be undone.";
   static constexpr int EFFECT_ROWS = 4;
 

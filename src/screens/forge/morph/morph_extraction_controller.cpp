@@ -1,6 +1,8 @@
 #include "screens/forge/morph/morph_extraction_controller.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "api/api_helper.h"
 #include "base/format.h"
@@ -8,6 +10,7 @@
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/morph_extraction_helper.h"
 #include "lobby/popups/info_panel_controller.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/morph/spirit_morph_controller.h"
 #include "session/resource_helper.h"
@@ -120,38 +123,51 @@ void MorphExtractionController::Submit() {
   if (submitting_ || !pending_) return;
   confirming_ = false;
   busyTarget_ = LobbyBusyButtonUtility::Prepare(extractButton, "...");
-  if (!spiritMorph->lobby->TryBeginInlineRequest(RequestKey, busyTarget_)) {
-    pending_.reset();
-    return Refresh();
-  }
-  submitting_ = true;
-  const ExtractMorphPartRequest request = *pending_;
-  APIHelper::ExtractMorphPart(request,
-                              {this, [this](const Ref<ExtractMorphPartResponse>& reply) { OnResponse(reply); }});
+  const ExtractMorphPartRequest request = *std::exchange(pending_, std::nullopt);
+  ZiboLobbyController& lobby = *spiritMorph->lobby;
+  const auto kept = std::make_shared<Ref<ExtractMorphPartResponse>>();
+  ServerAction(lobby, this, RequestKey, kept)
+      .WithoutClick()
+      .Busy(busyTarget_)
+      .Call([this, &lobby, request, kept](const Callback& done) {
+        submitting_ = true;
+        APIHelper::ExtractMorphPart(request, {&lobby, [kept, done](const Ref<ExtractMorphPartResponse>& reply) {
+                                                *kept = reply;
+                                                done();
+                                              }});
+      })
+      .RequireData()
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Team | LobbyUiScope::Forge,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 if (gained->HoldsAnything()) ShowExtracted(gained);
+                 FinishAfterReload();
+               })
+      .Then([this](const ExtractMorphPartResponse& reply) {
+        ShowExtracted(reply.data);
+        Refresh();  // Still submitting, so the button stays off until the account is loaded again.
+      })
+      // The key stays open until the account has been loaded again.
+      .FollowUp([&lobby](const Callback& done) { lobby.RefreshAccountAfterMorphExtraction(done); })
+      .CloseKey()
+      .Then([this] { FinishAfterReload(); })
+      .OnFailure([this, &lobby] {
+        submitting_ = false;
+        lobby.RefreshAccountAndSyncLobby();
+        Refresh();
+      })
+      .Run();
+  Refresh();
 }
 
-void MorphExtractionController::OnResponse(const Ref<ExtractMorphPartResponse>& reply) {
-  pending_.reset();
-  ZiboLobbyController& lobby = *spiritMorph->lobby;
-  if (reply && reply->resultCode == ResultCode::SUCCESS && reply->data) {
-    ObtainedController& popup = *lobby.obtainedController;
-    popup.SetObtainedList(reply->data);
-    popup.SetTitle("MORPH EXTRACTED");
-    popup.DisplayObtainedPanel();
-    // The key stays open until the account has been loaded again.
-    lobby.RefreshAccountAfterMorphExtraction({this, [this] { FinishAfterReload(); }});
-    return Refresh();
-  }
-  submitting_ = false;
-  lobby.EndInlineRequest(RequestKey);
-  lobby.DisplayErrorPanel(reply && !reply->resultMessage.empty() ? reply->resultMessage : UNKNOWN_FAILURE);
-  lobby.RefreshAccountAndSyncLobby();
-  Refresh();
+void MorphExtractionController::ShowExtracted(const Ref<GenericItemResponseData>& obtained) {
+  ObtainedController& popup = *spiritMorph->lobby->obtainedController;
+  popup.SetObtainedList(obtained);
+  popup.SetTitle("MORPH EXTRACTED");
+  popup.DisplayObtainedPanel();
 }
 
 void MorphExtractionController::FinishAfterReload() {
   submitting_ = false;
-  spiritMorph->lobby->EndInlineRequest(RequestKey);
   spiritMorph->ReloadZiboFromSession();
   Refresh();
 }

@@ -47,7 +47,7 @@ class MorphExtractionController final : public Component {
   bool IsSubmitting() const { return submitting_; }
 
  private:
-  void OnResponse(const Ref<ExtractMorphPartResponse>& reply);
+  void ShowExtracted(const Ref<GenericItemResponseData>& obtained);
   void FinishAfterReload();
   bool CanExtract() const;
 

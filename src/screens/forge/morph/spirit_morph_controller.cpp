@@ -267,6 +267,9 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
           zibo->parts[static_cast<std::size_t>(partIndex)]->morphPartId = partId;
         }
         ZiboSessionHelper::ReduceAccountItemQuantityByAccountItemId(scroll->id, 1);
+        // A spent scroll is no longer held, as on the server.
+        const Ref<AccountItemObj> left = ZiboSessionHelper::GetAccountItemById(scroll->id);
+        if (left && left->quantity <= 0) ZiboSessionHelper::RemoveAccountItemFromAccountItemList(scroll->id);
         popup.DisplayObtainedPanel();
       })
       .CloseKey()

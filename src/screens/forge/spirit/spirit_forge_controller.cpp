@@ -164,13 +164,13 @@ void SpiritForgeController::CraftScroll() {
         effect->SetActive(true);
         APIHelper::CraftScroll(request, done);
       })
+      .RequireData()
       .Then([effect] { effect->SetActive(false); })
       .Then([this, essences, scrollCost, shardCost](const GenericItemResponse& reply) {
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
-        const auto obtained = reply.data ? reply.data->obtainedItems : std::vector<Ref<AccountItemObj>>();
         bool crafted = false;
-        for (const auto& item : obtained) {
+        for (const auto& item : reply.data->obtainedItems) {
           if (!item || !item->ItemBase || !IsObtainedItem(*item)) continue;
           const std::string& type = item->ItemBase->type;
           if (type == EnumName(ItemBaseType::MorphScroll) && item->ItemMetadatas.OrEmpty().GetMetadataByName("Part")) {

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/ui/label.h"
 #include "figure/zibo_mixer_controller.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/button_group.h"
 #include "session/lobby_mutation_helper.h"
@@ -76,22 +77,19 @@ void ArenaArmoryController::ChangeTeam() {
 void ArenaArmoryController::HandleChangeTeamSelected() {
   const Ref<TeamSetupObj> chosen = ZiboSessionHelper::GetSelectedTeam();
   if (!chosen) return;
-  if (!ziboLobbyController->TryBeginInlineRequest(ArenaArmoryDefTeamRequestKey, nullptr)) return;
   const std::string teamId = chosen->id;
-  APIHelper::SetArenaDefTeam({{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = teamId}},
-                             {this, [this, teamId] { CheckSetArenaDefTeamAndSetArenaDefTeam(teamId); }});
-}
-
-void ArenaArmoryController::CheckSetArenaDefTeamAndSetArenaDefTeam(const std::string& teamId) {
-  const Ref<GenericResponse> reply = APIHelper::Instance().setArenaDefTeamResponse;
-  const bool success = reply && reply->IsSuccess();
-  if (success) {
-    const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
-    if (wallet && wallet->ArenaProfile) wallet->ArenaProfile->arenaProfileDefTeamId = teamId;
-    ziboLobbyController->RefreshUi(LobbyUiScope::Team);
-  }
-  ziboLobbyController->EndRequest(ArenaArmoryDefTeamRequestKey, success);
-  if (!success) ziboLobbyController->DisplayErrorPanel(reply ? reply->resultMessage : "");
+  ServerAction(*ziboLobbyController, this, ArenaArmoryDefTeamRequestKey, &APIHelper::setArenaDefTeamResponse)
+      .WithoutClick()
+      .Call(APIHelper::SetArenaDefTeam,
+            SetTeamRequest{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = teamId}})
+      // The defence team is named in the account's arena profile.
+      .Touches(LobbyUiScope::Team)
+      .Then([teamId] {
+        const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
+        if (wallet && wallet->ArenaProfile) wallet->ArenaProfile->arenaProfileDefTeamId = teamId;
+      })
+      .Refresh(LobbyUiScope::Team)
+      .Run();
 }
 
 // The new name reaches the cache with the server's yes only, on a copy of the team as it stands then.
@@ -99,27 +97,23 @@ void ArenaArmoryController::HandleSetTeamName(int teamIndex, const std::string& 
   const std::vector<Ref<TeamSetupObj>> teams = TeamsInListOrder();
   if (teamIndex < 0 || teamIndex >= static_cast<int>(teams.size())) return;
   const std::string teamId = teams[static_cast<std::size_t>(teamIndex)]->id;
-  if (!ziboLobbyController->TryBeginInlineRequest(ArenaArmoryTeamNameRequestKey, nullptr)) return;
-  APIHelper::SetTeamName(
-      {{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = teamId, .teamName = name}},
-      {this, [this, teamId, name] { CheckSetTeamNameAndReload(teamId, name); }});
-}
-
-void ArenaArmoryController::CheckSetTeamNameAndReload(const std::string& teamId, const std::string& name) {
-  const Ref<GenericResponse> reply = APIHelper::Instance().setTeamNameResponse;
-  const bool success = reply && reply->IsSuccess();
-  if (success) {
-    if (const Ref<TeamSetupObj> cached = ZiboSessionHelper::GetTeamById(teamId)) {
-      auto renamed = MakeRef<TeamSetupObj>(*cached);
-      renamed->teamName = name;
-      ZiboSessionHelper::SetUpdatedTeam(renamed);
-      LobbyMutationHelper::ApplyTeamUpdated(renamed);
-    }
-    ChangeTeam();
-    ziboLobbyController->RefreshUi(LobbyUiScope::Team);
-  }
-  ziboLobbyController->EndRequest(ArenaArmoryTeamNameRequestKey, success);
-  if (!success) ziboLobbyController->DisplayErrorPanel(reply ? reply->resultMessage : "");
+  ServerAction(*ziboLobbyController, this, ArenaArmoryTeamNameRequestKey, &APIHelper::setTeamNameResponse)
+      .WithoutClick()
+      .Call(APIHelper::SetTeamName,
+            SetTeamNameRequest{
+                {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = teamId, .teamName = name}})
+      .Touches(LobbyUiScope::Team, [this] { ChangeTeam(); })
+      .Then([teamId, name] {
+        if (const Ref<TeamSetupObj> cached = ZiboSessionHelper::GetTeamById(teamId)) {
+          auto renamed = MakeRef<TeamSetupObj>(*cached);
+          renamed->teamName = name;
+          ZiboSessionHelper::SetUpdatedTeam(renamed);
+          LobbyMutationHelper::ApplyTeamUpdated(renamed);
+        }
+      })
+      .Then([this] { ChangeTeam(); })
+      .Refresh(LobbyUiScope::Team)
+      .Run();
 }
 
 }  // namespace wendle

@@ -52,9 +52,6 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
   void HandleSetTeamName(int teamIndex, const std::string& name);
 
  private:
-  void CheckSetArenaDefTeamAndSetArenaDefTeam(const std::string& teamId);
-  void CheckSetTeamNameAndReload(const std::string& teamId, const std::string& name);
-
   std::vector<Ref<Zibo>> ziboList_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/button_group.h"
 #include "screens/modes/dojo/dojo_earnings.h"
@@ -343,33 +344,35 @@ void DojoChallengeController::TryOpenSparPicker(bool& opened) {
 void DojoChallengeController::AttemptAbandonGym() {
   if (!selectedGymRef_ || selectedGymRef_->gymOwnerSessionId.empty()) return;
   const std::string sessionId = selectedGymRef_->gymOwnerSessionId;
-  const Handle<InlineBusyTarget> busy = LobbyBusyButtonUtility::Prepare(abandonButton, "...");
-  lobby->confirmationController->GetConfirmation("Are you sure?",
-                                                 {this, [this, sessionId, busy] { AbandonGym(sessionId, busy); }});
-}
-
-void DojoChallengeController::AbandonGym(std::string gymOwnerSessionId, Handle<InlineBusyTarget> busyTarget) {
-  if (gymOwnerSessionId.empty()) return;
-  if (!lobby->TryBeginInlineRequest(DojoChallengeAbandonRequestKey, busyTarget)) return;
-  APIHelper::AbandonGym(ZiboSessionHelper::GetAccountWalletId(), gymOwnerSessionId,
-                        {this, [this, gymOwnerSessionId] { CheckAbandonGymAndRefresh(gymOwnerSessionId); }});
-}
-
-void DojoChallengeController::CheckAbandonGymAndRefresh(const std::string& gymOwnerSessionId) {
-  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().abandonGymResponse;
-  if (!reply || !reply->IsSuccess()) {
-    lobby->EndRequest(DojoChallengeAbandonRequestKey, false);
-    return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
-  }
-  const CollectGymEarningResponseData& earned = reply->data.OrEmpty();
-  LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);
-  ZiboSessionHelper::RemoveGymOwnerSession(gymOwnerSessionId);
-  std::erase_if(gymOwnerSessionList_, [&](const auto& session) { return session && session->id == gymOwnerSessionId; });
-  lobby->RefreshUi(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season);
-  lobby->hooks.populateDojoInfo();
-  lobby->EndRequest(DojoChallengeAbandonRequestKey, true);
-  RefreshDojoChallenge();
-  ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/false);
+  constexpr LobbyUiScope earned = LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season;
+  ServerAction(*lobby, this, DojoChallengeAbandonRequestKey, &APIHelper::abandonGymResponse)
+      .WithoutClick()
+      .Confirm("Are you sure?")
+      .Busy(LobbyBusyButtonUtility::Prepare(abandonButton, "..."))
+      .Call(APIHelper::AbandonGym, ZiboSessionHelper::GetAccountWalletId(), sessionId)
+      // A holding left shows in the list of holdings, which the account does not carry; what it paid in the account.
+      .Touches(earned | LobbyUiScope::Items,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 gymOwnerSessionList_ = ZiboSessionHelper::GetGymOwnerSessionList();
+                 lobby->hooks.populateDojoInfo();
+                 RefreshDojoChallenge();
+                 ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/false);
+               })
+      .TouchesList(HeldDojosShown(*lobby))
+      .Then([this, sessionId](const CollectGymEarningResponse& reply) {
+        const CollectGymEarningResponseData& paid = reply.data.OrEmpty();
+        LobbyMutationHelper::ApplyDojoEarning(paid.shardEarned, paid.dojoPointEarned, paid.honorCoreEarned);
+        ZiboSessionHelper::RemoveGymOwnerSession(sessionId);
+        std::erase_if(gymOwnerSessionList_, [&](const auto& held) { return held && held->id == sessionId; });
+        lobby->RefreshUi(earned);
+        lobby->hooks.populateDojoInfo();
+      })
+      .CloseKey()
+      .Then([this](const CollectGymEarningResponse& reply) {
+        RefreshDojoChallenge();
+        ShowDojoEarnings(*lobby->obtainedController, reply.data.OrEmpty(), /*evenWhenEmpty=*/false);
+      })
+      .Run();
 }
 
 }  // namespace wendle

@@ -169,8 +169,6 @@ class DojoChallengeController final : public Component, public LobbyScreen {
   void RefreshSelected(const Ref<GymObj>& gym);
   void ShowDetails(const GymObj& gym);
   void SetActionButtonVisibility(bool challengeVisible, bool sparVisible, bool abandonVisible);
-  void AbandonGym(std::string gymOwnerSessionId, Handle<InlineBusyTarget> busyTarget);
-  void CheckAbandonGymAndRefresh(const std::string& gymOwnerSessionId);
 
   std::vector<Ref<GymObj>> dojoList_;
   std::vector<Ref<GymOwnerSessionObj>> gymOwnerSessionList_;

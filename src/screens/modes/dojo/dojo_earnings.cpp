@@ -1,9 +1,17 @@
 #include "screens/modes/dojo/dojo_earnings.h"
 
+#include "api/api_helper.h"
 #include "data/records/replies/dojo_replies.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/items/item_rewards.h"
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
+namespace {
+
+constexpr auto EARNING_TITLE = "Dojo Earning Collected";
+
+}  // namespace
 
 void ShowDojoEarnings(ObtainedController& popup, const CollectGymEarningResponseData& earned, bool evenWhenEmpty) {
   popup.ResetObtainedList();
@@ -21,8 +29,39 @@ void ShowDojoEarnings(ObtainedController& popup, const CollectGymEarningResponse
     any = true;
   }
   if (!any && !evenWhenEmpty) return;
-  popup.SetTitle("Dojo Earning Collected");
+  popup.SetTitle(EARNING_TITLE);
   popup.DisplayObtainedPanel();
+}
+
+void ShowDojoGains(ObtainedController& popup, const Ref<GenericItemResponseData>& gained, bool evenWhenEmpty) {
+  if (!evenWhenEmpty && !gained->HoldsAnything()) return;
+  ShowRewards(popup, gained, EARNING_TITLE);
+}
+
+namespace {
+
+std::string HeldDojos() {
+  std::string held;
+  for (const Ref<GymOwnerSessionObj>& session : ZiboSessionHelper::GetGymOwnerSessionList()) {
+    if (session && session->endDate <= 0) held += session->id + ";";
+  }
+  return held;
+}
+
+}  // namespace
+
+ActionPlan::ShownList HeldDojosShown(const Tracked& owner) {
+  return {.held = HeldDojos,
+          .load =
+              [&owner](const Callback& done) {
+                APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(), {&owner, done});
+              },
+          .loaded = []() -> std::optional<std::string> {
+            const Ref<GetGymOwnerSessionsResponse>& reply = APIHelper::Instance().getGymOwnerSessionsResponse;
+            if (!reply || !reply->IsSuccess()) return std::nullopt;
+            ZiboSessionHelper::SetGymOwnerSessionList(reply->GetGymOwnerSessionList());
+            return HeldDojos();
+          }};
 }
 
 }  // namespace wendle

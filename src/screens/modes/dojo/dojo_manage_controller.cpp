@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/button_group.h"
 #include "screens/modes/dojo/dojo_earnings.h"
@@ -171,59 +172,74 @@ Handle<DojoManageNodeController> DojoManageController::FindNodeController(const 
 
 // The row is held by a handle: a reload may replace it while the collect is on its way.
 void DojoManageController::CollectGymEarning(const Ref<GymOwnerSessionObj>& session) {
-  if (!session || !lobby->TryBeginInlineRequest(DojoCollectRequestKey, nullptr)) return;
+  if (!session || lobby->IsRequestActive(DojoCollectRequestKey)) return;
   const Handle<DojoManageNodeController> row = FindNodeController(session->id);
   if (row) row->SetCollectBusy(true);
-  APIHelper::CollectGymEarning(ZiboSessionHelper::GetAccountWalletId(), session->id,
-                               {this, [this, row] { CheckCollectGymEarningAndRefresh(row); }});
+  const auto release = [row] {
+    if (row) row->SetCollectBusy(false);
+  };
+  ServerAction(*lobby, this, DojoCollectRequestKey, &APIHelper::collectGymEarningResponse)
+      .WithoutClick()
+      .Call(APIHelper::CollectGymEarning, ZiboSessionHelper::GetAccountWalletId(), session->id)
+      .RequireData()
+      .RepeatAnswersAnew()
+      // The earnings show in the account; the holding's pending amounts in the list that the panel loads again.
+      .Touches(EARNED_SCOPES | LobbyUiScope::Items,
+               [this, release](const Ref<GenericItemResponseData>& gained) {
+                 release();
+                 AfterEarningsChanged(/*reloadWhenHidden=*/true);
+                 ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
+               })
+      .Then([this, release](const CollectGymEarningResponse& reply) {
+        const CollectGymEarningResponseData& earned = *reply.data;
+        LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned, {},
+                                              earned.gymOwnerSession);
+        lobby->RefreshUi(EARNED_SCOPES);
+        release();
+        AfterEarningsChanged(/*reloadWhenHidden=*/false);
+        ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+      })
+      .OnFailure(release)
+      .Run();
 }
 
-void DojoManageController::CheckCollectGymEarningAndRefresh(Handle<DojoManageNodeController> row) {
-  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().collectGymEarningResponse;
-  const bool success = reply && reply->IsSuccess() && reply->data;
-  lobby->EndRequest(DojoCollectRequestKey, success);
-  if (row) row->SetCollectBusy(false);
-  if (!success) return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
-  const CollectGymEarningResponseData& earned = *reply->data;
-  LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned, {},
-                                        earned.gymOwnerSession);
-  lobby->RefreshUi(EARNED_SCOPES);
+void DojoManageController::AfterEarningsChanged(bool reloadWhenHidden) {
   lobby->hooks.populateDojoInfo();
-  IsShown() ? InitializeDojoManage(false) : lobby->MarkDirty(LobbyUiScope::Dojo);
-  ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+  if (IsShown()) return InitializeDojoManage(false);
+  lobby->MarkDirty(LobbyUiScope::Dojo);
+  if (reloadWhenHidden) RefreshDojoSessions(false);
 }
 
 // The time of the collect-all is kept before it is sent, so the button stays off for a while even when it fails.
 void DojoManageController::CollectAllGymEarning() {
   collectAllBusyTarget_ = LobbyBusyButtonUtility::Prepare(collectAllGroup, "...");
-  if (!lobby->TryBeginInlineRequest(DojoCollectAllRequestKey, collectAllBusyTarget_)) return;
+  if (lobby->IsRequestActive(DojoCollectAllRequestKey)) return;
   const std::int64_t sentAt = DateUtil::GetCurrentUnixTimestamp();
   ZiboSessionHelper::SetLastCollectTimestamp(sentAt);
-  APIHelper::CollectAllGymEarning(ZiboSessionHelper::GetAccountWalletId(),
-                                  {this, [this, sentAt] { CheckCollectAllGymEarningAndDisplayObtained(sentAt); }});
-}
-
-void DojoManageController::CheckCollectAllGymEarningAndDisplayObtained(std::int64_t sentAt) {
-  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().collectAllGymEarningResponse;
-  const bool success = reply && reply->IsSuccess() && reply->data;
-  lobby->EndRequest(DojoCollectAllRequestKey, success);
-  if (!success) {
-    RefreshCollectAllState();
-    return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
-  }
-  const CollectGymEarningResponseData& earned = *reply->data;
-  LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);
-  LobbyMutationHelper::ApplyCollectAllDojoEarning(sentAt);
-  lobby->RefreshUi(EARNED_SCOPES);
-  lobby->hooks.populateDojoInfo();
-  if (IsShown()) {
-    InitializeDojoManage(false);
-  } else {
-    lobby->MarkDirty(LobbyUiScope::Dojo);
-    RefreshDojoSessions(false);
-  }
-  ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
-  RefreshCollectAllState();
+  ServerAction(*lobby, this, DojoCollectAllRequestKey, &APIHelper::collectAllGymEarningResponse)
+      .WithoutClick()
+      .Busy(collectAllBusyTarget_)
+      .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
+      .RequireData()
+      .RepeatAnswersAnew()
+      .Touches(EARNED_SCOPES | LobbyUiScope::Items,
+               [this](const Ref<GenericItemResponseData>& gained) {
+                 AfterEarningsChanged(/*reloadWhenHidden=*/true);
+                 ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
+                 RefreshCollectAllState();
+               })
+      .Then([this, sentAt](const CollectGymEarningResponse& reply) {
+        const CollectGymEarningResponseData& earned = *reply.data;
+        LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);
+        LobbyMutationHelper::ApplyCollectAllDojoEarning(sentAt);
+        lobby->RefreshUi(EARNED_SCOPES);
+        AfterEarningsChanged(/*reloadWhenHidden=*/true);
+        ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+      })
+      .CloseKey()
+      .Then([this] { RefreshCollectAllState(); })
+      .OnFailure([this] { RefreshCollectAllState(); })
+      .Run();
 }
 
 // The holding is named when the player is asked, so that the reply drops the one that was meant.
@@ -231,30 +247,28 @@ void DojoManageController::AttemptAbandonGym(const Ref<GymOwnerSessionObj>& sess
                                              Handle<InlineBusyTarget> busyTarget) {
   if (!session) return;
   const std::string sessionId = session->id;
-  lobby->confirmationController->GetConfirmation(
-      "Are you sure?", {this, [this, sessionId, busyTarget] { AbandonGym(sessionId, busyTarget); }});
+  ServerAction(*lobby, this, DojoAbandonRequestKey, &APIHelper::abandonGymResponse)
+      .WithoutClick()
+      .Confirm("Are you sure?")
+      .Busy(busyTarget)
+      .Call(APIHelper::AbandonGym, ZiboSessionHelper::GetAccountWalletId(), sessionId)
+      // A holding left shows in the list of holdings, which the account does not carry.
+      .Touches(EARNED_SCOPES | LobbyUiScope::Items, [this] { AfterHoldingsChanged(); })
+      .TouchesList(HeldDojosShown(*lobby))
+      .Then([this, sessionId] {
+        ZiboSessionHelper::RemoveGymOwnerSession(sessionId);
+        std::erase_if(dojoSessionList_, [&](const auto& held) { return held && held->id == sessionId; });
+        AfterHoldingsChanged();
+      })
+      .Run();
 }
 
-void DojoManageController::AbandonGym(std::string gymOwnerSessionId, Handle<InlineBusyTarget> busyTarget) {
-  if (!lobby->TryBeginInlineRequest(DojoAbandonRequestKey, busyTarget)) return;
-  APIHelper::AbandonGym(ZiboSessionHelper::GetAccountWalletId(), gymOwnerSessionId,
-                        {this, [this, gymOwnerSessionId] { CheckAbandonGymAndRefresh(gymOwnerSessionId); }});
-}
-
-void DojoManageController::CheckAbandonGymAndRefresh(const std::string& gymOwnerSessionId) {
-  const Ref<CollectGymEarningResponse> reply = APIHelper::Instance().abandonGymResponse;
-  const bool success = reply && reply->IsSuccess();
-  lobby->EndRequest(DojoAbandonRequestKey, success);
-  if (!success) return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
-  ZiboSessionHelper::RemoveGymOwnerSession(gymOwnerSessionId);
-  std::erase_if(dojoSessionList_, [&](const auto& session) { return session && session->id == gymOwnerSessionId; });
+void DojoManageController::AfterHoldingsChanged() {
   lobby->hooks.populateDojoInfo();
-  if (IsShown()) {
-    RenderDojoSessionList(true);
-    RefreshDojoSessions(false);
-  } else {
-    lobby->MarkDirty(LobbyUiScope::Dojo);
-  }
+  if (!IsShown()) return lobby->MarkDirty(LobbyUiScope::Dojo);
+  dojoSessionList_ = ZiboSessionHelper::GetGymOwnerSessionList();
+  RenderDojoSessionList(true);
+  RefreshDojoSessions(false);
 }
 
 }  // namespace wendle

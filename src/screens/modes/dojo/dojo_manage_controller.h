@@ -95,10 +95,9 @@ class DojoManageController final : public Component, public LobbyScreen {
   void RenderDojoSessionList(bool openPanel);
   void CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError);
   Handle<DojoManageNodeController> FindNodeController(const std::string& gymOwnerSessionId) const;
-  void CheckCollectGymEarningAndRefresh(Handle<DojoManageNodeController> row);
-  void CheckCollectAllGymEarningAndDisplayObtained(std::int64_t sentAt);
-  void AbandonGym(std::string gymOwnerSessionId, Handle<InlineBusyTarget> busyTarget);
-  void CheckAbandonGymAndRefresh(const std::string& gymOwnerSessionId);
+  // The panel, the entry's counts and the hub after earnings were paid, or a holding was left.
+  void AfterEarningsChanged(bool reloadWhenHidden);
+  void AfterHoldingsChanged();
   bool IsShown() const;
 
   std::vector<Ref<GymOwnerSessionObj>> dojoSessionList_;

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
@@ -22,6 +23,7 @@ namespace wendle {
 namespace {
 
 constexpr float TRAIN_BUSY_ALPHA = 0.95f;
+constexpr LobbyUiScope TRAINING_SCOPES = LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Dojo;
 
 // The grade that the dojo's trainer would teach the session's part at; 1 when either is missing.
 int GradeOf(const GymObj& gym) {
@@ -218,33 +220,33 @@ void DojoSelectionController::InitiateTraining() {
 
   Handle<InlineBusyTarget> busy = LobbyBusyButtonUtility::Prepare(trainButtonRoot, "...", spendCostText);
   if (busy) busy->busyAlpha = TRAIN_BUSY_ALPHA;
-  PlayClick();
-  if (!lobby->TryBeginInlineRequest(DojoTrainingRequestKey, busy)) return;
   const InitiateTrainingRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                                          .ziboId = zibo->id,
                                          .partId = part->partBase ? part->partBase->partId : part->id,
                                          .shardAmount = gym->gymBaseObj ? gym->gymBaseObj->shardCost : 0,
                                          .gemAmount = 0}};
   APIHelper::Instance().initiateTrainingResponse = nullptr;
-  APIHelper::InitiateTraining(
-      request, {this, [this] {
-                  const Ref<InitiateTrainingResponse> reply = APIHelper::Instance().initiateTrainingResponse;
-                  // A success without its data is as good as a failure.
-                  const bool success = reply && reply->IsSuccess() && reply->data && reply->data->trainingSession;
-                  if (!success) {
-                    lobby->EndRequest(DojoTrainingRequestKey, false);
-                    return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
-                  }
-                  PlaySound("Positive");
-                  HideDojoSelectionPanel();
-                  TrainingHelper::RemoveBonusExpFromTrainingResult(reply->data);
-                  ZiboSessionHelper::UpdateShardSpent(reply->data->trainingSession->shardCost);
-                  ZiboSessionHelper::UpdateZiboInList(reply->data->newZiboPartExtData);
-                  lobby->RefreshUi(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Dojo);
-                  lobby->hooks.reloadZiboFromSession();
-                  lobby->hooks.showDojoResult();
-                  lobby->EndRequest(DojoTrainingRequestKey, true);
-                }});
+  ServerAction(*lobby, this, DojoTrainingRequestKey, &APIHelper::initiateTrainingResponse)
+      .Busy(busy)
+      .Call(APIHelper::InitiateTraining, request)
+      .RequireData([](const InitiateTrainingResponseData& data) { return data.trainingSession != nullptr; })
+      // The shards spent and the part's experience show in the account: the creature is shown as it now is.
+      .Touches(TRAINING_SCOPES | LobbyUiScope::Team,
+               [this] {
+                 HideDojoSelectionPanel();
+                 lobby->hooks.reloadZiboFromSession();
+               })
+      .Then([this](const InitiateTrainingResponse& reply) {
+        PlaySound("Positive");
+        HideDojoSelectionPanel();
+        TrainingHelper::RemoveBonusExpFromTrainingResult(reply.data);
+        ZiboSessionHelper::UpdateShardSpent(reply.data->trainingSession->shardCost);
+        ZiboSessionHelper::UpdateZiboInList(reply.data->newZiboPartExtData);
+        lobby->RefreshUi(TRAINING_SCOPES);
+        lobby->hooks.reloadZiboFromSession();
+        lobby->hooks.showDojoResult();
+      })
+      .Run();
 }
 
 }  // namespace wendle

@@ -25,6 +25,7 @@ namespace wendle {
 
 class Button;
 class FadeGroup;
+class InlineBusyTarget;
 class Label;
 class ScrollView;
 class TeamSelectController;
@@ -153,7 +154,7 @@ class EditTeamController final : public Component, public LobbyScreen {
 
   // Saving and switching, in edit_team_saving.cpp and edit_team_switching.cpp.
   void CheckUpdateResultAndReload(const std::string& previousId, const GenericTeamResponse& reply);
-  void ApplyCreatedDefaultTeam(const Ref<TeamSetupObj>& created);
+  void MakeCreatedTeamDefault(const Ref<TeamSetupObj>& created, Handle<InlineBusyTarget> busy);
   // After the account was loaded again: the team being edited is taken as the server holds it.
   void FollowReloadedTeam(const std::string& teamId);
   // After a creation whose reply was lost or empty, once the reload shows the new team: it becomes the default.

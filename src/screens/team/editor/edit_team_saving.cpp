@@ -28,10 +28,6 @@ Handle<InlineBusyTarget> PrepareConfirmBusy(Node& confirmRoot, Node& revertRoot,
   return busy;
 }
 
-void ShowFailure(ZiboLobbyController& lobby, const Ref<GenericResponse>& reply) {
-  lobby.DisplayErrorPanel(reply.OrEmpty().resultMessage);
-}
-
 }  // namespace
 
 void EditTeamController::SaveCurrentEditTeam() {
@@ -58,13 +54,10 @@ void EditTeamController::SaveCurrentEditTeam() {
     return;
   }
 
-  // The new team becomes the default under the same key; the lobby refreshes after that second reply only.
+  // Once made, the new team becomes the default; the lobby refreshes after that second reply only.
   const auto created = std::make_shared<Ref<TeamSetupObj>>();
   const CreateTeamRequest request{
       {accountId, team->ziboIds, team->primalCoreIds, team->metaIds, team->manaCoreIds, team->configs, team->skills}};
-  const auto setDefault = [accountId, created](const Callback& done) {
-    APIHelper::SetDefaultTeam(SetTeamRequest{{accountId, created->OrEmpty().id}}, done);
-  };
   std::vector<std::string> knownIds;
   for (const Ref<TeamSetupObj>& held : ZiboSessionHelper::GetTeamList()) knownIds.push_back(held.OrEmpty().id);
   ServerAction(lobby, this, TeamSaveRequestKey, &APIHelper::createTeamResponse)
@@ -77,8 +70,8 @@ void EditTeamController::SaveCurrentEditTeam() {
         LobbyMutationHelper::ApplyTeamUpdated(*created);
         isCreate_ = false;
       })
-      .FollowUp(setDefault)
-      .Then([this, created] { ApplyCreatedDefaultTeam(*created); })
+      .CloseKey()
+      .Then([this, created, busy] { MakeCreatedTeamDefault(*created, busy); })
       .Run();
 }
 
@@ -89,16 +82,23 @@ void EditTeamController::CheckUpdateResultAndReload(const std::string& previousI
   LoadDefaultZibosAsCurrentEditZibos();
 }
 
-// After the set-default reply of a create. On a failure the new team stays listed, without being the default.
-void EditTeamController::ApplyCreatedDefaultTeam(const Ref<TeamSetupObj>& created) {
-  const Ref<GenericResponse> reply = APIHelper::Instance().setDefaultTeamResponse;
-  if (!reply || reply->resultCode != "0") return ShowFailure(*ziboLobbyController, reply);
-  LobbyMutationHelper::ApplyDefaultTeamChanged(created.OrEmpty().id);
-  if (created) {
-    ZiboSessionHelper::SetCurrentEditTeam(created);
-    LoadDefaultZibosAsCurrentEditZibos();
-  }
-  ziboLobbyController->RefreshUi(SAVED_SCOPES);
+// The second request of a create. On a failure the new team stays listed, without being the default.
+void EditTeamController::MakeCreatedTeamDefault(const Ref<TeamSetupObj>& created, Handle<InlineBusyTarget> busy) {
+  if (!created) return;
+  const auto refresh = [this] { ziboLobbyController->RefreshUi(SAVED_SCOPES); };
+  ServerAction(*ziboLobbyController, this, TeamSaveRequestKey, &APIHelper::setDefaultTeamResponse)
+      .WithoutClick()
+      .Busy(std::move(busy))
+      .Call(APIHelper::SetDefaultTeam, SetTeamRequest{{ZiboSessionHelper::GetAccountWalletId(), created->id}})
+      .Touches(SAVED_SCOPES, [this, id = created->id] { FollowReloadedTeam(id); })
+      .Then([this, created] {
+        LobbyMutationHelper::ApplyDefaultTeamChanged(created->id);
+        ZiboSessionHelper::SetCurrentEditTeam(created);
+        LoadDefaultZibosAsCurrentEditZibos();
+      })
+      .Then(refresh)
+      .OnFailure(refresh)
+      .Run();
 }
 
 void EditTeamController::FollowReloadedTeam(const std::string& teamId) {
@@ -116,8 +116,7 @@ void EditTeamController::MakeReloadedTeamDefault(const std::vector<std::string>&
   }
   if (!created) return FollowReloadedTeam(ZiboSessionHelper::GetCurrentEditTeam().OrEmpty().id);
   isCreate_ = false;
-  const SetTeamRequest request{{ZiboSessionHelper::GetAccountWalletId(), created->id}};
-  APIHelper::SetDefaultTeam(request, {this, [this, created] { ApplyCreatedDefaultTeam(created); }});
+  MakeCreatedTeamDefault(created, {});
 }
 
 }  // namespace wendle

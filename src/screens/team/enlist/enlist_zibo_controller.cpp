@@ -6,6 +6,8 @@
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/fade_group.h"
+#include "lobby/requests/action_round.h"
+#include "lobby/requests/touched_state.h"
 #include "screens/team/enlist/zibo_craft_selection_controller.h"
 #include "screens/team/lab/zibo_craft_details_controller.h"
 #include "screens/team/lab/zibo_craft_lab_controller.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr auto ALL_PARTS = "All Parts";
 constexpr auto UNABLE_TO_REFRESH = "Unable to refresh account";
+// What an update of the enlisted creatures changes in the account: the creatures at hand, and their count.
+constexpr LobbyUiScope ENLISTED = LobbyUiScope::Header | LobbyUiScope::Team;
 
 void SetGroup(FadeGroup& group, bool on) {
   group.interactable = on;
@@ -252,27 +256,36 @@ void EnlistZiboController::UpdateEnlistZibo() {
   PlayClick();
   const UpdateEnlistZiboRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                                          .ziboIds = ZiboSessionHelper::GetEditEnlistedZiboIds()}};
+  heldBeforeUpdate_ = HeldAccount();
   APIHelper::UpdateEnlistZibo(request, {this, [this] { CheckUpdateEnlistZibo(); }});
   ziboCraftLabController->DisplayConnecting();
 }
 
+// An answer that leaves the update unknown is followed by the account's reload too, which says whether it was made.
 void EnlistZiboController::CheckUpdateEnlistZibo() {
   const auto reply = APIHelper::Instance().updateEnlistZiboResponse;
-  if (!reply || !reply->IsSuccess()) return ShowError(FailureMessage(reply));
+  const bool success = reply && reply->IsSuccess();
+  if (!success && !MayHaveBeenMade(reply)) return ShowError(FailureMessage(reply));
+  const std::string failure = success ? std::string() : FailureMessage(reply);
   APIHelper::GetAccountWallet(ZiboSessionHelper::GetAccountWalletId(), /*full=*/true, /*forceRefresh=*/true,
-                              {this, [this] { CheckRefreshAccountWalletAfterUpdateEnlistZibo(); }});
+                              {this, [this, failure] { CheckRefreshAccountWalletAfterUpdateEnlistZibo(failure); }});
 }
 
-// The whole account is replaced, or nothing of it.
-void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo() {
+// The whole account is replaced, or nothing of it. After an uncertain answer, an account that holds the creatures at
+// hand as before says that the update was not made.
+void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure) {
   const auto wrapper = APIHelper::Instance().getAccountWalletResponseWrapper;
   const auto account = wrapper ? wrapper->response.OrEmpty().data.OrEmpty().getAccountWallet : nullptr;
   if (!wrapper || !wrapper->IsSuccess() || !account) {
+    if (!uncertainFailure.empty()) return ShowError(uncertainFailure);
     return ShowError(wrapper && !wrapper->resultMessage.empty() && !wrapper->IsSuccess() ? wrapper->resultMessage
                                                                                          : UNABLE_TO_REFRESH);
   }
   account->accountZibos = APIHelper::GetZiboListFromAccount(account->accountZibos);
   ZiboSessionHelper::SetFullAccount(account);
+  const Ref<AccountWalletObj> before = std::exchange(heldBeforeUpdate_, nullptr);
+  const bool unchanged = before && TouchedState(*before, ENLISTED) == TouchedState(*HeldAccount(), ENLISTED);
+  if (!uncertainFailure.empty() && unchanged) return ShowError(uncertainFailure);
   RequestEnlisted();
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/ref.h"
 #include "data/catalogue/bases.h"
+#include "data/records/account/account_wallet.h"
 #include "data/records/creature/zibo.h"
 #include "engine/nodes/component.h"
 #include "widgets/controls/cyclic_stepper.h"
@@ -75,7 +76,7 @@ class EnlistZiboController final : public Component {
   void DisplayEnlistZibo();
   void UpdateEnlistZibo();
   void CheckUpdateEnlistZibo();
-  void CheckRefreshAccountWalletAfterUpdateEnlistZibo();
+  void CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure);
   void CloseEnlistZibo();
   void HideEnlistZibo();
   void RequestEnlisted();
@@ -97,6 +98,7 @@ class EnlistZiboController final : public Component {
   int total_ = 0;
   std::vector<Handle<ZiboCraftSelectionController>> ziboCraftSelectionControllers_;
   std::vector<Ref<Zibo>> currentZiboList_;
+  Ref<AccountWalletObj> heldBeforeUpdate_;  // as the cache held it when the update went
   std::vector<std::string> classSelections_;
   std::vector<Ref<const PartBase>> partSelections_;
   int selectedClassIndex_ = 0;

@@ -20,6 +20,7 @@
 
 namespace wendle {
 
+struct InitiateTrainingResponseData;
 class Bar;
 class Button;
 class FadeGroup;
@@ -159,7 +160,9 @@ class PartSelectController final : public Component, public LobbyScreen {
   // The request.
   void StartTrainingUpgrade(const std::optional<PartTrainingUpgradePreview>& preview);
   void SubmitTrainingUpgrade(const PartTrainingUpgradePreview& preview, int gemTopUpCost);
-  void CheckPartTrainingUpgradeResponseAndRefresh();
+  // Lowers the flag and gives back the gems that the request was to spend.
+  int EndTrainingRequest();
+  void ApplyTraining(const Ref<InitiateTrainingResponseData>& reply, int gems);
   void ShowMessage(std::string_view title, std::string_view body) const;
   void ShowError(std::string_view message) const;
 

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "data/rules/training_helper.h"
 #include "engine/sound.h"
+#include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/team/training/part_select_controller.h"
 #include "session/zibo_session_helper.h"
@@ -19,6 +20,8 @@ using Preview = PartTrainingUpgradePreview;
 using Scope = LobbyUiScope;
 
 constexpr auto TRAINING_FAILED = "Training failed";
+constexpr auto TRAINING_ACTION = "part-training.train";
+constexpr Scope TRAINING_SCOPES = Scope::Header | Scope::Quests | Scope::Dojo;
 
 std::string BuildTopUpText(const Preview& preview) {
   if (!preview.isValid) return {};
@@ -94,7 +97,7 @@ void PartSelectController::SubmitTrainingUpgrade(const Preview& preview, int gem
   const auto wallet = ZiboSessionHelper::GetAccountWallet();
   const Ref<Zibo> zibo = ZiboSessionHelper::GetTrainingZibo();
   const Ref<Part> part = ZiboSessionHelper::GetTrainingPart();
-  if (!wallet || !zibo || !part || !part->partBase) return ShowError("Training target is unavailable.");
+  if (!lobby || !wallet || !zibo || !part || !part->partBase) return ShowError("Training target is unavailable.");
 
   trainingUpgradeRequestActive_ = true;
   pendingTrainingGemTopUpCost_ = std::max(0, gemTopUpCost);
@@ -108,37 +111,52 @@ void PartSelectController::SubmitTrainingUpgrade(const Preview& preview, int gem
                                          .partId = part->partBase->partId,
                                          .shardAmount = shardAmount,
                                          .gemAmount = pendingTrainingGemTopUpCost_}};
-  APIHelper::InitiateTraining(request, {this, [this] { CheckPartTrainingUpgradeResponseAndRefresh(); }});
+  ServerAction(*lobby, this, TRAINING_ACTION, &APIHelper::initiateTrainingResponse)
+      .WithoutClick()
+      .WithoutKey()
+      .Call(APIHelper::InitiateTraining, request)
+      .RequireData()
+      .WhenNoReply(TRAINING_FAILED)
+      // The shards and gems spent and the part's experience show in the account: the part is shown as it now is.
+      .Touches(TRAINING_SCOPES | Scope::Team,
+               [this] {
+                 EndTrainingRequest();
+                 ReloadZiboFromSession();
+                 RefreshTrainingUpgradeDisplayFromSelection();
+                 ScheduleDeferredTrainingLayoutRefresh();
+               })
+      .Then([this](const InitiateTrainingResponse& reply) {
+        const int gems = EndTrainingRequest();
+        ApplyTraining(reply.data, gems);
+      })
+      .OnFailure([this] { EndTrainingRequest(); })
+      .Run();
 }
 
-void PartSelectController::CheckPartTrainingUpgradeResponseAndRefresh() {
+int PartSelectController::EndTrainingRequest() {
   trainingUpgradeRequestActive_ = false;
   const int gems = std::exchange(pendingTrainingGemTopUpCost_, 0);
   RefreshTrainingUpgradeDisplayFromSelection();
+  return gems;
+}
 
-  const auto reply = APIHelper::Instance().initiateTrainingResponse;
-  // A success without its data cannot be applied, and counts as a failure.
-  if (!reply || !reply->IsSuccess() || !reply->data) {
-    const bool hasMessage = reply && !reply->IsSuccess() && !reply->resultMessage.empty();
-    return ShowError(hasMessage ? reply->resultMessage : TRAINING_FAILED);
-  }
-
+void PartSelectController::ApplyTraining(const Ref<InitiateTrainingResponseData>& reply, int gems) {
   PlaySound("Positive");
-  const auto& data = reply->data;
-  TrainingHelper::RemoveBonusExpFromTrainingResult(data);
-  if (data->trainingSession) {
+  TrainingHelper::RemoveBonusExpFromTrainingResult(reply);
+  const InitiateTrainingResponseData& data = *reply;
+  if (data.trainingSession) {
     if (gems > 0) {
       ZiboSessionHelper::UpdateGemSpent(gems);
       ZiboSessionHelper::UpdateShardAmount(gems * PartTrainingUpgradePreview::GemToShardRate);
     }
-    ZiboSessionHelper::UpdateShardSpent(data->trainingSession->shardCost);
+    ZiboSessionHelper::UpdateShardSpent(data.trainingSession->shardCost);
   }
-  if (data->newZiboPartExtData) ZiboSessionHelper::UpdateZiboInList(data->newZiboPartExtData);
-  if (lobby) lobby->RefreshUi(Scope::Header | Scope::Quests | Scope::Dojo);
+  if (data.newZiboPartExtData) ZiboSessionHelper::UpdateZiboInList(data.newZiboPartExtData);
+  lobby->RefreshUi(TRAINING_SCOPES);
   ReloadZiboFromSession();
   RefreshTrainingUpgradeDisplayFromSelection();
   ScheduleDeferredTrainingLayoutRefresh();
-  if (lobby) lobby->hooks.showDojoResult();
+  lobby->hooks.showDojoResult();
 }
 
 }  // namespace wendle

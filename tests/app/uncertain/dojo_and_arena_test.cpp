@@ -1,0 +1,120 @@
+#include "uncertain_outcome.h"
+
+#include "devserver/rules/dojos.h"
+#include "engine/ui/label.h"
+#include "screens/modes/arena/arena_armory_controller.h"
+#include "session/zibo_session_helper.h"
+
+namespace wendle::uncertain {
+namespace {
+
+// Every dojo that the adventurer holds has earned for five hours.
+void LetHoldingsEarn(TestServer& server) {
+  for (const auto& holding : devserver::RunningHoldingsOf(server.Realm(), server.Account("adventurer")))
+    holding->lastCollectionDate -= 5 * MS_PER_HOUR;
+}
+
+// Nothing is pending, so that a dojo can be left.
+void CollectEverything(TestServer& server) {
+  for (const auto& holding : devserver::RunningHoldingsOf(server.Realm(), server.Account("adventurer")))
+    holding->lastCollectionDate = server.Realm().Now();
+}
+
+// The dojos that the adventurer still holds, which the account does not carry.
+std::string HeldDojos(TestServer& server) {
+  std::string held;
+  for (const auto& holding : devserver::RunningHoldingsOf(server.Realm(), server.Account("adventurer")))
+    held += holding->id + ";";
+  return held;
+}
+
+// The client's holdings that still run are the server's.
+void ExpectHeldDojosMatchServer(Game& game) {
+  std::string held;
+  for (const auto& session : ZiboSessionHelper::GetGymOwnerSessionList()) {
+    if (session->endDate <= 0) held += session->id + ";";
+  }
+  EXPECT_EQ(held, HeldDojos(game.server));
+}
+
+void OpenManage(Game& game) {
+  PressAndSettle(game, "Button_Dojo");
+  PressAndSettle(game, "ButtonManageDojo");
+}
+
+// The lobby collects all by itself when it opens, and a collect-all rests for five minutes after that.
+void OpenManageAfterTheLobbysCollectAll(Game& game) {
+  OpenManage(game);
+  const float frame = game.frameSeconds;
+  game.frameSeconds = 1;
+  game.Advance(5 * 60 + 1);
+  game.frameSeconds = frame;
+  LetHoldingsEarn(game.server);
+  PressAndSettle(game, "DojoManagePanel/Button_Close");
+  OpenManage(game);
+}
+
+// The challenge panel on a dojo that the adventurer holds.
+void ChooseOwnDojo(Game& game) {
+  PressAndSettle(game, "Button_Dojo");
+  PressAndSettle(game, "ButtonChallengeDojo");
+  for (Node* row : game.FindAll("DojoChallengeNode")) {
+    const std::string owner = row->FindDescendant("Owner")->FindInChildren<Label>()->Text();
+    if (owner == "Adventurer" && !row->FindDescendant("Lock", Search::ActiveOnly)) {
+      game.Press(*row);
+      return game.Settle();
+    }
+  }
+  FAIL() << "the adventurer holds no dojo";
+}
+
+constexpr Scope EARNED = Scope::Header | Scope::Items | Scope::Quests;
+
+const std::vector<Change>& DojoChanges() {
+  static const std::vector<Change> changes = {
+      {"collect-gym-earning", "adventurer", EARNED, LetHoldingsEarn, OpenManage,
+       [](Game& game) { game.Press("DojoManageNode/Button_Collect"); }, true, ExpectHeldDojosMatchServer},
+      {"collect-all-gym-earning", "adventurer", EARNED, Nothing, OpenManageAfterTheLobbysCollectAll,
+       [](Game& game) { game.Press("Button_CollectAll"); }, true},
+      {"abandon-gym", "adventurer", EARNED, CollectEverything, OpenManage,
+       [](Game& game) { PressAndConfirm(game, "DojoManageNode/Button_Abandon"); }, false, ExpectHeldDojosMatchServer,
+       HeldDojos},
+  };
+  return changes;
+}
+
+// The same holding is left from the challenge panel, which pays what it earned.
+const std::vector<Change>& DojoChallengeChanges() {
+  static const std::vector<Change> changes = {
+      {"abandon-gym", "adventurer", EARNED, LetHoldingsEarn, ChooseOwnDojo,
+       [](Game& game) { PressAndConfirm(game, "Button_Abandon"); }, false, ExpectHeldDojosMatchServer, HeldDojos},
+  };
+  return changes;
+}
+
+void OpenArmory(Game& game) {
+  PressAndSettle(game, "Button_Arena");
+  PressAndSettle(game, "Button_Armory");
+}
+
+const std::vector<Change>& ArenaChanges() {
+  static const std::vector<Change> changes = {
+      {"set-arena-def-team", "veteran", Scope::Team, Nothing,
+       [](Game& game) {
+         OpenArmory(game);
+         PressAndSettle(game, "Button_ChangeTeam");
+       },
+       [](Game& game) { game.Press("TeamSelectPopup/Button_Select"); }},
+      {"set-team-name", "veteran", Scope::Team, Nothing, OpenArmory,
+       [](Game&) { Engine::Find<ArenaArmoryController>()->HandleSetTeamName(0, "Acorns"); }},
+  };
+  return changes;
+}
+
+}  // namespace
+
+WENDLE_UNCERTAIN_OUTCOMES(Dojo, DojoChanges);
+WENDLE_UNCERTAIN_OUTCOMES(DojoChallenge, DojoChallengeChanges);
+WENDLE_UNCERTAIN_OUTCOMES(Arena, ArenaChanges);
+
+}  // namespace wendle::uncertain
