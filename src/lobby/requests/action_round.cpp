@@ -16,6 +16,20 @@
 namespace wendle {
 namespace {
 
+// The account as it was held when a reload after an uncertain outcome failed: the server may have made a change that
+// the cache does not show. A full load since has replaced it.
+WeakRef<AccountWalletObj>& LaggingAccount() {
+  static WeakRef<AccountWalletObj> lagging;
+  return lagging;
+}
+
+bool CacheLags() {
+  const Ref<AccountWalletObj> lagging = LaggingAccount().Lock();
+  return lagging && lagging == ZiboSessionHelper::GetAccountWallet();
+}
+
+void MarkCacheLagging() { LaggingAccount() = ZiboSessionHelper::GetAccountWallet(); }
+
 // Lives as long as the question or the call that it waits for. Those callbacks belong to the hub and not to the plan's
 // owner, so that the key is closed whatever becomes of the screen.
 class Round : public std::enable_shared_from_this<Round> {
@@ -31,10 +45,30 @@ class Round : public std::enable_shared_from_this<Round> {
  private:
   using Stage = void (Round::*)();
 
+  bool Reconciles() const { return plan_.touches != LobbyUiScope::None || plan_.list; }
+
   void Send() {
     if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
     keyOpen_ = true;
+    // What the cache holds is what an uncertain outcome is measured against: one known to lag is brought up first.
+    if (plan_.touches != LobbyUiScope::None && CacheLags()) {
+      return AccountSync::RequestFullAccount(Later(&Round::CaughtUp));
+    }
+    Go();
+  }
+
+  void CaughtUp() {
+    if (lobby_.TryApplyAccountWalletFullData()) {
+      lobby_.RefreshZiboData();
+      lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
+    }
+    if (!plan_.owner) return CloseKey(false);
+    Go();
+  }
+
+  void Go() {
     if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
+    if (plan_.list) listBefore_ = plan_.list->state();
     plan_.call(Later(&Round::Receive));
   }
 
@@ -42,7 +76,7 @@ class Round : public std::enable_shared_from_this<Round> {
     reply_ = plan_.readReply();
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && (!plan_.isComplete || plan_.isComplete(*reply_));
-    if (plan_.touches != LobbyUiScope::None && !complete && IsUncertain(accepted)) return Reconcile();
+    if (Reconciles() && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!accepted) return Fail(FailureMessage(reply_));
     if (!complete) return Fail(UNKNOWN_FAILURE);
@@ -52,24 +86,49 @@ class Round : public std::enable_shared_from_this<Round> {
   bool IsUncertain(bool accepted) const { return !reply_ || accepted || reply_->resultCode == ResultCode::UNANSWERED; }
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
-  void Reconcile() { AccountSync::RequestFullAccount(Later(&Round::Reconciled)); }
+  void Reconcile() {
+    if (plan_.touches == LobbyUiScope::None) return ReloadList();
+    AccountSync::RequestFullAccount(Later(&Round::AccountReloaded));
+  }
 
-  void Reconciled() {
-    const std::string failure = !reply_ && !plan_.noReplyMessage.empty()              ? plan_.noReplyMessage
-                                : reply_ && reply_->resultCode != ResultCode::SUCCESS ? FailureMessage(reply_)
-                                                                                      : UNKNOWN_FAILURE;
+  // What the player is told when the server holds no trace of the change.
+  std::string Failure() const {
+    if (!reply_ && !plan_.noReplyMessage.empty()) return plan_.noReplyMessage;
+    return reply_ && reply_->resultCode != ResultCode::SUCCESS ? FailureMessage(reply_) : UNKNOWN_FAILURE;
+  }
+
+  void AccountReloaded() {
     if (!lobby_.TryApplyAccountWalletFullData()) {
       lobby_.MarkDirty(plan_.touches);
-      return Fail(failure);
+      MarkCacheLagging();
+      return Fail(Failure());
     }
     lobby_.RefreshZiboData();
     lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
-    const Ref<AccountWalletObj> after = HeldAccount();
-    const AccountWalletObj& before = before_.OrEmpty();
-    const std::string touched = TouchedState(*after, plan_.touches);
-    if (!touched.empty() && touched == TouchedState(before, plan_.touches)) return Fail(failure);
+    after_ = HeldAccount();
+    const std::string touched = TouchedState(*after_, plan_.touches);
+    // Parts that the account does not carry cannot show the change; without a list to look at, it counts as made.
+    changed_ = touched.empty() ? !plan_.list : touched != TouchedState(before_.OrEmpty(), plan_.touches);
+    plan_.list ? ReloadList() : Conclude();
+  }
+
+  void ReloadList() {
+    if (!plan_.owner) return CloseKey(false);
+    plan_.list->reload(Later(&Round::ListReloaded));
+  }
+
+  void ListReloaded() {
+    if (!plan_.owner) return CloseKey(false);
+    if (!plan_.list->take()) return Fail(Failure());
+    changed_ = changed_ || plan_.list->state() != listBefore_;
+    Conclude();
+  }
+
+  void Conclude() {
+    if (!changed_) return Fail(Failure());
     CloseKey(true);
-    const Ref<GenericItemResponseData> gains = Gains(before, *after);
+    const Ref<GenericItemResponseData> gains =
+        after_ ? Gains(before_.OrEmpty(), *after_) : MakeRef<GenericItemResponseData>();
     if (plan_.afterReload) return plan_.afterReload(gains);
     if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
   }
@@ -119,6 +178,9 @@ class Round : public std::enable_shared_from_this<Round> {
   ActionPlan plan_;
   Ref<const Reply> reply_;
   Ref<AccountWalletObj> before_;  // as the cache held it when the request went
+  Ref<AccountWalletObj> after_;   // as the reload after an uncertain outcome brought it
+  std::string listBefore_;
+  bool changed_ = false;
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

@@ -48,6 +48,16 @@ struct ActionPlan {
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
 
+  // For a change that shows in a list that the screen loads rather than in the account. After an uncertain outcome
+  // that list is loaded again too, and the change counts as made when what `state` writes of the screen's list then
+  // differs from what it wrote when the request went. Each is called only while the owner lives.
+  struct ListCheck {
+    ServerCall reload;
+    std::function<bool()> take;          // puts the reloaded list on the screen; false when none came
+    std::function<std::string()> state;  // what the screen's list holds of what the change touches
+  };
+  std::optional<ListCheck> list;
+
   Callback onFailure;
   bool showsFailure = true;
   std::string noReplyMessage;  // in place of the general error, when no reply was stored at all

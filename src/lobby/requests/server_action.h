@@ -85,15 +85,12 @@ class ServerAction {
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches) { return Set(plan_.touches, touches); }
   template <class Step>
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches, Step afterReload) {
-    using Gained = const Ref<GenericItemResponseData>&;
-    plan_.afterReload = {plan_.owner.Get(), [step = std::move(afterReload)]([[maybe_unused]] Gained gained) {
-                           if constexpr (std::invocable<Step>) {
-                             step();
-                           } else {
-                             step(gained);
-                           }
-                         }};
-    return Touches(touches);
+    return AfterReload(std::move(afterReload)).Touches(touches);
+  }
+  // Likewise for a list that the screen loads; see ActionPlan::list. With Touches too, both are reloaded.
+  template <class Step>
+  [[nodiscard]] ServerAction& TouchesList(ActionPlan::ListCheck check, Step afterReload) {
+    return AfterReload(std::move(afterReload)).Set(plan_.list, std::move(check));
   }
 
   // The steps after a good reply.
@@ -149,6 +146,19 @@ class ServerAction {
         step(static_cast<const Response&>(reply));
       }
     };
+  }
+
+  template <class Step>
+  ServerAction& AfterReload(Step afterReload) {
+    using Gained = const Ref<GenericItemResponseData>&;
+    plan_.afterReload = {plan_.owner.Get(), [step = std::move(afterReload)]([[maybe_unused]] Gained gained) {
+                           if constexpr (std::invocable<Step>) {
+                             step();
+                           } else {
+                             step(gained);
+                           }
+                         }};
+    return *this;
   }
 
   template <class Field, class Value>

@@ -117,9 +117,10 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   auto gains = MakeRef<GenericItemResponseData>();
   gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
   gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  // An item counts as the player's to use: one taken back off sale is received again, one put on sale is not gained.
   std::map<std::string, int> held;
   for (const Ref<AccountItemObj>& item : before.accountItems) {
-    if (item) held[item->GetItemBaseId()] += item->quantity;
+    if (item) held[item->GetItemBaseId()] += item->GetAvailableQuantity();
   }
   std::map<std::string, Ref<AccountItemObj>> grown;
   for (const Ref<AccountItemObj>& item : after.accountItems) {
@@ -129,7 +130,7 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
       gain = MakeRef<AccountItemObj>(*item);
       gain->quantity = -held[item->GetItemBaseId()];
     }
-    gain->quantity += item->quantity;
+    gain->quantity += item->GetAvailableQuantity();
   }
   for (const auto& [base, gain] : grown) {
     if (gain->quantity > 0) gains->obtainedItems.push_back(gain);

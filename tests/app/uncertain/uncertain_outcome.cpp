@@ -12,16 +12,12 @@ namespace wendle::uncertain {
 // - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
 //   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
 //   morph-part, cancel-session, initiate-rescouting,
-//   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
+//   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, claim-all-quests,
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
 //   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
 //   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
 //   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
-// - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
-//   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
-// - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
-//   yet tried here.
 // - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
 //   carries the same request id and gets the first answer.
 
@@ -84,7 +80,10 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.SignIn(change.username);
   change.open(game);
   ExpectCacheMatchesServer(game, change.touches);
-  const std::string before = TouchedStateOfServer();
+  const auto heldByServer = [&] {
+    return TouchedStateOfServer() + (change.alsoHeld ? change.alsoHeld(game.server) : std::string());
+  };
+  const std::string before = heldByServer();
 
   Strike(GetParam().fault, change.endpoint);
   change.press(game);
@@ -94,7 +93,7 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.Settle();
 
   EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
-  if (TouchedStateOfServer() != before) {
+  if (heldByServer() != before) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
   } else {

@@ -27,6 +27,8 @@ struct Change {
   std::function<void(Game&)> press;
   bool mayLackRecord = false;
   std::function<void(Game&)> check = {};  // what else must hold afterwards
+  // What the change alters on the server beyond the account, such as a list that a screen loads.
+  std::function<std::string(TestServer&)> alsoHeld = {};
 };
 
 enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
