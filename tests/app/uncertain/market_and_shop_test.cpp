@@ -1,5 +1,7 @@
 #include "uncertain_outcome.h"
 
+#include "app/game_health.h"
+
 #include "base/date_util.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "devserver/rules/market.h"
@@ -99,9 +101,8 @@ void OpenSelling(Game& game) {
   PressAndSettle(game, "ButtonSell");
 }
 
-// A primal core at grade 0 that no team wears, chosen for sale.
-void ChooseABareCore(Game& game) {
-  OpenSelling(game);
+// A primal core at grade 0 that no team wears, chosen for sale on the open Sell tab.
+void ChooseABareCoreHere(Game& game) {
   MarketplaceSellController& screen = *Engine::Find<MarketplaceSellController>();
   for (const auto& item : screen.DisplayedItems()) {
     const auto grade = item->ItemMetadatas.OrEmpty().GetMetadataByName("Grade");
@@ -113,6 +114,11 @@ void ChooseABareCore(Game& game) {
     }
   }
   FAIL() << "the veteran has no bare primal core";
+}
+
+void ChooseABareCore(Game& game) {
+  OpenSelling(game);
+  ChooseABareCoreHere(game);
 }
 
 // A key of the Listing tab's row of a listing that has ended, with bids or without.
@@ -179,4 +185,58 @@ const std::vector<Change>& MarketAndShopChanges() {
 
 WENDLE_UNCERTAIN_OUTCOMES(MarketAndShop, MarketAndShopChanges);
 
+}  // namespace wendle::uncertain
+
+namespace wendle::uncertain {
+namespace {
+
+class MarketRound : public GameTest {};
+
+// A refusal that follows a lost try may be the refusal of a repeat; when the server shows no trace of the change, it
+// was a real one, and the player reads the server's reason.
+TEST_F(MarketRound, ARealRefusalAfterALostTryIsShownInTheServersWords) {
+  WinARivalListing(game.server);
+  game.SignIn("veteran");
+  PressAndSettle(game, "Button_Auction");
+  PressAndSettle(game, "ButtonBuy");
+  PressAndSettle(game, "Tab_Bids");
+  game.server.Disconnect("collect-bid-sales", 1);
+  game.server.Refuse("collect-bid-sales", "The market is closed today.");
+  game.Press("Bid/Button_Collect");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  EXPECT_EQ(game.TextOf("ErrorPanel/Error_Message"), "The market is closed today.");
+}
+
+// What a change is measured against is the cache when the request goes. After an uncertain outcome whose reload
+// failed, the cache lags the server; it is brought up to date before the next change is measured against it, or a
+// listing that never arrived would pass for made because the item taken back before it shows in the reload.
+TEST_F(MarketRound, AChangeIsNotMeasuredAgainstACacheKnownToLag) {
+  game.SignIn("veteran");
+  OpenListings(game);
+  game.server.DropReply("collect-item-return", 1);
+  game.server.Disconnect("get-account-full");
+  PressOnEnded(game, false, "Button_Collect");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("ErrorPanel")) << "the collection cannot be confirmed without the account";
+  PressAndSettle(game, "ErrorPanel/Button_Ok");
+
+  PressAndSettle(game, "Tab_Sell");
+  ChooseABareCoreHere(game);
+  const auto listings = game.server.Realm().state.listings.size();
+  game.server.Disconnect("list-item", 1);
+  PressAndConfirm(game, "Button_List");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  ASSERT_EQ(game.server.Realm().state.listings.size(), listings) << "the listing was not to arrive";
+  EXPECT_TRUE(game.IsShown("ErrorPanel")) << "the player is not told that the listing failed";
+  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
+  ExpectCacheMatchesServer(game, Scope::Header | Scope::Items);
+}
+
+}  // namespace
 }  // namespace wendle::uncertain
