@@ -28,16 +28,25 @@ void HandOverFirstWildHunt(const Ref<const ZiboStage>& stage, const InitiateBatt
   HandOverWildHunt(start);
 }
 
-// The key stays open after a success, so nothing can start a second battle while the scene changes.
+// What a start spends: a story battle its energy, which the account's counters show; the arena and the dojo their
+// badges as well.
+constexpr LobbyUiScope STORY_START = LobbyUiScope::Header;
+constexpr LobbyUiScope BADGED_START = LobbyUiScope::Header | LobbyUiScope::Items;
+
+// The key stays open after a success, so nothing can start a second battle while the scene changes. When the reply is
+// lost, or comes without the battle, the account says whether the server started one: if it did, the lobby shows what
+// that start spent and the player stays there, rather than be told that it failed; a second start is never sent by
+// itself, since the server would charge for it again.
 template <class Request, class Start, class HandOver>
 void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<InlineBusyTarget> busyTarget,
                    void (*call)(const Request&, const Callback&), Request request,
-                   Ref<DataReply<Start>> BattleCalls::*replyField, HandOver handOver) {
+                   Ref<DataReply<Start>> BattleCalls::*replyField, LobbyUiScope spends, HandOver handOver) {
   ServerAction(lobby, &lobby, key, replyField)
       .Busy(busyTarget)
       .Blocking()
       .Call(call, std::move(request))
       .RequireData()
+      .Touches(spends)
       .Then([handOver](const auto& reply) { handOver(*reply.data); })
       .Then([&lobby] { lobby.LoadBattle(); })
       .KeepKeyOpen()
@@ -68,7 +77,7 @@ void BattleStarts::InitiateBattle() {
                                        .stageId = stage->id,
                                        .multiplier = GetMultiplier()}};
   StartOnServer(lobby_, WILD_BATTLE_KEY, std::exchange(pendingWildBattleBusyTarget_, nullptr),
-                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse,
+                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, STORY_START,
                 std::bind_front(HandOverFirstWildHunt, stage));
 }
 
@@ -81,7 +90,7 @@ int BattleStarts::GetMultiplier() {
 void BattleStarts::InitiateArena(Handle<InlineBusyTarget> busyTarget) {
   const InitiateArenaRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId()}};
   StartOnServer(lobby_, ARENA_BATTLE_KEY, busyTarget, APIHelper::InitiateArena, request,
-                &APIHelper::initiateArenaResponse, HandOverArena);
+                &APIHelper::initiateArenaResponse, BADGED_START, HandOverArena);
 }
 
 void BattleStarts::InitiateChallengeDojo() { ChallengeDojo("", nullptr); }
@@ -98,7 +107,7 @@ void BattleStarts::ChallengeDojo(const std::string& soloZiboId, Handle<InlineBus
                                       .gymId = ZiboSessionHelper::GetTrainingGym()->id,
                                       .ziboIds = soloZiboId}};
   StartOnServer(lobby_, DOJO_CHALLENGE_KEY, busyTarget, APIHelper::ChallengeDojo, request,
-                &APIHelper::challengeDojoResponse, HandOverDojo);
+                &APIHelper::challengeDojoResponse, BADGED_START, HandOverDojo);
 }
 
 void BattleStarts::InitiateSparDojo() {

@@ -16,10 +16,12 @@ namespace wendle::uncertain {
 //   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
 //   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
-//   extract-morph-part (it says that it cannot confirm), and the battles' starts and ends (initiate-battle,
-//   initiate-arena, challenge-dojo, end-battle, end-arena, end-challenge).
-// - The raids (open-boss-raid, initiate-boss-raid-attack, end-boss-raid-attack, claim-boss-raid-reward): a repeat
-//   carries the same request id and gets the first answer.
+//   extract-morph-part (it says that it cannot confirm).
+// - A story or arena battle started again from a result, in the battle scene: the scene cannot reach the round, and an
+//   uncertain start there still shows the failure.
+// - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so the fixture cannot tell whether
+//   it was made; a repeat carries the same request id and gets the first answer, and a success without its record is
+//   asked again.
 
 namespace {
 
@@ -92,7 +94,10 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   game.server.Heal();
   game.Settle();
 
-  EXPECT_FALSE(Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests());
+  // A battle's start may leave the lobby for the battle, and its end is met in the battle.
+  if (const auto* lobby = Engine::Find<ZiboLobbyController>()) {
+    EXPECT_FALSE(lobby->HasPendingInlineRequests());
+  }
   if (heldByServer() != before) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");

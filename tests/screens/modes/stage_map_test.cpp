@@ -274,11 +274,12 @@ TEST_F(StageMap, AFailedStartCanBeTriedAgain) {
   EXPECT_EQ(game.TextOf("ErrorPanel/Error_Message"), "The road is closed.");
   PressAndSettle("ErrorPanel/Button_Ok");
 
+  // The server started that one, so the player is not told that it failed.
   game.server.DropReply("initiate-battle");
   game.Press("Button_Battle");
-  game.RunUntilShown("ErrorPanel");
+  game.Advance(20);
   game.Settle();
-  PressAndSettle("ErrorPanel/Button_Ok");
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
 
   game.server.Heal();
   game.Press("Button_Battle");

@@ -6,6 +6,7 @@
 
 #include "base/ref.h"
 #include "data/records/replies/battle_replies.h"
+#include "data/records/requests/battle_requests.h"
 #include "data/records/requests/raid_requests.h"
 #include "engine/nodes/component.h"
 
@@ -38,6 +39,7 @@ class BattleEnding final : public Component {
 
   // `then` follows only when the server accepts the report; otherwise the player is sent to the sign-in.
   void Report(int result, Step then);
+  void SendReport(const EndBattleRequest& request, Step then, bool again);
   void ReportRaid(int result, Step then);
   void SubmitBossRaidEnd(const BossRaidEndAttackRequest& request, int retriesUsed, const Step& then);
   Routine RetryPendingBossRaidEnd(BossRaidEndAttackRequest request, int retry, Step then);

@@ -47,8 +47,19 @@ void BattleEnding::Report(int result, Step then) {
        .battleSessionId = ZiboSessionHelper::GetBattleSession()->id,
        .battleData = ZiboSessionHelper::IsWildHunt() ? "" : RecordOf(controller_.GetBattle()),
        .result = result}};
+  SendReport(request, std::move(then), false);
+}
+
+// A report that the server took without saying how it settled the battle is sent once more: the server answers a
+// report that it has seen with the same settlement, so the result shows what it gave, and nothing is given twice.
+void BattleEnding::SendReport(const EndBattleRequest& request, Step then, bool again) {
   const auto concludeBy = [&](auto reply) {
-    return Callback(this, [=, this] { Conclude(IsAccepted(APIHelper::Instance().*reply), then); });
+    return Callback(this, [=, this] {
+      const auto& answer = APIHelper::Instance().*reply;
+      const bool settled = IsAccepted(answer) && answer->data && answer->data->battleSession;
+      if (!settled && !again && IsAccepted(answer)) return SendReport(request, then, true);
+      Conclude(IsAccepted(answer), then);
+    });
   };
   if (ZiboSessionHelper::IsArena()) {
     APIHelper::EndArena(request, concludeBy(&APIHelper::endArenaResponse));
@@ -76,7 +87,8 @@ void BattleEnding::ReportRaid(int result, Step then) {
 void BattleEnding::SubmitBossRaidEnd(const BossRaidEndAttackRequest& request, int retriesUsed, const Step& then) {
   const auto check = [=, this] {
     const auto reply = BossRaidApiProvider::Current().EndResponse();
-    if (!IsAccepted(reply) && retriesUsed < BOSS_RAID_END_RETRY_LIMIT) {
+    // A success without the raid as it now stands is asked again: the repeat gets the server's first answer.
+    if (!(IsAccepted(reply) && reply->data) && retriesUsed < BOSS_RAID_END_RETRY_LIMIT) {
       StartRoutine(RetryPendingBossRaidEnd(request, retriesUsed + 1, then));
       return;
     }
