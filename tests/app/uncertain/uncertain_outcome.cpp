@@ -21,10 +21,6 @@ namespace wendle::uncertain {
 //   set-dojo-master (no screen sends it: the end of a won challenge offers no other keeper than the one that fought).
 // - A story or arena battle started again from a result, in the battle scene: the scene cannot reach the round, and an
 //   uncertain start there still shows the failure.
-// - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
-//   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
-// - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
-//   yet tried here.
 // - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so the fixture cannot tell whether
 //   it was made; a repeat carries the same request id and gets the first answer, and a success without its record is
 //   asked again.
