@@ -17,8 +17,6 @@ namespace wendle::uncertain {
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
 //   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
 //   extract-morph-part (it says that it cannot confirm).
-// - A story or arena battle started again from a result, in the battle scene: the scene cannot reach the round, and an
-//   uncertain start there still shows the failure.
 // - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
 //   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
 // - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
