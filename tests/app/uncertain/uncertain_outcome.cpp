@@ -21,9 +21,8 @@ namespace wendle::uncertain {
 //   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
 // - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
 //   yet tried here.
-// - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so the fixture cannot tell whether
-//   it was made; a repeat carries the same request id and gets the first answer, and a success without its record is
-//   asked again.
+// - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so this fixture cannot tell
+//   whether it was made; raid_end_test.cpp tries it with the same three faults against the raid as the server holds it.
 
 namespace {
 
