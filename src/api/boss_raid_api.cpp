@@ -43,15 +43,14 @@ class BossRaidApiAdapter final : public IBossRaidApi, public Tracked {
     SendUntilRecorded(APIHelper::OpenBossRaid, &APIHelper::openBossRaidResponse, request, callback, true);
   }
   void Initiate(const BossRaidAttackRequest& request, const Callback& callback) override {
-    SendUntilRecorded(APIHelper::InitiateBossRaidAttack, &APIHelper::initiateBossRaidAttackResponse, request,
-                      callback, true);
+    SendUntilRecorded(APIHelper::InitiateBossRaidAttack, &APIHelper::initiateBossRaidAttackResponse, request, callback,
+                      true);
   }
   void End(const BossRaidEndAttackRequest& request, const Callback& callback) override {
     SendUntilRecorded(APIHelper::EndBossRaidAttack, &APIHelper::endBossRaidAttackResponse, request, callback, true);
   }
   void Claim(const BossRaidDetailRequest& request, const Callback& callback) override {
-    SendUntilRecorded(APIHelper::ClaimBossRaidReward, &APIHelper::claimBossRaidRewardResponse, request, callback,
-                      true);
+    SendUntilRecorded(APIHelper::ClaimBossRaidReward, &APIHelper::claimBossRaidRewardResponse, request, callback, true);
   }
 
  private:
@@ -61,8 +60,8 @@ class BossRaidApiAdapter final : public IBossRaidApi, public Tracked {
     call(request, {this, [=, this] {
                      const Ref<BossRaidResponse> reply = Stored(field);
                      const bool takenWithoutRecord = reply && reply->IsSuccess() && !reply->data;
-                     if (takenWithoutRecord && mayAskAgain) return SendUntilRecorded(call, field, request, callback, false);
-                     callback();
+                     const bool askAgain = takenWithoutRecord && mayAskAgain;
+                     askAgain ? SendUntilRecorded(call, field, request, callback, false) : callback();
                    }});
   }
 };

@@ -43,7 +43,8 @@ TEST_P(UncertainRaidEnd, ShowsTheRaidAsTheServerHoldsIt) {
   const auto raid = std::ranges::find_if(raids, [&](const auto& one) { return one->id == held->bossRaid->id; });
   ASSERT_NE(raid, raids.end());
   const BossRaidData server = devserver::RaidDetail(game.server.Realm(), **raid, veteran);
-  EXPECT_EQ(held->derivedRemainingHp, server.derivedRemainingHp) << "The client shows the damage as the server counted it";
+  EXPECT_EQ(held->derivedRemainingHp, server.derivedRemainingHp)
+      << "The client shows the damage as the server counted it";
   EXPECT_EQ(held->myTotalDamage, server.myTotalDamage);
   EXPECT_GT(server.myTotalDamage, 0);
 }

@@ -69,8 +69,9 @@ void BattleRestart::InitiateStage(int multiplier) {
   const InitiateBattleRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                                        .stageId = ZiboSessionHelper::GetZiboStage()->id,
                                        .multiplier = multiplier}};
-  Send(StartSpends::Energy,
-       [this, request] { APIHelper::InitiateBattle(request, {this, &BattleRestart::CheckAndLoadBattle}); });
+  Send(StartSpends::Energy, [this, request] {
+    APIHelper::InitiateBattle(request, {this, &BattleRestart::CheckAndLoadBattle});
+  });
 }
 
 void BattleRestart::CheckAndLoadBattle() {
