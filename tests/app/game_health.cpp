@@ -31,17 +31,6 @@ std::vector<std::string> Secrets(Game& game) {
   return secrets;
 }
 
-std::vector<std::string> SessionStates(const std::vector<Ref<ScoutSessionObj>>& sessions) {
-  std::vector<std::string> states;
-  for (const Ref<ScoutSessionObj>& session : sessions) {
-    if (!session) continue;
-    states.push_back(session->id + " found " + session->landKeys + " at " + std::to_string(session->completeDate) +
-                     (session->exploreSession ? ", exploring " + session->exploreSession->id : ""));
-  }
-  std::ranges::sort(states);
-  return states;
-}
-
 bool IsAtHome(Game& game) {
   const auto* lobby = Engine::Find<ZiboLobbyController>();
   return lobby && !TransitionHelper::IsLoading() && game.CanPress("Button_Settings") &&
@@ -114,7 +103,9 @@ void ExpectSessionsMatchServer(Game& game) {
   game.Await([id](Callback done) { APIHelper::GetExploreSessions(done, id); });
   const auto& fresh = APIHelper::Instance().getExploreSessionsResponse.OrEmpty();
   ASSERT_TRUE(fresh.IsSuccess()) << "The sessions could not be loaded to compare with";
-  EXPECT_EQ(SessionStates(sessions->SessionList()), SessionStates(fresh.data)) << "scouting sessions";
+  EXPECT_EQ(LandExploreSessionUtility::SessionsState(sessions->SessionList()),
+            LandExploreSessionUtility::SessionsState(fresh.data))
+      << "scouting sessions";
 }
 
 void ExpectWayBackToLobby(Game& game) {

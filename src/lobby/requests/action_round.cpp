@@ -35,6 +35,7 @@ class Round : public std::enable_shared_from_this<Round> {
     if (!plan_.owner || !lobby_.BeginRequest(plan_.key, plan_.feedback)) return;
     keyOpen_ = true;
     if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
+    if (plan_.shownList) listBefore_ = plan_.shownList->held();
     plan_.call(Later(&Round::Receive));
   }
 
@@ -42,7 +43,8 @@ class Round : public std::enable_shared_from_this<Round> {
     reply_ = plan_.readReply();
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && (!plan_.isComplete || plan_.isComplete(*reply_));
-    if (plan_.touches != LobbyUiScope::None && !complete && IsUncertain(accepted)) return Reconcile();
+    const bool reconciles = plan_.touches != LobbyUiScope::None || plan_.shownList;
+    if (reconciles && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!accepted) return Fail(FailureMessage(reply_));
     if (!complete) return Fail(UNKNOWN_FAILURE);
@@ -52,7 +54,9 @@ class Round : public std::enable_shared_from_this<Round> {
   bool IsUncertain(bool accepted) const { return !reply_ || accepted || reply_->resultCode == ResultCode::UNANSWERED; }
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
-  void Reconcile() { AccountSync::RequestFullAccount(Later(&Round::Reconciled)); }
+  void Reconcile() { AccountSync::RequestFullAccount(Later(plan_.shownList ? &Round::LoadList : &Round::Reconciled)); }
+
+  void LoadList() { plan_.shownList->load(Later(&Round::Reconciled)); }
 
   void Reconciled() {
     const std::string failure = !reply_ && !plan_.noReplyMessage.empty()              ? plan_.noReplyMessage
@@ -67,7 +71,15 @@ class Round : public std::enable_shared_from_this<Round> {
     const Ref<AccountWalletObj> after = HeldAccount();
     const AccountWalletObj& before = before_.OrEmpty();
     const std::string touched = TouchedState(*after, plan_.touches);
-    if (!touched.empty() && touched == TouchedState(before, plan_.touches)) return Fail(failure);
+    const bool accountKnows = !touched.empty();
+    const bool accountChanged = accountKnows && touched != TouchedState(before, plan_.touches);
+    if (plan_.shownList) {
+      const std::optional<std::string> listAfter = plan_.shownList->loaded();
+      if (!listAfter) return Fail(failure);
+      if (!accountChanged && *listAfter == listBefore_) return Fail(failure);
+    } else if (accountKnows && !accountChanged) {
+      return Fail(failure);
+    }
     CloseKey(true);
     const Ref<GenericItemResponseData> gains = Gains(before, *after);
     if (plan_.afterReload) return plan_.afterReload(gains);
@@ -119,6 +131,7 @@ class Round : public std::enable_shared_from_this<Round> {
   ActionPlan plan_;
   Ref<const Reply> reply_;
   Ref<AccountWalletObj> before_;  // as the cache held it when the request went
+  std::string listBefore_;        // likewise the screen's list
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

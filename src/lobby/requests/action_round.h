@@ -48,6 +48,17 @@ struct ActionPlan {
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
 
+  // A list that the change touches and the account does not carry (the scouting sessions, a map, a quest list). When
+  // the outcome is uncertain it is loaded after the account, before `afterReload`, and the change counts as made when
+  // the server's list differs from what the screen held as the request went. A list that cannot be loaded leaves the
+  // outcome unknown, and the failure shows.
+  struct ShownList {
+    std::function<std::string()> held;                   // the screen's copy, written so that two can be compared
+    ServerCall load;                                     // asks the server for its copy
+    std::function<std::optional<std::string>()> loaded;  // the server's copy, written alike; nothing when it failed
+  };
+  std::optional<ShownList> shownList;
+
   Callback onFailure;
   bool showsFailure = true;
   std::string noReplyMessage;  // in place of the general error, when no reply was stored at all

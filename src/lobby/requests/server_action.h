@@ -96,6 +96,9 @@ class ServerAction {
     return Touches(touches);
   }
 
+  // Likewise for a list that the screen shows and the account does not carry. See ActionPlan::ShownList.
+  [[nodiscard]] ServerAction& TouchesList(ActionPlan::ShownList list) { return Set(plan_.shownList, std::move(list)); }
+
   // The steps after a good reply.
 
   template <class Step>

@@ -1,5 +1,6 @@
 #include "uncertain_outcome.h"
 
+#include "app/game_health.h"
 #include "screens/explore/map/land_explore_map_controller.h"
 
 namespace wendle::uncertain {
@@ -47,6 +48,16 @@ const std::vector<Change>& ExploreChanges() {
        [](Game& game) { game.Press("Cell_0_0"); }, true, ExpectMapMatchesServer},
       {"camp-explore", "adventurer", Scope::Header | Scope::Quests, AnExploration(0), OpenTheExploration,
        [](Game& game) { PressAndConfirm(game, "Button_Camp"); }, true, ExpectMapMatchesServer},
+      // Once the server has started the exploration, its map is open.
+      {"initiate-explore", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
+       [](TestServer& server) { Scout(server, "1", true); }, OpenScouting,
+       [](Game& game) { game.Press("SessionNode/Button_Explore"); }, true,
+       [](Game& game) {
+         ExpectSessionsMatchServer(game);
+         if (!game.server.Account("adventurer").scoutings.back()->exploreSession) return;
+         EXPECT_TRUE(Engine::Find<LandExploreMapController>()->IsShown());
+         ExpectMapMatchesServer(game);
+       }},
   };
   return changes;
 }

@@ -1,9 +1,28 @@
 #include "uncertain_outcome.h"
 
 #include "devserver/rules/inventory.h"
+#include "screens/progress/gem_quests/event_quest_controller.h"
 
 namespace wendle::uncertain {
 namespace {
+
+// The reward shows once the server has paid the claim of quests of that kind, and only then.
+std::function<void(Game&)> RewardShownWhenPaid(const char* username, const char* kind, int claimedBefore) {
+  return [=](Game& game) {
+    const int claimed = game.server.Account(username).AccountQuestClaim->GetSequenceClaimByType(kind);
+    EXPECT_EQ(game.IsShown("ObtainedPopup"), claimed > claimedBefore);
+  };
+}
+
+// Likewise for the Gem Quests, which the screen counts claimed as the server does.
+void ExpectGemQuestsMatchServer(Game& game) {
+  const auto& claimed = game.server.Account("adventurer").gemQuestsClaimed;
+  const auto& screen = *Engine::Find<EventQuestController>();
+  for (const CampaignQuestRef& quest : EventQuestController::GetQuestList()) {
+    EXPECT_EQ(screen.IsClaimed(quest->id), std::ranges::count(claimed, quest->id) > 0) << quest->id;
+  }
+  EXPECT_EQ(game.IsShown("ObtainedPopup"), !claimed.empty());
+}
 
 const std::vector<Change>& MailAndQuestChanges() {
   static const std::vector<Change> changes = {
@@ -20,9 +39,21 @@ const std::vector<Change>& MailAndQuestChanges() {
        [](Game& game) { PressAndSettle(game, "Button_Mail"); }, [](Game& game) { game.Press("Button_ClaimAll"); }},
       {"claim-quest", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
        [](TestServer& server) { server.Account("adventurer").AccountStat->dailyWildHuntWon = 3; },
-       [](Game& game) { PressAndSettle(game, "Button_Quests"); }, [](Game& game) { game.Press("Quest/Button_Claim"); }},
+       [](Game& game) { PressAndSettle(game, "Button_Quests"); }, [](Game& game) { game.Press("Quest/Button_Claim"); },
+       true, RewardShownWhenPaid("adventurer", "DailyWildHuntWon", 0)},
       {"receive-blessing", "adventurer", Scope::Header | Scope::Items | Scope::Quests, Nothing, [](Game&) {},
        [](Game& game) { game.Press("Button_Pray"); }},
+      {"claim-all-quests", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
+       [](TestServer& server) { server.Account("adventurer").AccountStat->dailyWildHuntWon = 3; },
+       [](Game& game) { PressAndSettle(game, "Button_Quests"); }, [](Game& game) { game.Press("Button_ClaimAll"); },
+       true, RewardShownWhenPaid("adventurer", "DailyWildHuntWon", 0)},
+      {"claim-all-season-quests", "veteran", Scope::Header | Scope::Items | Scope::Quests, Nothing,
+       [](Game& game) { PressAndSettle(game, "Button_Season"); }, [](Game& game) { game.Press("Button_ClaimAll"); },
+       true, RewardShownWhenPaid("veteran", "SeasonLevel", 40)},
+      // The first Gem Quest of the first day asks for a won wild hunt.
+      {"quest/progression/claim", "adventurer", Scope::Header | Scope::Items | Scope::Quests, Nothing,
+       [](Game& game) { PressAndSettle(game, "Button_GemQuests"); },
+       [](Game& game) { game.Press("Button_Claim_Green"); }, true, ExpectGemQuestsMatchServer},
   };
   return changes;
 }

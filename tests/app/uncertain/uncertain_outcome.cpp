@@ -1,6 +1,8 @@
 #include "uncertain_outcome.h"
 
 #include "app/game_health.h"
+#include "base/record_json.h"
+#include "devserver/rules/expeditions.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
 
@@ -11,9 +13,7 @@ namespace wendle::uncertain {
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
 // - Made through the same round, with what they touch declared, but not yet tried here: update-team, reset-item,
 //   salvage-item, disenchant-item, enchant-item, merge-scroll, salvage-scroll, craft-scroll, refine-spirit,
-//   morph-part, cancel-session, initiate-rescouting,
-//   initiate-mass-speed-scout, initiate-mass-rescouting, initiate-explore, collect-bid-sales, claim-all-quests,
-//   claim-all-season-quests, quest/progression/claim, collect-all-gym-earning, update-profile-icon-id, remove-equip.
+//   morph-part, collect-bid-sales, collect-all-gym-earning, update-profile-icon-id, remove-equip.
 // - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
 //   initiate-training, collect-gym-earning, abandon-gym, set-dojo-master, set-arena-def-team, update-enlist-zibos,
 //   extract-morph-part (it says that it cannot confirm).
@@ -46,7 +46,7 @@ std::vector<Case> CasesOf(const std::vector<Change>& changes) {
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
   std::string name = info.param.change->endpoint;
-  std::erase(name, '-');
+  std::erase_if(name, [](char c) { return c == '-' || c == '/'; });
   return name + "_" + FAULT_NAMES[static_cast<int>(info.param.fault)];
 }
 
@@ -62,9 +62,25 @@ void PressAndConfirm(Game& game, std::string_view path) {
   game.Press("ConfirmationPopup/Button_Yes");
 }
 
+void Scout(TestServer& server, const std::string& ziboId, bool back) {
+  auto& scouting = *server.Account("adventurer").scoutings.emplace_back(MakeRef<devserver::Scouting>());
+  scouting.id = server.Realm().NewId("scout");
+  scouting.scoutZiboId = ziboId;
+  scouting.completeDate = server.Realm().Now() + (back ? -1 : devserver::SCOUTING_MS);
+  scouting.foundLand = "Meadow";
+}
+
+void OpenScouting(Game& game) { PressAndSettle(game, "Button_WildDiscovery"); }
+
 std::string UncertainOutcome::TouchedStateOfServer() {
   const Ref<AccountWalletObj> fresh = FreshAccount(game);
-  return fresh ? TouchedState(*fresh, Scope::All) : std::string();
+  std::string state = fresh ? TouchedState(*fresh, Scope::All) : std::string();
+  // What the server holds of the player beside the account: the scouting sessions with their maps, and the Gem Quests
+  // claimed.
+  const devserver::Account& account = game.server.Account(GetParam().change->username);
+  for (const auto& scouting : account.scoutings) state += "\n" + ToJson(*scouting).Dump();
+  for (const std::string& quest : account.gemQuestsClaimed) state += "\nclaimed " + quest;
+  return state;
 }
 
 void UncertainOutcome::Strike(Fault fault, const std::string& endpoint) {

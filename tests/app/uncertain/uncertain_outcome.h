@@ -54,6 +54,9 @@ class UncertainOutcome : public GameTest, public testing::WithParamInterface<Cas
 void Nothing(TestServer&);
 void PressAndSettle(Game& game, std::string_view path);
 void PressAndConfirm(Game& game, std::string_view path);
+// The adventurer's creature sets out to scout, and is still away, or is back with a land found.
+void Scout(TestServer& server, const std::string& ziboId, bool back);
+void OpenScouting(Game& game);
 
 }  // namespace wendle::uncertain
 

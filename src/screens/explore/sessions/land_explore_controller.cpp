@@ -85,6 +85,10 @@ void LandExploreController::RefreshExploreSessions(bool showError, bool openPane
 
 void LandExploreController::CheckGetExploreSessionsResponse() {
   lobby->EndInlineRequest(ExploreRefreshRequestKey);
+  ShowLoadedSessions();
+}
+
+void LandExploreController::ShowLoadedSessions() {
   const auto reply = APIHelper::Instance().getExploreSessionsResponse;
   if (reply && reply->IsSuccess()) {
     sessionList_ = reply->data;
@@ -105,6 +109,26 @@ void LandExploreController::CheckGetExploreSessionsResponse() {
     if (showErrorOnExploreRefresh_) lobby->DisplayErrorPanel(reply ? reply->resultMessage : "Something went wrong.");
   }
   FinishDeferredMutation();
+}
+
+ActionPlan::ShownList LandExploreController::SessionsShown() const {
+  return {
+      .held = [this] { return LandExploreSessionUtility::SessionsState(sessionList_); },
+      .load =
+          [](const Callback& done) { APIHelper::GetExploreSessions(done, ZiboSessionHelper::GetAccountWalletId()); },
+      .loaded = []() -> std::optional<std::string> {
+        const auto& reply = APIHelper::Instance().getExploreSessionsResponse;
+        if (!reply || !reply->IsSuccess()) return std::nullopt;
+        return LandExploreSessionUtility::SessionsState(reply->data);
+      }};
+}
+
+void LandExploreController::ShowReloadedSessions(const std::string& exploring) {
+  showErrorOnExploreRefresh_ = openPanelOnExploreRefresh_ = false;
+  ShowLoadedSessions();
+  const auto found =
+      std::ranges::find_if(sessionList_, [&](const auto& held) { return held && held->id == exploring; });
+  if (!exploring.empty() && found != sessionList_.end() && (*found)->exploreSession) OpenMap(*found);
 }
 
 void LandExploreController::ReloadMap(const std::string& sessionId) {

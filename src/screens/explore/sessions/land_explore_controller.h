@@ -8,6 +8,7 @@
 
 #include "base/ref.h"
 #include "engine/nodes/component.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/screens/lobby_screen.h"
 #include "screens/explore/sessions/land_explore_session_utility.h"
 
@@ -123,6 +124,11 @@ class LandExploreController final : public Component, public LobbyScreen {
 
   void RefreshExploreSessions(bool showError, bool openPanel);
   void CheckGetExploreSessionsResponse();
+  void ShowLoadedSessions();
+  // The sessions as a change touches them, loaded again when its outcome is uncertain; the list then shows the
+  // server's, and the map of `exploring` opens when the server has started to explore it.
+  ActionPlan::ShownList SessionsShown() const;
+  void ShowReloadedSessions(const std::string& exploring = {});
   bool ShouldRunMassSpeedScoutFollowUpRefresh() const;
   void FinishDeferredMutation();
   void RedrawReloadedMap();

@@ -20,6 +20,17 @@ bool SessionUsesKnownZibo(const Ref<ScoutSessionObj>& session, const KnownZibos&
   return std::ranges::any_of(*known, [&](const auto& zibo) { return zibo && zibo->id == session->scoutZiboId; });
 }
 
+std::string SessionsState(const Sessions& sessions) {
+  std::vector<std::string> lines;
+  for (const Ref<ScoutSessionObj>& session : sessions) {
+    if (!session) continue;
+    lines.push_back(session->id + " back at " + std::to_string(session->completeDate) +
+                    (session->exploreSession ? ", exploring " + session->exploreSession->id : ""));
+  }
+  std::ranges::sort(lines);
+  return Join(lines, "\n");
+}
+
 bool IsZiboIdleForScouting(const std::string& ziboId, const Sessions* sessions, const KnownZibos& known) {
   if (ziboId.empty()) return false;
   if (!sessions) return true;

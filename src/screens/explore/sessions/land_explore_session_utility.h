@@ -21,6 +21,10 @@ bool SessionUsesKnownZibo(const Ref<ScoutSessionObj>& session, const KnownZibos&
 bool IsZiboIdleForScouting(const std::string& ziboId, const Sessions* sessions, const KnownZibos& known);
 // Neither blank nor the word null in any case.
 bool HasResolvedLandKey(const ScoutSessionObj& session);
+// What a change can alter of the sessions, one line each in an order of their own, so that two lists can be compared:
+// which are there, when each scout comes back, and which are being explored. The land found is left out: the server
+// names it once the time is up, without a change.
+std::string SessionsState(const Sessions& sessions);
 
 }  // namespace wendle::LandExploreSessionUtility
 

@@ -61,7 +61,9 @@ void LandExploreController::InitiateScouting(Handle<InlineBusyTarget> busyTarget
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::initiateScoutingResponse)
       .Busy(busyTarget)
       .Call(APIHelper::InitiateScouting, request)
-      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
+      .RequireData()
+      .Touches(SESSION_CHANGE, [this] { ShowReloadedSessions(); })
+      .TouchesList(SessionsShown())
       .Then([this](const GenericScoutingResponse& reply) {
         UpsertSession(reply.data);
         ZiboSessionHelper::UpdateEnergyUsage(scoutEnergyRequired);
@@ -77,7 +79,8 @@ void LandExploreController::CancelSession(const Ref<ScoutSessionObj>& session, H
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::cancelSessionResponse)
       .Busy(busyTarget)
       .Call(APIHelper::CancelSession, ScoutingRequest(*session))
-      .Touches(LobbyUiScope::Explore, [this] { RefreshExploreSessions(false, false); })
+      .Touches(LobbyUiScope::Explore, [this] { ShowReloadedSessions(); })
+      .TouchesList(SessionsShown())
       .Then([this, id = session->id] {
         RemoveSession(id);
         RefreshLandExplore();
@@ -93,7 +96,9 @@ void LandExploreController::AttemptInitiateRescouting(const Ref<ScoutSessionObj>
       .Busy(busyTarget)
       .Confirm("Are you sure?")
       .Call(APIHelper::InitiateRescouting, ScoutingRequest(*session))
-      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
+      .RequireData()
+      .Touches(SESSION_CHANGE, [this] { ShowReloadedSessions(); })
+      .TouchesList(SessionsShown())
       .Then([this](const GenericScoutingResponse& reply) {
         UpsertSession(reply.data);
         ZiboSessionHelper::UpdateEnergyUsage(scoutEnergyRequired);
@@ -112,7 +117,9 @@ void LandExploreController::AttemptInitiateSpeedScout(const Ref<ScoutSessionObj>
       .Busy(busyTarget)
       .Confirm(question)
       .Call(APIHelper::InitiateSpeedScout, ScoutingRequest(*session))
-      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
+      .RequireData()
+      .Touches(SESSION_CHANGE, [this] { ShowReloadedSessions(); })
+      .TouchesList(SessionsShown())
       .Then([this](const GenericScoutingResponse& reply) {
         UpsertSession(reply.data);
         ZiboSessionHelper::UpdateGemSpent(ZiboFormulaHelper::GetSpeedScoutGemCost());
@@ -149,7 +156,8 @@ void LandExploreController::RunMassAction(bool speedUp, std::vector<std::string>
       .Busy(button)
       .Confirm(question)
       .Call(operation, request)
-      .Touches(SESSION_CHANGE, [this] { RefreshExploreSessions(false, false); })
+      .Touches(SESSION_CHANGE, [this] { ShowReloadedSessions(); })
+      .TouchesList(SessionsShown())
       .Then([this, speedUp, sessions, ids] {
         if (speedUp) {
           ZiboSessionHelper::UpdateGemSpent(SaturatingMultiply(sessions, ZiboFormulaHelper::GetSpeedScoutGemCost()));
@@ -186,7 +194,9 @@ void LandExploreController::InitiateExplore(const Ref<ScoutSessionObj>& session,
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::initiateExploreResponse)
       .Busy(busyTarget)
       .Call(APIHelper::InitiateExplore, request)
-      .Touches(SESSION_CHANGE | LobbyUiScope::Items, [this] { RefreshExploreSessions(false, false); })
+      .Touches(SESSION_CHANGE | LobbyUiScope::Items, [this, id = session->id] { ShowReloadedSessions(id); })
+      .TouchesList(SessionsShown())
+      .RequireData([](const InitiateExploreResponseData& data) { return data.scoutSession != nullptr; })
       .Then([this, useHonorPlates, cost](const InitiateExploreResponse& reply) {
         ZiboSessionHelper::UpdateExploreCount(1);
         const Ref<ScoutSessionObj> started = reply.data ? reply.data->scoutSession : nullptr;

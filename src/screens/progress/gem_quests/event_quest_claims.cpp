@@ -7,6 +7,19 @@
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
+namespace {
+
+// The claimed quests, in an order of their own.
+std::string ClaimsState(const std::map<std::string, bool>& claimed) {
+  std::string state;
+  for (const auto& [id, isClaimed] : claimed) {
+    if (isClaimed) state += id + "\n";
+  }
+  return state;
+}
+
+}  // namespace
+
 void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<InlineBusyTarget> busyTarget) {
   if (!quest) return;
   const EventQuestNodeState state = GetNodeState(*quest, GetQuestList());
@@ -26,11 +39,13 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
                                                                                   : "Unable to claim Gem Quest.");
       })
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
+      .RequireData()
       .Touches(QUEST_REWARD_SCOPES,
                [this](const Ref<GenericItemResponseData>& gained) {
-                 RefreshQuestDefinitionsThenLoadStatus(true);
+                 ShowReloadedClaims();
                  ShowClaimReward(*lobbyController->obtainedController, gained);
                })
+      .TouchesList(ClaimsShown())
       .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
       .CloseKey()
       .Refresh(QUEST_REWARD_SCOPES)
@@ -39,6 +54,24 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
         lobbyController->obtainedController->DisplayObtainedPanel();
       })
       .Run();
+}
+
+ActionPlan::ShownList EventQuestController::ClaimsShown() const {
+  return {.held = [this] { return ClaimsState(claimedQuestMap_); },
+          .load =
+              [](const Callback& done) {
+                APIHelper::GetProgressionStatus(ZiboSessionHelper::GetAccountWalletId(), std::string(CampaignId), done);
+              },
+          .loaded = []() -> std::optional<std::string> {
+            const auto& reply = APIHelper::Instance().progressionQuestStatusResponse;
+            if (!reply || !reply->IsSuccess() || !reply->data) return std::nullopt;
+            return ClaimsState(ClaimsOf(reply->data->quests));
+          }};
+}
+
+void EventQuestController::ShowReloadedClaims() {
+  renderAfterStatus_ = true;
+  CheckProgressionStatusResponse();
 }
 
 // A reply that lists no claims would otherwise forget the earlier ones: the claimed quest is then marked alone.

@@ -97,11 +97,12 @@ void EventQuestController::MarkUnavailable(std::string_view message) {
   if (std::exchange(renderAfterStatus_, false) && !message.empty()) ShowEmptyMessage(message);
 }
 
-void EventQuestController::RebuildClaimedQuestMap(const std::vector<ProgressionQuestClaimStateObj>& claims) {
-  claimedQuestMap_.clear();
+std::map<std::string, bool> EventQuestController::ClaimsOf(const std::vector<ProgressionQuestClaimStateObj>& claims) {
+  std::map<std::string, bool> claimed;
   for (const ProgressionQuestClaimStateObj& claim : claims) {
-    if (!claim.campaignQuestId.empty()) claimedQuestMap_[claim.campaignQuestId] = claim.isClaimed;
+    if (!claim.campaignQuestId.empty()) claimed[claim.campaignQuestId] = claim.isClaimed;
   }
+  return claimed;
 }
 
 bool EventQuestController::IsClaimed(const std::string& questId) const {

@@ -10,6 +10,7 @@
 #include "base/ref.h"
 #include "data/records/progression/progression.h"
 #include "engine/nodes/component.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/screens/lobby_screen.h"
 
 namespace wendle {
@@ -66,12 +67,18 @@ class EventQuestController final : public Component, public LobbyScreen {
   void CheckProgressionQuestsResponseAndLoadStatus();
   void LoadStatus();
   void CheckProgressionStatusResponse();
-  void RebuildClaimedQuestMap(const std::vector<ProgressionQuestClaimStateObj>& claims);
+  void RebuildClaimedQuestMap(const std::vector<ProgressionQuestClaimStateObj>& claims) {
+    claimedQuestMap_ = ClaimsOf(claims);
+  }
+  static std::map<std::string, bool> ClaimsOf(const std::vector<ProgressionQuestClaimStateObj>& claims);
   void RefreshProgressionQuestEntryState(const CampaignQuests& list);
   void MarkUnavailable(std::string_view message);
   void InitializeEventQuestList();
   void ShowEmptyMessage(std::string_view text);
   void ApplyClaim(const ProgressionClaimResponse& reply, const std::string& questId);
+  // The claims as a claim touches them, loaded again when its outcome is uncertain, and then shown.
+  ActionPlan::ShownList ClaimsShown() const;
+  void ShowReloadedClaims();
 
   Ref<ProgressionQuestStatusData> statusData_;
   bool campaignAvailable_ = false;

@@ -29,6 +29,7 @@ void ClaimOneRound::Run(const QuestBaseObj& quest) const {
   if (!clicks) static_cast<void>(action.WithoutClick());
   action.Busy(busyTarget)
       .Call(APIHelper::ClaimQuest, ZiboSessionHelper::GetAccountWalletId(), quest.id)
+      .RequireData()
       .Touches(scopes | LobbyUiScope::Quests,
                [refresh = refreshScreen, &hub = lobby](const auto& gained) {
                  if (refresh) refresh();
@@ -61,6 +62,7 @@ void ClaimAllRound::Run() const {
   ServerAction(lobby, owner, key, reply)
       .Busy(busyTarget)
       .Call(call, ZiboSessionHelper::GetAccountWalletId())
+      .RequireData()
       .Touches(scopes | LobbyUiScope::Quests,
                [refresh = refreshScreen, &hub = lobby](const auto& gained) {
                  refresh();
