@@ -9,7 +9,13 @@ Ref<BossRaidResponse> Stored(Ref<BossRaidResponse> APIHelper::*field) {
   return APIHelper::Exists() ? APIHelper::Instance().*field : nullptr;
 }
 
-class BossRaidApiAdapter final : public IBossRaidApi {
+template <class Request>
+using RaidCall = void (*)(const Request&, const Callback&);
+
+// A call that changes a raid goes under its request id, so a repeat gets the server's first answer and the change is
+// made only once. One that the server took without its record is therefore asked once more, and the caller hears only
+// the second answer: the summon, the attack, its end or the reward as the server made them.
+class BossRaidApiAdapter final : public IBossRaidApi, public Tracked {
  public:
   Ref<BossRaidResponse> LobbyResponse() const override { return Stored(&APIHelper::refreshBossRaidLobbyResponse); }
   Ref<BossRaidResponse> BoardResponse() const override { return Stored(&APIHelper::refreshBossRaidBoardResponse); }
@@ -34,16 +40,29 @@ class BossRaidApiAdapter final : public IBossRaidApi {
     APIHelper::RefreshMyBossRaids(accountWalletId, view, callback);
   }
   void Open(const BossRaidOpenRequest& request, const Callback& callback) override {
-    APIHelper::OpenBossRaid(request, callback);
+    SendUntilRecorded(APIHelper::OpenBossRaid, &APIHelper::openBossRaidResponse, request, callback, true);
   }
   void Initiate(const BossRaidAttackRequest& request, const Callback& callback) override {
-    APIHelper::InitiateBossRaidAttack(request, callback);
+    SendUntilRecorded(APIHelper::InitiateBossRaidAttack, &APIHelper::initiateBossRaidAttackResponse, request, callback,
+                      true);
   }
   void End(const BossRaidEndAttackRequest& request, const Callback& callback) override {
-    APIHelper::EndBossRaidAttack(request, callback);
+    SendUntilRecorded(APIHelper::EndBossRaidAttack, &APIHelper::endBossRaidAttackResponse, request, callback, true);
   }
   void Claim(const BossRaidDetailRequest& request, const Callback& callback) override {
-    APIHelper::ClaimBossRaidReward(request, callback);
+    SendUntilRecorded(APIHelper::ClaimBossRaidReward, &APIHelper::claimBossRaidRewardResponse, request, callback, true);
+  }
+
+ private:
+  template <class Request>
+  void SendUntilRecorded(RaidCall<Request> call, Ref<BossRaidResponse> APIHelper::*field, const Request& request,
+                         const Callback& callback, bool mayAskAgain) {
+    call(request, {this, [=, this] {
+                     const Ref<BossRaidResponse> reply = Stored(field);
+                     const bool takenWithoutRecord = reply && reply->IsSuccess() && !reply->data;
+                     const bool askAgain = takenWithoutRecord && mayAskAgain;
+                     askAgain ? SendUntilRecorded(call, field, request, callback, false) : callback();
+                   }});
   }
 };
 

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/battle_start_check.h"
 #include "app/lobby_scene.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/competition/competition_scenes.h"
@@ -25,7 +26,7 @@ void AddScenes(Engine& engine) {
 
   add(Scene::MAIN_MENU, BuildMainMenuScene);
   add(Scene::LOBBY, BuildLobbyScene);
-  add(Scene::BATTLE, BuildBattleScene);
+  add(Scene::BATTLE, [](Node& root) { BuildBattleScene(root, LobbyStartCheck()); });
   add(LabScene::NAME, BuildCreatureLabScene);
 
   add(Scene::AUTO_PVP_LOADER, BuildAutoPVPLoaderScene);

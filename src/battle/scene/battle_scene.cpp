@@ -1,5 +1,7 @@
 #include "battle/scene/battle_scene.h"
 
+#include <utility>
+
 #include "battle/scene/battle_commands.h"
 #include "battle/scene/flow/battle_ending.h"
 #include "battle/scene/flow/battle_restart.h"
@@ -8,10 +10,10 @@
 
 namespace wendle {
 
-void BuildBattleScene(Node& root) {
+void BuildBattleScene(Node& root, StartCheck startCheck) {
   auto& controller = root.Add<ZiboBattleController>();
   auto& ending = root.Add<BattleEnding>(controller);
-  auto& restart = root.Add<BattleRestart>(controller);
+  auto& restart = root.Add<BattleRestart>(controller, std::move(startCheck));
   controller.ending = &ending;
   controller.restart = &restart;
 

@@ -24,6 +24,8 @@ void AccountSync::RequestFullAccount(const Callback& done) {
 
 bool AccountSync::HasFullAccountReply() { return AccountOfLastReply() != nullptr; }
 
+Ref<AccountWalletObj> AccountSync::LastFullAccount() { return AccountOfLastReply(); }
+
 bool AccountSync::TryApplyAccountWalletFullData() {
   const Ref<AccountWalletObj> account = AccountOfLastReply();
   if (!account) return false;

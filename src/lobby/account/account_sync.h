@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/callback.h"
+#include "data/records/account/account_wallet.h"
 #include "lobby/hub_facet.h"
 
 namespace wendle {
@@ -14,6 +15,8 @@ class AccountSync : private HubFacet {
   static void RequestFullAccount(const Callback& done);
   // Both look at the API client's last full-account reply.
   static bool HasFullAccountReply();
+  // That reply's account, as it came; null when it is unusable.
+  static Ref<AccountWalletObj> LastFullAccount();
   bool TryApplyAccountWalletFullData();
 
   // Blocks the lobby meanwhile.

@@ -28,11 +28,6 @@ void HandOverFirstWildHunt(const Ref<const ZiboStage>& stage, const InitiateBatt
   HandOverWildHunt(start);
 }
 
-// What a start spends: a story battle its energy, which the account's counters show; the arena and the dojo their
-// badges as well.
-constexpr LobbyUiScope STORY_START = LobbyUiScope::Header;
-constexpr LobbyUiScope BADGED_START = LobbyUiScope::Header | LobbyUiScope::Items;
-
 // The key stays open after a success, so nothing can start a second battle while the scene changes. When the reply is
 // lost, or comes without the battle, the account says whether the server started one: if it did, the lobby shows what
 // that start spent and the player stays there, rather than be told that it failed; a second start is never sent by
@@ -77,7 +72,7 @@ void BattleStarts::InitiateBattle() {
                                        .stageId = stage->id,
                                        .multiplier = GetMultiplier()}};
   StartOnServer(lobby_, WILD_BATTLE_KEY, std::exchange(pendingWildBattleBusyTarget_, nullptr),
-                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, STORY_START,
+                APIHelper::InitiateBattle, request, &APIHelper::initiateBattleResponse, BattleStarts::STORY_START,
                 std::bind_front(HandOverFirstWildHunt, stage));
 }
 
@@ -90,7 +85,7 @@ int BattleStarts::GetMultiplier() {
 void BattleStarts::InitiateArena(Handle<InlineBusyTarget> busyTarget) {
   const InitiateArenaRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId()}};
   StartOnServer(lobby_, ARENA_BATTLE_KEY, busyTarget, APIHelper::InitiateArena, request,
-                &APIHelper::initiateArenaResponse, BADGED_START, HandOverArena);
+                &APIHelper::initiateArenaResponse, BattleStarts::BADGED_START, HandOverArena);
 }
 
 void BattleStarts::InitiateChallengeDojo() { ChallengeDojo("", nullptr); }
@@ -107,7 +102,7 @@ void BattleStarts::ChallengeDojo(const std::string& soloZiboId, Handle<InlineBus
                                       .gymId = ZiboSessionHelper::GetTrainingGym()->id,
                                       .ziboIds = soloZiboId}};
   StartOnServer(lobby_, DOJO_CHALLENGE_KEY, busyTarget, APIHelper::ChallengeDojo, request,
-                &APIHelper::challengeDojoResponse, BADGED_START, HandOverDojo);
+                &APIHelper::challengeDojoResponse, BattleStarts::BADGED_START, HandOverDojo);
 }
 
 void BattleStarts::InitiateSparDojo() {

@@ -4,6 +4,7 @@
 #include <string>
 #include "base/handle.h"
 #include "lobby/hub_facet.h"
+#include "lobby/screens/lobby_ui_scope.h"
 
 namespace wendle {
 
@@ -12,6 +13,11 @@ class InlineBusyTarget;
 class BattleStarts : private HubFacet {
  public:
   using HubFacet::HubFacet;
+
+  // What a start spends: a story battle its energy, which the account's counters show; the arena and the dojo their
+  // badges as well.
+  static constexpr LobbyUiScope STORY_START = LobbyUiScope::Header;
+  static constexpr LobbyUiScope BADGED_START = LobbyUiScope::Header | LobbyUiScope::Items;
 
   // The stage that the session holds. Asks first when the battle would pay nothing, or cost more than one energy.
   void AttemptInitiateBattle(Handle<InlineBusyTarget> busyTarget);

@@ -16,6 +16,20 @@
 namespace wendle {
 namespace {
 
+// The account as it was held when a reload after an uncertain outcome failed: the server may have made a change that
+// the cache does not show. A full load since has replaced it.
+WeakRef<AccountWalletObj>& LaggingAccount() {
+  static WeakRef<AccountWalletObj> lagging;
+  return lagging;
+}
+
+bool CacheLags() {
+  const Ref<AccountWalletObj> lagging = LaggingAccount().Lock();
+  return lagging && lagging == ZiboSessionHelper::GetAccountWallet();
+}
+
+void MarkCacheLagging() { LaggingAccount() = ZiboSessionHelper::GetAccountWallet(); }
+
 // Lives as long as the question or the call that it waits for. Those callbacks belong to the hub and not to the plan's
 // owner, so that the key is closed whatever becomes of the screen.
 class Round : public std::enable_shared_from_this<Round> {
@@ -31,9 +45,28 @@ class Round : public std::enable_shared_from_this<Round> {
  private:
   using Stage = void (Round::*)();
 
+  bool Reconciles() const { return plan_.touches != LobbyUiScope::None || plan_.shownList; }
+
   void Send() {
     if (!plan_.owner || (plan_.opensKey && !lobby_.BeginRequest(plan_.key, plan_.feedback))) return;
     keyOpen_ = plan_.opensKey;
+    // What the cache holds is what an uncertain outcome is measured against: one known to lag is brought up first.
+    if (plan_.touches != LobbyUiScope::None && CacheLags()) {
+      return AccountSync::RequestFullAccount(Later(&Round::CaughtUp));
+    }
+    Go();
+  }
+
+  void CaughtUp() {
+    if (lobby_.TryApplyAccountWalletFullData()) {
+      lobby_.RefreshZiboData();
+      lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
+    }
+    if (!plan_.owner) return CloseKey(false);
+    Go();
+  }
+
+  void Go() {
     if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
     if (plan_.shownList) listBefore_ = plan_.shownList->held();
     plan_.call(Later(&Round::Receive));
@@ -44,8 +77,7 @@ class Round : public std::enable_shared_from_this<Round> {
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&
                           (!plan_.isComplete || plan_.isComplete(*reply_));
-    const bool reconciles = plan_.touches != LobbyUiScope::None || plan_.shownList;
-    if (reconciles && !complete && IsUncertain(accepted)) return Reconcile();
+    if (Reconciles() && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!accepted) return Fail(FailureMessage(reply_));
     if (!complete) return Fail(UNKNOWN_FAILURE);
@@ -55,34 +87,50 @@ class Round : public std::enable_shared_from_this<Round> {
   bool IsUncertain(bool accepted) const { return accepted || MayHaveBeenMade(reply_); }
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
-  void Reconcile() { AccountSync::RequestFullAccount(Later(plan_.shownList ? &Round::LoadList : &Round::Reconciled)); }
+  void Reconcile() {
+    if (plan_.touches == LobbyUiScope::None) return ReloadList();
+    AccountSync::RequestFullAccount(Later(&Round::AccountReloaded));
+  }
 
-  void LoadList() { plan_.shownList->load(Later(&Round::Reconciled)); }
+  // What the player is told when the server holds no trace of the change.
+  std::string Failure() const {
+    if (!reply_ && !plan_.noReplyMessage.empty()) return plan_.noReplyMessage;
+    return reply_ && reply_->resultCode != ResultCode::SUCCESS ? FailureMessage(reply_) : UNKNOWN_FAILURE;
+  }
 
-  void Reconciled() {
-    const std::string failure = !reply_ && !plan_.noReplyMessage.empty()              ? plan_.noReplyMessage
-                                : reply_ && reply_->resultCode != ResultCode::SUCCESS ? FailureMessage(reply_)
-                                                                                      : UNKNOWN_FAILURE;
+  void AccountReloaded() {
     if (!lobby_.TryApplyAccountWalletFullData()) {
       lobby_.MarkDirty(plan_.touches);
-      return Fail(failure);
+      MarkCacheLagging();
+      return Fail(Failure());
     }
     lobby_.RefreshZiboData();
     lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
-    const Ref<AccountWalletObj> after = HeldAccount();
-    const AccountWalletObj& before = before_.OrEmpty();
-    const std::string touched = TouchedState(*after, plan_.touches);
-    const bool accountKnows = !touched.empty();
-    const bool accountChanged = accountKnows && touched != TouchedState(before, plan_.touches);
-    if (plan_.shownList) {
-      const std::optional<std::string> listAfter = plan_.shownList->loaded();
-      if (!listAfter) return Fail(failure);
-      if (!accountChanged && *listAfter == listBefore_) return Fail(failure);
-    } else if (accountKnows && !accountChanged) {
-      return Fail(failure);
-    }
+    after_ = HeldAccount();
+    const std::string touched = TouchedState(*after_, plan_.touches);
+    // Parts that the account does not carry cannot show the change; without a list to look at, it counts as made.
+    changed_ = touched.empty() ? !plan_.shownList : touched != TouchedState(before_.OrEmpty(), plan_.touches);
+    plan_.shownList ? ReloadList() : Conclude();
+  }
+
+  void ReloadList() {
+    if (!plan_.owner) return CloseKey(false);
+    plan_.shownList->load(Later(&Round::ListReloaded));
+  }
+
+  void ListReloaded() {
+    if (!plan_.owner) return CloseKey(false);
+    const std::optional<std::string> listAfter = plan_.shownList->loaded();
+    if (!listAfter) return Fail(Failure());
+    changed_ = changed_ || *listAfter != listBefore_;
+    Conclude();
+  }
+
+  void Conclude() {
+    if (!changed_) return Fail(Failure());
     CloseKey(true);
-    const Ref<GenericItemResponseData> gains = Gains(before, *after);
+    const Ref<GenericItemResponseData> gains =
+        after_ ? Gains(before_.OrEmpty(), *after_) : MakeRef<GenericItemResponseData>();
     if (plan_.afterReload) return plan_.afterReload(gains);
     if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
   }
@@ -132,7 +180,9 @@ class Round : public std::enable_shared_from_this<Round> {
   ActionPlan plan_;
   Ref<const Reply> reply_;
   Ref<AccountWalletObj> before_;  // as the cache held it when the request went
+  Ref<AccountWalletObj> after_;   // as the reload after an uncertain outcome brought it
   std::string listBefore_;        // likewise the screen's list
+  bool changed_ = false;
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };
@@ -145,8 +195,6 @@ Ref<AccountItemObjList> ReloadedItems() {
 }
 
 }  // namespace
-
-bool MayHaveBeenMade(const Ref<const Reply>& reply) { return !reply || reply->resultCode == ResultCode::UNANSWERED; }
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan) {
   std::make_shared<Round>(lobby, std::move(plan))->Begin();
@@ -169,5 +217,7 @@ ActionPlan::Step ItemReloadStep(std::function<void(const Reply&)> otherwise) {
   };
   return {.call = request, .run = apply};
 }
+
+bool MayHaveBeenMade(const Ref<const Reply>& reply) { return !reply || reply->resultCode == ResultCode::UNANSWERED; }
 
 }  // namespace wendle

@@ -51,9 +51,10 @@ struct ActionPlan {
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
 
   // A list that the change touches and the account does not carry (the scouting sessions, a map, a quest list, the
-  // dojos held). When the outcome is uncertain it is loaded after the account, before `afterReload`, and the change
-  // counts as made when the server's list differs from what the screen held as the request went. A list that cannot be
-  // loaded leaves the outcome unknown, and the failure shows.
+  // dojos held, the listings on the market). When the outcome is uncertain it is loaded (after the account, when the
+  // change touches that too), before `afterReload`, and the change counts as made when the server's list differs from
+  // what the screen held as the request went. A list that cannot be loaded leaves the outcome unknown, and the failure
+  // shows. Each is called only while the owner lives.
   struct ShownList {
     std::function<std::string()> held;                   // the screen's copy, written so that two can be compared
     ServerCall load;                                     // asks the server for its copy

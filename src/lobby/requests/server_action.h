@@ -95,19 +95,15 @@ class ServerAction {
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches) { return Set(plan_.touches, touches); }
   template <class Step>
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches, Step afterReload) {
-    using Gained = const Ref<GenericItemResponseData>&;
-    plan_.afterReload = {plan_.owner.Get(), [step = std::move(afterReload)]([[maybe_unused]] Gained gained) {
-                           if constexpr (std::invocable<Step>) {
-                             step();
-                           } else {
-                             step(gained);
-                           }
-                         }};
-    return Touches(touches);
+    return AfterReload(std::move(afterReload)).Touches(touches);
   }
-
-  // Likewise for a list that the screen shows and the account does not carry. See ActionPlan::ShownList.
+  // Likewise for a list that the screen shows and the account does not carry. See ActionPlan::ShownList. With
+  // Touches too, both are reloaded.
   [[nodiscard]] ServerAction& TouchesList(ActionPlan::ShownList list) { return Set(plan_.shownList, std::move(list)); }
+  template <class Step>
+  [[nodiscard]] ServerAction& TouchesList(ActionPlan::ShownList list, Step afterReload) {
+    return AfterReload(std::move(afterReload)).TouchesList(std::move(list));
+  }
 
   // The steps after a good reply.
 
@@ -162,6 +158,19 @@ class ServerAction {
         step(static_cast<const Response&>(reply));
       }
     };
+  }
+
+  template <class Step>
+  ServerAction& AfterReload(Step afterReload) {
+    using Gained = const Ref<GenericItemResponseData>&;
+    plan_.afterReload = {plan_.owner.Get(), [step = std::move(afterReload)]([[maybe_unused]] Gained gained) {
+                           if constexpr (std::invocable<Step>) {
+                             step();
+                           } else {
+                             step(gained);
+                           }
+                         }};
+    return *this;
   }
 
   template <class Field, class Value>

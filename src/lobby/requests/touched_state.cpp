@@ -129,9 +129,10 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
   const auto dojoPoints = [](const AccountWalletObj& account) { return account.AccountStat.OrEmpty().dojoPoints; };
   gains->dojoPointsObtained = std::max(0, dojoPoints(after) - dojoPoints(before));
+  // An item counts as the player's to use: one taken back off sale is received again, one put on sale is not gained.
   std::map<std::string, int> held;
   for (const Ref<AccountItemObj>& item : before.accountItems) {
-    if (item) held[item->GetItemBaseId()] += item->quantity;
+    if (item) held[item->GetItemBaseId()] += item->GetAvailableQuantity();
   }
   std::map<std::string, Ref<AccountItemObj>> grown;
   for (const Ref<AccountItemObj>& item : after.accountItems) {
@@ -141,7 +142,7 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
       gain = MakeRef<AccountItemObj>(*item);
       gain->quantity = -held[item->GetItemBaseId()];
     }
-    gain->quantity += item->quantity;
+    gain->quantity += item->GetAvailableQuantity();
   }
   for (const auto& [base, gain] : grown) {
     if (gain->quantity > 0) gains->obtainedItems.push_back(gain);

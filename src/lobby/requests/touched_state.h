@@ -18,7 +18,7 @@ Ref<AccountWalletObj> HeldAccount();
 std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches);
 
 // What the account gained from one to the other, in the shape of a reply's rewards: gems, shards, dojo points, and each
-// kind of item by the amount by which it grew.
+// kind of item by the amount by which what is not on sale of it grew.
 Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after);
 
 }  // namespace wendle

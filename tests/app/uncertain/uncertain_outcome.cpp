@@ -11,23 +11,15 @@ namespace wendle::uncertain {
 // Left out of the tables, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
 //   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
-// - Made through the same round, with what they touch declared, but not yet tried here: collect-bid-sales, and the
-//   lobby's own collect-all-gym-earning when it opens (the dojo panel's is tried).
+// - Made through the same round, with what they touch declared, but not yet tried here: the lobby's own
+//   collect-all-gym-earning when it opens (the dojo panel's is tried).
 // - Tried here from one screen, and made from others through the same round: remove-equip (from the meta forge, the
 //   inventory and the sell screen too), salvage-item (the inventory), update-profile-icon-id (the header picks an icon
 //   for an account whose icon the catalogue does not know, and says nothing of its outcome), set-default-team (after
 //   a new team is made, to make it the default).
-// - Made outside that round, so that an uncertain outcome still ends in a failure that may be untrue:
-//   set-dojo-master (no screen sends it: the end of a won challenge offers no other keeper than the one that fought).
-// - A story or arena battle started again from a result, in the battle scene: the scene cannot reach the round, and an
-//   uncertain start there still shows the failure.
-// - relist-item: a relisting shows in the server's list of listings and not in the account, so the reload of the
-//   account cannot tell whether it was made; the screen lists the listings again and shows the failure.
-// - collect-item-sales: made through the same round as collect-item-return, with what it touches declared, but not
-//   yet tried here.
-// - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so the fixture cannot tell whether
-//   it was made; a repeat carries the same request id and gets the first answer, and a success without its record is
-//   asked again.
+// - Sent by no screen: set-dojo-master (the end of a won challenge offers no other keeper than the one that fought).
+// - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so this fixture cannot tell
+//   whether it was made; raid_end_test.cpp tries it with the same three faults against the raid as the server holds it.
 
 namespace {
 

@@ -27,7 +27,8 @@ struct Change {
   std::function<void(Game&)> press;
   bool mayLackRecord = false;
   std::function<void(Game&)> check = {};  // what else must hold afterwards
-  // What the server holds of the change outside the account (the dojos held, say), to tell whether it was made.
+  // What the server holds of the change outside the account (the dojos held, the listings, say), to tell whether it
+  // was made.
   std::function<std::string(TestServer&)> heldElsewhere = {};
 };
 

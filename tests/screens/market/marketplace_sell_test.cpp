@@ -234,8 +234,9 @@ TEST_F(MarketplaceSell, ARelistingOrCollectionWhoseReplyIsLostShowsWhatTheServer
   PressIn(itemId, "Button_Relist");
   PressAndSettle("Button_Yes");
   game.Advance(5);
-  game.TryPress("ErrorPanel/Button_Ok");
-  game.Settle();
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_TRUE(game.ShowsText("LISTED"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(game.server.Calls("relist-item"), 1);
   EXPECT_TRUE(RowOf(itemId)->timerRoot->IsActiveSelf());
 
@@ -247,8 +248,7 @@ TEST_F(MarketplaceSell, ARelistingOrCollectionWhoseReplyIsLostShowsWhatTheServer
   game.Advance(5);
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
   game.Screenshot("market-collect-lost-reply");
-  game.TryPress("ErrorPanel/Button_Ok");
-  game.Settle();
+  PressAndSettle("ObtainedPopup/Button_Ok");  // The item is back.
   EXPECT_EQ(game.server.Calls("collect-item-return"), 1);
   EXPECT_FALSE(ZiboSessionHelper::GetAccountItemById(itemId)->IsOnSale());
   PressAndSettle("Tab_Listing");

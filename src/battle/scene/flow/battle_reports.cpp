@@ -87,8 +87,7 @@ void BattleEnding::ReportRaid(int result, Step then) {
 void BattleEnding::SubmitBossRaidEnd(const BossRaidEndAttackRequest& request, int retriesUsed, const Step& then) {
   const auto check = [=, this] {
     const auto reply = BossRaidApiProvider::Current().EndResponse();
-    // A success without the raid as it now stands is asked again: the repeat gets the server's first answer.
-    if (!(IsAccepted(reply) && reply->data) && retriesUsed < BOSS_RAID_END_RETRY_LIMIT) {
+    if (!IsAccepted(reply) && retriesUsed < BOSS_RAID_END_RETRY_LIMIT) {
       StartRoutine(RetryPendingBossRaidEnd(request, retriesUsed + 1, then));
       return;
     }

@@ -69,7 +69,9 @@ void BattleRestart::InitiateStage(int multiplier) {
   const InitiateBattleRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                                        .stageId = ZiboSessionHelper::GetZiboStage()->id,
                                        .multiplier = multiplier}};
-  APIHelper::InitiateBattle(request, {this, &BattleRestart::CheckAndLoadBattle});
+  Send(StartSpends::Energy, [this, request] {
+    APIHelper::InitiateBattle(request, {this, &BattleRestart::CheckAndLoadBattle});
+  });
 }
 
 void BattleRestart::CheckAndLoadBattle() {
@@ -77,26 +79,54 @@ void BattleRestart::CheckAndLoadBattle() {
   // The player stays on the result, where the same button tries the same stage again.
   const auto before = std::exchange(stageBeforeNext_, std::nullopt);
   if (!reply || !reply->IsSuccess() || !reply->data) {
-    if (before) {
-      ZiboSessionHelper::SetZiboStage(before->stage);
-      ZiboSessionHelper::SetAutoRetry(before->autoRetry);
-    }
-    return Refuse(FailureMessage(reply));
+    return Settle(StartSpends::Energy, reply, [this, before, message = FailureMessage(reply)] {
+      if (before) {
+        ZiboSessionHelper::SetZiboStage(before->stage);
+        ZiboSessionHelper::SetAutoRetry(before->autoRetry);
+      }
+      Refuse(message);
+    });
   }
   HandOverWildHunt(*reply->data);
   controller_.LoadBattle();
 }
 
 void BattleRestart::InitiateArenaCall() {
-  APIHelper::InitiateArena({{.accountWalletId = ZiboSessionHelper::GetAccountWalletId()}},
-                           {this, &BattleRestart::CheckAndLoadArenaBattle});
+  Send(StartSpends::Badges, [this] {
+    APIHelper::InitiateArena({{.accountWalletId = ZiboSessionHelper::GetAccountWalletId()}},
+                             {this, &BattleRestart::CheckAndLoadArenaBattle});
+  });
 }
 
 void BattleRestart::CheckAndLoadArenaBattle() {
   const auto reply = APIHelper::Instance().initiateArenaResponse;
-  if (!reply || !reply->IsSuccess() || !reply->data) return Refuse(FailureMessage(reply));
+  if (!reply || !reply->IsSuccess() || !reply->data) {
+    return Settle(StartSpends::Badges, reply, [this, message = FailureMessage(reply)] { Refuse(message); });
+  }
   HandOverArena(*reply->data);
   controller_.LoadBattle();
+}
+
+// A start is never sent twice by itself, since the server would charge for it again. So the account is read as the
+// start goes, and read again when its reply is lost or comes without the battle: a start that the server made takes the
+// player to the lobby, which shows what it spent, rather than be reported as failed.
+void BattleRestart::Send(StartSpends spends, std::function<void()> send) {
+  heldBeforeStart_.clear();
+  if (!check_) return send();
+  check_.hold(*this, spends, [this, send = std::move(send)](std::string held) {
+    heldBeforeStart_ = std::move(held);
+    send();
+  });
+}
+
+void BattleRestart::Settle(StartSpends spends, const Ref<const Reply>& reply, const std::function<void()>& refuse) {
+  const bool uncertain = !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
+  if (!check_ || !uncertain || heldBeforeStart_.empty()) return refuse();
+  check_.settle(*this, spends, heldBeforeStart_, [this, refuse](bool made) {
+    if (!made) return refuse();
+    stopAPI_ = false;
+    controller_.LoadLobby();
+  });
 }
 
 void BattleRestart::Refuse(const std::string& message) {

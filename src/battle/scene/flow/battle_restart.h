@@ -1,16 +1,21 @@
 // Starts another battle without a visit to the lobby: by a button of the result, or when the auto-retry countdown ends.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/callback.h"
 #include "base/ref.h"
+#include "battle/scene/flow/start_check.h"
 #include "battle/scene/results/auto_retry_control.h"
 #include "engine/nodes/component.h"
 
 namespace wendle {
 
 class ZiboBattleController;
+struct Reply;
 struct ZiboStage;
 
 class BattleRestart final : public Component {
@@ -18,7 +23,8 @@ class BattleRestart final : public Component {
   // In seconds of real time.
   static constexpr float RETRY_DURATION = 5;
 
-  explicit BattleRestart(ZiboBattleController& controller) : controller_(controller) {}
+  BattleRestart(ZiboBattleController& controller, StartCheck check)
+      : controller_(controller), check_(std::move(check)) {}
 
   static AutoRetryState GetAutoRetryState();
   void AddAutoRetry();
@@ -53,9 +59,13 @@ class BattleRestart final : public Component {
   void CheckAndLoadBattle();
   void InitiateArenaCall();
   void CheckAndLoadArenaBattle();
+  void Send(StartSpends spends, std::function<void()> send);
+  void Settle(StartSpends spends, const Ref<const Reply>& reply, const std::function<void()>& refuse);
   void Refuse(const std::string& message);
 
   ZiboBattleController& controller_;
+  StartCheck check_;
+  std::string heldBeforeStart_;  // what the account held of what the start in flight spends
   bool isWaitAutoRetry_ = false;
   float autoRetryTimer_ = 0;
   // A start is under way.

@@ -46,12 +46,6 @@ constexpr float DISABLED_ALPHA = 0.8f;
 // Asking more would not fit the server's price; the + button stops there.
 constexpr int MAX_PRICE = 1'000'000'000;
 
-// Whether a change that failed may have been made all the same: its answer was lost, or it came without its record.
-template <class Response>
-bool MayHaveBeenMade(const Ref<Response>& reply) {
-  return !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
-}
-
 Ref<const ItemBaseObj> KindOf(const AccountItemObj& item) {
   return ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
 }
@@ -357,11 +351,42 @@ void MarketplaceSellController::RefreshListingData(bool showErrorOnFailure, bool
       })
       .ShowFailure(showErrorOnFailure)
       .CloseKey()
-      .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) {
-        marketplaceItemList_ = reply.data;
-        RenderListings(openPanel);
-      })
+      .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) { TakeListings(reply, openPanel); })
       .Run();
+}
+
+bool MarketplaceSellController::TakeListings(const GetMarketplaceItemsResponse& reply, bool openPanel) {
+  if (!reply.IsSuccess()) return false;
+  marketplaceItemList_ = reply.data;
+  RenderListings(openPanel);
+  return true;
+}
+
+// A relisting shows in the server's list of the player's listings, not in the account: after an uncertain outcome
+// that list is loaded again, and the listing's dates tell whether it went on sale again.
+ActionPlan::ShownList MarketplaceSellController::ListingShown(const std::string& listingId) {
+  const auto held = [this, listingId] {
+    const Ref<MarketplaceItemObj> listing = CachedListing(listingId);
+    if (!listing) return std::string();
+    return std::to_string(listing->status) + " " + std::to_string(listing->createdDate) + " " +
+           std::to_string(listing->endDate);
+  };
+  return {.held = held,
+          .load = [id = ZiboSessionHelper::GetAccountWalletId()](
+                      const Callback& done) { APIHelper::GetItemsByAccount(done, id); },
+          .loaded = [this, held]() -> std::optional<std::string> {
+            const auto& reply = APIHelper::Instance().getMarketplaceItemsResponse;
+            if (!reply || !TakeListings(*reply, listingPanel->IsActiveSelf())) return std::nullopt;
+            return held();
+          }};
+}
+
+Ref<MarketplaceItemObj> MarketplaceSellController::CachedListing(const std::string& listingId) const {
+  if (!marketplaceItemList_) return nullptr;
+  for (const auto& listing : *marketplaceItemList_) {
+    if (listing && listing->id == listingId) return listing;
+  }
+  return nullptr;
 }
 
 void MarketplaceSellController::RenderListings(bool openPanel) {
@@ -416,6 +441,7 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
   auto& removed =
       action.Busy(busyTarget)
           .Call(sold ? APIHelper::CollectMarketplaceItemSales : APIHelper::CollectMarketplaceItemReturn, request)
+          .RequireData()
           // The gems paid or the item given back show in the account.
           .Touches(Scope::Header | Scope::Items | Scope::Forge,
                    [this](const Ref<GenericItemResponseData>& gained) {
@@ -430,7 +456,6 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
       .Then([this] { RefreshListingData(false, false); })
       .Refresh(Scope::Header)
       .Then([this](const GenericItemResponse& reply) {
-        if (!reply.data) return;
         lobby->obtainedController->SetObtainedList(reply.data);
         lobby->obtainedController->DisplayObtainedPanel();
       })
@@ -454,10 +479,13 @@ void MarketplaceSellController::RelistItem(const Ref<MarketplaceItemObj>& listin
       .Confirm("Relist item for sale?")
       .Call(APIHelper::RelistItem, request)
       .RequireData()
-      .OnFailure([this] {
-        // A relisting whose answer was lost may be on sale again: the server's list shows it as it is.
-        if (MayHaveBeenMade(APIHelper::Instance().relistItemResponse)) RefreshListingData(false, false);
-      })
+      .TouchesList(ListingShown(listing->id),
+                   [this, id = listing->id] {
+                     const Ref<MarketplaceItemObj> relisted = CachedListing(id);
+                     if (!relisted) return;
+                     lobby->obtainedController->SetMarketplaceItemSale(*relisted);
+                     lobby->obtainedController->DisplayObtainedPanel();
+                   })
       .Then([this](const GenericMarketplaceItemResponse& reply) {
         UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
         if (listingPanel->IsActiveSelf()) {

@@ -9,8 +9,10 @@
 
 #include "base/ref.h"
 #include "data/records/account/account_item.h"
+#include "data/records/replies/market_replies.h"
 #include "data/records/requests/market_requests.h"
 #include "engine/nodes/component.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/screens/lobby_screen.h"
 #include "screens/market/details/market_item_details.h"
 #include "widgets/items/item_grid_list.h"
@@ -115,6 +117,9 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   void ListItem(const ListItemRequest& request);
   void RelistItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
   void RefreshListingData(bool showErrorOnFailure, bool openPanel);
+  bool TakeListings(const GetMarketplaceItemsResponse& reply, bool openPanel);
+  ActionPlan::ShownList ListingShown(const std::string& listingId);
+  Ref<MarketplaceItemObj> CachedListing(const std::string& listingId) const;
   void RenderListings(bool openPanel);
   void UpsertMarketplaceItemLocal(const Ref<MarketplaceItemObj>& listing);
   void RemoveMarketplaceItemLocal(const std::string& marketplaceItemId);

@@ -36,19 +36,8 @@ void BossRaidController::InitiateBossRaidAttack() {
     return;
   }
   attackInFlight_ = true;
-  SendAttack(BossRaidAttackRequest(accountId, selectedRaid_->id, team->id), false);
-}
-
-// A raid call that the server took without its record is asked again under the same request id: the server answers a
-// repeat with its first answer and makes the change only once, so the attack starts, or the reward shows, as it was
-// made.
-void BossRaidController::SendAttack(const BossRaidAttackRequest& request, bool again) {
-  Api().Initiate(request, {this, [this, request, again] {
-                             const Ref<BossRaidInitiateAttackResponse> reply = Api().InitiateResponse();
-                             const bool taken = reply && reply->IsSuccess();
-                             if (taken && !reply->data && !again) return SendAttack(request, true);
-                             OnAttackInitiated();
-                           }});
+  Api().Initiate(BossRaidAttackRequest(accountId, selectedRaid_->id, team->id),
+                 {this, [this] { OnAttackInitiated(); }});
 }
 
 void BossRaidController::OnAttackInitiated() {
@@ -137,17 +126,11 @@ void BossRaidController::BeginClaim(const Ref<BossRaidObj>& raid, Button* button
   activeClaimButtonLabel_ = text ? text->Text() : "CLAIM";
   SetInteractable(button, false);
   SetText(text, "...");
-  claimKeyOpened_ = lobbyController->BeginBlockingRequest(BossRaidClaimRequestKey, {}, true, false);
-  SendClaim(BossRaidDetailRequest(accountId, raid->id), false);
-}
-
-void BossRaidController::SendClaim(const BossRaidDetailRequest& request, bool again) {
-  Api().Claim(request, {this, [this, request, again] {
-                          const Ref<BossRaidClaimRewardResponse> reply = Api().ClaimResponse();
-                          const bool taken = reply && reply->IsSuccess();
-                          if (taken && !reply->data && !again) return SendClaim(request, true);
-                          OnRewardClaimed();
-                        }});
+  const bool opened = lobbyController->BeginBlockingRequest(BossRaidClaimRequestKey, {}, true, false);
+  Api().Claim(BossRaidDetailRequest(accountId, raid->id), {this, [this, opened] {
+                                                             claimKeyOpened_ = opened;
+                                                             OnRewardClaimed();
+                                                           }});
 }
 
 void BossRaidController::OnRewardClaimed() {

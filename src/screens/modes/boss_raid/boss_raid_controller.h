@@ -129,12 +129,9 @@ class BossRaidController final : public Component, public LobbyScreen {
   void OnSummonCompleted(Ref<const BossRaidBaseObj> base);
 
   // Attacks and claims.
-  void SendSummon(Ref<const BossRaidBaseObj> base, bool opened, bool again);
-  void SendAttack(const BossRaidAttackRequest& request, bool again);
   void OnAttackInitiated();
   static void AddBossMonster(ZiboStage& stage, const std::string& monsterId, const Ref<const BossRaidBaseObj>& base);
   void BeginClaim(const Ref<BossRaidObj>& raid, Button* button, Label* text, bool refreshList);
-  void SendClaim(const BossRaidDetailRequest& request, bool again);
   void OnRewardClaimed();
   void FinishClaimRequest(bool success);
 

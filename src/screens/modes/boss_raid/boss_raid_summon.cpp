@@ -187,16 +187,13 @@ void BossRaidController::OpenBossRaid() {
   SetInteractable(summonView->summonButton, false);
   const bool opened = lobbyController->BeginBlockingRequest(
       BossRaidOpenRequestKey, LobbyBusyButtonUtility::Prepare(summonView->summonButton->GetNode(), "..."), true, false);
-  SendSummon(summonBase_, opened, false);
-}
-
-// Asked again, as an attack or a claim is, when the server took it without its record.
-void BossRaidController::SendSummon(Ref<const BossRaidBaseObj> base, bool opened, bool again) {
-  Api().Open(*pendingSummonRequest_, {this, [this, base, opened, again] {
-                                        const Ref<BossRaidOpenResponse> reply = Api().OpenResponse();
-                                        const bool taken = reply && reply->IsSuccess();
-                                        if (taken && !reply->data && !again) return SendSummon(base, opened, true);
-                                        if (opened) lobbyController->EndRequest(BossRaidOpenRequestKey, taken);
+  const Ref<const BossRaidBaseObj> base = summonBase_;
+  Api().Open(*pendingSummonRequest_, {this, [this, base, opened] {
+                                        if (opened) {
+                                          const Ref<BossRaidOpenResponse> reply = Api().OpenResponse();
+                                          lobbyController->EndRequest(BossRaidOpenRequestKey,
+                                                                      reply && reply->IsSuccess());
+                                        }
                                         OnSummonCompleted(base);
                                       }});
 }
