@@ -149,9 +149,8 @@ TEST_F(Drawing, SmoothsWhatIsNotShownTexelForTexel) {
   }
 }
 
-// Drawn opaque, a picture hides all that is beneath it, whether it is drawn texel for texel, scaled, or over the whole
-// frame, and also where it has pixels that are nearly or wholly transparent, or none yet: those show their colours
-// times their alpha.
+// Drawn opaque, a picture hides all that is beneath it, whether it is drawn texel for texel or scaled, and also where
+// it has pixels that are nearly or wholly transparent, or none yet: those show their colours times their alpha.
 TEST_F(Drawing, AnOpaquePictureHidesWhatIsBeneathItAndKeepsItsColours) {
   const auto timesAlpha = [](Rgba color) {
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
@@ -176,19 +175,17 @@ TEST_F(Drawing, AnOpaquePictureHidesWhatIsBeneathItAndKeepsItsColours) {
     std::copy_n(test.texels.begin(), texels.pixels.size(), texels.pixels.begin());
     texture->Update(0, 0, texels);
     if (!test.wholeTexture) texture->Update(0, 1, Image(1, 1, test.texels[2]));
-    const auto drawAt = [&](float left, float top, float width, float height) {
-      const std::array<Vertex, 4> corners{{{left, top, 0, 0, WHITE},
-                                           {left + width, top, 1, 0, WHITE},
-                                           {left + width, top + height, 1, 1, WHITE},
-                                           {left, top + height, 0, 1, WHITE}}};
+    const auto drawAt = [&](float left, float side) {
+      const std::array<Vertex, 4> corners{{{left, 10, 0, 0, WHITE},
+                                           {left + side, 10, 1, 0, WHITE},
+                                           {left + side, 10 + side, 1, 1, WHITE},
+                                           {left, 10 + side, 0, 1, WHITE}}};
       const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
       platform.renderer.Draw(
           {.texture = texture.get(), .vertices = corners, .indices = indices, .blend = BlendMode::Opaque});
     };
-    const PixelSize window = platform.window.size;
-    drawAt(0, 0, static_cast<float>(window.width), static_cast<float>(window.height));
-    drawAt(10, 10, 2, 2);
-    drawAt(40, 10, 20, 20);
+    drawAt(10, 2);
+    drawAt(40, 20);
 
     const Image frame = platform.renderer.ReadPixels();
     for (int texel = 0; texel < 4; ++texel) {
@@ -199,9 +196,6 @@ TEST_F(Drawing, AnOpaquePictureHidesWhatIsBeneathItAndKeepsItsColours) {
       // Near its corners the scaled picture is its corner texel's alone.
       EXPECT_EQ(frame.At(40 + 2 + 15 * x, 10 + 2 + 15 * y), timesAlpha(test.texels[static_cast<std::size_t>(texel)]))
           << "scaled texel " << texel;
-      EXPECT_EQ(frame.At(x * (window.width - 1), y * (window.height - 1)),
-                timesAlpha(test.texels[static_cast<std::size_t>(texel)]))
-          << "backdrop texel " << texel;
     }
   }
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -59,14 +58,6 @@ bool IsPixelExact(std::span<const Vertex> corners, PixelSize texture) {
     const auto [x, y] = offset(corner);
     return std::abs(x - dx) <= SLACK && std::abs(y - dy) <= SLACK;
   });
-}
-
-// Whether the triangles reach every edge of the output, as a backdrop over the whole frame does.
-bool Covers(std::span<const Vertex> corners, PixelSize output) {
-  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
-  const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
-  return left <= 0.0F && top <= 0.0F && right >= static_cast<float>(output.width) &&
-         bottom >= static_cast<float>(output.height);
 }
 
 // Pixels in the window's own order, in which software OpenGL draws fastest, and premultiplied where the renderer
@@ -341,12 +332,10 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
   BlendMode mode = batch.blend;
   // Software OpenGL compiles drawing code of its own for each way of sampling and blending, which on a first start
   // costs more than the pixels. An opaque texture under opaque colours comes out of smooth sampling and blending as it
-  // would out of neither, so a backdrop over the whole frame is drawn the way most pictures are. A part of it redrawn
-  // later, once the first picture is shown, keeps the cheaper way.
+  // would out of neither, so it is drawn the way most pictures are.
   const auto isOpaque = [](const Vertex& corner) { return corner.color.a == SDL_ALPHA_OPAQUE; };
-  const bool asMostPictures = blendsOpaqueTextures_ && mode == BlendMode::Opaque && sdlTexture && !part_ &&
-                              !batch.clip && sdlTexture->IsOpaque() && std::ranges::all_of(corners_, isOpaque) &&
-                              Covers(corners_, OutputSize());
+  const bool asMostPictures = blendsOpaqueTextures_ && mode == BlendMode::Opaque && sdlTexture &&
+                              sdlTexture->IsOpaque() && std::ranges::all_of(corners_, isOpaque);
   if (asMostPictures) mode = BlendMode::Normal;
   if (sdlTexture) sdlTexture->SetSmooth(renderer_, asMostPictures || !IsPixelExact(corners_, sdlTexture->Size()));
   SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
