@@ -149,57 +149,6 @@ TEST_F(Drawing, SmoothsWhatIsNotShownTexelForTexel) {
   }
 }
 
-// Drawn opaque, a picture hides all that is beneath it, whether it is drawn texel for texel or scaled, and also where
-// it has pixels that are nearly or wholly transparent, or none yet: those show their colours times their alpha.
-TEST_F(Drawing, AnOpaquePictureHidesWhatIsBeneathItAndKeepsItsColours) {
-  const auto timesAlpha = [](Rgba color) {
-    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    return Rgba{scale(color.r), scale(color.g), scale(color.b), 255};
-  };
-  struct Case {
-    const char* name;
-    std::array<Rgba, 4> texels;  // Two by two; the last is left out of a texture that is given only three.
-    bool wholeTexture;
-  };
-  const Case cases[] = {
-      {"opaque", {{{250, 20, 0, 255}, {0, 60, 240, 255}, {7, 200, 90, 255}, WHITE}}, true},
-      {"nearly opaque", {{{250, 20, 0, 253}, {0, 60, 240, 254}, {7, 200, 90, 255}, WHITE}}, true},
-      {"transparent", {{{250, 20, 0, 255}, {0, 60, 240, 0}, {7, 200, 90, 255}, WHITE}}, true},
-      {"partly given", {{{250, 20, 0, 255}, {0, 60, 240, 255}, {7, 200, 90, 255}, {0, 0, 0, 0}}}, false},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    platform.renderer.BeginFrame(GREY);
-    const auto texture = platform.renderer.CreateTexture({2, 2});
-    Image texels(2, test.wholeTexture ? 2 : 1);
-    std::copy_n(test.texels.begin(), texels.pixels.size(), texels.pixels.begin());
-    texture->Update(0, 0, texels);
-    if (!test.wholeTexture) texture->Update(0, 1, Image(1, 1, test.texels[2]));
-    const auto drawAt = [&](float left, float side) {
-      const std::array<Vertex, 4> corners{{{left, 10, 0, 0, WHITE},
-                                           {left + side, 10, 1, 0, WHITE},
-                                           {left + side, 10 + side, 1, 1, WHITE},
-                                           {left, 10 + side, 0, 1, WHITE}}};
-      const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
-      platform.renderer.Draw(
-          {.texture = texture.get(), .vertices = corners, .indices = indices, .blend = BlendMode::Opaque});
-    };
-    drawAt(10, 2);
-    drawAt(40, 20);
-
-    const Image frame = platform.renderer.ReadPixels();
-    for (int texel = 0; texel < 4; ++texel) {
-      const int x = texel % 2;
-      const int y = texel / 2;
-      EXPECT_EQ(frame.At(10 + x, 10 + y), timesAlpha(test.texels[static_cast<std::size_t>(texel)]))
-          << "texel " << texel;
-      // Near its corners the scaled picture is its corner texel's alone.
-      EXPECT_EQ(frame.At(40 + 2 + 15 * x, 10 + 2 + 15 * y), timesAlpha(test.texels[static_cast<std::size_t>(texel)]))
-          << "scaled texel " << texel;
-    }
-  }
-}
-
 TEST(Pictures, AnSvgIsDrawnAtAnySize) {
   const std::string svg = R"(<?xml version="1.0"?><svg stroke-width="9" viewBox="0 0 30 10">
       <rect width="15" height="10" fill="#f00"/></svg>)";

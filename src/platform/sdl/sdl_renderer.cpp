@@ -78,31 +78,24 @@ Words Converted(Words word) {
   return (word & 0xff000000U) | (redBlue & 0xffU) << 16 | green << 8 | redBlue >> 16;
 }
 
-// Four pixels at a time in vector registers, which the optimiser would not do by itself. Answers whether every pixel
-// was opaque.
+// Four pixels at a time in vector registers, which the optimiser would not do by itself.
 template <bool PREMULTIPLIES>
-bool Convert(std::span<const Rgba> from, Rgba* into) {
+void Convert(std::span<const Rgba> from, Rgba* into) {
   using Words = std::uint32_t __attribute__((vector_size(16)));
   constexpr std::size_t LANES = sizeof(Words) / sizeof(Rgba);
-  Words all = ~Words{};
   std::size_t at = 0;
   for (; at + LANES <= from.size(); at += LANES) {
     Words words;
     std::memcpy(&words, &from[at], sizeof words);
-    all &= words;
     words = Converted<PREMULTIPLIES>(words);
     std::memcpy(static_cast<void*>(into + at), &words, sizeof words);
   }
-  std::uint32_t alpha = 0xff;
-  for (std::size_t lane = 0; lane < LANES; ++lane) alpha &= all[lane] >> 24;
   for (; at < from.size(); ++at) {
     std::uint32_t word = 0;
     std::memcpy(&word, &from[at], sizeof word);
-    alpha &= word >> 24;
     word = Converted<PREMULTIPLIES>(word);
     std::memcpy(static_cast<void*>(into + at), &word, sizeof word);
   }
-  return alpha == 0xff;
 }
 
 class SdlTexture final : public Texture {
@@ -131,22 +124,16 @@ class SdlTexture final : public Texture {
     if (image.Empty()) return;
     const int rows = StagedRows(image.width, image.height);
     const auto width = static_cast<std::size_t>(image.width);
-    bool opaque = true;
     for (int top = 0; top < image.height; top += rows) {
       const int count = std::min(rows, image.height - top);
       const std::span<const Rgba> from(image.pixels.data() + static_cast<std::size_t>(top) * width,
                                        static_cast<std::size_t>(count) * width);
-      opaque &= premultiplies_ ? Convert<true>(from, staging_.data()) : Convert<false>(from, staging_.data());
+      premultiplies_ ? Convert<true>(from, staging_.data()) : Convert<false>(from, staging_.data());
       Upload({x, y + top, image.width, count});
     }
-    const bool whole = x == 0 && y == 0 && image.Size() == size_;
-    opaque_ = opaque && (whole || opaque_);
   }
 
   SDL_Texture* Native() const { return texture_.get(); }
-
-  // Whether every texel is opaque, which a texture is not until it has been given pixels all over.
-  bool IsOpaque() const { return opaque_; }
 
   // Queued triangles are drawn before the mode changes, since they were meant with the one they were queued with.
   void SetSmooth(SDL_Renderer* renderer, bool smooth) const {
@@ -186,7 +173,6 @@ class SdlTexture final : public Texture {
   std::vector<Rgba>& staging_;
   PixelSize size_;
   bool premultiplies_;
-  bool opaque_ = false;
   mutable bool smooth_ = true;
 };
 
@@ -202,7 +188,6 @@ SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(windo
   // Both fill a new texture's memory with zeros as they allocate it, so that clearing it again only costs time. A
   // graphics card's driver may not.
   newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
-  blendsOpaqueTextures_ = IsSoftwareOpenGl();
   if (keeping_ == Keeping::Always && SDL_GL_GetCurrentContext()) copyPart_ = FindCopyPart();
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
@@ -329,17 +314,9 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
   CollectCorners(batch);
 
   const auto* sdlTexture = static_cast<const SdlTexture*>(batch.texture);
-  BlendMode mode = batch.blend;
-  // Software OpenGL compiles drawing code of its own for each way of sampling and blending, which on a first start
-  // costs more than the pixels. An opaque texture under opaque colours comes out of smooth sampling and blending as it
-  // would out of neither, so it is drawn the way most pictures are.
-  const auto isOpaque = [](const Vertex& corner) { return corner.color.a == SDL_ALPHA_OPAQUE; };
-  const bool asMostPictures = blendsOpaqueTextures_ && mode == BlendMode::Opaque && sdlTexture &&
-                              sdlTexture->IsOpaque() && std::ranges::all_of(corners_, isOpaque);
-  if (asMostPictures) mode = BlendMode::Normal;
-  if (sdlTexture) sdlTexture->SetSmooth(renderer_, asMostPictures || !IsPixelExact(corners_, sdlTexture->Size()));
+  if (sdlTexture) sdlTexture->SetSmooth(renderer_, !IsPixelExact(corners_, sdlTexture->Size()));
   SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
-  const SDL_BlendMode blend = NativeBlend(mode, premultiplies_);
+  const SDL_BlendMode blend = NativeBlend(batch.blend, premultiplies_);
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
 
   static_assert(sizeof(Rgba) == sizeof(SDL_Color));

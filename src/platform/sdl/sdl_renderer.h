@@ -65,8 +65,6 @@ class SdlRenderer final : public Renderer {
   // Where pictures are converted on their way into textures.
   std::vector<Rgba> staging_;
   bool newTexturesAreClear_ = false;
-  // Draws an opaque picture blended and smooth, as most are, where each different way costs a compilation.
-  bool blendsOpaqueTextures_ = false;
 
   // A frame that changes a little then costs only its changed parts, rather than a redrawing of every layer.
   Keeping keeping_ = Keeping::Never;
