@@ -7,10 +7,11 @@ namespace {
 
 void Send(const Tracked& owner, std::function<void(const Callback&)> send, std::function<bool()> takenWithoutRecord,
           Callback done, bool mayAskAgain) {
-  send({&owner, [&owner, send, takenWithoutRecord = std::move(takenWithoutRecord), done = std::move(done), mayAskAgain] {
-          if (mayAskAgain && takenWithoutRecord()) return Send(owner, send, takenWithoutRecord, done, false);
-          done();
-        }});
+  send(
+      {&owner, [&owner, send, takenWithoutRecord = std::move(takenWithoutRecord), done = std::move(done), mayAskAgain] {
+         if (mayAskAgain && takenWithoutRecord()) return Send(owner, send, takenWithoutRecord, done, false);
+         done();
+       }});
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<Inli
       .Blocking()
       .Call(call, std::move(request))
       .RequireData()
-      .Touches(spends, [&lobby] { lobby.DisplayMessagePanel(BattleStarts::UNOPENED_TITLE, BattleStarts::UNOPENED_MESSAGE); })
+      .Touches(spends,
+               [&lobby] { lobby.DisplayMessagePanel(BattleStarts::UNOPENED_TITLE, BattleStarts::UNOPENED_MESSAGE); })
       .Then([handOver](const auto& reply) { handOver(*reply.data); })
       .Then([&lobby] { lobby.LoadBattle(); })
       .KeepKeyOpen()
