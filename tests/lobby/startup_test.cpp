@@ -89,6 +89,19 @@ TEST_F(Startup, CollectsDojoEarningsOnceInAWhile) {
   EXPECT_EQ(game.server.Calls("collect-all-gym-earning"), 1);
 }
 
+// Its reply lost after the server paid: the reload shows what was paid, under the same title, and once.
+TEST_F(Startup, ADojoCollectionWhoseReplyIsLostShowsWhatItPaid) {
+  const int shards = game.server.Account("adventurer").shardAmount;
+  game.server.DropReply("collect-all-gym-earning");
+  StartWithFakes("adventurer");
+  game.RunUntilScene(Scene::LOBBY);
+  game.Advance(20);
+
+  EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  EXPECT_GT(game.server.Account("adventurer").shardAmount, shards);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, game.server.Account("adventurer").shardAmount);
+}
+
 TEST_F(Startup, ReopensARaidOnceTheLoadingScreenIsGone) {
   StartWithFakes("newcomer");
   ZiboSessionHelper::QueueBossRaidLobbyReturn("r1");
