@@ -1,6 +1,7 @@
 #include "api/boss_raid_api.h"
 
 #include "api/api_helper.h"
+#include "api/ask_again.h"
 
 namespace wendle {
 namespace {
@@ -40,29 +41,29 @@ class BossRaidApiAdapter final : public IBossRaidApi, public Tracked {
     APIHelper::RefreshMyBossRaids(accountWalletId, view, callback);
   }
   void Open(const BossRaidOpenRequest& request, const Callback& callback) override {
-    SendUntilRecorded(APIHelper::OpenBossRaid, &APIHelper::openBossRaidResponse, request, callback, true);
+    SendUntilRecorded(APIHelper::OpenBossRaid, &APIHelper::openBossRaidResponse, request, callback);
   }
   void Initiate(const BossRaidAttackRequest& request, const Callback& callback) override {
-    SendUntilRecorded(APIHelper::InitiateBossRaidAttack, &APIHelper::initiateBossRaidAttackResponse, request, callback,
-                      true);
+    SendUntilRecorded(APIHelper::InitiateBossRaidAttack, &APIHelper::initiateBossRaidAttackResponse, request, callback);
   }
   void End(const BossRaidEndAttackRequest& request, const Callback& callback) override {
-    SendUntilRecorded(APIHelper::EndBossRaidAttack, &APIHelper::endBossRaidAttackResponse, request, callback, true);
+    SendUntilRecorded(APIHelper::EndBossRaidAttack, &APIHelper::endBossRaidAttackResponse, request, callback);
   }
   void Claim(const BossRaidDetailRequest& request, const Callback& callback) override {
-    SendUntilRecorded(APIHelper::ClaimBossRaidReward, &APIHelper::claimBossRaidRewardResponse, request, callback, true);
+    SendUntilRecorded(APIHelper::ClaimBossRaidReward, &APIHelper::claimBossRaidRewardResponse, request, callback);
   }
 
  private:
   template <class Request>
   void SendUntilRecorded(RaidCall<Request> call, Ref<BossRaidResponse> APIHelper::*field, const Request& request,
-                         const Callback& callback, bool mayAskAgain) {
-    call(request, {this, [=, this] {
-                     const Ref<BossRaidResponse> reply = Stored(field);
-                     const bool takenWithoutRecord = reply && reply->IsSuccess() && !reply->data;
-                     const bool askAgain = takenWithoutRecord && mayAskAgain;
-                     askAgain ? SendUntilRecorded(call, field, request, callback, false) : callback();
-                   }});
+                         const Callback& callback) {
+    SendAskingAgainOnce(
+        *this, [call, request](const Callback& answered) { call(request, answered); },
+        [field] {
+          const Ref<BossRaidResponse> reply = Stored(field);
+          return reply && reply->IsSuccess() && !reply->data;
+        },
+        callback);
   }
 };
 

@@ -89,6 +89,39 @@ TEST_F(Startup, CollectsDojoEarningsOnceInAWhile) {
   EXPECT_EQ(game.server.Calls("collect-all-gym-earning"), 1);
 }
 
+// Its reply lost after the server paid, lost before it arrived, or a yes without its record: the reload shows what
+// was paid, under the same title, and once.
+class UncertainDojoCollection : public LobbyTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(UncertainDojoCollection, ShowsWhatTheServerPaid) {
+  const int shards = game.server.Account("adventurer").shardAmount;
+  GetParam().arrange(game.server);
+  StartWithFakes("adventurer");
+  game.RunUntilScene(Scene::LOBBY);
+  game.Advance(20);
+
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  EXPECT_GT(game.server.Account("adventurer").shardAmount, shards);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, game.server.Account("adventurer").shardAmount);
+  game.Press("ObtainedPopup/Button_Ok");
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("ObtainedPopup")) << "the payout is shown once";
+}
+
+constexpr auto COLLECT_ALL = "collect-all-gym-earning";
+
+INSTANTIATE_TEST_SUITE_P(
+    , UncertainDojoCollection,
+    testing::Values(Obstacle{"LostAfterApplied", [](TestServer& server) { server.DropReply(COLLECT_ALL, 1); }},
+                    Obstacle{"LostBeforeArrival", [](TestServer& server) { server.Disconnect(COLLECT_ALL, 1); }},
+                    Obstacle{"WithoutRecord",
+                             [](TestServer& server) {
+                               server.Rewrite(
+                                   COLLECT_ALL, [](Json& reply) { reply.Remove("data"); }, 1);
+                             }}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(Startup, ReopensARaidOnceTheLoadingScreenIsGone) {
   StartWithFakes("newcomer");
   ZiboSessionHelper::QueueBossRaidLobbyReturn("r1");

@@ -87,7 +87,11 @@ void LobbyStartup::InitiatePlayerZibos() {
   lobby_.CheckDisplayVoteUs();
 
   const std::string raidId = ZiboSessionHelper::ConsumeBossRaidLobbyReturn();
-  if (!raidId.empty()) lobby_.StartRoutine(ShowRaidOnceUncovered(raidId));
+  if (!raidId.empty()) lobby_.StartRoutine(OnceUncovered([this, raidId] { lobby_.hooks.showRaid(raidId); }));
+  if (ZiboSessionHelper::ConsumeUnopenedStartNotice()) {
+    lobby_.StartRoutine(OnceUncovered(
+        [this] { lobby_.DisplayMessagePanel(BattleStarts::UNOPENED_TITLE, BattleStarts::UNOPENED_MESSAGE); }));
+  }
 }
 
 void LobbyStartup::PrepareScreens() {
@@ -98,9 +102,9 @@ void LobbyStartup::PrepareScreens() {
   lobby_.screens.Rebuild({Lab, Transfusion, Temple});
 }
 
-Routine LobbyStartup::ShowRaidOnceUncovered(std::string raidId) {
+Routine LobbyStartup::OnceUncovered(std::function<void()> show) {
   while (loadingController->loadingPanel->IsActiveInHierarchy()) co_await NextFrame();
-  lobby_.hooks.showRaid(raidId);
+  show();
 }
 
 void LobbyStartup::LeaveFor(std::string_view scene) {

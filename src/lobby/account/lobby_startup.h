@@ -1,6 +1,7 @@
 // Leads from the loading screen to a lobby that is ready, and out of the scene again.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include "engine/routines/routine.h"
@@ -35,7 +36,8 @@ class LobbyStartup : private HubFacet {
   void LoadAccount();
   void FinishLoading();
   void PrepareScreens();
-  Routine ShowRaidOnceUncovered(std::string raidId);
+  // Once the loading panel is gone.
+  Routine OnceUncovered(std::function<void()> show);
 
   bool accountLoaded_ = false;
   bool leaving_ = false;

@@ -30,8 +30,8 @@ void HandOverFirstWildHunt(const Ref<const ZiboStage>& stage, const InitiateBatt
 
 // The key stays open after a success, so nothing can start a second battle while the scene changes. When the reply is
 // lost, or comes without the battle, the account says whether the server started one: if it did, the lobby shows what
-// that start spent and the player stays there, rather than be told that it failed; a second start is never sent by
-// itself, since the server would charge for it again.
+// that start spent and the player stays there and is told why, rather than be told that it failed; a second start is
+// never sent by itself, since the server would charge for it again.
 template <class Request, class Start, class HandOver>
 void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<InlineBusyTarget> busyTarget,
                    void (*call)(const Request&, const Callback&), Request request,
@@ -41,7 +41,8 @@ void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<Inli
       .Blocking()
       .Call(call, std::move(request))
       .RequireData()
-      .Touches(spends)
+      .Touches(spends,
+               [&lobby] { lobby.DisplayMessagePanel(BattleStarts::UNOPENED_TITLE, BattleStarts::UNOPENED_MESSAGE); })
       .Then([handOver](const auto& reply) { handOver(*reply.data); })
       .Then([&lobby] { lobby.LoadBattle(); })
       .KeepKeyOpen()

@@ -18,6 +18,10 @@ class BattleStarts : private HubFacet {
   // badges as well.
   static constexpr LobbyUiScope STORY_START = LobbyUiScope::Header;
   static constexpr LobbyUiScope BADGED_START = LobbyUiScope::Header | LobbyUiScope::Items;
+  // What the player is told of a start that the server made but whose battle never came, so cannot be played.
+  static constexpr const char* UNOPENED_TITLE = "Battle Not Opened";
+  static constexpr const char* UNOPENED_MESSAGE =
+      "The battle was started, but it did not reach this device. What the start spent stays spent.";
 
   // The stage that the session holds. Asks first when the battle would pay nothing, or cost more than one energy.
   void AttemptInitiateBattle(Handle<InlineBusyTarget> busyTarget);

@@ -4,7 +4,7 @@
 #include "lobby/requests/server_action.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
-#include "widgets/popups/obtained_controller.h"
+#include "widgets/popups/dojo_payout_popup.h"
 
 namespace wendle {
 namespace {
@@ -13,17 +13,6 @@ void RefreshDojoScreens(ZiboLobbyController& lobby) {
   lobby.screens[Screen::DojoMode].Refresh();
   lobby.screens.IsOpen(Screen::DojoManage) ? lobby.screens[Screen::DojoManage].Rebuild()
                                            : lobby.MarkDirty(LobbyUiScope::Dojo);
-}
-
-void ShowEarning(ObtainedController& popup, const CollectGymEarningResponseData& earning) {
-  // A player who holds no dojo is not greeted with an empty reward.
-  if (earning.shardEarned <= 0 && earning.dojoPointEarned <= 0 && earning.honorCoreEarned <= 0) return;
-  popup.ResetObtainedList();
-  if (earning.shardEarned > 0) popup.SetShardObtained(earning.shardEarned);
-  if (earning.dojoPointEarned > 0) popup.SetDojoPointObtained(earning.dojoPointEarned);
-  if (earning.honorCoreEarned > 0) popup.SetHonorCoreObtained(earning.honorCoreEarned);
-  popup.SetTitle("Dojo Earning Collected");
-  popup.DisplayObtainedPanel();
 }
 
 void ApplyEarning(const CollectGymEarningResponse& reply) {
@@ -41,14 +30,21 @@ void TryAutoCollectDojoEarnings(ZiboLobbyController& lobby) {
   ServerAction(lobby, &lobby, COLLECT_ALL_DOJOS_KEY, &APIHelper::collectAllGymEarningResponse)
       .WithoutClick()
       .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
-      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Quests | LobbyUiScope::Season)
+      // A player who holds no dojo is not greeted with an empty reward.
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Quests | LobbyUiScope::Season,
+               [&lobby](const Ref<GenericItemResponseData>& gained) {
+                 RefreshDojoScreens(lobby);
+                 ShowDojoGains(*lobby.obtainedController, gained, /*evenWhenEmpty=*/false);
+               })
       .RequireData()
       .RepeatAnswersAnew()
       .CloseKey()
       .Then(ApplyEarning)
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season)
       .Then([&lobby] { RefreshDojoScreens(lobby); })
-      .Then([&lobby](const auto& reply) { ShowEarning(*lobby.obtainedController, *reply.data); })
+      .Then([&lobby](const auto& reply) {
+        ShowDojoEarnings(*lobby.obtainedController, *reply.data, /*evenWhenEmpty=*/false);
+      })
       .ShowFailure(false)
       .Run();
 }

@@ -79,8 +79,8 @@ class Round : public std::enable_shared_from_this<Round> {
                           (!plan_.isComplete || plan_.isComplete(*reply_));
     if (Reconciles() && !complete && IsUncertain(accepted)) return Reconcile();
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
-    if (!accepted) return Fail(FailureMessage(reply_));
-    if (!complete) return Fail(UNKNOWN_FAILURE);
+    if (!accepted) return Fail(Refusal());
+    if (!complete) return Fail(GeneralFailure());
     BeginStep();
   }
 
@@ -95,8 +95,15 @@ class Round : public std::enable_shared_from_this<Round> {
   // What the player is told when the server holds no trace of the change.
   std::string Failure() const {
     if (!reply_ && !plan_.noReplyMessage.empty()) return plan_.noReplyMessage;
-    return reply_ && reply_->resultCode != ResultCode::SUCCESS ? FailureMessage(reply_) : UNKNOWN_FAILURE;
+    return reply_ && reply_->resultCode != ResultCode::SUCCESS ? Refusal() : GeneralFailure();
   }
+
+  // The server's own words, or the action's text for their absence.
+  std::string Refusal() const {
+    return reply_ && !reply_->resultMessage.empty() ? reply_->resultMessage : GeneralFailure();
+  }
+
+  std::string GeneralFailure() const { return plan_.noWordsMessage.empty() ? UNKNOWN_FAILURE : plan_.noWordsMessage; }
 
   void AccountReloaded() {
     if (!lobby_.TryApplyAccountWalletFullData()) {

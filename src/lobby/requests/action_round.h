@@ -65,6 +65,7 @@ struct ActionPlan {
   Callback onFailure;
   bool showsFailure = true;
   std::string noReplyMessage;  // in place of the general error, when no reply was stored at all
+  std::string noWordsMessage;  // in place of the general error, whenever the server's reply gives no words of its own
 };
 
 void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);

@@ -145,6 +145,10 @@ class ServerAction {
   [[nodiscard]] ServerAction& WhenNoReply(std::string_view message) {
     return Set(plan_.noReplyMessage, std::string(message));
   }
+  // Likewise whenever the general error would show: no reply, a refusal without a message, a yes without its record.
+  [[nodiscard]] ServerAction& WhenNoWords(std::string_view message) {
+    return Set(plan_.noWordsMessage, std::string(message));
+  }
 
   void Run() { RunActionRound(lobby_, std::move(plan_)); }
 

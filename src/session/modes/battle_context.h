@@ -60,6 +60,10 @@ class BattleContext : public Service<BattleContext> {
   // The raid that the lobby reopens after a battle: once, and only for the account that fought it. Empty for none.
   static void QueueBossRaidLobbyReturn(std::string raidId);
   static std::string ConsumeBossRaidLobbyReturn();
+  // A start from a battle's result that the server made without the battle reaching the client: the lobby that the
+  // player is taken to says so, once.
+  static void QueueUnopenedStartNotice() { Instance().unopenedStartNotice_ = true; }
+  static bool ConsumeUnopenedStartNotice() { return std::exchange(Instance().unopenedStartNotice_, false); }
 
   static Ref<Zibo> GetTrainingZibo() { return Instance().trainingZiboRef_; }
   static void SetTrainingZibo(Ref<Zibo> zibo) { Instance().trainingZiboRef_ = std::move(zibo); }
@@ -85,6 +89,7 @@ class BattleContext : public Service<BattleContext> {
   Ref<TeamSetupObj> dojoOffTeam_;
   std::string pendingBossRaidReturnId_;
   std::string pendingBossRaidReturnAccountId_;
+  bool unopenedStartNotice_ = false;
   Ref<Zibo> trainingZiboRef_;
   Ref<Part> trainingPartRef_;
   Ref<GymObj> trainingGymRef_;

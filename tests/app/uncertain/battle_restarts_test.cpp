@@ -21,13 +21,14 @@ void PressRetry(Game& game) {
   game.Press(std::string(RESULT) + "/Button_Retry");
 }
 
-// A start that the server made, whose battle the client never got, leaves the player in the lobby; one that it did not
-// make leaves the player on the result, where the failure shows.
+// A start that the server made, whose battle the client never got, leaves the player in the lobby, told why; one that
+// it did not make leaves the player on the result, where the failure shows.
 void ExpectLobbyOnlyIfMade(Game& game) {
   const auto held = game.server.Account("veteran").battle;
   ASSERT_TRUE(held && ZiboSessionHelper::GetBattleSession());
   const bool made = held->id != ZiboSessionHelper::GetBattleSession()->id;
   EXPECT_EQ(Engine::SceneName(), made ? Scene::LOBBY : Scene::BATTLE);
+  EXPECT_EQ(game.IsShown("MessagePanel"), made);
 }
 
 constexpr char STORY_WON[] = "VictoryPopup";

@@ -15,11 +15,15 @@ void Launch(Game& game) {
   BattleDriver(game).Launch(TYPE);
 }
 
-// A start that the server made is never made twice, and a battle that the client plays is the server's own.
+// A start that the server made is never made twice, and a battle that the client plays is the server's own. One left
+// in the lobby is explained: as failed, or as made without its battle.
 template <BattleType TYPE>
 void ExpectOneStart(Game& game) {
   const auto held = game.server.Account("veteran").battle;
-  if (Engine::SceneName() != Scene::BATTLE) return;
+  if (Engine::SceneName() != Scene::BATTLE) {
+    EXPECT_NE(game.IsShown("ErrorPanel"), game.IsShown("MessagePanel"));
+    return;
+  }
   ASSERT_TRUE(held && ZiboSessionHelper::GetBattleSession());
   EXPECT_EQ(ZiboSessionHelper::GetBattleSession()->id, held->id);
   EXPECT_EQ(ZiboSessionHelper::GetBattleType(), TYPE);

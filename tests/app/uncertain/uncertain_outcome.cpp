@@ -10,9 +10,8 @@ namespace wendle::uncertain {
 
 // Left out of the tables, and why:
 // - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
-//   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record).
-// - Made through the same round, with what they touch declared, but not yet tried here: the lobby's own
-//   collect-all-gym-earning when it opens (the dojo panel's is tried).
+//   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record),
+//   and the lobby's own collect-all-gym-earning as it opens (before any press; the dojo panel's is tried here).
 // - Tried here from one screen, and made from others through the same round: remove-equip (from the meta forge, the
 //   inventory and the sell screen too), salvage-item (the inventory), update-profile-icon-id (the header picks an icon
 //   for an account whose icon the catalogue does not know, and says nothing of its outcome), set-default-team (after

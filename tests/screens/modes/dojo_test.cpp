@@ -2,6 +2,7 @@
 #include "devserver/rules/dojos.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/modes/dojo/dojo_manage_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/battle_driver.h"
 #include "support/game/game_test.h"
@@ -273,6 +274,21 @@ TEST_F(DojoManage, EarningsAreCollectedOnceAndThenTheDojoCanBeLeft) {
   EXPECT_EQ(game.server.Calls("abandon-gym"), 1);
   EXPECT_TRUE(game.ShowsText("You hold no dojo."));
   game.Screenshot("dojo-manage-empty");
+}
+
+// A collect that the server answers at once with nothing paid is no failure: the popup shows, empty.
+TEST_F(DojoManage, ACollectThatEarnsNothingStillShowsItsPopup) {
+  devserver::Realm& realm = game.server.Realm();
+  for (const auto& holding : devserver::RunningHoldingsOf(realm, game.server.Account("adventurer")))
+    holding->lastCollectionDate = realm.Now();
+  OpenManage();
+  const int before = Shards();
+  Engine::Find<DojoManageController>()->CollectGymEarning(ZiboSessionHelper::GetGymOwnerSessionList().front());
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-gym-earning"), 1);
+  EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
+  EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  EXPECT_EQ(Shards(), before);
 }
 
 TEST_F(DojoManage, CollectAllPaysAndThenRestsForFiveMinutes) {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/scroll_view.h"
+#include "lobby/actions/battle_starts.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/stage_map/stage_popup_controller.h"
 #include "screens/modes/stage_map/zibo_stage_select_controller.h"
@@ -274,12 +275,14 @@ TEST_F(StageMap, AFailedStartCanBeTriedAgain) {
   EXPECT_EQ(game.TextOf("ErrorPanel/Error_Message"), "The road is closed.");
   PressAndSettle("ErrorPanel/Button_Ok");
 
-  // The server started that one, so the player is not told that it failed.
+  // The server started that one, so the player is not told that it failed, but that its battle never came.
   game.server.DropReply("initiate-battle");
   game.Press("Button_Battle");
   game.Advance(20);
   game.Settle();
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_EQ(game.TextOf("MessagePanel/Text_Message"), BattleStarts::UNOPENED_MESSAGE);
+  PressAndSettle("MessagePanel/Button_Ok");
 
   game.server.Heal();
   game.Press("Button_Battle");

@@ -164,6 +164,14 @@ TEST_F(PartTraining, ARefusedTrainingLeavesTheCacheAsItWasAndOneWithoutItsRecord
   EXPECT_FALSE(Screen().IsTrainingRequestActive());
   PressAndSettle("ErrorPanel/Button_Ok");
 
+  // A refusal without words of its own is told as the training's failure.
+  game.server.Heal();
+  game.server.Refuse("initiate-training", "");
+  PressAndSettle("Button_Train");
+  EXPECT_EQ(game.TextOf("ErrorPanel/Error_Message"), "Training failed");
+  EXPECT_EQ(Wallet().shardAmount, 25000);
+  PressAndSettle("ErrorPanel/Button_Ok");
+
   // A yes without its record: the account, loaded again, says that the part was trained.
   game.server.Heal();
   game.server.Rewrite("initiate-training", [](Json& reply) { reply.Remove("data"); });

@@ -39,7 +39,7 @@ class BattleEnding final : public Component {
 
   // `then` follows only when the server accepts the report; otherwise the player is sent to the sign-in.
   void Report(int result, Step then);
-  void SendReport(const EndBattleRequest& request, Step then, bool again);
+  void SendReport(const EndBattleRequest& request, Step then);
   void ReportRaid(int result, Step then);
   void SubmitBossRaidEnd(const BossRaidEndAttackRequest& request, int retriesUsed, const Step& then);
   Routine RetryPendingBossRaidEnd(BossRaidEndAttackRequest request, int retry, Step then);

@@ -1,5 +1,6 @@
 // How the end of a battle is reported to the server.
 #include "api/api_helper.h"
+#include "api/ask_again.h"
 #include "api/boss_raid_api.h"
 #include "base/log.h"
 #include "battle/rules/record/battle_record.h"
@@ -47,26 +48,27 @@ void BattleEnding::Report(int result, Step then) {
        .battleSessionId = ZiboSessionHelper::GetBattleSession()->id,
        .battleData = ZiboSessionHelper::IsWildHunt() ? "" : RecordOf(controller_.GetBattle()),
        .result = result}};
-  SendReport(request, std::move(then), false);
+  SendReport(request, std::move(then));
 }
 
 // A report that the server took without saying how it settled the battle is sent once more: the server answers a
 // report that it has seen with the same settlement, so the result shows what it gave, and nothing is given twice.
-void BattleEnding::SendReport(const EndBattleRequest& request, Step then, bool again) {
-  const auto concludeBy = [&](auto reply) {
-    return Callback(this, [=, this] {
-      const auto& answer = APIHelper::Instance().*reply;
-      const bool settled = IsAccepted(answer) && answer->data && answer->data->battleSession;
-      if (!settled && !again && IsAccepted(answer)) return SendReport(request, then, true);
-      Conclude(IsAccepted(answer), then);
-    });
+void BattleEnding::SendReport(const EndBattleRequest& request, Step then) {
+  const auto sendBy = [&](auto call, auto reply) {
+    SendAskingAgainOnce(
+        *this, [call, request](const Callback& answered) { call(request, answered); },
+        [reply] {
+          const auto& answer = APIHelper::Instance().*reply;
+          return IsAccepted(answer) && !(answer->data && answer->data->battleSession);
+        },
+        {this, [this, reply, then] { Conclude(IsAccepted(APIHelper::Instance().*reply), then); }});
   };
   if (ZiboSessionHelper::IsArena()) {
-    APIHelper::EndArena(request, concludeBy(&APIHelper::endArenaResponse));
+    sendBy(APIHelper::EndArena, &APIHelper::endArenaResponse);
   } else if (ZiboSessionHelper::IsDojo()) {
-    APIHelper::EndChallenge(request, concludeBy(&APIHelper::endChallengeResponse));
+    sendBy(APIHelper::EndChallenge, &APIHelper::endChallengeResponse);
   } else {
-    APIHelper::EndBattle(request, concludeBy(&APIHelper::endBattleResponse));
+    sendBy(APIHelper::EndBattle, &APIHelper::endBattleResponse);
   }
 }
 

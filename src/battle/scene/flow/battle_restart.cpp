@@ -109,7 +109,7 @@ void BattleRestart::CheckAndLoadArenaBattle() {
 
 // A start is never sent twice by itself, since the server would charge for it again. So the account is read as the
 // start goes, and read again when its reply is lost or comes without the battle: a start that the server made takes the
-// player to the lobby, which shows what it spent, rather than be reported as failed.
+// player to the lobby, which shows what it spent and says why, rather than be reported as failed.
 void BattleRestart::Send(StartSpends spends, std::function<void()> send) {
   heldBeforeStart_.clear();
   if (!check_) return send();
@@ -125,6 +125,7 @@ void BattleRestart::Settle(StartSpends spends, const Ref<const Reply>& reply, co
   check_.settle(*this, spends, heldBeforeStart_, [this, refuse](bool made) {
     if (!made) return refuse();
     stopAPI_ = false;
+    ZiboSessionHelper::QueueUnopenedStartNotice();
     controller_.LoadLobby();
   });
 }

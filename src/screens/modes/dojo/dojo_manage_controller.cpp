@@ -14,6 +14,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/dojo_payout_popup.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 

@@ -116,7 +116,7 @@ void PartSelectController::SubmitTrainingUpgrade(const Preview& preview, int gem
       .WithoutKey()
       .Call(APIHelper::InitiateTraining, request)
       .RequireData()
-      .WhenNoReply(TRAINING_FAILED)
+      .WhenNoWords(TRAINING_FAILED)
       // The shards and gems spent and the part's experience show in the account: the part is shown as it now is.
       .Touches(TRAINING_SCOPES | Scope::Team,
                [this] {
