@@ -282,6 +282,7 @@ TEST_F(StageMap, AFailedStartCanBeTriedAgain) {
   game.Settle();
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
   EXPECT_EQ(game.TextOf("MessagePanel/Text_Message"), BattleStarts::UNOPENED_MESSAGE);
+  game.Screenshot("lobby-battle-not-opened");
   PressAndSettle("MessagePanel/Button_Ok");
 
   game.server.Heal();
