@@ -7,7 +7,9 @@
 #include <string>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
+#include "platform/drawing_state.h"
 #include "support/platform/real_system.h"
 
 namespace wendle {
@@ -57,6 +59,29 @@ TEST(RealPrograms, AFirstStartFindsTheTitlesPicturesInstalled) {
     EXPECT_TRUE(std::filesystem::exists(installed + name)) << name;
     EXPECT_FALSE(std::filesystem::exists(pictures + name)) << name;
   }
+}
+
+// The build also lists the drawing states of the title's first frame, which the graphics driver compiles once and
+// keeps: a first start has it compile them all at once before that frame draws, and a later start leaves them to its
+// cache.
+TEST(RealPrograms, AFirstStartPreparesTheTitlesDrawingStates) {
+  RealPrograms programs;
+  const std::size_t states =
+      ParseDrawingStates(ReadFile(ShareFolder() + "/pictures/first-frame-states").value_or("")).size();
+  ASSERT_GT(states, 0U);
+  const std::string prepared = Format("prepared {0} of {0} drawing states", states);
+  const std::string pictures = programs.CacheOf("wendle") + "/wendle/pictures/";
+  const auto shows = [&] { return (programs.display.Row(420)[640] & 0xffffff) != 0; };
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(WaitUntil([&] { return !shows(); }));
+    const pid_t game = programs.StartGame();
+    ASSERT_TRUE(WaitUntil(shows)) << programs.Log();
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(pictures + "first-frame"); })) << programs.Log();
+    EXPECT_TRUE(programs.Quit(game)) << programs.Log();
+  }
+  const std::string log = programs.Log();
+  EXPECT_THAT(log, testing::HasSubstr(prepared));
+  EXPECT_EQ(log.find("drawing states"), log.rfind("drawing states")) << log;
 }
 
 TEST(RealPrograms, TheGameListsItsArgumentsAndEnds) {

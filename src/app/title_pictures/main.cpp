@@ -1,16 +1,18 @@
 // wendle-title-pictures FOLDER: draws the title's first frame once, in a window that nobody sees and at the size that
 // a first start opens, and leaves the vector art that it rasterised in FOLDER, in the picture cache's own form and
-// with the list of what the frame asked for. The build installs the folder beside the assets, so that the first start
-// after installing reads the title's pictures as a later start reads its own cache.
+// with the list of what the frame asked for and of the states that it drew with. The build installs the folder beside
+// the assets, so that the first start after installing reads the title's pictures as a later start reads its own cache.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/app.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/random.h"
 #include "engine/engine.h"
 #include "platform/linux/linux_platform.h"
@@ -42,6 +44,10 @@ void DrawTitle(const std::string& folder) {
     const auto begun = std::chrono::steady_clock::now();
     engine.Frame(std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
     Platform::Instance().pictureCache.FirstFrameShown();
+    const std::string states = folder + "/" + std::string(LinuxPlatform::FIRST_FRAME_STATES);
+    if (!ReplaceFile(states, DrawingStatesText(platform.FirstFrameStates()))) {
+      throw std::runtime_error("Cannot write " + states);
+    }
   }
   std::filesystem::remove_all(home);
 }

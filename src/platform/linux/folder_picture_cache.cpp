@@ -113,7 +113,10 @@ void TrimToSize(const std::string& folder, std::uintmax_t mostBytes) {
 FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes, std::string installed)
     : folder_(std::move(folder)),
       installed_(std::move(installed)),
-      reading_(std::async(std::launch::async, &ReadAhead, folder_, installed_, mostBytes)) {}
+      reading_(std::async(std::launch::async, &ReadAhead, folder_, installed_, mostBytes)) {
+  std::error_code ignored;
+  knowsAnEarlierStart_ = std::filesystem::exists(folder_ + "/" + std::string(FIRST_FRAME_LIST), ignored);
+}
 
 // Trimming comes after, since it looks at every file.
 FolderPictureCache::Pictures FolderPictureCache::ReadAhead(const std::string& folder, const std::string& installed,

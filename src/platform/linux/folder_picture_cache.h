@@ -29,6 +29,9 @@ class FolderPictureCache final : public PictureCache {
   // A file that is cut short or not of this cache is a miss, and is removed from the folder; an installed one is only
   // passed over.
   std::optional<Image> Find(std::string_view key) override;
+  // Whether a start before this one has shown its first frame with this folder: the drivers' own caches have then
+  // seen the game too, unless they were cleared apart.
+  bool KnowsAnEarlierStart() const { return knowsAnEarlierStart_; }
   void Store(std::string_view key, const Image& image) override;
   void FirstFrameShown() override;
 
@@ -46,6 +49,7 @@ class FolderPictureCache final : public PictureCache {
   // Until the first frame stands, by name.
   std::vector<std::string> asked_;
   bool firstFrameShown_ = false;
+  bool knowsAnEarlierStart_ = false;
 };
 
 }  // namespace wendle

@@ -38,6 +38,13 @@ bool SignsInAtOnce(const std::vector<std::string>& arguments) {
   return std::ranges::count(arguments, "-token") > 0 || !SocketDeepLinks::FindLink(arguments).empty();
 }
 
+// The first start after installing, or after the caches were cleared, prepares the title's drawing states.
+std::vector<DrawingState> StatesToPrepare(const LinuxPlatform::Settings& settings, const FolderPictureCache& cache) {
+  if (!settings.pictureFolder.empty() || cache.KnowsAnEarlierStart()) return {};
+  const std::string path = ShareFolder() + INSTALLED_PICTURES + "/" + std::string(LinuxPlatform::FIRST_FRAME_STATES);
+  return ParseDrawingStates(ReadFile(path).value_or(""));
+}
+
 }  // namespace
 
 struct LinuxPlatform::Adapters {
@@ -53,7 +60,7 @@ struct LinuxPlatform::Adapters {
                                ShareFolder() + INSTALLED_PICTURES)
           : FolderPictureCache(settings.pictureFolder);
   SdlWindow window{WINDOW_TITLE, FIRST_WINDOW_SIZE, settings.offscreen ? WindowPlace::Offscreen : WindowPlace::Desktop};
-  SdlRenderer renderer{window};
+  SdlRenderer renderer{window, StatesToPrepare(settings, pictureCache)};
   SdlAudio audio{resources};  // Before the fonts, so that its module is mapped while they are read.
   SystemFonts fonts{};
   LoadedHttpClient http{NetworkLibrary()};
@@ -82,6 +89,10 @@ LinuxPlatform::LinuxPlatform(Settings settings) {
     adapters_->window.SetIcon(std::move(*icon));
   const auto placement = WindowPlacement::Parse(adapters_->preferences.GetString(WINDOW_PLACEMENT_KEY));
   if (placement) adapters_->window.Restore(*placement);
+}
+
+const std::vector<DrawingState>& LinuxPlatform::FirstFrameStates() const {
+  return adapters_->renderer.FirstFrameStates();
 }
 
 // The window opens next time where the player left it.

@@ -3,9 +3,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/drawing_state.h"
 
 namespace wendle {
 
@@ -30,6 +32,12 @@ class LinuxPlatform {
   // Opens the window. Throws `std::runtime_error` when that cannot be done.
   explicit LinuxPlatform(Settings settings);
   ~LinuxPlatform();
+
+  // Installed beside the title's pictures: the drawing states of the title's first frame, which a first start has
+  // the graphics driver prepare while that frame is being made.
+  static constexpr std::string_view FIRST_FRAME_STATES = "first-frame-states";
+  // Once the first frame is shown.
+  const std::vector<DrawingState>& FirstFrameStates() const;
 
  private:
   struct Adapters;

@@ -14,9 +14,13 @@
 
 #include "platform/c_handle.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/state_preparation.h"
 
 namespace wendle {
 namespace {
+
+// A state beyond these is compiled by the first frame that draws with it, rather than take a core of its own.
+constexpr std::size_t MOST_PREPARED_STATES = 6;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -176,9 +180,33 @@ class SdlTexture final : public Texture {
   mutable bool smooth_ = true;
 };
 
+// Draws a few pixels with the state once, as `SdlRenderer::Draw` would draw with it, in a renderer of the same kind.
+void DrawOnce(SDL_Renderer* renderer, const DrawingState& state, SDL_BlendMode blend) {
+  // Only whether a side is a power of two matters, not its length.
+  const auto side = [](bool powerOfTwo) { return powerOfTwo ? 4 : 3; };
+  const CHandle<SDL_Texture, SDL_DestroyTexture> texture(
+      state.textured ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
+                                         side(state.powerOfTwoWidth), side(state.powerOfTwoHeight))
+                     : nullptr);
+  if (state.textured && !texture) return;
+  if (texture) {
+    SDL_SetTextureScaleMode(texture.get(), state.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+  }
+  constexpr float SIDE = 8;
+  constexpr SDL_Color WHITE{255, 255, 255, 255};
+  const SDL_Vertex corners[] = {{{0, 0}, WHITE, {0, 0}},    {{SIDE, 0}, WHITE, {1, 0}},    {{0, SIDE}, WHITE, {0, 1}},
+                                {{SIDE, 0}, WHITE, {1, 0}}, {{SIDE, SIDE}, WHITE, {1, 1}}, {{0, SIDE}, WHITE, {0, 1}}};
+  SDL_RenderGeometry(renderer, texture.get(), corners, static_cast<int>(std::size(corners)), nullptr, 0);
+  SDL_RenderFlush(renderer);
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(window.Native(), -1, 0)) {
+SdlRenderer::SdlRenderer(SdlWindow& window, std::span<const DrawingState> toPrepare)
+    : renderer_(SDL_CreateRenderer(window.Native(), -1, 0)) {
   if (!renderer_) Fail("Cannot draw into the window");
   premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, NativeBlend(BlendMode::Screen, true)) == 0;
 
@@ -190,11 +218,29 @@ SdlRenderer::SdlRenderer(SdlWindow& window) : renderer_(SDL_CreateRenderer(windo
   newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
   if (keeping_ == Keeping::Always && SDL_GL_GetCurrentContext()) copyPart_ = FindCopyPart();
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
+  if (IsSoftwareOpenGl()) Prepare(toPrepare);
 }
 
 SdlRenderer::~SdlRenderer() {
+  preparation_.reset();
   SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
   SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::Prepare(std::span<const DrawingState> states) {
+  if (states.empty()) return;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  std::vector<StatePreparation::DrawOnce> draws;
+  for (const DrawingState& state : states.first(std::min(states.size(), MOST_PREPARED_STATES))) {
+    draws.emplace_back([state, blend = NativeBlend(state.blend, premultiplies_)](SDL_Renderer* renderer) {
+      DrawOnce(renderer, state, blend);
+    });
+  }
+  preparation_ = std::make_unique<StatePreparation>(window, std::move(draws));
+}
+
+void SdlRenderer::FinishPreparing() {
+  if (preparation_) preparation_->Finish();
 }
 
 // The processor's renderer draws into the window's own picture. OpenGL's back buffer is undefined after it was shown,
@@ -287,6 +333,7 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
 }
 
 void SdlRenderer::BeginFrame(Rgba background) {
+  FinishPreparing();
   part_.reset();
   parts_.clear();
   SetClip(std::nullopt);
@@ -296,6 +343,7 @@ void SdlRenderer::BeginFrame(Rgba background) {
 }
 
 void SdlRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& part) {
+  FinishPreparing();
   part_.reset();
   SetClip(part);
   part_ = part;
@@ -310,11 +358,17 @@ void SdlRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& par
 
 void SdlRenderer::Draw(const DrawBatch& batch) {
   if (batch.indices.empty() || (batch.clip && (batch.clip->width <= 0 || batch.clip->height <= 0))) return;
+  FinishPreparing();
   if (!SetClip(batch.clip)) return;
   CollectCorners(batch);
 
   const auto* sdlTexture = static_cast<const SdlTexture*>(batch.texture);
-  if (sdlTexture) sdlTexture->SetSmooth(renderer_, !IsPixelExact(corners_, sdlTexture->Size()));
+  const bool smooth = sdlTexture && !IsPixelExact(corners_, sdlTexture->Size());
+  if (sdlTexture) sdlTexture->SetSmooth(renderer_, smooth);
+  if (!firstFrameShown_) {
+    const DrawingState state = DrawingState::Of(batch.texture, batch.blend, smooth);
+    if (std::ranges::find(firstFrameStates_, state) == firstFrameStates_.end()) firstFrameStates_.push_back(state);
+  }
   SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
   const SDL_BlendMode blend = NativeBlend(batch.blend, premultiplies_);
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
@@ -327,6 +381,7 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
 }
 
 Image SdlRenderer::ReadPixels() {
+  FinishPreparing();
   PixelSize size;
   SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
   Image image(size.width, size.height);
@@ -338,12 +393,14 @@ Image SdlRenderer::ReadPixels() {
 }
 
 void SdlRenderer::EndFrame() {
+  FinishPreparing();
   // Most frames upload nothing, so the staging buffer goes with the frame whose pictures it carried.
   std::vector<Rgba>().swap(staging_);
   part_.reset();
   const std::vector<PixelRect> parts = std::exchange(parts_, {});
   if (!copyPart_ || parts.empty()) {
     SDL_RenderPresent(renderer_);
+    AfterFirstFrame();
     return;
   }
 
@@ -357,9 +414,17 @@ void SdlRenderer::EndFrame() {
   for (const PixelRect& part : parts) {
     copyPart_(currentDisplay(), currentDrawable(), part.x, height - part.y - part.height, part.width, part.height);
   }
+  AfterFirstFrame();
+}
+
+// The hidden windows that prepared the first frame's states go once it stands.
+void SdlRenderer::AfterFirstFrame() {
+  if (std::exchange(firstFrameShown_, true)) return;
+  preparation_.reset();
 }
 
 void SdlRenderer::WaitUntilDrawn() {
+  FinishPreparing();
   SDL_RenderFlush(renderer_);
   using Finish = void (*)();
   static const auto finish =

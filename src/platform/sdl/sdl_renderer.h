@@ -3,9 +3,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/drawing_state.h"
 #include "platform/renderer.h"
 
 struct SDL_Renderer;
@@ -14,11 +16,13 @@ union SDL_Event;
 namespace wendle {
 
 class SdlWindow;
+class StatePreparation;
 
 class SdlRenderer final : public Renderer {
  public:
-  // Throws `std::runtime_error` when the window cannot be drawn into.
-  explicit SdlRenderer(SdlWindow& window);
+  // Throws `std::runtime_error` when the window cannot be drawn into. Where the window is drawn by software OpenGL,
+  // the states in `toPrepare` are compiled at once, on threads of their own, while the first frame is being made.
+  explicit SdlRenderer(SdlWindow& window, std::span<const DrawingState> toPrepare = {});
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
@@ -34,6 +38,9 @@ class SdlRenderer final : public Renderer {
   // Waits until the driver has drawn all that it was given. Showing a frame in a window waits for that frame, but an
   // offscreen one may put its frames off, until something such as new pixels for a texture that they use needs them.
   void WaitUntilDrawn();
+
+  // The states that the first frame drew with, in the order that it met them.
+  const std::vector<DrawingState>& FirstFrameStates() const { return firstFrameStates_; }
 
  private:
   // Whether the window's back buffer still holds the last frame once that is shown.
@@ -54,6 +61,10 @@ class SdlRenderer final : public Renderer {
   // Answers false where nothing can be drawn, within the part that is being redrawn.
   bool SetClip(const std::optional<PixelRect>& clip);
   void CollectCorners(const DrawBatch& batch);
+  void Prepare(std::span<const DrawingState> states);
+  // Before the window's own context draws, clears or shows anything; textures may be made and filled meanwhile.
+  void FinishPreparing();
+  void AfterFirstFrame();
 
   SDL_Renderer* renderer_;
 
@@ -75,6 +86,9 @@ class SdlRenderer final : public Renderer {
   // Of a frame drawn in parts, which alone are then shown, where the driver can.
   std::vector<PixelRect> parts_;
   CopyPart copyPart_ = nullptr;
+  std::unique_ptr<StatePreparation> preparation_;
+  bool firstFrameShown_ = false;
+  std::vector<DrawingState> firstFrameStates_;
 };
 
 }  // namespace wendle
