@@ -8,6 +8,7 @@
 namespace wendle {
 namespace {
 
+// The last of the modes.
 constexpr int MOST_BLEND = static_cast<int>(BlendMode::Opaque);
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
@@ -47,18 +48,20 @@ std::vector<DrawingState> ParseDrawingStates(std::string_view text) {
     for (const std::string& word : words) {
       const auto number = ParseInt(word);
       if (!number || *number < 0 || *number > MOST_BLEND) break;
-      numbers.push_back(static_cast<int>(*number));
+      numbers.push_back(*number);
     }
     const auto isFlag = [](int number) { return number <= 1; };
     if (numbers.size() != 5 || !isFlag(numbers[0]) || !isFlag(numbers[1]) || !isFlag(numbers[2]) ||
         !isFlag(numbers[4])) {
       continue;
     }
-    const DrawingState state{.textured = numbers[0] == 1,
-                             .powerOfTwoWidth = numbers[1] == 1,
-                             .powerOfTwoHeight = numbers[2] == 1,
+    // Without a texture there is only the blend.
+    const bool textured = numbers[0] == 1;
+    const DrawingState state{.textured = textured,
+                             .powerOfTwoWidth = textured && numbers[1] == 1,
+                             .powerOfTwoHeight = textured && numbers[2] == 1,
                              .blend = static_cast<BlendMode>(numbers[3]),
-                             .smooth = numbers[4] == 1};
+                             .smooth = textured && numbers[4] == 1};
     if (std::ranges::find(states, state) == states.end()) states.push_back(state);
   }
   return states;

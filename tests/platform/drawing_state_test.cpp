@@ -30,6 +30,8 @@ TEST(DrawingStates, TheirListReadsBackAsWrittenAndPassesOverWhatIsNotOne) {
     EXPECT_EQ(ParseDrawingStates(line + "\n" + DrawingStatesText(std::array{GLOW})), std::vector{GLOW}) << line;
   }
   EXPECT_EQ(ParseDrawingStates(DrawingStatesText(std::array{PAGE, GLOW, PAGE})), (std::vector{PAGE, GLOW}));
+  // Without a texture only the blend counts: one state, not two.
+  EXPECT_EQ(ParseDrawingStates("0 1 1 1 1\n0 0 0 1 0\n"), std::vector{GLOW});
 }
 
 class SizedTexture final : public Texture {

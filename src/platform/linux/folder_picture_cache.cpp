@@ -82,6 +82,11 @@ bool IsPictureName(std::string_view name) {
          });
 }
 
+bool HasFirstFrameList(const std::string& folder) {
+  std::error_code ignored;
+  return std::filesystem::exists(folder + "/" + std::string(FolderPictureCache::FIRST_FRAME_LIST), ignored);
+}
+
 void TrimToSize(const std::string& folder, std::uintmax_t mostBytes) {
   struct Held {
     std::filesystem::path path;
@@ -113,10 +118,8 @@ void TrimToSize(const std::string& folder, std::uintmax_t mostBytes) {
 FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes, std::string installed)
     : folder_(std::move(folder)),
       installed_(std::move(installed)),
-      reading_(std::async(std::launch::async, &ReadAhead, folder_, installed_, mostBytes)) {
-  std::error_code ignored;
-  knowsAnEarlierStart_ = std::filesystem::exists(folder_ + "/" + std::string(FIRST_FRAME_LIST), ignored);
-}
+      knowsAnEarlierStart_(HasFirstFrameList(folder_)),
+      reading_(std::async(std::launch::async, &ReadAhead, folder_, installed_, mostBytes)) {}
 
 // Trimming comes after, since it looks at every file.
 FolderPictureCache::Pictures FolderPictureCache::ReadAhead(const std::string& folder, const std::string& installed,

@@ -44,12 +44,13 @@ class FolderPictureCache final : public PictureCache {
 
   std::string folder_;
   std::string installed_;
+  // Before the reading, which may trim the folder.
+  bool knowsAnEarlierStart_;
   std::future<Pictures> reading_;
   Pictures readAhead_;
   // Until the first frame stands, by name.
   std::vector<std::string> asked_;
   bool firstFrameShown_ = false;
-  bool knowsAnEarlierStart_ = false;
 };
 
 }  // namespace wendle

@@ -10,8 +10,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
+#include "base/format.h"
+#include "base/log.h"
 #include "platform/c_handle.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/state_preparation.h"
@@ -19,7 +22,7 @@
 namespace wendle {
 namespace {
 
-// A state beyond these is compiled by the first frame that draws with it, rather than take a core of its own.
+// A state beyond these, or beyond the cores but one, is compiled by the first frame that draws with it.
 constexpr std::size_t MOST_PREPARED_STATES = 6;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -180,27 +183,26 @@ class SdlTexture final : public Texture {
   mutable bool smooth_ = true;
 };
 
-// Draws a few pixels with the state once, as `SdlRenderer::Draw` would draw with it, in a renderer of the same kind.
-void DrawOnce(SDL_Renderer* renderer, const DrawingState& state, SDL_BlendMode blend) {
+// Draws a few pixels once with the state, as `SdlRenderer::Draw` would draw with it, in a renderer of the same kind.
+bool DrawWith(SDL_Renderer* renderer, const DrawingState& state, SDL_BlendMode blend) {
   // Only whether a side is a power of two matters, not its length.
   const auto side = [](bool powerOfTwo) { return powerOfTwo ? 4 : 3; };
   const CHandle<SDL_Texture, SDL_DestroyTexture> texture(
       state.textured ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                          side(state.powerOfTwoWidth), side(state.powerOfTwoHeight))
                      : nullptr);
-  if (state.textured && !texture) return;
-  if (texture) {
-    SDL_SetTextureScaleMode(texture.get(), state.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture.get(), blend);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer, blend);
-  }
+  if (state.textured && !texture) return false;
+  const bool set = texture ? SDL_SetTextureScaleMode(texture.get(),
+                                                     state.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest) == 0 &&
+                                 SDL_SetTextureBlendMode(texture.get(), blend) == 0
+                           : SDL_SetRenderDrawBlendMode(renderer, blend) == 0;
   constexpr float SIDE = 8;
   constexpr SDL_Color WHITE{255, 255, 255, 255};
   const SDL_Vertex corners[] = {{{0, 0}, WHITE, {0, 0}},    {{SIDE, 0}, WHITE, {1, 0}},    {{0, SIDE}, WHITE, {0, 1}},
                                 {{SIDE, 0}, WHITE, {1, 0}}, {{SIDE, SIDE}, WHITE, {1, 1}}, {{0, SIDE}, WHITE, {0, 1}}};
-  SDL_RenderGeometry(renderer, texture.get(), corners, static_cast<int>(std::size(corners)), nullptr, 0);
-  SDL_RenderFlush(renderer);
+  return set &&
+         SDL_RenderGeometry(renderer, texture.get(), corners, static_cast<int>(std::size(corners)), nullptr, 0) == 0 &&
+         SDL_RenderFlush(renderer) == 0;
 }
 
 }  // namespace
@@ -217,8 +219,8 @@ SdlRenderer::SdlRenderer(SdlWindow& window, std::span<const DrawingState> toPrep
   // graphics card's driver may not.
   newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
   if (keeping_ == Keeping::Always && SDL_GL_GetCurrentContext()) copyPart_ = FindCopyPart();
-  SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
   if (IsSoftwareOpenGl()) Prepare(toPrepare);
+  SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -227,16 +229,22 @@ SdlRenderer::~SdlRenderer() {
   SDL_DestroyRenderer(renderer_);
 }
 
+// Only a quicker first frame hangs on it: where it cannot be done, that frame compiles the states itself.
 void SdlRenderer::Prepare(std::span<const DrawingState> states) {
-  if (states.empty()) return;
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  std::vector<StatePreparation::DrawOnce> draws;
-  for (const DrawingState& state : states.first(std::min(states.size(), MOST_PREPARED_STATES))) {
-    draws.emplace_back([state, blend = NativeBlend(state.blend, premultiplies_)](SDL_Renderer* renderer) {
-      DrawOnce(renderer, state, blend);
-    });
+  const std::size_t cores = std::thread::hardware_concurrency();
+  const std::size_t count = std::min({states.size(), MOST_PREPARED_STATES, cores > 1 ? cores - 1 : 0});
+  if (count == 0) return;
+  try {
+    std::vector<StatePreparation::DrawOnce> draws;
+    for (const DrawingState& state : states.first(count)) {
+      draws.emplace_back([state, blend = NativeBlend(state.blend, premultiplies_)](SDL_Renderer* renderer) {
+        return DrawWith(renderer, state, blend);
+      });
+    }
+    preparation_ = std::make_unique<StatePreparation>(SDL_RenderGetWindow(renderer_), std::move(draws));
+  } catch (const std::exception& error) {
+    Log::Warning(Format("The drawing states are left for the first frame to compile: {0}", error.what()));
   }
-  preparation_ = std::make_unique<StatePreparation>(window, std::move(draws));
 }
 
 void SdlRenderer::FinishPreparing() {
