@@ -47,6 +47,7 @@ void LobbyRefresh::RefreshUi(LobbyUiScope scope, bool forceHidden) {
   for (const Scope area : REFRESH_ORDER) {
     if (Overlap(scope, area)) RefreshArea(area, forceHidden) ? ClearDirty(area) : MarkDirty(area);
   }
+  lobby_.screens.RefreshOpen(scope);
 }
 
 void LobbyRefresh::RefreshIfDirty(LobbyUiScope scope) {

@@ -1,6 +1,8 @@
 // All that the hub knows of a feature screen.
 #pragma once
 
+#include "lobby/screens/lobby_ui_scope.h"
+
 namespace wendle {
 
 class Node;
@@ -63,8 +65,11 @@ class LobbyScreen {
 
   // Makes its content anew from the session cache.
   virtual void Rebuild() {}
-  // Brings up to date what it has built: a start button, a status line, a list.
+  // Brings up to date what it has built: a start button, a status line, a list, and any panel of its own on show.
   virtual void Refresh() {}
+  // The parts of the account that what it shows is drawn from. While it is open, every refresh of one of them calls
+  // Refresh, so that no action need know which panels are on show when its change, or a reload, lands.
+  virtual LobbyUiScope Draws() const { return LobbyUiScope::None; }
   // Only what shows in the lobby while the screen is closed.
   virtual void RefreshBadge() {}
   // Uncollected mail or unread news, counted in the cache, since the screen may not have been rebuilt yet.

@@ -25,4 +25,10 @@ void ScreenDirectory::Hide(Screens slots) {
   for (const Screen slot : slots) (*this)[slot].Hide();
 }
 
+void ScreenDirectory::RefreshOpen(LobbyUiScope scope) {
+  for (const auto& [slot, screen] : attached_) {
+    if (Overlap(screen->Draws(), scope) && IsOpen(slot)) screen->Refresh();
+  }
+}
+
 }  // namespace wendle

@@ -23,6 +23,8 @@ class ScreenDirectory {
   // In the given order.
   void Rebuild(Screens slots);
   void Hide(Screens slots);
+  // Every open screen that draws from `scope`.
+  void RefreshOpen(LobbyUiScope scope);
 
  private:
   std::map<Screen, LobbyScreen*> attached_;

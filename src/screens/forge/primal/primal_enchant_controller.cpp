@@ -58,6 +58,11 @@ void PrimalEnchantController::DisplayDirectPrimal(const std::string& accountItem
   panelRoot->SetActive(true);
 }
 
+void PrimalEnchantController::Refresh() {
+  DrawCore();
+  DrawCrystal();
+}
+
 void PrimalEnchantController::ClosePanel() {
   PlayClick();
   panelRoot->SetActive(false);

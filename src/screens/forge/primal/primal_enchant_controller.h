@@ -44,6 +44,9 @@ class PrimalEnchantController final : public Component, public LobbyScreen {
 
   Node* Panel() const override { return panelRoot; }
   void Hide() override { panelRoot->SetActive(false); }
+  // The core and the crystals held, as the cache now has them.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge; }
 
   // The core is found again in the cache by its item's id whenever the panel draws it, so that after an enchant the
   // panel shows, and asks about, the enchant that the core now carries.
