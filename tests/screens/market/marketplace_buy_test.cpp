@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/json_limits.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "session/items/item_cache.h"
@@ -346,6 +347,52 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
     EXPECT_TRUE(game.ShowsText("The auction house is closed."));
   }
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Bid"));
+}
+
+// What the bid popup draws, the time left aside.
+std::string Drawn(const MarketplaceAuctionItemBidController& popup, Game& game) {
+  return Join({popup.nameText->Text(), popup.sellerText->Text(), popup.bidStatusText->Text(),
+               popup.priceText->Text(), popup.quantityText->Text(), popup.timerRoot->IsActiveSelf() ? "running" : "",
+               game.CanPress("BidPopup/Button_Bid") ? "biddable" : "led"},
+              "|");
+}
+
+// Whatever became of the reply, the popup left on show draws the listing as it draws it when opened afresh after the
+// screen was closed: led by the player, at the price above the bid. A refused bid leaves the Bid dimmed until the
+// popup is filled again, and is left out.
+TEST_P(MarketplaceBidFault, ThePopupLeftOnShowDrawsTheListingAsOpenedAfresh) {
+  if (GetParam() == Fault::Refused) return;
+  Open();
+  const auto listing = OpenUnbidListing();
+  ASSERT_TRUE(listing);
+  const std::string id = listing->id;
+  switch (GetParam()) {
+    case Fault::Slow: game.server.Delay("bid-item", 3); break;
+    case Fault::Lost: game.server.DropReply("bid-item"); break;
+    case Fault::SummaryLost: game.server.DropReply("get-account"); break;
+    case Fault::Refused: break;
+  }
+  game.Press("Button_Bid");
+  game.Press("Button_Yes");
+  game.Advance(8);
+  game.server.Heal();
+  game.TryPress("ObtainedPopup/Button_Ok");
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("BidPopup"));
+  const std::string left = Drawn(Popup(), game);
+  game.Screenshot("market-bid-after-fault");
+
+  PressAndSettle("BidPopup/Button_Close");
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  PressAndSettle("Button_Auction");
+  PressAndSettle("ButtonBuy");
+  for (const auto& fresh : *Screen().CachedListings()) {
+    if (fresh->id == id) Screen().InitiateDisplayPlaceBid(fresh);
+  }
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_EQ(left, Drawn(Popup(), game));
+  EXPECT_THAT(left, testing::HasSubstr("[Latest Bid: "));
 }
 
 // The gems of a lost bid come back once, though the collect button is tapped twice or its reply never comes.
