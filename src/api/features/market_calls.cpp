@@ -68,7 +68,8 @@ Ref<Reply> ReadLeavingOutDamaged(Json json, std::vector<Ref<Row>> Reply::*rows, 
     ++all;
     if (auto row = FromJson<Ref<Row>>(text); isSound(row, text)) kept.push_back(std::move(row));
   }
-  if (const std::size_t damaged = all - kept.size()) Log::Warning(Format("Left out {0} of {1} {2}", damaged, all, what));
+  if (const std::size_t damaged = all - kept.size())
+    Log::Warning(Format("Left out {0} of {1} {2}", damaged, all, what));
   return reply;
 }
 
@@ -136,12 +137,12 @@ constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketp
 constexpr Endpoint GET_BIDS_BY_ACCOUNT{
     "get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadOwnBids};
 constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadBidHistory};
-constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS,
-                               ReadChangedListing, Unanswered<GenericMarketplaceItemResponse>};
+constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS, ReadChangedListing,
+                               Unanswered<GenericMarketplaceItemResponse>};
 // Sent again after a lost reply, a listing would put up another lot of the same stack, or be refused so that the screen
 // took the stack for unlisted.
-constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse, SPENDS,
-                             ReadChangedListing, Unanswered<GenericMarketplaceItemResponse>};
+constexpr Endpoint LIST_ITEM{"list-item", &APIHelper::listItemResponse, SPENDS, ReadChangedListing,
+                             Unanswered<GenericMarketplaceItemResponse>};
 constexpr Endpoint BID_ITEM{"bid-item", &APIHelper::bidItemResponse};
 // A collection grants gems or an item, and once made it is refused: a lost reply is not followed by another try.
 constexpr Endpoint COLLECT_ITEM_RETURN{"collect-item-return", &APIHelper::collectMarketplaceItemReturnResponse, SPENDS,

@@ -351,8 +351,8 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
 
 // What the bid popup draws, the time left aside.
 std::string Drawn(const MarketplaceAuctionItemBidController& popup, Game& game) {
-  return Join({popup.nameText->Text(), popup.sellerText->Text(), popup.bidStatusText->Text(),
-               popup.priceText->Text(), popup.quantityText->Text(), popup.timerRoot->IsActiveSelf() ? "running" : "",
+  return Join({popup.nameText->Text(), popup.sellerText->Text(), popup.bidStatusText->Text(), popup.priceText->Text(),
+               popup.quantityText->Text(), popup.timerRoot->IsActiveSelf() ? "running" : "",
                game.CanPress("BidPopup/Button_Bid") ? "biddable" : "led"},
               "|");
 }

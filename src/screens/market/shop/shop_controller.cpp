@@ -201,8 +201,8 @@ void ShopController::RefreshQuantityAndPrice() {
 // Its own offer stays; whether it is owned, affordable and how many may be bought are read again.
 void ShopController::RedrawPopup() {
   if (!popup->IsActiveSelf() || !selectedOfferRef_ || !selectedItemRef_) return;
-  quantity->SetRange(1, std::max(1, ShopRules::PurchaseCap(*selectedOfferRef_, *selectedItemRef_,
-                                                           maxPurchaseableQuantity_)));
+  quantity->SetRange(
+      1, std::max(1, ShopRules::PurchaseCap(*selectedOfferRef_, *selectedItemRef_, maxPurchaseableQuantity_)));
   RefreshQuantityAndPrice();
 }
 
