@@ -60,8 +60,8 @@ class ResizedWindow : public testing::Test {
   }
 
   void Resize(PixelSize size) {
-    StartAndReadLine(children, {"xdotool", "windowsize", "--sync", id, std::to_string(size.width),
-                                std::to_string(size.height)});
+    StartAndReadLine(children,
+                     {"xdotool", "windowsize", "--sync", id, std::to_string(size.width), std::to_string(size.height)});
   }
 
   // The pixels of the display that the window covers, against a frame of the same size drawn whole in a window that

@@ -215,6 +215,8 @@ SdlRenderer::SdlRenderer(SdlWindow& window, std::span<const DrawingState> toPrep
   // SDL imitates a missing vertical sync by sleeping, which only gets in the way of the main loop's own pacing.
   if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(1);
   keeping_ = HowFramesAreKept();
+  // The window's first buffer is made at the size that it opened with.
+  shownSize_ = OutputSize();
   // Both fill a new texture's memory with zeros as they allocate it, so that clearing it again only costs time. A
   // graphics card's driver may not.
   newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
@@ -323,7 +325,7 @@ int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
   const bool own = event->type == SDL_WINDOWEVENT &&
                    event->window.windowID == SDL_GetWindowID(SDL_RenderGetWindow(renderer.renderer_));
   const int change = own ? event->window.event : static_cast<int>(SDL_WINDOWEVENT_NONE);
-  const bool resized = change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_RESIZED;
+  const bool resized = change == SDL_WINDOWEVENT_SIZE_CHANGED;
   if (reset || resized || change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED) {
     renderer.keptSize_.reset();
   }

@@ -81,7 +81,7 @@ class SdlRenderer final : public Renderer {
   Keeping keeping_ = Keeping::Never;
   // Of the last frame that was drawn whole, while the window still shows it and its buffer still holds it.
   std::optional<PixelSize> keptSize_;
-  // Of the last frame that was shown, unless the window's size has changed since.
+  // Of the last frame that was shown, or of the window as it opened; none once its size has changed since.
   std::optional<PixelSize> shownSize_;
   // Being redrawn: `Draw` stays within it.
   std::optional<PixelRect> part_;
