@@ -11,7 +11,6 @@
 #include "platform/driver_leaks.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
-#include "support/base/temporary_folder.h"
 #include "support/engine/stage.h"
 #include "support/platform/recording_renderer.h"
 #include "support/platform/virtual_display.h"
@@ -21,19 +20,15 @@ namespace {
 
 constexpr const char* TITLE = "ResizedWindow";
 
-// Blue, with its left quarter red, so that a frame drawn out of place shows.
-constexpr std::string_view FLAG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
-  <rect width="80" height="40" fill="#00f"/><rect width="20" height="40" fill="#f00"/></svg>)";
-
 // A real window on a display without a window manager, resized from outside as the player's tools resize it, and
 // drawn as the game draws it: where the renderer keeps its last frame, only where the next one differs.
 class ResizedWindow : public testing::Test {
  protected:
   ResizedWindow() {
-    ReplaceFile(assets / "Flag.svg", FLAG);
-    stage.platform.resources = ResourceStore(assets.Path());
-    // The lobby: a backdrop, a bar with a count, and a popup that moves over them.
-    AddPicture(stage.Root(), "Backdrop", "Flag").SetFit(PictureFit::Stretch);
+    // The lobby: a backdrop of two colours, so that a frame drawn out of place shows, a bar with a count, and a popup
+    // that moves over them.
+    AddFill(stage.Root(), "Backdrop", {1, 0, 0}).Sized(8000, 8000);
+    AddFill(stage.Root(), "Sea", {0, 0, 1}).Sized(8000, 8000).At({3700, 0});
     AddFill(stage.Root(), "Bar", {0.2f, 0.1f, 0.3f}).Anchor(Align::Top, {0, 0}, {4000, 120});
     count = &AddLabel(stage.Root(), "Count", "0");
     count->GetNode().Anchor(Align::Top, {0, -20}, {300, 80});
@@ -92,7 +87,6 @@ class ResizedWindow : public testing::Test {
   }
 
   const IgnoreDriverLeaks ignoreDriverLeaks;
-  TemporaryFolder assets;
   VirtualDisplay display{{2560, 1440}};
   Stage stage;
   SdlWindow window{TITLE, {1280, 720}, WindowPlace::Desktop};
