@@ -131,6 +131,7 @@ class DojoChallengeController final : public Component, public LobbyScreen {
   void Show() override { LoadChallengeDojoMode(); }
   void Hide() override { HideDojoChallengePanel(); }
   void Refresh() override { RefreshVisibleDojoChallenge(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
 
   void LoadChallengeDojoMode();
   void InitializeDojoChallenge();

@@ -75,6 +75,8 @@ class DojoManageController final : public Component, public LobbyScreen {
   void Hide() override { HideDojoManagePanel(); }
   // The hub's dojo refresh reaches the panel only while it is shown.
   void Rebuild() override;
+  void Refresh() override { Rebuild(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
 
   void LoadDojoManageMode();
   void InitializeDojoManage(bool showErrorOnRefresh);
