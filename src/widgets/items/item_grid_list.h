@@ -87,4 +87,10 @@ class ItemGridList {
 // shown. For the guidance, which frames it and asks again every frame.
 Node* ScrollToCell(VirtualizedGridView& grid, int index);
 
+// Likewise, but never scrolled past the end of the first `filled` entries into the empty cells that pad them.
+Node* ScrollToCell(VirtualizedGridView& grid, int index, int filled);
+// After a refresh has made the list anew: the grid back where it stood as far as its `filled` entries reach, and the
+// entry at `shown`, when there is one, in view.
+void KeepPlace(VirtualizedGridView& grid, float offset, int filled, std::optional<int> shown);
+
 }  // namespace wendle
