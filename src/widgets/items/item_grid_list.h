@@ -74,6 +74,11 @@ class ItemGridList {
     if (index) stickyId_.clear();
     return index;
   }
+  // What a refresh selects again: the sticky item, or else the one that was selected, `kept`.
+  std::optional<int> TakeStickyOr(const std::string& kept) {
+    const auto index = TakeSticky();
+    return index ? index : IndexOf(kept);
+  }
 
  private:
   IdOf idOf_;

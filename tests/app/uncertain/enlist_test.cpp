@@ -21,16 +21,8 @@ void LetOneGo(Game& game) {
 // The creatures at hand, and their count.
 const std::vector<Change>& EnlistChanges() {
   static const std::vector<Change> changes = {
-      {"update-enlist-zibos",
-       "veteran",
-       Scope::Header | Scope::Team,
-       Nothing,
-       LetOneGo,
-       [](Game& game) { game.Press("Button_Update"); },
-       false,
-       {},
-       {},
-       "EnlistZiboPanel"},
+      {"update-enlist-zibos", "veteran", Scope::Header | Scope::Team, Nothing, LetOneGo,
+       [](Game& game) { game.Press("Button_Update"); }},
   };
   return changes;
 }

@@ -71,8 +71,7 @@ void ForgeController::Refresh() {
   Deselect();
   RefreshTabsAndFilters();
   BuildList(false);
-  auto index = list_.TakeSticky();
-  if (!index) index = list_.IndexOf(kept);
+  const auto index = list_.TakeStickyOr(kept);
   KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
   if (!index) return;
   const MetaForgeDisplayItem& entry = *list_.At(*index);

@@ -85,8 +85,7 @@ void PrimalForgeController::Refresh() {
   Deselect();
   RefreshFilterLabels();
   FilterPrimalInventoryList(false);
-  auto index = list_.TakeSticky();
-  if (!index) index = list_.IndexOf(kept);
+  const auto index = list_.TakeStickyOr(kept);
   KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
   if (!index) return;
   SelectPrimal(*list_.At(*index));
