@@ -70,6 +70,18 @@ void VirtualizedGridView::ScrollToIndex(int index) {
   ShowRange(VisibleRange(), true);
 }
 
+float VirtualizedGridView::Offset() const { return scrollView_ ? scrollView_->Offset()[metrics_.Along()] : 0.0f; }
+
+void VirtualizedGridView::ScrollBackTo(float offset, int filled) {
+  if (!scrollView_) return;
+  LayOut();
+  const Axis along = metrics_.Along();
+  const float filledEnd = metrics_.ContentLength(std::clamp(filled, 0, itemCount_)) - viewportSize_[along];
+  const float end = std::min(scrollView_->MaxOffset()[along], std::max(0.0f, filledEnd));
+  ScrollQuietlyTo(std::clamp(offset, 0.0f, std::max(0.0f, end)));
+  ShowRange(VisibleRange(), true);
+}
+
 void VirtualizedGridView::OnLateUpdate() {
   if (scrollView_ && scrollView_->Viewport().Size() != viewportSize_) RefreshVisibleCells(false);
 }

@@ -55,6 +55,11 @@ class VirtualizedGridView final : public Component {
   // scrolls: a line put flush against the edge would lose what its cells draw beyond their bounds, such as the
   // selection frame.
   void ScrollToIndex(int index);
+  // How far the list is scrolled, to be taken up again by `ScrollBackTo` once the list has been made anew.
+  float Offset() const;
+  // Scrolls there, but no further than shows the end of the first `filled` items, so that a list that a refresh has
+  // made shorter is not left scrolled into the empty cells that pad it.
+  void ScrollBackTo(float offset, int filled);
 
  private:
   struct ActiveCell {

@@ -30,4 +30,15 @@ Node* ScrollToCell(VirtualizedGridView& grid, int index) {
   return ShownCell(grid, index);
 }
 
+Node* ScrollToCell(VirtualizedGridView& grid, int index, int filled) {
+  ScrollToCell(grid, index);
+  grid.ScrollBackTo(grid.Offset(), filled);
+  return ScrollToCell(grid, index);
+}
+
+void KeepPlace(VirtualizedGridView& grid, float offset, int filled, std::optional<int> shown) {
+  grid.ScrollBackTo(offset, filled);
+  if (shown) ScrollToCell(grid, *shown, filled);
+}
+
 }  // namespace wendle

@@ -74,6 +74,11 @@ class ItemGridList {
     if (index) stickyId_.clear();
     return index;
   }
+  // What a refresh selects again: the sticky item, or else the one that was selected, `kept`.
+  std::optional<int> TakeStickyOr(const std::string& kept) {
+    const auto index = TakeSticky();
+    return index ? index : IndexOf(kept);
+  }
 
  private:
   IdOf idOf_;
@@ -86,5 +91,11 @@ class ItemGridList {
 // Scrolls the grid to the entry, unless its cell is wholly in view already, and answers that cell, none when it is not
 // shown. For the guidance, which frames it and asks again every frame.
 Node* ScrollToCell(VirtualizedGridView& grid, int index);
+
+// Likewise, but never scrolled past the end of the first `filled` entries into the empty cells that pad them.
+Node* ScrollToCell(VirtualizedGridView& grid, int index, int filled);
+// After a refresh has made the list anew: the grid back where it stood as far as its `filled` entries reach, and the
+// entry at `shown`, when there is one, in view.
+void KeepPlace(VirtualizedGridView& grid, float offset, int filled, std::optional<int> shown);
 
 }  // namespace wendle

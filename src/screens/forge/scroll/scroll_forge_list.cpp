@@ -89,15 +89,25 @@ void ScrollForgeController::OnCreated() {
 
 void ScrollForgeController::InitializeForge() {
   selectedType = OwnedScrolls().empty() ? CRAFT_TAB : OWNED_TAB;
-  if (!noRefreshFilter) {
-    filterClassIndex = filterTypeIndex = 0;
-    selectedLevelIndex = GetMaxScrollPreviewLevel();
-    selectedScrollBaseIndex = 0;
-  }
-  selectedLevelIndex = std::clamp(selectedLevelIndex, 1, GetMaxScrollPreviewLevel());
-  noRefreshFilter = false;
+  filterClassIndex = filterTypeIndex = 0;
+  selectedLevelIndex = GetMaxScrollPreviewLevel();
+  selectedScrollBaseIndex = 0;
   RefreshTabsAndFilters();
   Reload();
+}
+
+void ScrollForgeController::Refresh() {
+  const float offset = grid->Offset();
+  const std::string kept = list_.SelectedId();
+  selectedLevelIndex = std::clamp(selectedLevelIndex, 1, GetMaxScrollPreviewLevel());
+  Deselect();
+  RefreshTabsAndFilters();
+  BuildList(false);
+  const auto index = list_.TakeStickyOr(kept);
+  KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
+  if (!index) return;
+  const ScrollForgeDisplayItem& entry = *list_.At(*index);
+  entry.ItemBase ? SelectCraftScroll(entry.ItemBase) : SelectScroll(entry.Scroll);
 }
 
 void ScrollForgeController::DisplayForgePanel() {
@@ -114,7 +124,7 @@ void ScrollForgeController::DisplayDirectEventMorph() {
   });
   if (index) {
     SelectCraftScroll(list_.At(*index)->ItemBase);
-    grid->ScrollToIndex(*index);
+    ScrollToCell(*grid, *index, static_cast<int>(list_.Entries().size()));
   }
   DisplayForgePanel();
 }
@@ -139,12 +149,12 @@ void ScrollForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    grid->ScrollToIndex(*index);
+    ScrollToCell(*grid, *index, static_cast<int>(list_.Entries().size()));
     SelectScroll(list_.At(*index)->Scroll);
   }
 }
 
-void ScrollForgeController::BuildList() {
+void ScrollForgeController::BuildList(bool fromTheStart) {
   std::vector<ScrollForgeDisplayItem> entries;
   filterPanel->SetActive(selectedType == OWNED_TAB);
   if (selectedType == OWNED_TAB) {
@@ -166,7 +176,7 @@ void ScrollForgeController::BuildList() {
   }
   list_.Reset(std::move(entries));
   emptyNotice->SetActive(list_.Empty());
-  grid->SetItemCount(list_.CellCount(), true);
+  grid->SetItemCount(list_.CellCount(), fromTheStart);
 }
 
 void ScrollForgeController::SelectModeType(int selectedTypeIndex) {
