@@ -98,7 +98,7 @@ void ForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    grid->ScrollToIndex(*index);
+    grid->ScrollToIndex(*index, list_.LastEntry());
     SelectMeta(list_.At(*index)->Meta);
   }
 }
@@ -279,7 +279,7 @@ Node* ForgeController::GetGuidanceCraftableMetaTarget(std::string_view targetMet
     return item.MetaBase && item.MetaBase->type != ESSENCE &&
            (targetMetaType.empty() || MetaHelper::IsMetaBaseType(item.MetaBase, targetMetaType));
   });
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* ForgeController::GetGuidanceCraftableMetaTargetForFirstTeamZibo() {

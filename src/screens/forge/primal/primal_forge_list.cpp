@@ -130,7 +130,7 @@ void PrimalForgeController::FilterPrimalInventoryList() {
 void PrimalForgeController::SelectStickyPrimal() {
   const auto index = list_.TakeSticky();
   if (!index) return;
-  grid->ScrollToIndex(*index);
+  grid->ScrollToIndex(*index, list_.LastEntry());
   SelectPrimal(*list_.At(*index));
 }
 
@@ -241,12 +241,12 @@ bool PrimalForgeController::IsGuidanceSalvageablePrimal(const Ref<PrimalCoreObj>
 
 Node* PrimalForgeController::GetGuidanceUpgradeablePrimalTarget() {
   const auto index = list_.FindFirst(IsGuidanceUpgradeablePrimal);
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* PrimalForgeController::GetGuidanceSalvageablePrimalTarget() {
   const auto index = list_.FindLast(IsGuidanceSalvageablePrimal);
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* PrimalForgeController::GetGuidanceUpgradeButtonTarget() const {

@@ -116,7 +116,7 @@ void ScrollForgeController::DisplayDirectEventMorph() {
   });
   if (index) {
     SelectCraftScroll(list_.At(*index)->ItemBase);
-    grid->ScrollToIndex(*index);
+    grid->ScrollToIndex(*index, list_.LastEntry());
   }
   DisplayForgePanel();
 }
@@ -141,7 +141,7 @@ void ScrollForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    grid->ScrollToIndex(*index);
+    grid->ScrollToIndex(*index, list_.LastEntry());
     SelectScroll(list_.At(*index)->Scroll);
   }
 }
