@@ -62,7 +62,8 @@ class Renderer {
   virtual void Draw(const DrawBatch& batch) = 0;
 
   // Whether the last frame that was shown is still at hand, so that the next one may redraw only where it differs, or
-  // be left out when it would show the same. It is not after a change of size, or when the window was covered.
+  // be left out when it would show the same. It is not when the window was covered, nor after a change of size until
+  // a frame has been shown at the new size.
   virtual bool KeepsFrame() const { return false; }
   // Instead of `BeginFrame`, while it keeps the frame: redraws only a part of it, within which `Draw` then paints until
   // the next part begins. One frame may have several parts. The part is cleared to the background, unless there is

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <vector>
+
+#include "base/callback.h"
 #include "base/ref.h"
 #include "lobby/hub_facet.h"
 
@@ -23,6 +25,9 @@ class BoardScreen {
   virtual void DisplayLeaderboard() = 0;
   virtual void SetLoading(bool loading) = 0;
   virtual void LoadLeaderboard(const std::vector<Ref<Row>>& rows) = 0;
+  // What the player's close is to lead back to, such as the menu that opened the board. Opening the board anew from
+  // elsewhere forgets it.
+  virtual void ReturnOnClose(Callback back) = 0;
 };
 
 class BoardLoading : private HubFacet {

@@ -1,6 +1,8 @@
 // A leaderboard that the hub fills, drawn by the shared board panel.
 #pragma once
 
+#include <utility>
+
 #include "engine/nodes/component.h"
 #include "engine/nodes/node.h"
 #include "lobby/screens/board_loading.h"
@@ -17,6 +19,7 @@ class PanelBoard : public Component, public BoardScreen<Row> {
   void DisplayLeaderboard() override { board->DisplayLeaderboard(); }
   void SetLoading(bool loading) override { board->SetLoading(loading); }
   void HideLeaderboard() { board->HideLeaderboard(); }
+  void ReturnOnClose(Callback back) override { board->returnOnClose = std::move(back); }
 };
 
 // The panel on that layer, with the controller on its root.

@@ -215,6 +215,8 @@ SdlRenderer::SdlRenderer(SdlWindow& window, std::span<const DrawingState> toPrep
   // SDL imitates a missing vertical sync by sleeping, which only gets in the way of the main loop's own pacing.
   if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(1);
   keeping_ = HowFramesAreKept();
+  // The window's first buffer is made at the size that it opened with.
+  shownSize_ = OutputSize();
   // Both fill a new texture's memory with zeros as they allocate it, so that clearing it again only costs time. A
   // graphics card's driver may not.
   newTexturesAreClear_ = IsProcessorRenderer() || IsSoftwareOpenGl();
@@ -315,13 +317,19 @@ unsigned SdlRenderer::BackBufferAge() const {
   return age;
 }
 
-// What the window showed may be gone: it was uncovered, resized or restored, or the driver lost what it held.
+// What the window showed may be gone: it was uncovered, resized or restored, or the driver lost what it held. After a
+// new size, the buffer may be the old one until a frame has been shown.
 int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
-  const bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
-                    (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                                        event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                                        event->window.event == SDL_WINDOWEVENT_RESTORED));
-  if (lost) static_cast<SdlRenderer*>(self)->keptSize_.reset();
+  auto& renderer = *static_cast<SdlRenderer*>(self);
+  const bool reset = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
+  const bool own = event->type == SDL_WINDOWEVENT &&
+                   event->window.windowID == SDL_GetWindowID(SDL_RenderGetWindow(renderer.renderer_));
+  const int change = own ? event->window.event : static_cast<int>(SDL_WINDOWEVENT_NONE);
+  const bool resized = change == SDL_WINDOWEVENT_SIZE_CHANGED;
+  if (reset || resized || change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED) {
+    renderer.keptSize_.reset();
+  }
+  if (reset || resized) renderer.shownSize_.reset();
   return 0;
 }
 
@@ -347,7 +355,10 @@ void SdlRenderer::BeginFrame(Rgba background) {
   SetClip(std::nullopt);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  keptSize_ = OutputSize();
+  // The software OpenGL of X, among others, gives the window's buffer its new size only as it shows a frame: the frame
+  // drawn whole just after a resize may be drawn into the buffer of the old size, which is then set aside, and only
+  // the next one is drawn into the buffer that stays.
+  keptSize_ = shownSize_ == OutputSize() ? shownSize_ : std::nullopt;
 }
 
 void SdlRenderer::BeginPart(std::optional<Rgba> background, const PixelRect& part) {
@@ -406,6 +417,7 @@ void SdlRenderer::EndFrame() {
   std::vector<Rgba>().swap(staging_);
   part_.reset();
   const std::vector<PixelRect> parts = std::exchange(parts_, {});
+  shownSize_ = OutputSize();
   if (!copyPart_ || parts.empty()) {
     SDL_RenderPresent(renderer_);
     AfterFirstFrame();

@@ -79,8 +79,10 @@ class SdlRenderer final : public Renderer {
 
   // A frame that changes a little then costs only its changed parts, rather than a redrawing of every layer.
   Keeping keeping_ = Keeping::Never;
-  // Of the last frame that was drawn whole, while the window still shows it.
+  // Of the last frame that was drawn whole, while the window still shows it and its buffer still holds it.
   std::optional<PixelSize> keptSize_;
+  // Of the last frame that was shown, or of the window as it opened; none once its size has changed since.
+  std::optional<PixelSize> shownSize_;
   // Being redrawn: `Draw` stays within it.
   std::optional<PixelRect> part_;
   // Of a frame drawn in parts, which alone are then shown, where the driver can.

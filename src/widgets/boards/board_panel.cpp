@@ -1,5 +1,7 @@
 #include "widgets/boards/board_panel.h"
 
+#include <utility>
+
 #include "engine/ui/scroll_view.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/boards/board_layout.h"
@@ -9,15 +11,21 @@
 
 namespace wendle {
 
-void BoardPanel::DisplayLeaderboard() { LobbyUiTransitionUtility::Show(leaderboardRoot); }
+// The hub shows a board twice, as it starts loading and once it has loaded; only the first opens it.
+void BoardPanel::DisplayLeaderboard() {
+  if (!leaderboardRoot->IsActiveSelf()) returnOnClose = {};
+  LobbyUiTransitionUtility::Show(leaderboardRoot);
+}
 
 void BoardPanel::HideLeaderboard() {
   PlayClick();
   SetLoading(false);
   LobbyUiTransitionUtility::Hide(leaderboardRoot);
+  std::exchange(returnOnClose, {})();
 }
 
 void BoardPanel::HideImmediate() {
+  returnOnClose = {};
   SetLoading(false);
   LobbyUiTransitionUtility::HideImmediate(leaderboardRoot);
 }

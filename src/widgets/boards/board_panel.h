@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/callback.h"
 #include "base/handle.h"
 #include "base/ref.h"
 #include "engine/nodes/component.h"
@@ -42,6 +43,8 @@ class BoardPanel final : public Component {
   Label* summaryText = nullptr;  // Null unless the design asked for one.
   Handle<InlineBusyTarget> panelBusyTarget;
   std::vector<Handle<BoardRow>> spawnedNodes;
+  // Runs once when the player closes the board, unless the board is opened anew first.
+  Callback returnOnClose;
 
   void DisplayLeaderboard();
   // Closes it with a click.

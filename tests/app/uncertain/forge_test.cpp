@@ -102,12 +102,19 @@ const std::vector<Change>& ForgeChanges() {
       {"disenchant-item", "veteran", PAID, RecordTheHighestGrade,
        [](Game& game) { OpenPrimalForgeOn(game, WORN_CORE); },
        [](Game& game) { PressAndConfirm(game, "PrimalForgePanel/Button_Disenchant"); }, true},
-      {"enchant-item", "veteran", PAID, Nothing,
+      {"enchant-item",
+       "veteran",
+       PAID,
+       Nothing,
        [](Game& game) {
          OpenPrimalForgeOn(game, BARE_CORE);
          PressAndSettle(game, "PrimalForgePanel/Button_Enchant");
        },
-       [](Game& game) { PressAndConfirm(game, "PrimalEnchantPanel/Button_EnchantItem"); }, true},
+       [](Game& game) { PressAndConfirm(game, "PrimalEnchantPanel/Button_EnchantItem"); },
+       true,
+       {},
+       {},
+       "PrimalEnchantPanel"},
       {"remove-equip", "veteran", PAID | Scope::Team, Nothing, [](Game& game) { OpenPrimalForgeOn(game, WORN_CORE); },
        [](Game& game) { PressAndConfirm(game, "PrimalForgePanel/Button_Unequip"); }, true},
       {"merge-scroll", "veteran", PAID, Nothing,

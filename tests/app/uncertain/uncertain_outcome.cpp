@@ -5,6 +5,7 @@
 #include "devserver/rules/expeditions.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "support/engine/inspection.h"
 
 namespace wendle::uncertain {
 
@@ -90,6 +91,14 @@ void UncertainOutcome::Strike(Fault fault, const std::string& endpoint) {
   }
 }
 
+void UncertainOutcome::ExpectPanelDrawnAfresh(const Change& change) {
+  ASSERT_TRUE(game.IsShown(change.panel)) << change.panel << " did not stay on show";
+  const std::string kept = DrawnState(game.Find(change.panel));
+  game.SignIn(change.username);
+  change.open(game);
+  EXPECT_EQ(kept, DrawnState(game.Find(change.panel))) << change.panel << " still draws what it drew before the change";
+}
+
 TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   const Change& change = *GetParam().change;
   change.prepare(game.server);
@@ -118,6 +127,7 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   }
   ExpectCacheMatchesServer(game, change.touches);
   if (change.check) change.check(game);
+  if (change.panel) ExpectPanelDrawnAfresh(change);
 }
 
 }  // namespace wendle::uncertain

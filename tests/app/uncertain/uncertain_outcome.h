@@ -30,6 +30,10 @@ struct Change {
   // What the server holds of the change outside the account (the dojos held, the listings, say), to tell whether it
   // was made.
   std::function<std::string(TestServer&)> heldElsewhere = {};
+  // A panel that stays on show through the change, from which it was made. Afterwards it must draw what it draws when
+  // `open` leads to it afresh after a clean load: its numbers and texts, its pictures, and which buttons can be
+  // pressed.
+  const char* panel = nullptr;
 };
 
 enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
@@ -51,6 +55,7 @@ class UncertainOutcome : public GameTest, public testing::WithParamInterface<Cas
  protected:
   std::string TouchedStateOfServer(const Change& change);
   void Strike(Fault fault, const std::string& endpoint);
+  void ExpectPanelDrawnAfresh(const Change& change);
 };
 
 // Steps that several tables take.

@@ -47,6 +47,13 @@ TEST_F(Arena, TheRankedBattleSpendsARetryAndStartsOnce) {
   EXPECT_EQ(ZiboSessionHelper::GetBattleType(), BattleType::Arena);
 }
 
+TEST_F(Arena, TheHintNamesTheBadgeAsTheCatalogueDoes) {
+  Open();
+  const std::string name = game.server.Realm().world.ItemOfType("AuthBadge")->name;
+  EXPECT_EQ(game.TextOf("ArenaModeSelectPopup/Text_Hint"),
+            "Each ranked battle takes one " + name + ", and pits your team against another player's defence.");
+}
+
 TEST_F(Arena, WithoutBadgesTheRankedBattleIsOffAndThereAreNoRetries) {
   Veteran().AccountStat->autoBattlePremiumEnabled = 1;
   const std::string badge = game.server.Realm().world.ItemOfType("AuthBadge")->id;

@@ -126,18 +126,21 @@ TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) 
   }
 }
 
-// A board is a window, and the mode menu a popup above the windows: the menu makes way for it.
-TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverIt) {
+// A board is a window, and the mode menu a popup above the windows: the menu makes way for it, and comes back when
+// the board closes. The same board opened from the lobby closes to the lobby.
+TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
   game.SignIn("veteran");
   struct Case {
     std::string_view entry;
     std::string_view menu;
     std::string_view button;
     std::string_view panel;
+    std::string_view lobbyButton;  // in the lobby's choice of boards
   };
-  for (const Case& c : {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaBoard", "ArenaLeaderboardPanel"},
-                        Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaHistory", "ArenaHistoryPanel"},
-                        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel"}}) {
+  for (const Case& c :
+       {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaBoard", "ArenaLeaderboardPanel", "ButtonArenaBoard"},
+        Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaHistory", "ArenaHistoryPanel", "ButtonArenaHistory"},
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel", "ButtonDojoBoard"}}) {
     SCOPED_TRACE(c.button);
     PressAndSettle(c.entry);
     PressAndSettle(c.button);
@@ -145,6 +148,13 @@ TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverIt) {
     game.AtEverySize("board-from-menu-" + std::string(c.button),
                      [&](PixelSize) { EXPECT_TRUE(game.CanPress(std::string(c.panel) + "/Button_Close")); });
     PressAndSettle(std::string(c.panel) + "/Button_Close");
+    EXPECT_TRUE(game.IsShown(c.menu));
+    PressAndSettle(std::string(c.menu) + "/Button_Close");
+
+    PressAndSettle("Button_Leaderboard");
+    PressAndSettle(c.lobbyButton);
+    PressAndSettle(std::string(c.panel) + "/Button_Close");
+    EXPECT_FALSE(game.IsShown(c.menu));
   }
 }
 

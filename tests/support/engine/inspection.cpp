@@ -49,6 +49,25 @@ bool IsOnShow(const Node& node) {
   return !node.Parent() || IsOnShow(*node.Parent());
 }
 
+std::string DrawnState(const Node& panel) {
+  std::string state;
+  const auto add = [&state](const Node& node, std::string_view what) {
+    state += fmt::format("{}: {}\n", node.Name(), what);
+  };
+  const auto draw = [&](const auto& self, const Node& node) -> void {
+    if (!IsOnShow(node)) return;
+    const Label* label = node.Get<Label>();
+    if (label && label->IsEnabled() && label->GetColor().a > 0 && !label->Text().empty()) add(node, label->Text());
+    const Picture* picture = node.Get<Picture>();
+    if (picture && picture->IsEnabled() && !picture->Path().empty()) add(node, picture->Path());
+    if (const Control* control = node.Get<Control>())
+      add(node, control->IsUsable() ? "can be pressed" : "cannot be pressed");
+    for (const Node* child : node.ActiveChildren()) self(self, *child);
+  };
+  draw(draw, panel);
+  return state;
+}
+
 Rect VisibleRect(const Node& node) {
   Rect visible = node.WorldRect();
   for (const Node* above = node.Parent(); above; above = above->Parent()) {

@@ -28,6 +28,10 @@ std::vector<T*> ShownComponents() {
   return components;
 }
 
+// What a panel shows, written so that two can be compared: each text and picture on show in it, and whether each of its
+// controls can be pressed, in the order in which they stand in the tree.
+std::string DrawnState(const Node& panel);
+
 // Missing pictures and glyphs, texts that spill out of their box, and controls that stick out of the window.
 std::vector<std::string> FindVisualFaults();
 

@@ -43,8 +43,7 @@ ArenaModeSelectController& BuildArenaModeSelect(ZiboLobbyController& lobby) {
   Node& counts = AddRow(popup.body, "Counts", {.spacing = Measure::GAP, .align = Align::Center}).Height(80);
   arena.arenaLimitText = &AddCounter(counts, "Battles", "Icons/Arena", 300).amount;
   arena.arenaPointText = &AddCounter(counts, "ArenaPoints", "Item/ArenaPoint", 300).amount;
-  AddParagraph(popup.body, "Text_Hint",
-               "Each ranked battle takes one Auth Badge, and pits your team against another player's defence.");
+  arena.hintText = &AddParagraph(popup.body, "Text_Hint");
 
   Button& ranked = AddTextButton(popup.body, "Button_RankedBattle", "RANKED BATTLE", Tone::Main,
                                  HANDLER(arena, InitiateBattle), "Item/AuthBadge");

@@ -1,5 +1,8 @@
 #include "screens/modes/arena/arena_mode_select_controller.h"
 
+#include "base/format.h"
+#include "data/catalogue/item_records.h"
+#include "data/catalogue/zibo_database_helper.h"
 #include "data/records/enums/item_enums.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/ui/label.h"
@@ -17,6 +20,13 @@ namespace {
 constexpr int POINTS_WITHOUT_PROFILE = 1000;
 constexpr float RANKED_OFF_ALPHA = 0.8f;
 
+// Named as the catalogue names it, as every other screen does.
+std::string Hint() {
+  const Ref<const ItemBaseObj> badge = ZiboDatabaseHelper::GetItemBaseByType(EnumName(ItemBaseType::AuthBadge));
+  return Format("Each ranked battle takes one {0}, and pits your team against another player's defence.",
+                badge && !badge->name.empty() ? badge->name : "Honor Plate");
+}
+
 int Badges() { return ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge); }
 
 int TodaysBattles() {
@@ -32,6 +42,7 @@ int ArenaModeSelectController::Cap() {
 
 void ArenaModeSelectController::DisplayArenaModeSelect() {
   PlayClick();
+  hintText->SetText(Hint());
   PopulateArenaInfo();
   LobbyUiTransitionUtility::Show(arenaModeSelectPanel);
 }
@@ -65,15 +76,25 @@ void ArenaModeSelectController::OpenArmory() {
   ziboLobbyController->screens[Screen::Armory].Show();
 }
 
-// The board and the history are windows, which would open beneath this menu.
+// The board and the history are windows, which would open beneath this menu; closing them comes back to it.
 void ArenaModeSelectController::OpenBoard() {
   HideArenaModeSelect();
   ziboLobbyController->InitiateGetArenaLeaderboard();
+  if (auto* board = ziboLobbyController->arenaLeaderboardController)
+    board->ReturnOnClose({this, &ArenaModeSelectController::Reopen});
 }
 
 void ArenaModeSelectController::OpenHistory() {
   HideArenaModeSelect();
   ziboLobbyController->InitiateGetArenaHistory();
+  if (auto* history = ziboLobbyController->arenaHistoryController)
+    history->ReturnOnClose({this, &ArenaModeSelectController::Reopen});
+}
+
+// The close has made its click already.
+void ArenaModeSelectController::Reopen() {
+  PopulateArenaInfo();
+  LobbyUiTransitionUtility::Show(arenaModeSelectPanel);
 }
 
 void ArenaModeSelectController::AddAutoRetry() {

@@ -16,6 +16,7 @@ class ArenaModeSelectController final : public Component, public LobbyScreen {
   Node* arenaModeSelectPanel = nullptr;
   Label* arenaLimitText = nullptr;
   Label* arenaPointText = nullptr;
+  Label* hintText = nullptr;
   Node* rankedBattleButtonGroup = nullptr;
   Node* autoRetryButtonGroup = nullptr;
   Label* autoText = nullptr;
@@ -37,6 +38,7 @@ class ArenaModeSelectController final : public Component, public LobbyScreen {
   void OpenArmory();
   void OpenBoard();
   void OpenHistory();
+  void Reopen();
 
   void AddAutoRetry();
   void MinusAutoRetry();

@@ -1,5 +1,7 @@
 #include "screens/modes/boards/arena_history_controller.h"
 
+#include <utility>
+
 #include "base/date_util.h"
 #include "base/text.h"
 #include "data/records/battle/battle_session.h"
@@ -67,12 +69,17 @@ void ArenaHistoryController::SetLoading(bool loading) {
   if (panelBusyTarget && panelBusyTarget->IsBusy() != loading) panelBusyTarget->SetBusy(loading);
 }
 
-void ArenaHistoryController::DisplayArenaHistory() { LobbyUiTransitionUtility::Show(arenaHistoryPanel); }
+// The hub shows the history twice, as it starts loading and once it has loaded; only the first opens it.
+void ArenaHistoryController::DisplayArenaHistory() {
+  if (!arenaHistoryPanel->IsActiveSelf()) returnOnClose = {};
+  LobbyUiTransitionUtility::Show(arenaHistoryPanel);
+}
 
 void ArenaHistoryController::HideArenaHistory() {
   PlayClick();
   SetLoading(false);
   LobbyUiTransitionUtility::Hide(arenaHistoryPanel);
+  std::exchange(returnOnClose, {})();
 }
 
 void ArenaHistoryController::LoadArenaHistory(const std::vector<Ref<ArenaPointAuditObj>>& list) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/handle.h"
@@ -52,10 +53,12 @@ class ArenaHistoryController final : public Component, public BoardScreen<ArenaP
   Node* emptyNotice = nullptr;
   Handle<InlineBusyTarget> panelBusyTarget;
   std::vector<Handle<ArenaHistoryNodeController>> spawnedNodes;
+  Callback returnOnClose;
 
   void DisplayLeaderboard() override { DisplayArenaHistory(); }
   void SetLoading(bool loading) override;
   void LoadLeaderboard(const std::vector<Ref<ArenaPointAuditObj>>& list) override { LoadArenaHistory(list); }
+  void ReturnOnClose(Callback back) override { returnOnClose = std::move(back); }
 
   void DisplayArenaHistory();
   void HideArenaHistory();

@@ -45,10 +45,18 @@ void DojoModeSelectController::OpenTraining() {
   lobby->screens[Screen::PartTraining].Show();
 }
 
-// The board is a window, which would open beneath this menu.
+// The board is a window, which would open beneath this menu; closing it comes back to it.
 void DojoModeSelectController::OpenBoard() {
   HideDojoModeSelect();
   lobby->InitiateGetDojoLeaderboard();
+  if (auto* board = lobby->dojoChallengeLeaderboardController)
+    board->ReturnOnClose({this, &DojoModeSelectController::Reopen});
+}
+
+// The close has made its click already.
+void DojoModeSelectController::Reopen() {
+  PopulateDojoInfo();
+  LobbyUiTransitionUtility::Show(dojoModeSelectPanel);
 }
 
 DojoModeSelectController& BuildDojoModeSelect(ZiboLobbyController& lobby) {

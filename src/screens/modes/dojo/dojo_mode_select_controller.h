@@ -32,6 +32,7 @@ class DojoModeSelectController final : public Component, public LobbyScreen {
   void OpenManage();
   void OpenTraining();
   void OpenBoard();
+  void Reopen();
 };
 
 // "DojoModeSelectPopup", with "ButtonChallengeDojo", "ButtonManageDojo", "ButtonDojoTraining" and "ButtonDojoBoard".
