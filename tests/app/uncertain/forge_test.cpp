@@ -33,7 +33,7 @@ void ChooseForgeEntry(Game& game, const std::string& id) {
   Forge& forge = *Engine::Find<Forge>();
   const auto index = forge.List().IndexOf(id);
   ASSERT_TRUE(index) << id;
-  Node* cell = ScrollToCell(*forge.grid, *index, static_cast<int>(forge.List().Entries().size()));
+  Node* cell = ScrollToCell(*forge.grid, *index, forge.List().LastEntry());
   ASSERT_NE(cell, nullptr);
   game.Step();
   game.Press(*cell);

@@ -111,7 +111,7 @@ void ForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    ScrollToCell(*grid, *index, static_cast<int>(list_.Entries().size()));
+    grid->ScrollToIndex(*index, list_.LastEntry());
     SelectMeta(list_.At(*index)->Meta);
   }
 }
@@ -292,7 +292,7 @@ Node* ForgeController::GetGuidanceCraftableMetaTarget(std::string_view targetMet
     return item.MetaBase && item.MetaBase->type != ESSENCE &&
            (targetMetaType.empty() || MetaHelper::IsMetaBaseType(item.MetaBase, targetMetaType));
   });
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* ForgeController::GetGuidanceCraftableMetaTargetForFirstTeamZibo() {

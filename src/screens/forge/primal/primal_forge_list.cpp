@@ -147,7 +147,7 @@ void PrimalForgeController::FilterPrimalInventoryList(bool fromTheStart) {
 void PrimalForgeController::SelectStickyPrimal() {
   const auto index = list_.TakeSticky();
   if (!index) return;
-  ScrollToCell(*grid, *index, static_cast<int>(list_.Entries().size()));
+  grid->ScrollToIndex(*index, list_.LastEntry());
   SelectPrimal(*list_.At(*index));
 }
 
@@ -258,12 +258,12 @@ bool PrimalForgeController::IsGuidanceSalvageablePrimal(const Ref<PrimalCoreObj>
 
 Node* PrimalForgeController::GetGuidanceUpgradeablePrimalTarget() {
   const auto index = list_.FindFirst(IsGuidanceUpgradeablePrimal);
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* PrimalForgeController::GetGuidanceSalvageablePrimalTarget() {
   const auto index = list_.FindLast(IsGuidanceSalvageablePrimal);
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* PrimalForgeController::GetGuidanceUpgradeButtonTarget() const {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::string_view CRAFTED_WITH_A_CREATURE = "Morph Scroll";
 constexpr int UNSORTED_CLASS = 100;
+constexpr float MIN_PART_NAME_SIZE = 16;
 
 std::string PartIdOf(const AccountItemObj& scroll) { return scroll.FindMetadata("Part").OrEmpty().value; }
 
@@ -75,10 +76,11 @@ int ScrollForgeController::GetMaxScrollPreviewLevel() {
 }
 
 void ScrollForgeController::OnCreated() {
-  // A scroll's cell names its part across the lower edge, centred and with the whole width, where a tier would stand.
+  // A scroll's cell names its part across the lower edge, centred, where a tier would stand; a long name shrinks to
+  // stay inside the tile's face.
   const auto build = [](Node& content) -> Node& {
     ItemCell& cell = BuildItemCell(content);
-    cell.tierText->SetAlign(Align::Bottom).Stretch({6, 8});
+    cell.tierText->SetAlign(Align::Bottom).ShrinkTo(MIN_PART_NAME_SIZE).Stretch({14, 8});
     return cell.GetNode();
   };
   grid->Initialize(*scrollView, MakeRef<CellTemplate>(build), [this](Node& cell, int index) { BindCell(cell, index); },
@@ -124,7 +126,7 @@ void ScrollForgeController::DisplayDirectEventMorph() {
   });
   if (index) {
     SelectCraftScroll(list_.At(*index)->ItemBase);
-    ScrollToCell(*grid, *index, static_cast<int>(list_.Entries().size()));
+    grid->ScrollToIndex(*index, list_.LastEntry());
   }
   DisplayForgePanel();
 }
@@ -149,7 +151,7 @@ void ScrollForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    ScrollToCell(*grid, *index, static_cast<int>(list_.Entries().size()));
+    grid->ScrollToIndex(*index, list_.LastEntry());
     SelectScroll(list_.At(*index)->Scroll);
   }
 }
