@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "devserver/rules/arena.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -104,6 +105,38 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
   game.Screenshot("arena-history");
   game.Screenshot("arena-history-small", {1280, 720});
+}
+
+// A row is cut where it reaches over an edge of the view; at the list's end none is, whatever the window's size, and
+// the list stays at its end as the window changes size.
+TEST_F(Boards, TheHistoryOpensAtItsEndWithNoRowCut) {
+  game.SignIn("veteran");
+  const auto expectEndWithoutCuts = [&] {
+    EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
+    const Rect view = game.Find("ArenaHistoryPanel/Entries/Viewport").WorldRect();
+    int whole = 0;
+    for (const Node* row : game.FindAll("ArenaHistoryPanel/ArenaHistoryRow")) {
+      const Rect drawn = row->WorldRect();
+      if (drawn.max.y <= view.min.y + 0.5f || drawn.min.y >= view.max.y - 0.5f) continue;
+      EXPECT_TRUE(drawn.min.y >= view.min.y - 0.5f && drawn.max.y <= view.max.y + 0.5f)
+          << "a row from " << drawn.min.y << " to " << drawn.max.y << " in a view from " << view.min.y << " to "
+          << view.max.y;
+      ++whole;
+    }
+    EXPECT_GE(whole, 2);
+  };
+  game.AtEverySize("arena-history-end", [&](PixelSize) {
+    if (game.IsShown("ArenaHistoryPanel")) PressAndSettle("ArenaHistoryPanel/Button_Close");
+    PressAndSettle("Button_Leaderboard");
+    PressAndSettle("ButtonArenaHistory");
+    expectEndWithoutCuts();
+  });
+  for (const PixelSize size : Stage::PLAYED_SIZES) {
+    SCOPED_TRACE(Format("resized to {0}x{1}", size.width, size.height));
+    game.platform.window.size = size;
+    game.Settle();
+    expectEndWithoutCuts();
+  }
 }
 
 TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) {

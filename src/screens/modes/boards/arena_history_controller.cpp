@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "figure/zibo_mixer_controller.h"
+#include "widgets/boards/whole_rows.h"
 #include "widgets/busy/inline_busy_target.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
@@ -101,8 +102,9 @@ void ArenaHistoryController::ClearNodes() {
   spawnedNodes.clear();
 }
 
+// The newest entries are at the end, and the oldest of those on show is whole.
 void ArenaHistoryController::ForceScrollViewMin() {
-  arenaHistoryContentRoot->LayOutNow();
+  wholeRows->Fit();
   scrollView->SetVerticalPosition(0);
 }
 

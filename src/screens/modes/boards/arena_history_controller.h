@@ -16,6 +16,7 @@ namespace wendle {
 class InlineBusyTarget;
 class Label;
 class ScrollView;
+class WholeRows;
 class ZiboLobbyController;
 class ZiboMixerController;
 struct TeamSetupObj;
@@ -50,6 +51,7 @@ class ArenaHistoryController final : public Component, public BoardScreen<ArenaP
   Node* arenaHistoryPanel = nullptr;
   Node* arenaHistoryContentRoot = nullptr;
   ScrollView* scrollView = nullptr;
+  WholeRows* wholeRows = nullptr;
   Node* emptyNotice = nullptr;
   Handle<InlineBusyTarget> panelBusyTarget;
   std::vector<Handle<ArenaHistoryNodeController>> spawnedNodes;
