@@ -38,6 +38,7 @@ struct RecordingBoard final : BoardScreen<Row> {
   void DisplayLeaderboard() override { calls.push_back("Display"); }
   void SetLoading(bool loading) override { calls.push_back(loading ? "Loading" : "Loaded"); }
   void LoadLeaderboard(const std::vector<Ref<Row>>& rows) override { calls.push_back(rows.empty() ? "Empty" : "Rows"); }
+  void ReturnOnClose(Callback) override {}
 
   Calls calls;
 };

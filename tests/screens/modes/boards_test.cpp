@@ -191,6 +191,31 @@ TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
   }
 }
 
+// The other windows of the mode menus come back to them in the same way.
+TEST_F(Boards, AModeMenusOtherWindowsCloseBackToIt) {
+  game.SignIn("veteran");
+  struct Case {
+    std::string_view entry;
+    std::string_view menu;
+    std::string_view button;
+    std::string_view panel;
+  };
+  for (const Case& c : {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_Armory", "ArenaArmoryPanel"},
+                        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonChallengeDojo", "DojoChallengePanel"},
+                        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonManageDojo", "DojoManagePanel"}}) {
+    SCOPED_TRACE(c.button);
+    PressAndSettle(c.entry);
+    PressAndSettle(c.button);
+    EXPECT_TRUE(game.IsShown(c.panel));
+    EXPECT_FALSE(game.IsShown(c.menu));
+    PressAndSettle(std::string(c.panel) + "/Button_Close");
+    EXPECT_FALSE(game.IsShown(c.panel));
+    EXPECT_TRUE(game.IsShown(c.menu));
+    PressAndSettle(std::string(c.menu) + "/Button_Close");
+    EXPECT_FALSE(game.IsShown(c.menu));
+  }
+}
+
 TEST_F(Boards, HistoryTimesReadInTwelveHours) {
   struct Case {
     std::int64_t utc;

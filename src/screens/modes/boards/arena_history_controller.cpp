@@ -1,7 +1,5 @@
 #include "screens/modes/boards/arena_history_controller.h"
 
-#include <utility>
-
 #include "base/date_util.h"
 #include "base/text.h"
 #include "data/records/battle/battle_session.h"
@@ -72,7 +70,7 @@ void ArenaHistoryController::SetLoading(bool loading) {
 
 // The hub shows the history twice, as it starts loading and once it has loaded; only the first opens it.
 void ArenaHistoryController::DisplayArenaHistory() {
-  if (!arenaHistoryPanel->IsActiveSelf()) returnOnClose = {};
+  closeReturn.Opening(*arenaHistoryPanel);
   LobbyUiTransitionUtility::Show(arenaHistoryPanel);
 }
 
@@ -80,7 +78,7 @@ void ArenaHistoryController::HideArenaHistory() {
   PlayClick();
   SetLoading(false);
   LobbyUiTransitionUtility::Hide(arenaHistoryPanel);
-  std::exchange(returnOnClose, {})();
+  closeReturn.Closed();
 }
 
 void ArenaHistoryController::LoadArenaHistory(const std::vector<Ref<ArenaPointAuditObj>>& list) {

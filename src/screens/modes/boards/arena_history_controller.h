@@ -10,6 +10,7 @@
 #include "base/ref.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/board_loading.h"
+#include "widgets/transitions/close_return.h"
 
 namespace wendle {
 
@@ -55,12 +56,12 @@ class ArenaHistoryController final : public Component, public BoardScreen<ArenaP
   Node* emptyNotice = nullptr;
   Handle<InlineBusyTarget> panelBusyTarget;
   std::vector<Handle<ArenaHistoryNodeController>> spawnedNodes;
-  Callback returnOnClose;
+  CloseReturn closeReturn;
 
   void DisplayLeaderboard() override { DisplayArenaHistory(); }
   void SetLoading(bool loading) override;
   void LoadLeaderboard(const std::vector<Ref<ArenaPointAuditObj>>& list) override { LoadArenaHistory(list); }
-  void ReturnOnClose(Callback back) override { returnOnClose = std::move(back); }
+  void ReturnOnClose(Callback back) override { closeReturn.Set(std::move(back)); }
 
   void DisplayArenaHistory();
   void HideArenaHistory();
