@@ -33,7 +33,11 @@ void LoginController::OnStart() {
   application.targetFrameRate = Application::DEFAULT_FRAME_RATE;
   versionText->SetText("VERSION " + application.version);
 
-  if (LauncherToken().empty()) {
+  if (ZiboSessionHelper::ConsumeFailedAccountLoad()) {
+    // Signing in again at once would only load the same lobby and fail again, round and round: the player says when.
+    DisplayLoginPanel();
+    DisplayAccountNotLoadedPanel();
+  } else if (LauncherToken().empty()) {
     Log::Info("Others Identified");
     DisplayLoginPanel();
   } else {

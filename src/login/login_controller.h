@@ -89,6 +89,8 @@ class LoginController final : public Component {
   void CloseLoginPanel();
   void DisplayConnectingPanel();
   void DisplayErrorPanel();
+  // After a sign-in whose lobby could not load the account.
+  void DisplayAccountNotLoadedPanel();
   void DisplayServerDownPanel();
   void DisplayNoWalletPanel() { ShowErrorPanel(*noWalletPanel); }
   void DisplayNeedUpdatePanel() { ShowErrorPanel(*needUpdatePanel); }

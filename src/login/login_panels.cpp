@@ -44,6 +44,11 @@ void LoginController::DisplayErrorPanel() {
   ShowErrorPanel(*errorPanel);
 }
 
+void LoginController::DisplayAccountNotLoadedPanel() {
+  DisplayErrorPanel();
+  errorMessageText->SetText("Your account could not be loaded. Check your connection and try again.");
+}
+
 void LoginController::DisplayServerDownPanel() {
   Log::Info("DisplayServerDownPanel");
   ShowErrorPanel(*serverDownPanel);

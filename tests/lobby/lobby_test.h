@@ -18,6 +18,7 @@ class RecordingScreen final : public LobbyScreen {
   RecordingScreen(std::string name, Node& panel, Calls& calls) : name_(std::move(name)), panel_(panel), calls_(calls) {}
 
   int pending = 0;
+  LobbyUiScope draws = LobbyUiScope::None;
 
   Node* Panel() const override { return &panel_; }
   void Show() override;
@@ -25,6 +26,7 @@ class RecordingScreen final : public LobbyScreen {
   void Rebuild() override { calls_.push_back(name_ + ".Rebuild"); }
   void Refresh() override { calls_.push_back(name_ + ".Refresh"); }
   void RefreshBadge() override { calls_.push_back(name_ + ".RefreshBadge"); }
+  LobbyUiScope Draws() const override { return draws; }
   int PendingCount() const override { return pending; }
 
  private:

@@ -46,11 +46,8 @@ TEST_F(Refresh, AnOpenScreenBringsItsAreaUpToDate) {
   using Scope = LobbyUiScope;
   const std::tuple<Screen, Scope, std::string_view> cases[] = {
       {Screen::Armory, Scope::Team, "StageMap.Refresh ArenaMode.Refresh Armory.Rebuild"},
-      {Screen::Quests, Scope::Quests, "Quests.Rebuild GemQuests.RefreshBadge"},
       {Screen::MarketBuy, Scope::Marketplace, "buy(open)"},
       {Screen::MarketSell, Scope::Marketplace, "MarketSell.Rebuild"},
-      {Screen::DojoChallenge, Scope::Dojo, "DojoMode.Refresh DojoManage.Rebuild DojoChallenge.Refresh"},
-      {Screen::Explore, Scope::Explore, "Explore.Refresh"},
       {Screen::PrimalEnchant, Scope::Forge,
        "MetaForge.Rebuild PrimalForge.Rebuild SpiritForge.Rebuild ScrollForge.Rebuild Lab.Rebuild Morph.Rebuild "
        "Temple.Rebuild Transfusion.Rebuild"}};
@@ -63,6 +60,30 @@ TEST_F(Refresh, AnOpenScreenBringsItsAreaUpToDate) {
     Fake(screen).Hide();
   }
   EXPECT_EQ(CallsOf(Scope::Marketplace, true), "MarketSell.Rebuild buy(closed)");
+}
+
+// A screen that says what it draws is redrawn by the pass over the open screens, and by nothing else: once, whichever
+// area's refresh reaches it, and its area counts as up to date.
+TEST_F(Refresh, AnOpenScreenThatDrawsFromItsAreaIsRedrawnOnce) {
+  using Scope = LobbyUiScope;
+  const std::tuple<Screen, Scope, Scope, std::string_view> cases[] = {
+      {Screen::Quests, Scope::Quests, Scope::Quests, "GemQuests.RefreshBadge Quests.Refresh"},
+      {Screen::SeasonRewards, Scope::Season, Scope::Season | Scope::Quests, "SeasonInfo.Refresh SeasonRewards.Refresh"},
+      {Screen::DailyLogin, Scope::DailyLogin, Scope::DailyLogin, "DailyLogin.Refresh"},
+      {Screen::Mailbox, Scope::Mailbox, Scope::Mailbox, "Mailbox.Refresh"},
+      {Screen::DojoChallenge, Scope::Dojo, Scope::Dojo, "DojoMode.Refresh DojoChallenge.Refresh"},
+      {Screen::DojoManage, Scope::Dojo, Scope::Dojo, "DojoMode.Refresh DojoManage.Refresh"},
+      {Screen::Explore, Scope::Explore, Scope::Explore, "Explore.Refresh"}};
+
+  for (const auto& [screen, scope, draws, expected] : cases) {
+    Fake(screen).draws = draws;
+    Lobby().MarkDirty(scope);
+    Lobby().OpenScreen(screen);
+    EXPECT_EQ(CallsOf(scope), expected);
+    EXPECT_FALSE(Lobby().HasDirtyScope(scope)) << expected;
+    Fake(screen).Hide();
+    Fake(screen).draws = Scope::None;
+  }
 }
 
 TEST_F(Refresh, AReloadTakesOverTheAccountOrLeaves) {

@@ -9,6 +9,7 @@ using Startup = LobbyTest;
 struct Obstacle {
   const char* name;
   void (*arrange)(TestServer& server);
+  const char* toldAtSignIn = "";  // The notice that a sign-in with the launcher's token comes back to.
 };
 
 class BlockedStartup : public LobbyTest, public testing::WithParamInterface<Obstacle> {};
@@ -22,18 +23,34 @@ TEST_P(BlockedStartup, LeadsBackToTheSignInWithNothingBuilt) {
   EXPECT_THAT(calls, testing::IsEmpty());
 }
 
+// The launcher's token signs in again at once, and its settings gate says why the server is closed; after an account
+// that could not be loaded, that would only fail again, so the sign-in says so and waits.
+TEST_P(BlockedStartup, WithTheLaunchersTokenComesBackToTheNoticeThatSaysWhy) {
+  game.frameSeconds = 0.1f;
+  game.platform.application.arguments = {"-token", game.server.LauncherToken("newcomer")};
+  GetParam().arrange(game.server);
+  StartWithFakes("newcomer");
+
+  ASSERT_TRUE(Reaches(Scene::MAIN_MENU));
+  game.Advance(30);
+  EXPECT_TRUE(game.IsShown(GetParam().toldAtSignIn));
+  EXPECT_EQ(game.server.Calls("get-account-by-access-token"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , BlockedStartup,
-    testing::Values(Obstacle{"Outdated", [](TestServer& server) { server.SetSetting("MIN_VERSION", "9000"); }},
-                    Obstacle{"Maintenance", [](TestServer& server) { server.DeclareMaintenance("Back soon"); }},
-                    Obstacle{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
-                    Obstacle{"NoAccount",
-                             [](TestServer& server) { server.Answer("get-account-full", 200, R"({"data":{}})"); }},
-                    Obstacle{"TooFewCreatures",
-                             [](TestServer& server) {
-                               server.Answer("get-account-full", 200,
-                                             R"({"data":{"getAccountWallet":{"id":"a","AccountStat":{}}}})");
-                             }}),
+    testing::Values(
+        Obstacle{"Outdated", [](TestServer& server) { server.SetSetting("MIN_VERSION", "9000"); }, "NeedUpdatePanel"},
+        Obstacle{"Maintenance", [](TestServer& server) { server.DeclareMaintenance("Back soon"); }, "MaintenancePanel"},
+        Obstacle{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }, "ErrorPanel"},
+        Obstacle{"NoAccount", [](TestServer& server) { server.Answer("get-account-full", 200, R"({"data":{}})"); },
+                 "ErrorPanel"},
+        Obstacle{"TooFewCreatures",
+                 [](TestServer& server) {
+                   server.Answer("get-account-full", 200,
+                                 R"({"data":{"getAccountWallet":{"id":"a","AccountStat":{}}}})");
+                 },
+                 "ErrorPanel"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Startup, NeedsASignedInPlayer) {

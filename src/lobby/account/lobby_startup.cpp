@@ -54,7 +54,7 @@ void LobbyStartup::LoadCatalogue() {
 
 void LobbyStartup::ApplyCatalogue() {
   const auto reply = APIHelper::Instance().getAllResponse;
-  if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data)) return BackToLogin();
+  if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data)) return FailLoading();
   NoteCatalogueLoaded();
   LoadAccount();
 }
@@ -66,7 +66,7 @@ void LobbyStartup::LoadAccount() {
 }
 
 void LobbyStartup::FinishLoading() {
-  if (!lobby_.TryApplyAccountWalletFullData()) return BackToLogin();
+  if (!lobby_.TryApplyAccountWalletFullData()) return FailLoading();
   loadingController->SetProgressTarget(1, /*finish=*/true, /*resetDisplayedIfLower=*/false);
   NoteCatalogueLoaded();
   InitiatePlayerZibos();
@@ -74,7 +74,8 @@ void LobbyStartup::FinishLoading() {
 
 void LobbyStartup::InitiatePlayerZibos() {
   lobby_.LoadDefaultTeam();
-  if (leaving_) return;
+  // Without a team to show, the lobby cannot be built from this account.
+  if (leaving_) return ZiboSessionHelper::NoteFailedAccountLoad();
   accountLoaded_ = true;
 
   lobby_.LoadProfileIcon();
@@ -112,6 +113,11 @@ void LobbyStartup::LeaveFor(std::string_view scene) {
 }
 
 void LobbyStartup::BackToLogin() { LeaveFor(Scene::MAIN_MENU); }
+
+void LobbyStartup::FailLoading() {
+  ZiboSessionHelper::NoteFailedAccountLoad();
+  BackToLogin();
+}
 
 void LobbyStartup::ReloadLobby() {
   PlayClick();

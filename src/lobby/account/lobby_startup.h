@@ -35,6 +35,8 @@ class LobbyStartup : private HubFacet {
   void ApplyCatalogue();
   void LoadAccount();
   void FinishLoading();
+  // Back to the sign-in, which tells the player and waits for them.
+  void FailLoading();
   void PrepareScreens();
   // Once the loading panel is gone.
   Routine OnceUncovered(std::function<void()> show);

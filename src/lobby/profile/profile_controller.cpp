@@ -45,6 +45,16 @@ void ProfileController::InitializeProfileSelection() {
   iconGrid->SetVerticalPosition(0);
 }
 
+void ProfileController::Refresh() {
+  const std::string chosen = selectedIconId_;
+  const float scrolled = iconGrid->VerticalPosition();
+  InitializeProfileSelection();
+  const bool stillOwned =
+      std::ranges::any_of(profileIconList_, [&](const auto& icon) { return icon->profileIconId == chosen; });
+  if (stillOwned) Mark(chosen);
+  iconGrid->SetVerticalPosition(scrolled);
+}
+
 void ProfileController::DisplayProfileSelect() {
   PlayClick();
   lobby->RefreshIfDirty(LobbyUiScope::Profile);

@@ -52,6 +52,9 @@ class ProfileController final : public Component, public LobbyScreen {
   void Show() override { DisplayProfileSelect(); }
   void Hide() override { HideProfileSelect(); }
   void Rebuild() override { InitializeProfileSelection(); }
+  // Keeps an unsaved choice marked, and the grid where it was scrolled.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Profile; }
 
  private:
   void Mark(const std::string& iconId);

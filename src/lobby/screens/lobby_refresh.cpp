@@ -91,11 +91,11 @@ bool LobbyRefresh::RefreshArea(LobbyUiScope area, bool forced) {
   switch (area) {
     case Scope::Team: RefreshTeam(); return true;
     case Scope::Header: RefreshHeader(); return true;
-    case Scope::Profile: return RebuildIfOpen(Screen::Profile, forced);
+    case Scope::Profile: return RebuildIfHidden(Screen::Profile, forced);
     case Scope::DailyLogin: return RebuildOrRecount(Screen::DailyLogin, forced);
     case Scope::Quests: return RefreshQuests(forced);
     case Scope::Season: RefreshSeasonInfo(); return RebuildOrRecount(Screen::SeasonRewards, forced);
-    case Scope::Mailbox: lobby_.RefreshMailboxButtonAndAlarm(); return RebuildIfOpen(Screen::Mailbox, forced);
+    case Scope::Mailbox: lobby_.RefreshMailboxButtonAndAlarm(); return RebuildIfHidden(Screen::Mailbox, forced);
     case Scope::Items: return RebuildIfOpen(Screen::Inventory, forced);
     case Scope::Shop: return RebuildIfOpen(Screen::Shop, forced);
     case Scope::Forge: return RefreshForges(forced);
@@ -114,8 +114,14 @@ bool LobbyRefresh::RebuildIfOpen(Screen screen, bool forced) {
   return due;
 }
 
+bool LobbyRefresh::RebuildIfHidden(Screen screen, bool forced) {
+  if (lobby_.screens.IsOpen(screen)) return true;
+  if (forced) lobby_.screens[screen].Rebuild();
+  return forced;
+}
+
 bool LobbyRefresh::RebuildOrRecount(Screen screen, bool forced) {
-  const bool rebuilt = RebuildIfOpen(screen, forced);
+  const bool rebuilt = RebuildIfHidden(screen, forced);
   if (!rebuilt) lobby_.screens[screen].RefreshBadge();
   return rebuilt;
 }
@@ -142,18 +148,14 @@ bool LobbyRefresh::RefreshMarketplace(bool forced) {
 bool LobbyRefresh::RefreshDojo(bool forced) {
   using enum Screen;
   lobby_.screens[DojoMode].Refresh();
-  if (!forced && !lobby_.screens.IsAnyOpen({DojoManage, DojoSelection, DojoChallenge, DojoMode})) return false;
-  lobby_.screens[DojoManage].Rebuild();
-  RefreshIfOpen(DojoSelection);
-  RefreshIfOpen(DojoChallenge);
-  return true;
+  return forced || lobby_.screens.IsAnyOpen({DojoManage, DojoSelection, DojoChallenge, DojoMode});
 }
 
 bool LobbyRefresh::RefreshExplore(bool forced) {
-  const bool due = forced || lobby_.screens.IsOpen(Screen::Explore);
+  if (lobby_.screens.IsOpen(Screen::Explore)) return true;
   LobbyScreen& explore = lobby_.screens[Screen::Explore];
-  due ? explore.Refresh() : explore.RefreshBadge();
-  return due;
+  forced ? explore.Refresh() : explore.RefreshBadge();
+  return forced;
 }
 
 void LobbyRefresh::RefreshTeam() {

@@ -32,6 +32,8 @@ class LobbyRefresh : private HubFacet {
   // These answer whether the area is now up to date.
   bool RefreshArea(LobbyUiScope area, bool forced);
   bool RebuildIfOpen(Screen screen, bool forced);
+  // For a screen that redraws itself while open, as what it draws is refreshed: the hidden one, when forced.
+  bool RebuildIfHidden(Screen screen, bool forced);
   bool RebuildOrRecount(Screen screen, bool forced);
   bool RefreshQuests(bool forced);
   bool RefreshForges(bool forced);

@@ -21,6 +21,11 @@ class SignInState : public Service<SignInState> {
   // Rises whenever the token is removed, so that a sign-in under way can tell that a logout has overtaken it.
   static int GetSignOutCount() { return Instance().signOutCount_; }
 
+  // Left by a lobby that could not load the account it was signed in to: the sign-in then says so and waits for the
+  // player, where signing in again at once would only fail the same way, unseen.
+  static void NoteFailedAccountLoad() { Instance().accountLoadFailed_ = true; }
+  static bool ConsumeFailedAccountLoad() { return std::exchange(Instance().accountLoadFailed_, false); }
+
   // The battle that was started and not yet ended; empty when there is none. It survives a restart.
   static std::string GetTransactionId();
   static void SetTransactionId(std::string transactionId);
@@ -52,6 +57,7 @@ class SignInState : public Service<SignInState> {
   std::optional<std::string> lastEvent_;
   int eventCount_ = 0;
   int signOutCount_ = 0;
+  bool accountLoadFailed_ = false;
 };
 
 }  // namespace wendle

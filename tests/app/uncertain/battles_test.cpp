@@ -91,20 +91,34 @@ const std::vector<Change>& BattleChanges() {
        ExpectResultThenLobby<DOJO_WON>},
       // Every raid call carries a request id, under which a repeat gets the server's first answer.
       // A summon and a claim leave the account's counters to the lobby's next load, as on a plain success.
-      {"open-boss-raid", "veteran", Scope::Items, Nothing,
+      {"open-boss-raid",
+       "veteran",
+       Scope::Items,
+       Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_BossRaid");
          PressAndSettle(game, "Button_Summon");
        },
-       [](Game& game) { game.Press("BossRaidSummonPopup/Button_Summon"); }, true},
+       [](Game& game) { game.Press("BossRaidSummonPopup/Button_Summon"); },
+       true,
+       {},
+       {},
+       "BossRaidPanel"},
       {"initiate-boss-raid-attack", "veteran", Scope::Header, Nothing, OpenAnActiveRaid,
        [](Game& game) { game.Press("Button_Battle"); }, true, ExpectRaidBattle},
-      {"claim-boss-raid-reward", "veteran", Scope::Items | Scope::Mailbox, ABeatenRaid,
+      {"claim-boss-raid-reward",
+       "veteran",
+       Scope::Items | Scope::Mailbox,
+       ABeatenRaid,
        [](Game& game) {
          PressAndSettle(game, "Button_BossRaid");
          PressAndSettle(game, "Button_TabCompleted");
        },
-       [](Game& game) { game.Press("BossRaidNode_0/Button_Claim"); }, true, ExpectObtained},
+       [](Game& game) { game.Press("BossRaidNode_0/Button_Claim"); },
+       true,
+       ExpectObtained,
+       {},
+       "BossRaidPanel"},
   };
   return changes;
 }

@@ -55,31 +55,39 @@ void OpenManageAfterTheLobbysCollectAll(Game& game) {
   PressAndSettle(game, "ButtonManageDojo");
 }
 
-// The challenge panel on a dojo that the adventurer holds.
+// The challenge panel on the dojo that the adventurer holds in the development world; chosen by its name, so that
+// the panel can be opened on it again once it is left.
 void ChooseOwnDojo(Game& game) {
   PressAndSettle(game, "Button_Dojo");
   PressAndSettle(game, "ButtonChallengeDojo");
   for (Node* row : game.FindAll("DojoChallengeNode")) {
-    const std::string owner = row->FindDescendant("Owner")->FindInChildren<Label>()->Text();
-    if (owner == "Adventurer" && !row->FindDescendant("Lock", Search::ActiveOnly)) {
-      game.Press(*row);
-      return game.Settle();
-    }
+    if (row->FindDescendant("Text_DojoName")->Get<Label>()->Text() != "Panda Porch") continue;
+    if (row->FindDescendant("Lock", Search::ActiveOnly)) break;
+    game.Press(*row);
+    return game.Settle();
   }
-  FAIL() << "the adventurer holds no dojo";
+  FAIL() << "the adventurer's dojo cannot be chosen";
 }
 
 constexpr Scope EARNED = Scope::Header | Scope::Items | Scope::Quests;
 
 const std::vector<Change>& DojoChanges() {
   static const std::vector<Change> changes = {
-      {"collect-gym-earning", "adventurer", EARNED, LetHoldingsEarn, OpenManage,
-       [](Game& game) { game.Press("DojoManageNode/Button_Collect"); }, true, ExpectHeldDojosMatchServer},
+      {"collect-gym-earning",
+       "adventurer",
+       EARNED,
+       LetHoldingsEarn,
+       OpenManage,
+       [](Game& game) { game.Press("DojoManageNode/Button_Collect"); },
+       true,
+       ExpectHeldDojosMatchServer,
+       {},
+       "DojoManagePanel"},
       {"collect-all-gym-earning", "adventurer", EARNED, Nothing, OpenManageAfterTheLobbysCollectAll,
        [](Game& game) { game.Press("Button_CollectAll"); }, true},
       {"abandon-gym", "adventurer", EARNED, CollectEverything, OpenManage,
        [](Game& game) { PressAndConfirm(game, "DojoManageNode/Button_Abandon"); }, false, ExpectHeldDojosMatchServer,
-       HeldDojos},
+       HeldDojos, "DojoManagePanel"},
   };
   return changes;
 }
@@ -88,7 +96,8 @@ const std::vector<Change>& DojoChanges() {
 const std::vector<Change>& DojoChallengeChanges() {
   static const std::vector<Change> changes = {
       {"abandon-gym", "adventurer", EARNED, LetHoldingsEarn, ChooseOwnDojo,
-       [](Game& game) { PressAndConfirm(game, "Button_Abandon"); }, false, ExpectHeldDojosMatchServer, HeldDojos},
+       [](Game& game) { PressAndConfirm(game, "Button_Abandon"); }, false, ExpectHeldDojosMatchServer, HeldDojos,
+       "DojoChallengePanel"},
   };
   return changes;
 }
@@ -100,14 +109,29 @@ void OpenArmory(Game& game) {
 
 const std::vector<Change>& ArenaChanges() {
   static const std::vector<Change> changes = {
-      {"set-arena-def-team", "veteran", Scope::Team, Nothing,
+      {"set-arena-def-team",
+       "veteran",
+       Scope::Team,
+       Nothing,
        [](Game& game) {
          OpenArmory(game);
          PressAndSettle(game, "Button_ChangeTeam");
        },
-       [](Game& game) { game.Press("TeamSelectPopup/Button_Select"); }},
-      {"set-team-name", "veteran", Scope::Team, Nothing, OpenArmory,
-       [](Game&) { Engine::Find<ArenaArmoryController>()->HandleSetTeamName(0, "Acorns"); }},
+       [](Game& game) { game.Press("TeamSelectPopup/Button_Select"); },
+       false,
+       {},
+       {},
+       "ArenaArmoryPanel"},
+      {"set-team-name",
+       "veteran",
+       Scope::Team,
+       Nothing,
+       OpenArmory,
+       [](Game&) { Engine::Find<ArenaArmoryController>()->HandleSetTeamName(0, "Acorns"); },
+       false,
+       {},
+       {},
+       "ArenaArmoryPanel"},
   };
   return changes;
 }

@@ -159,24 +159,47 @@ const std::vector<Change>& MarketAndShopChanges() {
        [](Game& game) { game.Press("Button_Purchase"); }, true, ExpectPurchaseShown},
       {"list-item", "veteran", Scope::Header | Scope::Items, Nothing, ChooseABareCore,
        [](Game& game) { PressAndConfirm(game, "Button_List"); }, true},
-      {"collect-item-return", "veteran", Scope::Header | Scope::Items, Nothing, OpenListings,
-       [](Game& game) { PressOnEnded(game, false, "Button_Collect"); }, true, ExpectReceiptShown},
-      {"collect-item-sales", "veteran", Scope::Header | Scope::Items, SellTheRunningListing, OpenListings,
-       [](Game& game) { PressOnEnded(game, true, "Button_Collect"); }, true, ExpectReceiptShown},
+      {"collect-item-return",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       OpenListings,
+       [](Game& game) { PressOnEnded(game, false, "Button_Collect"); },
+       true,
+       ExpectReceiptShown,
+       {},
+       "MarketplaceSellPanel"},
+      {"collect-item-sales",
+       "veteran",
+       Scope::Header | Scope::Items,
+       SellTheRunningListing,
+       OpenListings,
+       [](Game& game) { PressOnEnded(game, true, "Button_Collect"); },
+       true,
+       ExpectReceiptShown,
+       {},
+       "MarketplaceSellPanel"},
       {"relist-item", "veteran", Scope::None, Nothing, OpenListings,
        [](Game& game) {
          PressOnEnded(game, false, "Button_Relist");
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
        },
-       true, ExpectListingsShownAsHeld, ListingsOnServer},
-      {"collect-bid-sales", "veteran", Scope::Header | Scope::Items, WinARivalListing,
+       true, ExpectListingsShownAsHeld, ListingsOnServer, "MarketplaceSellPanel"},
+      {"collect-bid-sales",
+       "veteran",
+       Scope::Header | Scope::Items,
+       WinARivalListing,
        [](Game& game) {
          PressAndSettle(game, "Button_Auction");
          PressAndSettle(game, "ButtonBuy");
          PressAndSettle(game, "Tab_Bids");
        },
-       [](Game& game) { game.Press("Bid/Button_Collect"); }, true, ExpectReceiptShown},
+       [](Game& game) { game.Press("Bid/Button_Collect"); },
+       true,
+       ExpectReceiptShown,
+       {},
+       "MarketplaceBuyPanel"},
   };
   return changes;
 }

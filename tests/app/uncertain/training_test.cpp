@@ -8,14 +8,21 @@ constexpr Scope TRAINED = Scope::Header | Scope::Team;
 
 const std::vector<Change>& DojoTrainingChanges() {
   static const std::vector<Change> changes = {
-      {"initiate-training", "adventurer", TRAINED, Nothing,
+      {"initiate-training",
+       "adventurer",
+       TRAINED,
+       Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_Dojo");
          PressAndSettle(game, "ButtonDojoTraining");
          PressAndSettle(game, "Button_DojoTraining");
          PressAndSettle(game, "DojoNode");
        },
-       [](Game& game) { game.Press("Button_TrainAtDojo"); }, true},
+       [](Game& game) { game.Press("Button_TrainAtDojo"); },
+       true,
+       {},
+       {},
+       "PartSelectPanel"},
   };
   return changes;
 }

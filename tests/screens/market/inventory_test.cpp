@@ -131,6 +131,26 @@ TEST_F(Inventory, OpeningChestsBooksTheCountThatWasSent) {
   game.Screenshot("inventory-opened");
 }
 
+// A chest opened leaves the stack chosen, with its count and buttons drawn anew: the next press opens the next ones.
+TEST_F(Inventory, TheStackOpenedStaysChosenForTheNextPress) {
+  Open();
+  PressAndSettle("Tab_Chest");
+  Choose("PrimalChest");
+  const int held = game.server.Stack("veteran", "PrimalChest").quantity;
+  ASSERT_GT(held, 501);
+  PressAndSettle("Button_Open");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  ASSERT_TRUE(game.IsShown("Button_OpenAll"));
+  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), FormatNumber(held - 1));
+  PressAndSettle("Button_OpenAll");
+  EXPECT_EQ(game.server.Calls("use-item"), 2);
+  EXPECT_EQ(game.server.Stack("veteran", "PrimalChest").quantity, held - 501);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), FormatNumber(held - 501));
+  EXPECT_EQ(game.TextOf("Button_OpenAll"), Format("Open {0}", std::min(held - 501, 500)));
+  game.Screenshot("inventory-chest-opened-still-chosen");
+}
+
 // The chests were opened, but the answer never came: they are not opened a second time, and the reloaded account
 // shows what they held.
 TEST_F(Inventory, ChestsWhoseReplyIsLostAreOpenedOnce) {

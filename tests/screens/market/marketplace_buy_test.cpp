@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/json_limits.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "session/items/item_cache.h"
@@ -348,6 +349,52 @@ TEST_P(MarketplaceBidFault, HoldsTheGemsOfOneBidAtMost) {
   EXPECT_FALSE(game.CanPress("BidPopup/Button_Bid"));
 }
 
+// What the bid popup draws, the time left aside.
+std::string Drawn(const MarketplaceAuctionItemBidController& popup, Game& game) {
+  return Join({popup.nameText->Text(), popup.sellerText->Text(), popup.bidStatusText->Text(), popup.priceText->Text(),
+               popup.quantityText->Text(), popup.timerRoot->IsActiveSelf() ? "running" : "",
+               game.CanPress("BidPopup/Button_Bid") ? "biddable" : "led"},
+              "|");
+}
+
+// Whatever became of the reply, the popup left on show draws the listing as it draws it when opened afresh after the
+// screen was closed: led by the player, at the price above the bid. A refused bid leaves the Bid dimmed until the
+// popup is filled again, and is left out.
+TEST_P(MarketplaceBidFault, ThePopupLeftOnShowDrawsTheListingAsOpenedAfresh) {
+  if (GetParam() == Fault::Refused) return;
+  Open();
+  const auto listing = OpenUnbidListing();
+  ASSERT_TRUE(listing);
+  const std::string id = listing->id;
+  switch (GetParam()) {
+    case Fault::Slow: game.server.Delay("bid-item", 3); break;
+    case Fault::Lost: game.server.DropReply("bid-item"); break;
+    case Fault::SummaryLost: game.server.DropReply("get-account"); break;
+    case Fault::Refused: break;
+  }
+  game.Press("Button_Bid");
+  game.Press("Button_Yes");
+  game.Advance(8);
+  game.server.Heal();
+  game.TryPress("ObtainedPopup/Button_Ok");
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("BidPopup"));
+  const std::string left = Drawn(Popup(), game);
+  game.Screenshot("market-bid-after-fault");
+
+  PressAndSettle("BidPopup/Button_Close");
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  PressAndSettle("Button_Auction");
+  PressAndSettle("ButtonBuy");
+  for (const auto& fresh : *Screen().CachedListings()) {
+    if (fresh->id == id) Screen().InitiateDisplayPlaceBid(fresh);
+  }
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_EQ(left, Drawn(Popup(), game));
+  EXPECT_THAT(left, testing::HasSubstr("[Latest Bid: "));
+}
+
 // The gems of a lost bid come back once, though the collect button is tapped twice or its reply never comes.
 TEST_F(MarketplaceBuy, AReturnComesBackOnceWhenSlowOrLost) {
   Open();
@@ -521,6 +568,70 @@ TEST_F(MarketplaceBuy, DamagedListingsAreLeftOutAndSaidOnce) {
   game.Screenshot("market-buy-damaged");
 }
 
+// A listing is shown only when every field that its cell and its Bid read came, and holds what a listing can: each
+// damaged copy of a sound listing is left out, while the listings as they came, and a copy that a rival leads, stay.
+TEST_F(MarketplaceBuy, AListingWithAnyFieldThatItShowsDamagedIsLeftOut) {
+  const Json leading = Json::Object({{"id", "bid"},
+                                     {"price", 900},
+                                     {"accountWalletId", "rival"},
+                                     {"AccountWallet", Json::Object({{"id", "rival"}, {"nickname", "Ann"}})}});
+  const auto led = [&](Json& listing) {
+    listing.Set("latestBid", leading);
+    listing.Set("bidCount", 1);
+  };
+  const auto ledWithout = [&](std::string_view key) {
+    return [&led, key](Json& listing) {
+      led(listing);
+      listing.Find("latestBid")->Remove(key);
+    };
+  };
+  const std::function<void(Json&)> damages[] = {
+      [](Json& listing) { listing.Remove("id"); },
+      [](Json& listing) { listing.Set("id", ""); },
+      [](Json& listing) { listing.Remove("itemBaseId"); },
+      [](Json& listing) { listing.Remove("ItemBase"); },
+      [](Json& listing) { listing.Set("quantity", std::numeric_limits<int>::max()); },
+      [](Json& listing) { listing.Set("quantity", std::int64_t{1} << 40); },
+      [](Json& listing) { listing.Set("quantity", -1); },
+      [](Json& listing) { listing.Remove("quantity"); },
+      [](Json& listing) { listing.Set("bidCount", "seven"); },
+      [](Json& listing) { listing.Set("bidCount", -1); },
+      [](Json& listing) { listing.Set("bidCount", 3); },  // without a latest bid
+      [](Json& listing) { listing.Set("status", "seven"); },
+      [](Json& listing) { listing.Remove("endDate"); },
+      [](Json& listing) { listing.Set("endDate", -1); },
+      [](Json& listing) { listing.Find("AccountItem")->Remove("ItemBase"); },
+      [](Json& listing) { listing.Find("AccountItem")->Find("ItemBase")->Set("name", ""); },
+      [](Json& listing) { listing.Find("AccountItem")->Set("quantity", std::numeric_limits<int>::max()); },
+      [](Json& listing) { listing.Remove("AccountWallet"); },
+      [](Json& listing) { listing.Find("AccountWallet")->Set("id", ""); },
+      [](Json& listing) { listing.Find("AccountWallet")->Set("nickname", ""); },
+      ledWithout("id"),
+      ledWithout("accountWalletId"),
+      ledWithout("AccountWallet"),
+      [&](Json& listing) {
+        led(listing);
+        listing.Set("bidCount", 0);
+      },
+  };
+  std::size_t sound = 0;
+  game.server.Rewrite("get-items-by-list-type", [&](Json& reply) {
+    auto& listings = reply.Find("data")->Items();
+    const Json model = *std::ranges::find_if(listings, [](const Json& listing) { return !listing.Has("latestBid"); });
+    led(listings.emplace_back(model));
+    sound = listings.size();
+    for (const auto& damage : damages) damage(listings.emplace_back(model));
+  });
+  Open();
+  ASSERT_TRUE(Screen().CachedListings());
+  EXPECT_EQ(Screen().CachedListings()->size(), sound);
+  EXPECT_EQ(CountLogged(Format("Left out {0} of {1} listings", std::size(damages), sound + std::size(damages))), 1);
+  EXPECT_EQ(MarketRules::LatestBidText(*Screen().CachedListings()->back(), ""), "[Latest Bid: 900 Gem by Ann]");
+  // Every Bid left asks the server about a listing that it names.
+  for (const auto& listing : *Screen().CachedListings()) EXPECT_FALSE(listing->id.empty());
+  game.Screenshot("market-buy-damaged-fields");
+}
+
 // The player's bids without a price, or without the listing that the row shows and collects, are left out rather than
 // shown as blank rows with a Collect button, and the whole reply says so in one line.
 TEST_F(MarketplaceBuy, DamagedBidsAreLeftOutOfThePlayersBidsAndSaidOnce) {
@@ -530,6 +641,9 @@ TEST_F(MarketplaceBuy, DamagedBidsAreLeftOutOfThePlayersBidsAndSaidOnce) {
       [](Json& bid) { bid.Remove("MarketplaceItem"); },
       [](Json& bid) { bid.Set("MarketplaceItem", Json::Object()); },
       [](Json& bid) { bid.Find("MarketplaceItem")->Set("price", -2); },
+      [](Json& bid) { bid.Find("MarketplaceItem")->Set("bidCount", "seven"); },
+      [](Json& bid) { bid.Remove("id"); },
+      [](Json& bid) { bid.Set("status", "seven"); },
       [](Json& bid) { bid = Json::Object(); },
   };
   Open();
@@ -545,12 +659,13 @@ TEST_F(MarketplaceBuy, DamagedBidsAreLeftOutOfThePlayersBidsAndSaidOnce) {
   game.Screenshot("market-bids-damaged");
 }
 
-// A listing's history that comes with damaged bids leaves them out, and a damaged listing in it does not stand in for
-// the one shown: a bid below nothing would lower what the Bid button asks.
+// A listing's history that comes with damaged bids, or bids that name no bidder, leaves them out, and a damaged listing
+// in it does not stand in for the one shown: a bid below nothing would lower what the Bid button asks.
 TEST_F(MarketplaceBuy, ADamagedBidHistoryLeavesTheListingAsShown) {
   Open();
   game.server.Rewrite("get-bids-by-item", [](Json& reply) {
     reply.Find("data")->Items().push_back(Json::Object({{"id", "bid"}, {"price", 0}}));
+    reply.Find("data")->Items().push_back(Json::Object({{"id", "unnamed"}, {"price", 100}}));
     reply.Find("marketplaceItem")->Set("latestBid", Json::Object({{"id", "bid"}, {"price", -2}}));
   });
   const auto listing = OpenUnbidListing();
@@ -558,7 +673,7 @@ TEST_F(MarketplaceBuy, ADamagedBidHistoryLeavesTheListingAsShown) {
   ASSERT_TRUE(game.IsShown("BidPopup"));
   EXPECT_FALSE(listing->latestBid);
   EXPECT_EQ(Popup().SelectedPrice(), listing->price);
-  EXPECT_EQ(CountLogged("Left out 1 of 1 bids, without a price"), 1);
+  EXPECT_EQ(CountLogged("Left out 2 of 2 bids, without a price or a bidder"), 1);
   EXPECT_EQ(CountLogged("Left out the listing of a bid history"), 1);
   game.Screenshot("market-bid-damaged-history");
 }

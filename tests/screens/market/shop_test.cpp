@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "base/format.h"
@@ -161,6 +162,38 @@ TEST_F(Shop, ABalanceOneShortDisablesThePurchase) {
   ZiboSessionHelper::GetAccountWallet()->gemAmount = 80;
   OpenOffer("Spirit Stone");
   EXPECT_TRUE(game.CanPress("Button_Purchase"));
+}
+
+// The popup on show draws its Purchase anew whenever the balance changes under it: when the hub refreshes the header
+// after a change, and when the whole account is loaded again.
+TEST_F(Shop, ThePopupOnShowFollowsTheBalance) {
+  const std::function<void(Game&)> changes[] = {
+      [](Game&) {
+        ZiboSessionHelper::GetAccountWallet()->gemAmount = 79;
+        Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Header);
+      },
+      [](Game& game) {
+        game.server.Account("veteran").gemAmount = 79;
+        Engine::Find<ZiboLobbyController>()->RefreshAccountAndSyncLobbySilently();
+        game.Settle();
+      },
+  };
+  Open();
+  for (const auto& change : changes) {
+    PressAndSettle("Tab_Materials");
+    OpenOffer("Spirit Stone");
+    ASSERT_TRUE(game.CanPress("Button_Purchase"));
+    change(game);
+    game.Settle();
+    EXPECT_TRUE(game.IsShown("ShopPopup"));
+    EXPECT_FALSE(game.CanPress("Button_Purchase"));
+    ZiboSessionHelper::GetAccountWallet()->gemAmount = 80;
+    game.server.Account("veteran").gemAmount = 80;
+    Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Header);
+    game.Settle();
+    EXPECT_TRUE(game.CanPress("Button_Purchase"));
+    PressAndSettle("ShopPopup/Button_Close");
+  }
 }
 
 // Shards, an icon and goods, for gems or for shards; an artifact and a season pass also reload the whole account.

@@ -112,10 +112,13 @@ void LandExploreMapController::MoveExplore(LandExploreMapNodeController& cell) {
         // The screen shows another exploration now: this reply is not about anything on it.
         if (sentFor == exploreMap_) ApplyMove(*reply.data, sent);
       })
+      // The walker never left: it stands and speaks as on the map's opening.
       .OnFailure([this, sentFor = exploreMap_] {
         if (sentFor != exploreMap_) return;
         ClearPendingMove();
         RefreshMap();
+        PlaceWalker();
+        IdleAnimationWithExplore();
       })
       .Run();
 }

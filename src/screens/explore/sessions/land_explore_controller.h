@@ -69,6 +69,7 @@ class LandExploreController final : public Component, public LobbyScreen {
   void Hide() override { HideLandExplorePanel(); }
   void Rebuild() override { InitializeLandExplore(false); }
   void Refresh() override { RefreshLandExplore(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Explore; }
   void RefreshBadge() override { UpdateExploreInfo(); }
 
   // Opening and the list, in land_explore_controller.cpp.

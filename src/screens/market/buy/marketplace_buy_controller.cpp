@@ -258,7 +258,12 @@ void MarketplaceBuyController::BindBidCell(Node& node, int index) {
                    }};
 }
 
+// The hub's refresh of the Marketplace scope. A bid popup on show is filled again, as a fresh opening fills it, once
+// the listings come: after a bid whose outcome the account had to tell, it would still offer the price from before.
 void MarketplaceBuyController::RefreshCurrentMode(bool showErrorOnRefresh, bool openPanelAfterRefresh) {
+  if (bidPlacerController->mainPopup->IsActiveSelf() && bidPlacerController->Listing()) {
+    stickyPlaceBidMarketplaceItemId_ = bidPlacerController->Listing()->id;
+  }
   if (selectedModeIndex_ == BIDS_MODE) {
     if (marketplaceItemBidList_) {
       RenderBids(openPanelAfterRefresh);

@@ -143,7 +143,10 @@ void InventoryController::BuildTabs() {
   }
 }
 
+// The stack chosen stays chosen while the account holds it, drawn as the cache now has it: after a chest is opened,
+// an upgrade or an unequip, the next press acts on it again without choosing it anew.
 void InventoryController::InitializeInventory() {
+  const std::string chosen = list_.SelectedId();
   grid->ClearItems(false);
   list_.Reset({});
   Deselect();
@@ -155,6 +158,10 @@ void InventoryController::InitializeInventory() {
   }
   BuildTabs();
   SelectFilterIndex(selectedIndex_);
+  if (const auto index = list_.IndexOf(chosen)) {
+    grid->ScrollToIndex(*index);
+    SelectItem(*list_.At(*index));
+  }
 }
 
 void InventoryController::DisplayInventoryPanel() {

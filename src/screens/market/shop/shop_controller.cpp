@@ -92,6 +92,7 @@ void ShopController::InitializeShop() {
     shopNodeControllers_.emplace_back(row);
   }
   FilterListBasedOnIndex();
+  RedrawPopup();
 }
 
 void ShopController::DisplayShopPanel() {
@@ -195,6 +196,14 @@ void ShopController::RefreshQuantityAndPrice() {
   const bool owned = ShopRules::IsOfferAlreadyOwned(selectedOfferRef_, selectedItemRef_, nullptr);
   const bool affordable = ShopRules::Balance(offer) >= total;
   SetActionEnabled(purchaseBusy_, affordable && !owned);
+}
+
+// Its own offer stays; whether it is owned, affordable and how many may be bought are read again.
+void ShopController::RedrawPopup() {
+  if (!popup->IsActiveSelf() || !selectedOfferRef_ || !selectedItemRef_) return;
+  quantity->SetRange(
+      1, std::max(1, ShopRules::PurchaseCap(*selectedOfferRef_, *selectedItemRef_, maxPurchaseableQuantity_)));
+  RefreshQuantityAndPrice();
 }
 
 void ShopController::DisplayOfferInfo() {

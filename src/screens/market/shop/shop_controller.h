@@ -57,6 +57,9 @@ class ShopController final : public Component, public LobbyScreen {
   void Show() override { DisplayShopPanel(); }
   void Hide() override;
   void Rebuild() override { InitializeShop(); }
+  // The purchase popup on show, as the cache now has the balance and what the account owns.
+  void Refresh() override { RedrawPopup(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Profile | LobbyUiScope::Items; }
 
   void InitializeShop();
   void DisplayShopPanel();
@@ -83,6 +86,7 @@ class ShopController final : public Component, public LobbyScreen {
   void BuildTabs();
   void FilterListBasedOnIndex();
   void RefreshQuantityAndPrice();
+  void RedrawPopup();
   void CompletePurchase(const Ref<GenericItemResponseData>& data);
   void TryUsePurchasedItem(const GenericItemResponseData& data);
 

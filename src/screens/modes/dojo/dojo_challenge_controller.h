@@ -137,6 +137,7 @@ class DojoChallengeController final : public Component, public LobbyScreen {
   }
   void ReturnOnClose(Callback back) override { closeReturn_.Set(std::move(back)); }
   void Refresh() override { RefreshVisibleDojoChallenge(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
 
   void LoadChallengeDojoMode();
   void InitializeDojoChallenge();

@@ -81,6 +81,8 @@ class DojoManageController final : public Component, public LobbyScreen {
   void ReturnOnClose(Callback back) override { closeReturn_.Set(std::move(back)); }
   // The hub's dojo refresh reaches the panel only while it is shown.
   void Rebuild() override;
+  void Refresh() override { Rebuild(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
 
   void LoadDojoManageMode();
   void InitializeDojoManage(bool showErrorOnRefresh);

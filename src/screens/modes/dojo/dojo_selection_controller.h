@@ -70,6 +70,7 @@ class DojoSelectionController final : public Component, public LobbyScreen {
   void Show() override { InitializeDojoSelection(); }
   void Hide() override { HideDojoSelectionPanel(); }
   void Refresh() override { RefreshVisibleDojoSelection(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
 
   void InitializeDojoSelection();
   void CloseDojoSelectionPanel();

@@ -28,6 +28,8 @@ class DailyLoginController final : public Component, public LobbyScreen {
   void Show() override { DisplayDailyLoginPanel(); }
   void Hide() override { HideDailyLoginPanel(); }
   void Rebuild() override { InitializeDailyLogin(); }
+  void Refresh() override { InitializeDailyLogin(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::DailyLogin; }
   void RefreshBadge() override { RefreshNotificationOnly(); }
 
   void DisplayDailyLoginPanel();

@@ -34,6 +34,8 @@ class MailboxController final : public Component, public LobbyScreen {
   void Show() override { DisplayMailboxPanel(); }
   void Hide() override { HideMailboxPanel(); }
   void Rebuild() override;
+  void Refresh() override { Rebuild(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Mailbox; }
   int PendingCount() const override { return GetUncollectedMailCount(); }
 
   void DisplayMailboxPanel();

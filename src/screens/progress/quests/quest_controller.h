@@ -46,6 +46,9 @@ class QuestController final : public Component, public LobbyScreen {
   void Show() override { DisplayQuestPanel(); }
   void Hide() override { HideQuestPanel(); }
   void Rebuild() override { InitializeQuest(); }
+  // The rows keep the chosen tab.
+  void Refresh() override { InitializeQuest(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Quests; }
   void RefreshBadge() override { RefreshNotificationOnly(true); }
 
   void DisplayQuestPanel();

@@ -30,11 +30,9 @@ void ClaimOneRound::Run(const QuestBaseObj& quest) const {
   action.Busy(busyTarget)
       .Call(APIHelper::ClaimQuest, ZiboSessionHelper::GetAccountWalletId(), quest.id)
       .RequireData()
+      // The screens on show redraw as the reload is applied.
       .Touches(scopes | LobbyUiScope::Quests,
-               [refresh = refreshScreen, &hub = lobby](const auto& gained) {
-                 if (refresh) refresh();
-                 ShowClaimReward(*hub.obtainedController, gained);
-               })
+               [&hub = lobby](const auto& gained) { ShowClaimReward(*hub.obtainedController, gained); })
       .Then(patch)
       .Refresh(scopes)
       .CloseKey()
@@ -55,7 +53,7 @@ void ClaimAllRound::Run() const {
   const auto patch = [pending, refresh = refreshScreen, &hub = lobby, refreshed = scopes] {
     LobbyMutationHelper::ApplyGenericItemResponse(pending->data);
     LobbyMutationHelper::ApplyQuestClaims(pending->types);
-    refresh();
+    if (refresh) refresh();
     hub.RefreshUi(refreshed);
   };
   const auto show = [pending, &hub = lobby] { ShowClaimReward(*hub.obtainedController, pending->data); };
@@ -64,10 +62,7 @@ void ClaimAllRound::Run() const {
       .Call(call, ZiboSessionHelper::GetAccountWalletId())
       .RequireData()
       .Touches(scopes | LobbyUiScope::Quests,
-               [refresh = refreshScreen, &hub = lobby](const auto& gained) {
-                 refresh();
-                 ShowClaimReward(*hub.obtainedController, gained);
-               })
+               [&hub = lobby](const auto& gained) { ShowClaimReward(*hub.obtainedController, gained); })
       .Then(keep)
       .ReloadAccount(patch)
       .CloseKey()

@@ -26,7 +26,8 @@ inline constexpr LobbyUiScope QUEST_REWARD_SCOPES = LobbyUiScope::Header | Lobby
 void ShowClaimReward(ObtainedController& popup, const Ref<GenericItemResponseData>& data);
 
 // Claims one quest of the catalogue and counts it claimed; `refreshScreen` follows that change of the cache, and the
-// lobby's refresh of `scopes` follows it. The popup shows what was won once the key is closed.
+// lobby's refresh of `scopes` follows it. After a reload of the account, the refresh of `scopes` and the quests alone
+// redraws the screens on show. The popup shows what was won once the key is closed.
 struct ClaimOneRound {
   ZiboLobbyController& lobby;
   const Tracked* owner;

@@ -9,8 +9,8 @@ namespace {
 
 using Scope = LobbyUiScope;
 
-constexpr Scope REWARDED_SCOPES =
-    Scope::Header | Scope::DailyLogin | Scope::Quests | Scope::Items | Scope::Shop | Scope::Forge | Scope::Profile;
+constexpr Scope REWARDED_SCOPES = Scope::Header | Scope::DailyLogin | Scope::Quests | Scope::Items | Scope::Shop |
+                                  Scope::Forge | Scope::Profile | Scope::Season;
 
 }  // namespace
 
@@ -20,7 +20,6 @@ void SeasonRewardController::ClaimQuest(const Ref<const QuestBaseObj>& quest, Ha
                 .owner = this,
                 .key = ClaimSeasonQuestRequestKey,
                 .busyTarget = busyTarget,
-                .refreshScreen = [this] { RefreshSeasonRewardState(); },
                 .scopes = REWARDED_SCOPES}
       .Run(*quest);
 }
@@ -34,7 +33,6 @@ void SeasonRewardController::ClaimAllSeasonQuests() {
                 .call = APIHelper::ClaimAllSeasonQuests,
                 .busyTarget = claimAllBusyTarget_,
                 .claimedTypes = [] { return SeasonTracks::Read().ClaimableTypes(); },
-                .refreshScreen = [this] { RefreshSeasonRewardState(); },
                 .scopes = REWARDED_SCOPES}
       .Run();
 }

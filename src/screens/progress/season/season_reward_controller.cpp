@@ -174,11 +174,4 @@ void SeasonRewardController::SetClaimAllState(bool canClaim) {
                                      .selectableInteractable = canClaim});
 }
 
-void SeasonRewardController::RefreshSeasonRewardState() {
-  lobbyController->RefreshSeasonInfo();
-  if (seasonRewardPanel->IsActiveInHierarchy()) return InitializeSeasonReward();
-  RefreshNotificationOnly();
-  lobbyController->MarkDirty(LobbyUiScope::Season);
-}
-
 }  // namespace wendle

@@ -54,6 +54,9 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   void Show() override { DisplaySeasonRewardPanel(); }
   void Hide() override { HideSeasonRewardPanel(); }
   void Rebuild() override { InitializeSeasonReward(); }
+  void Refresh() override { InitializeSeasonReward(); }
+  // The season's quests are claimed as quests.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Season | LobbyUiScope::Quests; }
   void RefreshBadge() override { RefreshNotificationOnly(); }
 
   void DisplaySeasonRewardPanel();
@@ -80,7 +83,6 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   void RefreshPassAndCountdown();
   void ShowBadge(int claimable);
   void SetClaimAllState(bool canClaim);
-  void RefreshSeasonRewardState();
 
   Handle<InlineBusyTarget> claimAllBusyTarget_;
 };

@@ -1,0 +1,119 @@
+// A sign-in whose lobby cannot load the account comes back to say so, and waits for the player to try again.
+#include <functional>
+
+#include "base/json_limits.h"
+#include "base/text.h"
+#include "sign_in_test.h"
+
+namespace wendle {
+namespace {
+
+constexpr auto ACCOUNT = "get-account-full";
+constexpr auto NOT_LOADED = "Your account could not be loaded. Check your connection and try again.";
+
+class FailedAccountLoad : public SignInTest {
+ protected:
+  // Back on the sign-in, after the lobby's last try.
+  void ExpectSentBack() {
+    ASSERT_TRUE(game.RunUntil([] { return Engine::SceneName() == Scene::LOBBY; }));
+    ASSERT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+    game.Settle();
+  }
+
+  // Says why, and sends nothing more however long it is left.
+  void ExpectToldAndWaiting() {
+    game.server.ForgetRequests();
+    game.Advance(120);
+    EXPECT_EQ(Engine::SceneName(), Scene::MAIN_MENU);
+    EXPECT_EQ(game.server.Calls(TestServer::ANY_ENDPOINT), 0);
+    EXPECT_TRUE(game.IsShown("ErrorPanel"));
+    EXPECT_EQ(game.TextOf("Error_Message"), NOT_LOADED);
+  }
+
+  // One press closes the notice; the next, with the server healed, leads in.
+  void ExpectRetriedBy(std::string_view button) {
+    game.server.Heal();
+    PressAndSettle("ErrorPanel/Button_Close");
+    PressAndSettle(button);
+    ExpectLobbyAs("veteran");
+  }
+};
+
+struct Harm {
+  const char* name;
+  std::function<void(TestServer& server)> inflict;
+};
+
+class AccountUnloadable : public FailedAccountLoad, public testing::WithParamInterface<Harm> {};
+
+TEST_P(AccountUnloadable, AfterTheLaunchersTokenIsSaidAndWaitsForItsButton) {
+  platform.application.arguments = {"-token", game.server.LauncherToken("veteran")};
+  GetParam().inflict(game.server);
+  Start();
+  ExpectSentBack();
+  EXPECT_EQ(game.server.Calls("get-account-by-access-token"), 1);
+  ExpectToldAndWaiting();
+  ExpectRetriedBy("Button_UseVelderHub");
+}
+
+TEST_F(FailedAccountLoad, TheNoticeReadsWholeAtEverySize) {
+  platform.application.arguments = {"-token", game.server.LauncherToken("veteran")};
+  game.server.Disconnect(ACCOUNT);
+  Start();
+  ExpectSentBack();
+  game.AtEverySize("title-account-not-loaded", [&](PixelSize) {
+    EXPECT_TRUE(game.ShowsText(NOT_LOADED));
+    EXPECT_TRUE(game.CanPress("ErrorPanel/Button_Close"));
+  });
+}
+
+std::string OverTheLimits() {
+  return R"({"resultCode":"0","data":{"getAccountWallet":{"accountMails":[)" +
+         Join(std::vector<std::string>(json_limits::MAX_ENTRIES + 1, "0"), ",") + "]}}}";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AccountUnloadable,
+                         testing::Values(Harm{"Lost", [](TestServer& server) { server.Disconnect(ACCOUNT); }},
+                                         Harm{"OverTheLimits",
+                                              [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); }},
+                                         Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }}),
+                         [](const auto& info) { return info.param.name; });
+
+// The other ways in come back to the same notice, and their stored token is there to continue with.
+class WaysIn;
+struct WayIn {
+  const char* name;
+  void (WaysIn::*signIn)();
+};
+
+class WaysIn : public FailedAccountLoad, public testing::WithParamInterface<WayIn> {
+ public:
+  void ByDeepLink() { platform.deepLinks.Push(game.server.LinkOn(OpenSignInPage(), "veteran")); }
+  void ByLaunchAddress() {
+    platform.deepLinks.launchAddress = game.server.LinkOn(OpenSignInPage(), "veteran");
+    Start();
+  }
+  void ByQrCode() { Scan(game.server.AccountToken("veteran")); }
+  void ByWalletApp() {
+    ChooseOnPage("wallet-app");
+    game.server.Visit(game.server.LinkOn(platform.addressOpener.opened.back(), "veteran"));
+  }
+};
+
+TEST_P(WaysIn, ComeBackToSayItAndWaitForContinue) {
+  Start();
+  game.server.Disconnect(ACCOUNT);
+  (this->*GetParam().signIn)();
+  ExpectSentBack();
+  ExpectToldAndWaiting();
+  ExpectRetriedBy("Button_Continue");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaysIn,
+                         testing::Values(WayIn{"DeepLink", &WaysIn::ByDeepLink},
+                                         WayIn{"LaunchAddress", &WaysIn::ByLaunchAddress},
+                                         WayIn{"QrCode", &WaysIn::ByQrCode}, WayIn{"WalletApp", &WaysIn::ByWalletApp}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace wendle
