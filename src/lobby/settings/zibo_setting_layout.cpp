@@ -36,8 +36,8 @@ void AddChoices(Node& parent, ZiboSettingController& settings, TipsController& t
       .afterToggleEvent.Add(&audio.effects, &SFXController::Reload);
 
   // The battle scene reads these two when it starts.
-  settings.fastModeNeed = &AddNeed(add({SettingKey::FAST_MODE, "Fast battles", "Icons/Speed", false}),
-                                   "Needs the season pass");
+  settings.fastModeNeed =
+      &AddNeed(add({SettingKey::FAST_MODE, "Fast battles", "Icons/Speed", false}), "Needs the season pass");
   add({SettingKey::SHAKE, "Screen shake", "Icons/Swap"});
 
   auto& starterToggle = add({SettingKey::STARTER_ZIBOS, "Starter creatures", "Icons/Team"});

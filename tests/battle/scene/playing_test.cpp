@@ -178,8 +178,8 @@ TEST_F(Playing, AGreyedSwitchSaysWhatItNeeds) {
     std::string_view button;
     std::string_view need;
   };
-  for (const Case c : {Case{"Button_Auto", "AUTO needs the auto-battle premium"},
-                       Case{"Button_Fast", "FAST needs the season pass"}}) {
+  for (const Case c :
+       {Case{"Button_Auto", "AUTO needs the auto-battle premium"}, Case{"Button_Fast", "FAST needs the season pass"}}) {
     SCOPED_TRACE(c.button);
     EXPECT_FALSE(game.CanPress(c.button));
     game.PressAt(game.Find(c.button).WorldRect().Center());
