@@ -160,20 +160,24 @@ TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) 
 }
 
 // A board is a window, and the mode menu a popup above the windows: the menu makes way for it, and comes back when
-// the board closes. The same board opened from the lobby closes to the lobby.
-TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
+// the board closes. The same board opened from the lobby closes to the lobby. The menus' other windows come back to
+// them in the same way.
+TEST_F(Boards, AWindowOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
   game.SignIn("veteran");
   struct Case {
     std::string_view entry;
     std::string_view menu;
     std::string_view button;
     std::string_view panel;
-    std::string_view lobbyButton;  // in the lobby's choice of boards
+    std::string_view lobbyButton;  // in the lobby's choice of boards, for a board
   };
   for (const Case& c :
        {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaBoard", "ArenaLeaderboardPanel", "ButtonArenaBoard"},
         Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaHistory", "ArenaHistoryPanel", "ButtonArenaHistory"},
-        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel", "ButtonDojoBoard"}}) {
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel", "ButtonDojoBoard"},
+        Case{"Button_Arena", "ArenaModeSelectPopup", "Button_Armory", "ArenaArmoryPanel", ""},
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonChallengeDojo", "DojoChallengePanel", ""},
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonManageDojo", "DojoManagePanel", ""}}) {
     SCOPED_TRACE(c.button);
     PressAndSettle(c.entry);
     PressAndSettle(c.button);
@@ -183,35 +187,11 @@ TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
     PressAndSettle(std::string(c.panel) + "/Button_Close");
     EXPECT_TRUE(game.IsShown(c.menu));
     PressAndSettle(std::string(c.menu) + "/Button_Close");
+    if (c.lobbyButton.empty()) continue;
 
     PressAndSettle("Button_Leaderboard");
     PressAndSettle(c.lobbyButton);
     PressAndSettle(std::string(c.panel) + "/Button_Close");
-    EXPECT_FALSE(game.IsShown(c.menu));
-  }
-}
-
-// The other windows of the mode menus come back to them in the same way.
-TEST_F(Boards, AModeMenusOtherWindowsCloseBackToIt) {
-  game.SignIn("veteran");
-  struct Case {
-    std::string_view entry;
-    std::string_view menu;
-    std::string_view button;
-    std::string_view panel;
-  };
-  for (const Case& c : {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_Armory", "ArenaArmoryPanel"},
-                        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonChallengeDojo", "DojoChallengePanel"},
-                        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonManageDojo", "DojoManagePanel"}}) {
-    SCOPED_TRACE(c.button);
-    PressAndSettle(c.entry);
-    PressAndSettle(c.button);
-    EXPECT_TRUE(game.IsShown(c.panel));
-    EXPECT_FALSE(game.IsShown(c.menu));
-    PressAndSettle(std::string(c.panel) + "/Button_Close");
-    EXPECT_FALSE(game.IsShown(c.panel));
-    EXPECT_TRUE(game.IsShown(c.menu));
-    PressAndSettle(std::string(c.menu) + "/Button_Close");
     EXPECT_FALSE(game.IsShown(c.menu));
   }
 }
