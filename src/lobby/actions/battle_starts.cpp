@@ -35,9 +35,11 @@ void HandOverFirstWildHunt(const Ref<const ZiboStage>& stage, const InitiateBatt
 template <class Request, class Start, class HandOver>
 void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<InlineBusyTarget> busyTarget,
                    void (*call)(const Request&, const Callback&), Request request,
-                   Ref<DataReply<Start>> BattleCalls::*replyField, LobbyUiScope spends, HandOver handOver) {
-  ServerAction(lobby, &lobby, key, replyField)
-      .Busy(busyTarget)
+                   Ref<DataReply<Start>> BattleCalls::*replyField, LobbyUiScope spends, HandOver handOver,
+                   std::optional<ActionPlan::ShownList> shown = {}) {
+  ServerAction action(lobby, &lobby, key, replyField);
+  if (shown) (void)action.TouchesList(std::move(*shown));
+  action.Busy(busyTarget)
       .Blocking()
       .Call(call, std::move(request))
       .RequireData()
@@ -89,21 +91,23 @@ void BattleStarts::InitiateArena(Handle<InlineBusyTarget> busyTarget) {
                 &APIHelper::initiateArenaResponse, BattleStarts::BADGED_START, HandOverArena);
 }
 
-void BattleStarts::InitiateChallengeDojo() { ChallengeDojo("", nullptr); }
+void BattleStarts::InitiateChallengeDojo() { ChallengeDojo("", nullptr, {}); }
 
-void BattleStarts::InitiateChallengeDojoSolo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget) {
+void BattleStarts::InitiateChallengeDojoSolo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget,
+                                             std::optional<ActionPlan::ShownList> shown) {
   // A second pick must not change the creature that the running request names.
   if (lobby_.IsRequestActive(DOJO_CHALLENGE_KEY)) return;
   ZiboSessionHelper::SetSoloZiboId(ziboId);
-  ChallengeDojo(ziboId, busyTarget);
+  ChallengeDojo(ziboId, busyTarget, std::move(shown));
 }
 
-void BattleStarts::ChallengeDojo(const std::string& soloZiboId, Handle<InlineBusyTarget> busyTarget) {
+void BattleStarts::ChallengeDojo(const std::string& soloZiboId, Handle<InlineBusyTarget> busyTarget,
+                                 std::optional<ActionPlan::ShownList> shown) {
   const ChallengeDojoRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                                       .gymId = ZiboSessionHelper::GetTrainingGym()->id,
                                       .ziboIds = soloZiboId}};
   StartOnServer(lobby_, DOJO_CHALLENGE_KEY, busyTarget, APIHelper::ChallengeDojo, request,
-                &APIHelper::challengeDojoResponse, BattleStarts::BADGED_START, HandOverDojo);
+                &APIHelper::challengeDojoResponse, BattleStarts::BADGED_START, HandOverDojo, std::move(shown));
 }
 
 void BattleStarts::InitiateSparDojo() {

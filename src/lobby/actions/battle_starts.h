@@ -1,9 +1,11 @@
 // Starts a battle, and leaves in the session cache what the battle scene needs to know.
 #pragma once
 
+#include <optional>
 #include <string>
 #include "base/handle.h"
 #include "lobby/hub_facet.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/screens/lobby_ui_scope.h"
 
 namespace wendle {
@@ -30,9 +32,11 @@ class BattleStarts : private HubFacet {
   static int GetMultiplier();
 
   void InitiateArena(Handle<InlineBusyTarget> busyTarget);
-  // The dojo that the session holds, with the team or with one creature.
+  // The dojo that the session holds, with the team or with one creature. `shown` is the dojo list on show, which a
+  // challenge started locks and which the account does not carry: it is loaded again when the outcome is uncertain.
   void InitiateChallengeDojo();
-  void InitiateChallengeDojoSolo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget);
+  void InitiateChallengeDojoSolo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget,
+                                 std::optional<ActionPlan::ShownList> shown = {});
 
   // Practice needs no server.
   void InitiateSparDojo();
@@ -43,7 +47,8 @@ class BattleStarts : private HubFacet {
   void LoadBattle();
 
  private:
-  void ChallengeDojo(const std::string& soloZiboId, Handle<InlineBusyTarget> busyTarget);
+  void ChallengeDojo(const std::string& soloZiboId, Handle<InlineBusyTarget> busyTarget,
+                     std::optional<ActionPlan::ShownList> shown);
 
   Handle<InlineBusyTarget> pendingWildBattleBusyTarget_;
 };

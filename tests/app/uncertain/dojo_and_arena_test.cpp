@@ -69,6 +69,19 @@ void ChooseOwnDojo(Game& game) {
   FAIL() << "the adventurer's dojo cannot be chosen";
 }
 
+// A dojo that another player holds, open to the adventurer's challenge; chosen by its name, as it is locked once
+// challenged.
+void ChooseOthersDojo(Game& game) {
+  PressAndSettle(game, "Button_Dojo");
+  PressAndSettle(game, "ButtonChallengeDojo");
+  for (Node* row : game.FindAll("DojoChallengeNode")) {
+    if (row->FindDescendant("Text_DojoName")->Get<Label>()->Text() != "Teacup Terrace") continue;
+    game.Press(*row);
+    return game.Settle();
+  }
+  FAIL() << "the dojo to challenge is not listed";
+}
+
 constexpr Scope EARNED = Scope::Header | Scope::Items | Scope::Quests;
 
 const std::vector<Change>& DojoChanges() {
@@ -92,9 +105,23 @@ const std::vector<Change>& DojoChanges() {
   return changes;
 }
 
-// The same holding is left from the challenge panel, which pays what it earned.
+// The same holding is left from the challenge panel, which pays what it earned. A challenge that the server started
+// without its battle reaching the client leaves the panel on show, with the dojo locked and the plates spent.
 const std::vector<Change>& DojoChallengeChanges() {
   static const std::vector<Change> changes = {
+      {"challenge-dojo",
+       "adventurer",
+       Scope::Header | Scope::Items,
+       Nothing,
+       ChooseOthersDojo,
+       [](Game& game) {
+         PressAndSettle(game, "Button_Challenge");
+         game.Press("DojoZiboSelectNode/Button_Select");
+       },
+       true,
+       {},
+       {},
+       "DojoChallengePanel"},
       {"abandon-gym", "adventurer", EARNED, LetHoldingsEarn, ChooseOwnDojo,
        [](Game& game) { PressAndConfirm(game, "Button_Abandon"); }, false, ExpectHeldDojosMatchServer, HeldDojos,
        "DojoChallengePanel"},

@@ -42,6 +42,15 @@ bool IsOwnDojo(const GymObj& gym) {
   return gym.ownerAccount && gym.ownerAccount->id == ZiboSessionHelper::GetAccountWalletId();
 }
 
+// When each dojo opens to a challenge again, as the server gave it.
+std::string DojoLocks(const std::vector<Ref<GymObj>>& gyms) {
+  std::string locks;
+  for (const Ref<GymObj>& gym : gyms) {
+    if (gym) locks += gym->id + ":" + std::to_string(gym->nextChallengeDate) + ":" + std::to_string(gym->nextRepeatDate) + ";";
+  }
+  return locks;
+}
+
 bool IsDefaultTeamValid() {
   const Ref<TeamSetupObj> team = ZiboSessionHelper::GetDefaultTeam();
   return team && team->isValid;
@@ -329,6 +338,18 @@ void DojoChallengeController::RefreshChallengeButton() {
     blocked = false;
   }
   SetButtonGroupEnabled(*challengeButtonGroup, !blocked);
+}
+
+// The loaded list is merged into the one on show, which the panel's refresh then draws.
+ActionPlan::ShownList DojoChallengeController::ChallengesShown() {
+  return {.held = [this] { return DojoLocks(dojoList_); },
+          .load = [this](const Callback& done) { APIHelper::GetGymListService({this, done}); },
+          .loaded = [this]() -> std::optional<std::string> {
+            const Ref<GetGymListResponse>& reply = APIHelper::Instance().getGymListResponse;
+            if (!reply || !reply->IsSuccess()) return std::nullopt;
+            MergeDojoList(reply->GetGymList());
+            return DojoLocks(dojoList_);
+          }};
 }
 
 void DojoChallengeController::DisplayZiboSelectionPopup(std::string_view mode) {

@@ -10,6 +10,7 @@
 #include "base/handle.h"
 #include "base/ref.h"
 #include "engine/nodes/component.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/screens/lobby_screen.h"
 #include "screens/modes/dojo/dojo_level_tabs.h"
 #include "screens/modes/dojo/dojo_trainer_view.h"
@@ -93,6 +94,7 @@ class DojoZiboSelectController final : public Component {
   static constexpr std::string_view ModeSpar = "Spar";
 
   ZiboLobbyController* lobby = nullptr;
+  DojoChallengeController* challenge = nullptr;
   Node* mainPanel = nullptr;
   Node* listRoot = nullptr;
   std::string mode = std::string(ModeDojo);
@@ -137,7 +139,8 @@ class DojoChallengeController final : public Component, public LobbyScreen {
   }
   void ReturnOnClose(Callback back) override { closeReturn_.Set(std::move(back)); }
   void Refresh() override { RefreshVisibleDojoChallenge(); }
-  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
+  // The dojos and their locks, the plates that a challenge costs, and the team that fights it.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo | LobbyUiScope::Items | LobbyUiScope::Team; }
 
   void LoadChallengeDojoMode();
   void InitializeDojoChallenge();
@@ -154,6 +157,8 @@ class DojoChallengeController final : public Component, public LobbyScreen {
   void AttemptAbandonGym();
   bool IsOwningMaxDojo() const;
   void RefreshChallengeButton();
+  // The dojos' locks as the panel holds them, for a challenge whose outcome is uncertain.
+  ActionPlan::ShownList ChallengesShown();
 
   const std::vector<Ref<GymObj>>& DojoList() const { return dojoList_; }
   const Ref<GymObj>& SelectedGym() const { return selectedGymRef_; }

@@ -139,6 +139,7 @@ DojoChallengeController& BuildDojoChallenge(ZiboLobbyController& lobby) {
   Node& pickerHolder = lobby.popupLayer->AddChild("DojoZiboSelect");
   auto& picker = pickerHolder.Add<DojoZiboSelectController>();
   picker.lobby = &lobby;
+  picker.challenge = &challenge;
   challenge.ziboSelect = &picker;
   const PanelFrame popup = AddPopup(pickerHolder, "DojoZiboSelectPopup", "Choose a Zibo",
                                     {.width = 1160, .close = HANDLER(picker, ClosePanel)});

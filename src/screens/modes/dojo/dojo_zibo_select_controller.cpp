@@ -73,7 +73,8 @@ void DojoZiboSelectController::HidePanel() { LobbyUiTransitionUtility::Hide(main
 void DojoZiboSelectController::SelectZibo(const std::string& ziboId, Handle<InlineBusyTarget> busyTarget) {
   HidePanel();
   if (mode == ModeSpar) return lobby->InitiateSparDojoSolo(ziboId);
-  lobby->InitiateChallengeDojoSolo(ziboId, busyTarget);
+  lobby->InitiateChallengeDojoSolo(ziboId, busyTarget,
+                                   challenge ? std::optional(challenge->ChallengesShown()) : std::nullopt);
 }
 
 }  // namespace wendle
