@@ -46,7 +46,8 @@ bool IsOwnDojo(const GymObj& gym) {
 std::string DojoLocks(const std::vector<Ref<GymObj>>& gyms) {
   std::string locks;
   for (const Ref<GymObj>& gym : gyms) {
-    if (gym) locks += gym->id + ":" + std::to_string(gym->nextChallengeDate) + ":" + std::to_string(gym->nextRepeatDate) + ";";
+    if (gym)
+      locks += gym->id + ":" + std::to_string(gym->nextChallengeDate) + ":" + std::to_string(gym->nextRepeatDate) + ";";
   }
   return locks;
 }
@@ -343,7 +344,10 @@ void DojoChallengeController::RefreshChallengeButton() {
 // The loaded list is merged into the one on show, which the panel's refresh then draws.
 ActionPlan::ShownList DojoChallengeController::ChallengesShown() {
   return {.held = [this] { return DojoLocks(dojoList_); },
-          .load = [this](const Callback& done) { APIHelper::GetGymListService({this, done}); },
+          .load =
+              [this](const Callback& done) {
+                APIHelper::GetGymListService({this, done});
+              },
           .loaded = [this]() -> std::optional<std::string> {
             const Ref<GetGymListResponse>& reply = APIHelper::Instance().getGymListResponse;
             if (!reply || !reply->IsSuccess()) return std::nullopt;
