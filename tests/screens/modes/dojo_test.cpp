@@ -29,6 +29,17 @@ class Dojo : public GameTest {
       holding->lastCollectionDate -= 5 * MS_PER_HOUR;
   }
 
+  // The lobby collects what the dojos earned as it opens; here its reply comes a few seconds after the player is in.
+  void SignInWhileTheLobbyCollects() {
+    LetHoldingsEarn();
+    game.server.Delay("collect-all-gym-earning", COLLECT_DELAY);
+    game.Authenticate("adventurer");
+    game.Start(Scene::LOBBY);
+    ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  }
+
+  static constexpr float COLLECT_DELAY = 5;
+
   // The part training screen leaves its creature and part in the session before it asks for a dojo.
   void ChooseTrainee() {
     const Ref<Zibo> zibo = ZiboSessionHelper::GetDefaultTeamZibos().at(0);
@@ -88,15 +99,23 @@ TEST_F(Dojo, TheRoadToADojoTrainingGoesThroughPartTraining) {
   EXPECT_EQ(game.server.Calls("initiate-training"), 1);
 }
 
-// The lobby collects what the player's dojos earned as it opens, and its shards may come while a dojo is chosen to
-// train at: the Train button takes them in, and the dojo stays chosen.
+TEST_F(Dojo, TheEntryCountsTheDojoPointsOfTheLobbysOwnCollect) {
+  SignInWhileTheLobbyCollects();
+  PressAndSettle("Button_Dojo");
+  const int before = ZiboSessionHelper::GetAccountStat()->dojoPoints;
+  EXPECT_EQ(game.TextOf("DojoModeSelectPopup/DojoPoints"), std::to_string(before));
+  game.Advance(COLLECT_DELAY);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  const int after = ZiboSessionHelper::GetAccountStat()->dojoPoints;
+  EXPECT_GT(after, before);
+  EXPECT_EQ(game.TextOf("DojoModeSelectPopup/DojoPoints"), std::to_string(after));
+}
+
+// The shards of the lobby's own collect may come while a dojo is chosen to train at: the Train button takes them in,
+// and the dojo stays chosen.
 TEST_F(Dojo, ShardsThatComeWhileADojoIsChosenWakeItsTrainButton) {
   game.server.Account("adventurer").shardAmount = 499;
-  LetHoldingsEarn();
-  game.server.Delay("collect-all-gym-earning", 5);
-  game.Authenticate("adventurer");
-  game.Start(Scene::LOBBY);
-  ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  SignInWhileTheLobbyCollects();
   PressAndSettle("Button_Dojo");
   PressAndSettle("ButtonDojoTraining");
   PressAndSettle("Button_DojoTraining");
@@ -115,7 +134,7 @@ TEST_F(Dojo, ShardsThatComeWhileADojoIsChosenWakeItsTrainButton) {
   EXPECT_FALSE(game.CanPress("Button_TrainAtDojo"));
   ASSERT_EQ(game.server.Calls("collect-all-gym-earning"), 1);
 
-  game.Advance(5);
+  game.Advance(COLLECT_DELAY);
   PressAndSettle("ObtainedPopup/Button_Ok");
   ASSERT_GE(ZiboSessionHelper::GetAccountWallet()->shardAmount, 500);
   EXPECT_TRUE(game.CanPress("Button_TrainAtDojo"));
