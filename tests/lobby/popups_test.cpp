@@ -6,6 +6,9 @@
 #include "lobby/settings/zibo_setting_controller.h"
 #include "lobby_test.h"
 #include "platform/qr_code.h"
+#include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/input_text_controller.h"
+#include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
 namespace {
@@ -76,6 +79,24 @@ TEST_F(Popups, SettingsApplyAtOnce) {
   Lobby().OpenScreen(Screen::PartTraining);
   Open("Button_Settings");
   EXPECT_FALSE(game.CanPress("Toggle_STARTERZIBO"));
+}
+
+// Battles play at their normal speed without the season pass, whatever the choice, and the choice says so.
+TEST_F(Popups, FastBattlesNameThePassThatTheyNeed) {
+  for (const bool hasPass : {false, true}) {
+    SCOPED_TRACE(hasPass);
+    game.server.Account("veteran").AccountStat->seasonPassEnabled = hasPass ? 1 : 0;
+    game.SignIn("veteran");
+    Open("Button_Settings");
+    game.Press("Toggle_FASTMODE");
+    EXPECT_EQ(game.IsShown("SettingsPopup/Text_Need"), !hasPass);
+    if (!hasPass) {
+      EXPECT_EQ(game.TextOf("SettingsPopup/Text_Need"), "Needs the season pass");
+      game.AtEverySize("lobby-settings-needs-pass",
+                       [&](PixelSize) { game.ExpectApart("SettingsPopup/Caption/Text", "SettingsPopup/Text_Need"); });
+    }
+    Open("SettingsPopup/Button_Close");
+  }
 }
 
 TEST_F(Popups, TheLoginQrHoldsTheTokenOnlyWhileShown) {
@@ -152,6 +173,46 @@ TEST_F(Popups, OnlyARegularIsAskedToRateAndOnlyOnce) {
   Open("Button_Vote");
   EXPECT_THAT(game.platform.addressOpener.opened, testing::ElementsAre("https://store.test/wendle/rate"));
   EXPECT_FALSE(isAsked(3));
+}
+
+// Escape answers each popup of the lobby as its own way out does: a message, such as the one that no browser answered,
+// an error or a reward is dismissed, and a question or a text entry is declined, never accepted. In a text entry the
+// first Escape only lets go of the keyboard, as a phone's back button first puts its keyboard away.
+TEST_F(Popups, EscapeClosesEachAsItsWayOutDoes) {
+  game.platform.addressOpener.answersFailure = true;
+  game.SignIn("veteran");
+  ZiboLobbyController& lobby = Lobby();
+  int accepted = 0;
+  const std::pair<const char*, std::function<void()>> popups[] = {
+      {"MessagePanel", [&] { game.Press("Button_Gem"); }},
+      {"ErrorPanel", [&] { lobby.DisplayErrorPanel("The forge is cold."); }},
+      {"ObtainedPopup",
+       [&] {
+         lobby.obtainedController->ResetObtainedList();
+         lobby.obtainedController->SetGemObtained(5);
+         lobby.obtainedController->DisplayObtainedPanel();
+       }},
+      {"ConfirmationPopup",
+       [&] {
+         lobby.confirmationController->GetConfirmation({&lobby, [&] { ++accepted; }});
+       }},
+      {"InputTextPopup",
+       [&] {
+         lobby.inputTextController->GetInputText("Team", {&lobby, [&](const std::string&) { ++accepted; }});
+       }},
+      {"VoteUsPanel", [&] { lobby.DisplayVoteUsPanel(); }}};
+  for (const auto& [popup, open] : popups) {
+    open();
+    game.Settle();
+    ASSERT_TRUE(game.IsShown(popup));
+    if (game.platform.window.textInput) game.PressKey(Key::Escape);
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(game.IsShown(popup));
+    EXPECT_TRUE(game.CanPress("Button_Settings")) << popup;
+  }
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(Engine::SceneName(), Scene::LOBBY);
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ TEST_F(Rewards, AreListedInOrderWithoutWhatIsUnknownOrNothing) {
   obtained.SetObtainedList(data);
   Open();
   EXPECT_THAT(Amounts(), ElementsAre("50", "3", "1", "100"));
+  // Every entry is named, the amounts as the items are.
+  std::vector<std::string> names;
+  for (const Node* label : stage.FindAll("Obtained/Text_Name")) names.push_back(label->Get<Label>()->Text());
+  EXPECT_THAT(names, ElementsAre("Gems", "Primal Chest", "Honor Core", "Shards"));
   stage.Screenshot("popup-rewards-list");
 }
 

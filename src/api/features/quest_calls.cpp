@@ -6,7 +6,9 @@ namespace wendle {
 namespace {
 
 constexpr Endpoint CLAIM_QUEST{"claim-quest", &APIHelper::claimQuestResponse};
-constexpr Endpoint CLAIM_ALL_QUESTS{"claim-all-quests", &APIHelper::claimAllQuestsResponse};
+// Each line pays its next tier, so a repeat would claim the tiers that the first claim brought due. The season's claim
+// takes every due step of a track at once, and a repeat finds none.
+constexpr Endpoint CLAIM_ALL_QUESTS{"claim-all-quests", &APIHelper::claimAllQuestsResponse, REPEAT_CHANGES_AGAIN};
 constexpr Endpoint CLAIM_ALL_SEASON_QUESTS{"claim-all-season-quests", &APIHelper::claimAllSeasonQuestsResponse};
 constexpr Endpoint PROGRESSION_QUESTS{"quest/progression/quests", &APIHelper::progressionQuestsResponse,
                                       BACKGROUND_READ};

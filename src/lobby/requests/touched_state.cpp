@@ -1,10 +1,13 @@
 #include "lobby/requests/touched_state.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/record_json.h"
+#include "data/catalogue/zibo_database_helper.h"
 #include "session/zibo_session_helper.h"
 
 namespace wendle {
@@ -83,6 +86,15 @@ Json Without(const Ref<T>& record) {
   return written;
 }
 
+// All that the season has brought the account, the points spent on its levels included.
+std::int64_t SeasonPoints(const AccountStatObj& stat) {
+  std::int64_t points = stat.seasonPoint;
+  for (int level = 0; level < std::min(stat.seasonLevel, ZiboDatabaseHelper::GetMaxSeasonLevel()); ++level) {
+    points += ZiboDatabaseHelper::GetSeasonExpRequired(level);
+  }
+  return points;
+}
+
 }  // namespace
 
 Ref<AccountWalletObj> HeldAccount() {
@@ -127,8 +139,20 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   auto gains = MakeRef<GenericItemResponseData>();
   gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
   gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
-  const auto dojoPoints = [](const AccountWalletObj& account) { return account.AccountStat.OrEmpty().dojoPoints; };
-  gains->dojoPointsObtained = std::max(0, dojoPoints(after) - dojoPoints(before));
+  const AccountStatObj& statBefore = before.AccountStat.OrEmpty();
+  const AccountStatObj& statAfter = after.AccountStat.OrEmpty();
+  gains->dojoPointsObtained = std::max(0, statAfter.dojoPoints - statBefore.dojoPoints);
+  gains->valorObtained = std::max(0, statAfter.seasonValor - statBefore.seasonValor);
+  gains->seasonPointsObtained =
+      SaturateToInt(std::max<std::int64_t>(0, SeasonPoints(statAfter) - SeasonPoints(statBefore)));
+  for (const Ref<AccountProfileIconObj>& icon : after.accountProfileIcons) {
+    const auto isHeld = [&](const Ref<AccountProfileIconObj>& held) {
+      return held && held->profileIconId == icon->profileIconId;
+    };
+    if (icon && std::ranges::none_of(before.accountProfileIcons, isHeld)) {
+      gains->profileIconsObtained.push_back(icon->profileIconId);
+    }
+  }
   // An item counts as the player's to use: one taken back off sale is received again, one put on sale is not gained.
   std::map<std::string, int> held;
   for (const Ref<AccountItemObj>& item : before.accountItems) {

@@ -17,8 +17,8 @@ Ref<AccountWalletObj> HeldAccount();
 // maps, quest lists) give nothing.
 std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches);
 
-// What the account gained from one to the other, in the shape of a reply's rewards: gems, shards, dojo points, and each
-// kind of item by the amount by which what is not on sale of it grew.
+// What the account gained from one to the other, in the shape of a reply's rewards: gems, shards, dojo points, valor,
+// season points, profile icons, and each kind of item by the amount by which what is not on sale of it grew.
 Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after);
 
 }  // namespace wendle

@@ -56,7 +56,10 @@ void LobbyRefresh::RefreshIfDirty(LobbyUiScope scope) {
 
 void LobbyRefresh::RefreshForgeUi() {
   using enum Screen;
-  lobby_.screens.Rebuild({MetaForge, PrimalForge, SpiritForge, ScrollForge, Lab, Morph, Temple, Transfusion});
+  // An open one draws from the forge's scope, and its own Refresh brings it up to date where the player left it.
+  for (const Screen forge : {MetaForge, PrimalForge, SpiritForge, ScrollForge, Lab, Morph, Temple, Transfusion}) {
+    if (!lobby_.screens.IsOpen(forge)) lobby_.screens[forge].Rebuild();
+  }
 }
 
 bool LobbyRefresh::IsAnyForgePanelVisible() const {

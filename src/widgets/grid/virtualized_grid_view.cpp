@@ -62,11 +62,30 @@ void VirtualizedGridView::ScrollToStart() {
   if (scrollView_) ScrollQuietlyTo(0);
 }
 
-void VirtualizedGridView::ScrollToIndex(int index) {
+void VirtualizedGridView::ScrollToIndex(int index, int lastFilled) {
   if (!scrollView_ || itemCount_ == 0) return;
   LayOut();
-  const float lineStart = metrics_.CellStart(std::clamp(index, 0, itemCount_ - 1))[metrics_.Along()];
-  ScrollQuietlyTo(std::max(0.0f, lineStart - metrics_.PaddingStart));
+  const Axis along = metrics_.Along();
+  const float lineStart = metrics_.CellStart(std::clamp(index, 0, itemCount_ - 1))[along];
+  float offset = std::max(0.0f, lineStart - metrics_.PaddingStart);
+  if (lastFilled >= 0) {
+    const float filledEnd =
+        metrics_.CellStart(std::min(lastFilled, itemCount_ - 1))[along] + metrics_.CellLength + metrics_.PaddingEnd;
+    offset = std::min(offset, std::max(0.0f, filledEnd - viewportSize_[along]));
+  }
+  ScrollQuietlyTo(offset);
+  ShowRange(VisibleRange(), true);
+}
+
+float VirtualizedGridView::Offset() const { return scrollView_ ? scrollView_->Offset()[metrics_.Along()] : 0.0f; }
+
+void VirtualizedGridView::ScrollBackTo(float offset, int filled) {
+  if (!scrollView_) return;
+  LayOut();
+  const Axis along = metrics_.Along();
+  const float filledEnd = metrics_.ContentLength(std::clamp(filled, 0, itemCount_)) - viewportSize_[along];
+  const float end = std::min(scrollView_->MaxOffset()[along], std::max(0.0f, filledEnd));
+  ScrollQuietlyTo(std::clamp(offset, 0.0f, std::max(0.0f, end)));
   ShowRange(VisibleRange(), true);
 }
 

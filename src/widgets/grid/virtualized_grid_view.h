@@ -53,8 +53,14 @@ class VirtualizedGridView final : public Component {
   void ScrollToStart();
   // Puts the item's line where the first line sits at the start, the leading padding before it, as far as the list
   // scrolls: a line put flush against the edge would lose what its cells draw beyond their bounds, such as the
-  // selection frame.
-  void ScrollToIndex(int index);
+  // selection frame. With `lastFilled`, the last item that is not an empty cell, it goes no further than shows that
+  // item's line at the end, so that a list padded with empty cells is not scrolled into them.
+  void ScrollToIndex(int index, int lastFilled = -1);
+  // How far the list is scrolled, to be taken up again by `ScrollBackTo` once the list has been made anew.
+  float Offset() const;
+  // Scrolls there, but no further than shows the end of the first `filled` items, so that a list that a refresh has
+  // made shorter is not left scrolled into the empty cells that pad it.
+  void ScrollBackTo(float offset, int filled);
 
  private:
   struct ActiveCell {

@@ -17,6 +17,7 @@ namespace wendle {
 namespace {
 
 constexpr float ROW_HEIGHT = 62;
+constexpr float MIN_VALUE_SIZE = 18;
 constexpr std::string_view RANDOM = "Random";
 constexpr std::string_view NONE_TEXT = "None";
 
@@ -62,6 +63,11 @@ void DetailRow::Show(std::string_view iconPath, std::string_view nameText, std::
   icon->GetNode().SetActive(!iconPath.empty());
   name->SetText(nameText);
   value->SetText(valueText);
+  // A value that is a sentence, such as what a special trait does, takes the room that the name leaves and wraps in
+  // it; a short one leaves the room to the name.
+  const bool sentence = value->ContentLength(Axis::X) > name->ContentLength(Axis::X);
+  name->GetNode().Flex(sentence ? 0 : 1);
+  value->GetNode().Flex(sentence ? 1 : 0);
   marker->SetActive(false);
   root->SetActive(true);
 }
@@ -82,7 +88,10 @@ DetailRows AddDetailRows(Node& parent, std::string_view name, int count) {
     DetailRow row{.root = &root};
     row.icon = &AddIcon(root, "Icon", "", 44);
     row.name = &AddLabel(root, "Text_Name", "", Type::Plain(26)).SetAlign(Align::Left).Flex();
-    row.value = &AddLabel(root, "Text_Value", "", Type::Outlined(26, Palette::GREEN)).SetAlign(Align::Right);
+    row.value = &AddLabel(root, "Text_Value", "", Type::Outlined(26, Palette::GREEN))
+                     .SetAlign(Align::Right)
+                     .Wrap()
+                     .ShrinkTo(MIN_VALUE_SIZE);
     row.marker = &AddIcon(root, "Marker", "Icons/Upgrade", 36).GetNode();
     row.Hide();
     rows.rows.push_back(row);

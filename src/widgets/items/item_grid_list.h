@@ -31,6 +31,8 @@ class ItemGridList {
   }
   const std::vector<Entry>& Entries() const { return entries_; }
   bool Empty() const { return entries_.empty(); }
+  // The index of the last listed entry, -1 for none: how far a scroll to an entry need go.
+  int LastEntry() const { return static_cast<int>(entries_.size()) - 1; }
   // Listed entries and padding: what the grid counts.
   int CellCount() const { return static_cast<int>(entries_.size()) + padding_; }
   // None for padding and for an index from outside the list.
@@ -74,6 +76,11 @@ class ItemGridList {
     if (index) stickyId_.clear();
     return index;
   }
+  // What a refresh selects again: the sticky item, or else the one that was selected, `kept`.
+  std::optional<int> TakeStickyOr(const std::string& kept) {
+    const auto index = TakeSticky();
+    return index ? index : IndexOf(kept);
+  }
 
  private:
   IdOf idOf_;
@@ -84,7 +91,11 @@ class ItemGridList {
 };
 
 // Scrolls the grid to the entry, unless its cell is wholly in view already, and answers that cell, none when it is not
-// shown. For the guidance, which frames it and asks again every frame.
-Node* ScrollToCell(VirtualizedGridView& grid, int index);
+// shown. For the guidance, which frames it and asks again every frame. `lastFilled` as for `ScrollToIndex`.
+Node* ScrollToCell(VirtualizedGridView& grid, int index, int lastFilled = -1);
+
+// After a refresh has made the list anew: the grid back where it stood as far as its `filled` entries reach, and the
+// entry at `shown`, when there is one, in view.
+void KeepPlace(VirtualizedGridView& grid, float offset, int filled, std::optional<int> shown);
 
 }  // namespace wendle

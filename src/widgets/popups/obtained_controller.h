@@ -105,7 +105,7 @@ class ObtainedController final : public Component {
   void ShowSlots();
 
   ObtainedNodeController& AddNode();
-  void AddAmountNode(std::string_view spriteName, int amount);
+  void AddAmountNode(std::string_view spriteName, std::string_view name, int amount);
   void ShowList();
 
   std::size_t obtainedItemIndex_ = 0;

@@ -14,20 +14,21 @@ void ObtainedController::SetObtainedList(const Ref<GenericItemResponseData>& dat
   ResetObtainedList();
   if (!data) return ShowList();
 
-  AddAmountNode("ZXP", data->zxpObtained);
-  AddAmountNode("Gem", data->gemObtained);
+  // Each entry is named under its picture, the amounts as the items are.
+  AddAmountNode("ZXP", "ZXP", data->zxpObtained);
+  AddAmountNode("Gem", "Gems", data->gemObtained);
   std::ranges::stable_sort(data->obtainedItems,
                            [](const auto& a, const auto& b) { return a.OrEmpty().CompareByRank(b.OrEmpty()) > 0; });
   for (const Ref<AccountItemObj>& item : data->obtainedItems) {
     if (!item || item->quantity > 0) AddNode().SetItem(item);
   }
-  AddAmountNode("HunterPoint", data->hunterPointsObtained);
-  AddAmountNode("ExplorePoint", data->exploreObtained);
-  AddAmountNode("DojoPoint", data->dojoPointsObtained);
-  AddAmountNode("Shard", data->shardObtained);
-  AddAmountNode("SeasonPoint", data->seasonPointsObtained);
-  AddAmountNode("Valor", data->valorObtained);
-  AddAmountNode("Energy", data->energyObtained);
+  AddAmountNode("HunterPoint", "Hunter Points", data->hunterPointsObtained);
+  AddAmountNode("ExplorePoint", "Explore Points", data->exploreObtained);
+  AddAmountNode("DojoPoint", "Dojo Points", data->dojoPointsObtained);
+  AddAmountNode("Shard", "Shards", data->shardObtained);
+  AddAmountNode("SeasonPoint", "Season Points", data->seasonPointsObtained);
+  AddAmountNode("Valor", "Valor", data->valorObtained);
+  AddAmountNode("Energy", "Energy", data->energyObtained);
   for (const std::string& profileIconId : data->profileIconsObtained) AddNode().SetProfileIcon(profileIconId);
   ShowList();
 }
@@ -43,8 +44,8 @@ void ObtainedController::SetProgressionRewardList(const std::vector<ProgressionR
 
 ObtainedNodeController& ObtainedController::AddNode() { return scrollItemListRoot->Content().Spawn(BuildObtainedNode); }
 
-void ObtainedController::AddAmountNode(std::string_view spriteName, int amount) {
-  if (amount > 0) AddNode().SetAmount(spriteName, amount);
+void ObtainedController::AddAmountNode(std::string_view spriteName, std::string_view name, int amount) {
+  if (amount > 0) AddNode().SetAmount(spriteName, name, amount);
 }
 
 void ObtainedController::ShowList() {

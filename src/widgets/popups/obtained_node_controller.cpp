@@ -11,8 +11,9 @@
 
 namespace wendle {
 
-void ObtainedNodeController::SetAmount(std::string_view spriteName, int amount) {
+void ObtainedNodeController::SetAmount(std::string_view spriteName, std::string_view name, int amount) {
   itemImage->SetPath(ResourceHelper::LoadItemSprite(spriteName));
+  itemNameText->SetText(name);
   itemQuantityText->SetText(FormatNumber(amount));
 }
 

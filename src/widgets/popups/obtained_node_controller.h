@@ -22,7 +22,7 @@ class ObtainedNodeController final : public Component {
   Label* itemQuantityText = nullptr;
   Label* itemNameText = nullptr;
 
-  void SetAmount(std::string_view spriteName, int amount);
+  void SetAmount(std::string_view spriteName, std::string_view name, int amount);
   void SetItem(const Ref<AccountItemObj>& accountItemRef);
   void SetProfileIcon(const std::string& profileIconId);
   void SetProgressionReward(const ProgressionRewardBundleObj& reward);

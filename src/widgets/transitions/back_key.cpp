@@ -11,9 +11,10 @@
 namespace wendle {
 namespace {
 
-bool LeadsBack(const Button& button) {
+template <std::size_t N>
+bool IsNamedAny(const Button& button, const char* const (&names)[N]) {
   const std::string_view name = button.GetNode().Name();
-  return std::ranges::any_of(BackKey::BACK_BUTTONS, [name](std::string_view back) { return name == back; });
+  return std::ranges::any_of(names, [name](std::string_view back) { return name == back; });
 }
 
 // As a press would find it: shown, usable and covered by nothing.
@@ -29,12 +30,15 @@ bool BackKey::PressBack() {
   Engine::LayOutNow();
   const std::vector<Button*> buttons = Engine::Canvas().FindAllInChildren<Button>(Search::ActiveOnly);
   // What is drawn last lies on top.
-  for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
-    if (!LeadsBack(**button) || !IsReachable(**button)) continue;
-    (*button)->Click();
-    return true;
-  }
-  return false;
+  const auto pressTopmost = [&buttons](const auto& names) {
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+      if (!IsNamedAny(**button, names) || !IsReachable(**button)) continue;
+      (*button)->Click();
+      return true;
+    }
+    return false;
+  };
+  return pressTopmost(BACK_BUTTONS) || pressTopmost(DISMISS_BUTTONS);
 }
 
 void BackKey::OnUpdate() {

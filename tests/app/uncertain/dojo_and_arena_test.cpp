@@ -50,8 +50,9 @@ void OpenManageAfterTheLobbysCollectAll(Game& game) {
   game.Advance(5 * 60 + 1);
   game.frameSeconds = frame;
   LetHoldingsEarn(game.server);
+  // The list closes back to the dojo's menu.
   PressAndSettle(game, "DojoManagePanel/Button_Close");
-  OpenManage(game);
+  PressAndSettle(game, "ButtonManageDojo");
 }
 
 // The challenge panel on the dojo that the adventurer holds in the development world; chosen by its name, so that

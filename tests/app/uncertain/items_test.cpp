@@ -27,8 +27,16 @@ void ChangeTheThirdCreature(Game& game) {
 
 const std::vector<Change>& TeamEditingChanges() {
   static const std::vector<Change> changes = {
-      {"update-team", "adventurer", Scope::Team, Nothing, ChangeTheThirdCreature,
-       [](Game& game) { game.Press("Button_Confirm"); }, true},
+      {"update-team",
+       "adventurer",
+       Scope::Team,
+       Nothing,
+       ChangeTheThirdCreature,
+       [](Game& game) { game.Press("Button_Confirm"); },
+       true,
+       {},
+       {},
+       "EditTeamPanel"},
   };
   return changes;
 }

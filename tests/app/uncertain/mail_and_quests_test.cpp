@@ -24,6 +24,47 @@ void ExpectGemQuestsMatchServer(Game& game) {
   EXPECT_EQ(game.IsShown("ObtainedPopup"), !claimed.empty());
 }
 
+// The amounts that the reward popup shows, in its order.
+std::vector<std::string> RewardsShown(Game& game) {
+  std::vector<std::string> amounts;
+  for (Node* cell : game.FindAll("ObtainedPopup/Reward")) amounts.push_back(cell->FindInChildren<Label>()->Text());
+  return amounts;
+}
+
+// Two tiers of two lines are due, and one of each of two others: a second claim-all would claim the second tiers. One
+// press claims one tier of each line, or nothing, and the popup shows what that claim paid: 10 gems for each of the
+// three achievements, and the daily hunt's 500 shards and 50 season points.
+Change ClaimAllQuestsOnce() {
+  static constexpr const char* LINES[] = {"BlessingStreak", "PrimalChestOpened", "DailyWildHuntWon",
+                                          "WildHuntStageCleared"};
+  const auto prepare = [](TestServer& server) {
+    AccountStatObj& stat = *server.Account("adventurer").AccountStat;
+    stat.dailyWildHuntWon = 3;
+    stat.blessingCount = 20;
+    stat.primalChestOpened = 25;
+  };
+  const auto check = [](Game& game) {
+    const AccountQuestClaimObj& claims = *game.server.Account("adventurer").AccountQuestClaim;
+    const int claimed = claims.GetSequenceClaimByType(LINES[0]);
+    EXPECT_LE(claimed, 1) << "One press claimed more than one tier";
+    for (const char* line : LINES) EXPECT_EQ(claims.GetSequenceClaimByType(line), claimed) << line;
+    EXPECT_EQ(game.IsShown("ObtainedPopup"), claimed == 1);
+    if (claimed == 1) {
+      EXPECT_EQ(RewardsShown(game), (std::vector<std::string>{"30", "500", "50"}));
+    }
+  };
+  return {"claim-all-quests",
+          "adventurer",
+          Scope::Header | Scope::Items | Scope::Quests,
+          prepare,
+          [](Game& game) { PressAndSettle(game, "Button_Quests"); },
+          [](Game& game) { game.Press("Button_ClaimAll"); },
+          true,
+          check,
+          {},
+          "QuestPanel"};
+}
+
 const std::vector<Change>& MailAndQuestChanges() {
   static const std::vector<Change> changes = {
       {"collect-mail",
@@ -72,16 +113,7 @@ const std::vector<Change>& MailAndQuestChanges() {
        "QuestPanel"},
       {"receive-blessing", "adventurer", Scope::Header | Scope::Items | Scope::Quests, Nothing, [](Game&) {},
        [](Game& game) { game.Press("Button_Pray"); }},
-      {"claim-all-quests",
-       "adventurer",
-       Scope::Header | Scope::Items | Scope::Quests,
-       [](TestServer& server) { server.Account("adventurer").AccountStat->dailyWildHuntWon = 3; },
-       [](Game& game) { PressAndSettle(game, "Button_Quests"); },
-       [](Game& game) { game.Press("Button_ClaimAll"); },
-       true,
-       RewardShownWhenPaid("adventurer", "DailyWildHuntWon", 0),
-       {},
-       "QuestPanel"},
+      ClaimAllQuestsOnce(),
       {"claim-all-season-quests",
        "veteran",
        Scope::Header | Scope::Items | Scope::Quests,

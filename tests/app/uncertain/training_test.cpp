@@ -29,12 +29,19 @@ const std::vector<Change>& DojoTrainingChanges() {
 
 const std::vector<Change>& PartTrainingChanges() {
   static const std::vector<Change> changes = {
-      {"initiate-training", "adventurer", TRAINED, Nothing,
+      {"initiate-training",
+       "adventurer",
+       TRAINED,
+       Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_Training");
          PressAndSettle(game, "ButtonSkillTraining");
        },
-       [](Game& game) { game.Press("Button_Train"); }, true},
+       [](Game& game) { game.Press("Button_Train"); },
+       true,
+       {},
+       {},
+       "PartSelectPanel"},
   };
   return changes;
 }

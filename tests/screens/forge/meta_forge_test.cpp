@@ -3,6 +3,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "session/zibo_session_helper.h"
+#include "support/engine/inspection.h"
 #include "support/game/game_test.h"
 #include "support/game/guidance_press.h"
 #include "widgets/items/item_grid_list.h"
@@ -13,6 +14,7 @@ namespace {
 // The veteran's Polished Cresence Crystal sits in no team; the Perfect Cresence Crystal is worn.
 constexpr auto POLISHED = "veteran-piece-84";
 constexpr auto WORN = "veteran-piece-40";
+constexpr auto WITH_SPECIAL = "veteran-piece-42";  // A Perfect Glacier Crystal, whose special trait is a long sentence.
 constexpr int CRYSTAL_ESSENCES = 3;
 constexpr int CRYSTAL_SHARDS = 5000;
 
@@ -61,6 +63,24 @@ TEST_F(MetaForge, ShowsACrystalsTraitsAndTheSlotsThatItsUpgradeAdds) {
   EXPECT_EQ(game.TextOf("MetaForgePanel/Text_Rate"), "60% Success");
   game.Screenshot("meta-forge");
   game.Screenshot("meta-forge-small", {1280, 720});
+}
+
+// What a special trait does is a sentence: its row shows the trait's name beside it. The salvage's gain stands clear of
+// the button's rounded corners. Both at every size.
+TEST_F(MetaForge, ASpecialTraitAndTheSalvageGainCanBeReadAtEverySize) {
+  constexpr float BUTTON_CORNER = 24;
+  Open();
+  ChooseEntry(WITH_SPECIAL);
+  ASSERT_TRUE(game.IsShown("MetaForgePanel/Special_0"));
+  game.AtEverySize("meta-forge-special", [&](PixelSize) {
+    game.ExpectApart("MetaForgePanel/Special_0/Text_Name", "MetaForgePanel/Special_0/Text_Value");
+    const Rect button = game.Find("MetaForgePanel/Button_Salvage").WorldRect();
+    for (const char* piece : {"Button_Salvage/Image_Essence", "Button_Salvage/Text_Gain"}) {
+      const Rect drawn = DrawnRect(game.Find(piece));
+      EXPECT_GE(drawn.min.x, button.min.x + BUTTON_CORNER) << piece;
+      EXPECT_LE(drawn.max.x, button.max.x - BUTTON_CORNER) << piece;
+    }
+  });
 }
 
 TEST_F(MetaForge, ACraftedCrystalIsPaidOnceAndOpensSelectedOnTheOwnedTab) {

@@ -1,7 +1,11 @@
+#include <map>
+#include <ranges>
+
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/text.h"
 #include "devserver/rules/forging.h"
+#include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
@@ -9,6 +13,7 @@
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
 #include "support/game/guidance_press.h"
+#include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_grid_list.h"
 
@@ -57,6 +62,17 @@ class PrimalForge : public GameTest {
   static int GradeOf(const std::string& id) { return ZiboSessionHelper::GetPrimalCoreById(id).OrEmpty().grade; }
   static bool IsWaiting() { return Engine::Find<ZiboLobbyController>()->HasPendingInlineRequests(); }
   bool IsActive(std::string_view path) const { return game.IsShown(path); }
+
+  // The lines of the grid that lie wholly in view and hold no listed core.
+  static int EmptyLinesInView() {
+    VirtualizedGridView& grid = *Forge().grid;
+    const Rect view = grid.View()->Viewport().WorldRect();
+    std::map<float, bool> lines;  // by the top of the line: whether it holds a core
+    grid.ForEachVisibleCell([&](Node& cell, int index) {
+      if (view.Contains(cell.WorldRect())) lines[cell.WorldRect().max.y] |= Forge().List().At(index) != nullptr;
+    });
+    return static_cast<int>(std::ranges::count(lines | std::views::values, false));
+  }
 };
 
 TEST_F(PrimalForge, AStarredCoreMovesToTheFrontAndStaysSelected) {
@@ -100,6 +116,9 @@ TEST_F(PrimalForge, TheTwentyFirstStarIsRefusedAndTakingOneOffAlwaysWorks) {
 TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   Open();
   Choose(BARE);
+  // The grade says what it counts, rather than stand as a bare number under the rarity.
+  EXPECT_EQ(game.TextOf("PrimalForgePanel/Grade/Text_GradeCaption"), "Grade");
+  EXPECT_EQ(game.TextOf("PrimalForgePanel/Grade/Text_Grade"), "0");
   EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Quantity"), "+1");
   PressAndSettle("PrimalForgePanel/Button_Plus");
   EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Quantity"), "+2");
@@ -120,10 +139,13 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   EXPECT_EQ(game.server.Calls("upgrade-item"), 1);
   EXPECT_EQ(Dust(), dust - DUST_FOR_TWO_GRADES);
   EXPECT_EQ(GradeOf(BARE), 2);
+  EXPECT_EQ(game.TextOf("PrimalForgePanel/Grade/Text_Grade"), "+2");
   EXPECT_EQ(SelectedId(), BARE);
   EXPECT_EQ(Forge().UpgradeQuantity(), 1);
   EXPECT_TRUE(game.ShowsText("Success"));
   EXPECT_FALSE(IsWaiting());
+  // The core is in view, and the grid has not scrolled past its last core into the empty cells.
+  EXPECT_EQ(EmptyLinesInView(), 0);
   game.Screenshot("primal-forge-upgraded");
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/scroll/scroll_forge_controller.h"
 #include "session/zibo_session_helper.h"
+#include "support/engine/inspection.h"
 #include "support/game/game_test.h"
 #include "widgets/items/item_grid_list.h"
 
@@ -59,6 +60,23 @@ TEST_F(ScrollForge, PreviewsAnOwnedScrollsSkillAtTheHighestLevelAndAnyOther) {
   EXPECT_EQ(Forge().selectedLevelIndex, 1);
   game.Screenshot("scroll-forge");
   game.Screenshot("scroll-forge-small", {1280, 720});
+}
+
+// A scroll's cell names the part that it teaches, inside the tile, however long the name, at every size.
+TEST_F(ScrollForge, APartsNameStaysInsideItsTile) {
+  constexpr float TILE_EDGE = 10;  // the tile's rounded face begins a little inside the cell
+  Open();
+  game.AtEverySize("scroll-forge-names", [&](PixelSize) {
+    int named = 0;
+    for (const Node* name : game.FindAll("ScrollForgePanel/Text_Tier")) {
+      const Rect tile = name->Parent()->WorldRect();
+      const Rect drawn = DrawnRect(*name);
+      EXPECT_GE(drawn.min.x, tile.min.x + TILE_EDGE) << name->Get<Label>()->Text();
+      EXPECT_LE(drawn.max.x, tile.max.x - TILE_EDGE) << name->Get<Label>()->Text();
+      ++named;
+    }
+    EXPECT_GE(named, 2);
+  });
 }
 
 TEST_F(ScrollForge, ResultsAreOrderedByClassWithTheirShareOfTheWeights) {

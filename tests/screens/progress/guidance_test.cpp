@@ -1,9 +1,13 @@
 #include "data/records/progression/progression.h"
 #include "devserver/core/account.h"
+#include "engine/input/hit_test.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/progress/guidance/quest_guidance_controller.h"
+#include "support/engine/inspection.h"
 #include "support/game/game_test.h"
 
 namespace wendle {
@@ -93,6 +97,32 @@ class Guidance : public GameTest {
     EXPECT_GT(hand.max.x, top.min.x) << target.Path();
     EXPECT_LT(std::min(std::abs(hand.max.y - bottom.min.y), std::abs(hand.min.y - top.max.y)), hand.Height())
         << target.Path();
+  }
+
+  // Every control that a press would reach and every text in sight, with the overlay taken away, lies apart from the
+  // guidance's close button and its hand, but for the control in the hole.
+  void ExpectNothingUnderTheCloseButtonOrTheHand() {
+    Node& overlay = game.Find("QuestGuidanceOverlay");
+    const Node& target = *Controller().ActiveTarget();
+    const std::pair<std::string, Rect> pieces[] = {
+        {"the close button", game.Find("Button_CloseGuidance").WorldRect()},
+        {"the hand", game.Find("QuestGuidanceOverlay/GuidanceHand").WorldRect()}};
+    overlay.SetActive(false);
+    std::vector<const Node*> seen;
+    for (const Control* control : game.Pressables()) seen.push_back(&control->GetNode());
+    for (const Label* label : ShownComponents<Label>()) {
+      const Rect drawn = DrawnRect(label->GetNode());
+      const Node* top = HitTest(Engine::Canvas(), drawn.Center());
+      if (label->Text().empty() || drawn.IsEmpty()) continue;
+      if (!top || top == &label->GetNode() || label->GetNode().IsWithin(*top)) seen.push_back(&label->GetNode());
+    }
+    overlay.SetActive(true);
+    for (const Node* node : seen) {
+      if (node == &target || node->IsWithin(target) || target.IsWithin(*node)) continue;
+      for (const auto& [piece, rect] : pieces) {
+        EXPECT_FALSE(DrawnRect(*node).Overlaps(rect)) << piece << " covers " << node->Path();
+      }
+    }
   }
 };
 
@@ -193,6 +223,21 @@ TEST_F(Guidance, ARowThatAFetchReplacesIsFoundAgain) {
       game.ExpectApart("Button_CloseGuidance", other);
     }
   });
+}
+
+// A newcomer's Wild Hunt button has its tip above it, and the stage map that it opens has its own close button at its
+// top right: the guidance's close button and its hand go where they leave every control and text in sight.
+TEST_F(Guidance, ItsCloseButtonAndHandCoverNothingThatIsInSight) {
+  game.SignIn("newcomer");
+  ASSERT_TRUE(Controller().StartGuidance("wild_hunt"));
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("Tip"));
+  game.AtEverySize("guidance-newcomer-lobby", [&](PixelSize) { ExpectNothingUnderTheCloseButtonOrTheHand(); });
+  game.PressAt(Controller().ActiveTarget()->WorldRect().Center());
+  game.RunUntil([] { return Controller().ActiveTarget() != nullptr; });
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("StageMapPanel"));
+  game.AtEverySize("guidance-stage-map", [&](PixelSize) { ExpectNothingUnderTheCloseButtonOrTheHand(); });
 }
 
 // However the guidance ends, nothing is left dark.

@@ -56,6 +56,22 @@ TEST_F(Details, OpensOnASlotWithItsEquipmentAndCannotSelect) {
   EXPECT_EQ(Panel().GetStatViewMode(), ZiboDetailsStatMode::Final);  // each opening starts anew
 }
 
+// Under each skill tab, a part whose skill has no effect of that kind says so in words rather than "None".
+TEST_F(Details, APartWithoutEffectsOfATabsKindSaysSo) {
+  Open();
+  PressSlot("Button_Detail", 0);
+  int without = 0;
+  for (const char* tab : {"Tab_Active", "Tab_Passive", "Tab_Trigger"}) {
+    if (const std::string off = std::string(tab) + "/Off"; game.IsShown(off)) PressAndSettle(off);
+    for (const Node* desc : game.FindAll("ZiboDetailsPanel/Part/Text_Desc")) {
+      const std::string& text = desc->Get<Label>()->Text();
+      EXPECT_NE(text, "None") << tab;
+      without += text.starts_with("No ");
+    }
+  }
+  EXPECT_GT(without, 0);
+}
+
 TEST_F(Details, PutsARosterCreatureIntoTheTeam) {
   Open();
   PressSlot("Button_Remove", 2);

@@ -168,6 +168,18 @@ TEST_F(TeamEditor, FiltersTheRosterByClassAndLevel) {
   game.Screenshot("team-editor-filtered-none");
 }
 
+// A newcomer's three Zibos all stand in the team: the empty roster says so, and blames no filter, for both are on All.
+TEST_F(TeamEditor, AnEmptyRosterOfWhichTheTeamHoldsEveryZiboSaysSo) {
+  OpenEditor("newcomer");
+  ASSERT_EQ(game.TextOf("EditTeamPanel/Text_Count"), "3 Zibos");
+  EXPECT_TRUE(game.FindAll("RosterCard").empty());
+  EXPECT_TRUE(game.ShowsText("Every Zibo is in the team"));
+  EXPECT_FALSE(game.ShowsText("No Zibos match these filters"));
+  PressSlot("Button_Remove", 0);
+  EXPECT_FALSE(game.ShowsText("Every Zibo is in the team"));
+  game.Screenshot("team-editor-all-in-team");
+}
+
 TEST_F(TeamEditor, HidesStartersFromTheRosterWhenAskedButKeepsThemInTheirSlots) {
   game.SignIn("adventurer");
   ZiboSessionHelper::SetShowStarterZibos(false);

@@ -20,7 +20,7 @@ struct CallOptions {
   bool retriesConcurrentSession = false;  // "5"
   bool retriesRefusal = false;            // all but "0"
   // A reply that never came or could not be read. The server may have made the change all the same, so a change that
-  // spends or grants is not sent again: the player would pay twice.
+  // spends, or that the server would make a second time, is not sent again: the player would pay, or be paid, twice.
   bool retriesLostReply = true;
 
   bool rewritesClassKey = false;  // the server says "class" where the records say "type"
@@ -37,6 +37,9 @@ inline constexpr CallOptions CREATURES{.rewritesClassKey = true};
 inline constexpr CallOptions ENCRYPTED{.encryptsBody = true};
 inline constexpr CallOptions SINGLE_TRY{.tries = 1, .renewsSession = false};
 inline constexpr CallOptions SPENDS{.retriesLostReply = false};
+// A change that the server would make once more if it were sent again, rather than refuse: a second team, a swap back,
+// or a claim of whatever has come due since the first. The caller loads what the account holds instead.
+inline constexpr CallOptions REPEAT_CHANGES_AGAIN{.retriesLostReply = false};
 // The lobby makes these reads while it may be collecting dojo earnings, and the server takes one call at a time.
 inline constexpr CallOptions BACKGROUND_READ{
     .escaping = Escaping::Form, .retriesConcurrentSession = true, .waitsForCollectAll = true};

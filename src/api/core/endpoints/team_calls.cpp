@@ -5,15 +5,15 @@
 namespace wendle {
 namespace {
 
-// The server would make a second team of a repeat, so a lost reply is not sent again: the caller asks what it holds.
-constexpr Endpoint CREATE_TEAM{"create-team", &APIHelper::createTeamResponse, {.retriesLostReply = false}};
+// A repeat would make a second team.
+constexpr Endpoint CREATE_TEAM{"create-team", &APIHelper::createTeamResponse, REPEAT_CHANGES_AGAIN};
 constexpr Endpoint UPDATE_TEAM{"update-team", &APIHelper::updateTeamResponse};
 constexpr Endpoint SET_DEFAULT_TEAM{"set-default-team", &APIHelper::setDefaultTeamResponse};
 constexpr Endpoint SET_ARENA_DEF_TEAM{"set-arena-def-team", &APIHelper::setArenaDefTeamResponse};
 constexpr Endpoint SET_TEAM_NAME{"set-team-name", &APIHelper::setTeamNameResponse};
 constexpr Endpoint DELETE_TEAM{"delete-team", &APIHelper::deleteTeamResponse};
-// A repeat would swap the two teams back, so a lost reply is not sent again either.
-constexpr Endpoint REORDER_TEAM{"reorder-team", &APIHelper::reorderTeamResponse, {.retriesLostReply = false}};
+// A repeat would swap the two teams back.
+constexpr Endpoint REORDER_TEAM{"reorder-team", &APIHelper::reorderTeamResponse, REPEAT_CHANGES_AGAIN};
 constexpr Endpoint GET_TEAM_LIST{"get-team-list", &APIHelper::getTeamListResponse};
 
 }  // namespace

@@ -74,6 +74,7 @@ class LabResearchController final : public Component, public LobbyScreen {
   void Hide() override { HideLabResearch(); }
   void Rebuild() override { InitiateLabResearch(); }
   void Refresh() override { RefreshResearchStatus(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge; }
 
   void InitiateLabResearch();
   void RefreshResearchStatus();

@@ -190,13 +190,10 @@ void ManaForgeController::SalvageItem() {
 void ManaForgeController::RunMutation(std::string_view type, Ref<ManaCoreObj> core, int count) {
   const std::string accountId = ZiboSessionHelper::GetAccountWalletId();
   const std::string itemId = core->accountItemObj->id;
-  const auto refresh = [this] {
-    lobby->RefreshUi(Scope::Header | Scope::Team | Scope::Items | Scope::Forge);
-    RefreshManaList();
-  };
+  constexpr Scope CHANGED = Scope::Header | Scope::Team | Scope::Items | Scope::Forge;
   const auto run = [&](auto reply, Handle<InlineBusyTarget> busy, auto call) {
     ServerAction(*lobby, this, ManaForgeMutationRequestKey, reply)
-        .Touches(Scope::Header | Scope::Team | Scope::Items | Scope::Forge, refresh)
+        .Touches(CHANGED)
         .Busy(busy)
         .Call(call)
         .WhenNoReply(MUTATION_FAILED)
@@ -205,7 +202,8 @@ void ManaForgeController::RunMutation(std::string_view type, Ref<ManaCoreObj> co
         })
         .ReloadItems([] {})  // A failed reload keeps the items as they were.
         .CloseKey()
-        .Then(refresh)
+        .Then([this] { upgradeQuantity_ = 0; })
+        .Refresh(CHANGED)
         .Run();
   };
   if (type == "upgrade") {
@@ -236,13 +234,12 @@ void ManaForgeController::RemoveEquip(Ref<AccountItemObj> item) {
   ServerAction(*lobby, this, ManaForgeUnequipRequestKey, &APIHelper::removeEquipResponse)
       .WithoutClick()
       .Call(APIHelper::RemoveEquip, request)
-      .Touches(CHANGED, [this] { RefreshManaList(); })
+      .Touches(CHANGED)
       .Then([item](const GenericItemResponse& reply) {
         LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
         LobbyMutationHelper::ApplyItemUnequipped(item);
       })
       .Refresh(CHANGED)
-      .Then([this] { RefreshManaList(); })
       .Run();
 }
 

@@ -85,10 +85,14 @@ class ManaForgeController final : public Component, public LobbyScreen {
   Node* Panel() const override { return manaForgePanel; }
   void Show() override { DisplayForgePanel(); }
   void Hide() override { HideForgePanel(); }
+  // The list, the selected core and its actions as the cache now has them, with the filters, the selection, the
+  // quantity and the grid's place kept.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge; }
 
   void DisplayForgePanel();
   void HideForgePanel();
-  void RefreshManaList();
+  void RefreshManaList(bool fromTheStart = true);
   void SelectManaCore(const Ref<ManaCoreObj>& core);
   void PrevEffectFilter() { StepFilter(filterEffectIndex, -1); }
   void NextEffectFilter() { StepFilter(filterEffectIndex, +1); }

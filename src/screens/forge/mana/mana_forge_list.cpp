@@ -102,7 +102,19 @@ void ManaForgeController::RefreshFilterLabels() const {
   gradeFilterText->SetText(LabelAt(ZiboDatabaseHelper::GetManaGradeFilters(), filterGradeIndex));
 }
 
-void ManaForgeController::RefreshManaList() {
+void ManaForgeController::Refresh() {
+  const float offset = grid->Offset();
+  const int quantity = upgradeQuantity_;
+  const std::string kept = GetSelectedManaCoreId();
+  RefreshFilterLabels();
+  RefreshManaList(false);
+  KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), list_.IndexOf(GetSelectedManaCoreId()));
+  if (kept.empty() || GetSelectedManaCoreId() != kept) return;
+  upgradeQuantity_ = std::clamp(quantity, 0, std::max(0, ZiboDatabaseHelper::GetMaxManaCoreGrade() - selected_->grade));
+  RefreshButton();
+}
+
+void ManaForgeController::RefreshManaList(bool fromTheStart) {
   NormalizeFilters();
   const std::string remembered = GetSelectedManaCoreId();
   const Cores cores = ManaCoreFavouriteHelper::SortForUi(ZiboSessionHelper::GetManaCoreList());
@@ -114,7 +126,7 @@ void ManaForgeController::RefreshManaList() {
     if (ShouldShowManaCore(core, effect, color, grade)) shown.push_back(core);
   }
   list_.Reset(std::move(shown));
-  grid->SetItemCount(list_.CellCount(), true);
+  grid->SetItemCount(list_.CellCount(), fromTheStart);
   const auto index = list_.IndexOf(remembered);
   const Ref<ManaCoreObj>* entry = list_.At(index.value_or(0));
   SelectManaCore(entry ? *entry : nullptr);

@@ -130,8 +130,8 @@ void ForgeController::CraftMeta() {
       .Call(APIHelper::CraftMeta, std::move(request))
       .RequireData()
       .Then([this, kind, crystal, quantity](const GenericItemResponse& reply) {
-        postCrafting_ = true;
         craftingMeta_ = crystal;
+        ClearFilters();
         ObtainedController& popup = *lobby->obtainedController;
         if (crystal) {
           const Ref<AccountItemObj> crafted = FirstObtained(reply.data);
@@ -143,11 +143,14 @@ void ForgeController::CraftMeta() {
           ZiboSessionHelper::UpdateShardSpent(kind->shardRequired);
           ZiboSessionHelper::UpdateMetaCraftCount(quantity);
           popup.DisplayObtainedPanel();
+          // The crystal made is shown among those owned.
+          selectedType = OWNED_TAB;
           if (crafted) list_.SetSticky(crafted->id);
           lobby->RefreshUi(CHANGED | Scope::Quests);
           return;
         }
         list_.SetSticky("");
+        Deselect();
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::MetaFragment,
                                                            FRAGMENT_REQUIRED_PER_CRAFT * quantity);
         ZiboSessionHelper::UpdateShardSpent(SHARD_REQUIRED_PER_CRAFT * quantity);
@@ -173,10 +176,11 @@ void ForgeController::UpgradeMeta() {
         if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data)) {
           ZiboSessionHelper::UpdateAccountItem(upgraded);
           ShowChangedItem(*lobby->obtainedController, *upgraded, "Success");
+          // Its new grade may not pass them, and it stays selected.
+          ClearFilters();
         } else {
-          // A paid roll that failed: the costs are taken all the same.
+          // A paid roll that failed: the costs are taken all the same, and the filters stay.
           lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
-          noRefreshFilter = true;
         }
         list_.SetSticky(id);
         if (const auto essence = EssenceOf(*kind))
@@ -213,8 +217,7 @@ void ForgeController::AttemptRemoveEquip() {
                      {.key = std::string(ForgeMutationRequestKey),
                       .item = selectedMeta_->accountItemObj,
                       .busy = unequipBusy_,
-                      .after = AfterUnequip(*lobby, {this, [this] { InitializeForge(); }},
-                                            {this, [this](const std::string& id) { list_.SetSticky(id); }})});
+                      .after = AfterUnequip(*lobby)});
 }
 
 }  // namespace wendle

@@ -98,6 +98,12 @@ class ForgeController final : public Component, public LobbyScreen {
   void Show() override { DisplayForgePanel(); }
   void Hide() override { HideForgePanel(); }
   void Rebuild() override { InitializeForge(); }
+  // The tab's list, the selected crystal or kind and its costs as the cache now has them, with the tab, the filters,
+  // the selection, the quantity and the grid's place kept.
+  void Refresh() override;
+  LobbyUiScope Draws() const override {
+    return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge;
+  }
 
   void InitializeForge();
   void DisplayForgePanel();
@@ -142,14 +148,14 @@ class ForgeController final : public Component, public LobbyScreen {
   int filterEffectIndex = 0;
   int filterTypeIndex = 0;
   int filterGradeIndex = 0;
-  bool noRefreshFilter = false;
 
  private:
   void OnCreated() override;
 
   void Reload();
-  void BuildList();
+  void BuildList(bool fromTheStart = true);
   void Deselect();
+  void ClearFilters();
   void StepFilter(const CyclicStepper& stepper, int& index, const std::vector<std::string>& labels, int step);
   // After the tab or a filter changed: nothing selected, the controls as they now stand, and the tab's list anew.
   void ShowListAgain();
@@ -172,7 +178,6 @@ class ForgeController final : public Component, public LobbyScreen {
   Ref<const MetaBaseObj> selectedMetaBase_;
   int craftQuantity_ = 1;
   bool craftingMeta_ = false;
-  bool postCrafting_ = false;
 
   std::vector<Button*> gradeChoices_;
   Handle<InlineBusyTarget> craftBusy_;

@@ -91,7 +91,8 @@ void AddManage(Node& details, ForgeController& forge) {
   forge.salvageButtonRoot = &AddColumn(buttons, "Salvage").Flex();
   forge.salvageButton = &AddForgeAction(*forge.salvageButtonRoot, "Button_Salvage", "Salvage", Tone::Danger,
                                         HANDLER(forge, InitiateSalvageMeta));
-  Node& gain = AddRow(*forge.salvageButton, "Gain", {.spacing = 4}).Dock(Edge::Bottom, 26, {0, 0, 0, 2});
+  Node& gain =
+      AddRow(*forge.salvageButton, "Gain", {.spacing = 4, .align = Align::Center}).Dock(Edge::Bottom, 26, {0, 0, 0, 2});
   forge.salvageEssenceImage = &AddIcon(gain, "Image_Essence", "", 24);
   forge.salvageGainText = &AddLabel(gain, "Text_Gain", "", Type::Outlined(22, Palette::GREEN));
   forge.unequipButton =

@@ -56,17 +56,30 @@ void ForgeController::OnCreated() {
 }
 
 void ForgeController::InitializeForge() {
-  const bool hasCrystals = !ZiboSessionHelper::GetMetaList().empty();
-  if (postCrafting_) {
-    postCrafting_ = false;
-    if (craftingMeta_) selectedType = OWNED_TAB;
-  } else {
-    selectedType = hasCrystals ? OWNED_TAB : CRAFT_TAB;
-  }
-  if (!noRefreshFilter) filterEffectIndex = filterTypeIndex = filterGradeIndex = 0;
-  noRefreshFilter = false;
+  selectedType = ZiboSessionHelper::GetMetaList().empty() ? CRAFT_TAB : OWNED_TAB;
+  ClearFilters();
   RefreshTabsAndFilters();
   Reload();
+}
+
+void ForgeController::ClearFilters() { filterEffectIndex = filterTypeIndex = filterGradeIndex = 0; }
+
+void ForgeController::Refresh() {
+  const float offset = grid->Offset();
+  const int quantity = craftQuantity_;
+  const std::string kept = list_.SelectedId();
+  Deselect();
+  RefreshTabsAndFilters();
+  BuildList(false);
+  const auto index = list_.TakeStickyOr(kept);
+  KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
+  if (!index) return;
+  const MetaForgeDisplayItem& entry = *list_.At(*index);
+  if (!entry.IsCraft()) return SelectMeta(entry.Meta);
+  SelectMetaBase(entry.MetaBase);
+  if (craftingMeta_ || kept != list_.SelectedId()) return;
+  craftQuantity_ = quantity;
+  RefreshQuantity();
 }
 
 void ForgeController::DisplayForgePanel() {
@@ -98,12 +111,12 @@ void ForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    grid->ScrollToIndex(*index);
+    grid->ScrollToIndex(*index, list_.LastEntry());
     SelectMeta(list_.At(*index)->Meta);
   }
 }
 
-void ForgeController::BuildList() {
+void ForgeController::BuildList(bool fromTheStart) {
   std::vector<MetaForgeDisplayItem> entries;
   filterPanel->SetActive(selectedType == OWNED_TAB);
   if (selectedType == OWNED_TAB) {
@@ -128,7 +141,7 @@ void ForgeController::BuildList() {
   }
   list_.Reset(std::move(entries));
   emptyNotice->SetActive(list_.Empty());
-  grid->SetItemCount(list_.CellCount(), true);
+  grid->SetItemCount(list_.CellCount(), fromTheStart);
 }
 
 void ForgeController::SelectModeType(int selectedTypeIndex) {
@@ -279,7 +292,7 @@ Node* ForgeController::GetGuidanceCraftableMetaTarget(std::string_view targetMet
     return item.MetaBase && item.MetaBase->type != ESSENCE &&
            (targetMetaType.empty() || MetaHelper::IsMetaBaseType(item.MetaBase, targetMetaType));
   });
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* ForgeController::GetGuidanceCraftableMetaTargetForFirstTeamZibo() {

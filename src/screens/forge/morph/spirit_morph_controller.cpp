@@ -244,11 +244,7 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
   const auto hideEffect = [effect] { effect->SetActive(false); };
 
   ServerAction(*lobby, this, SpiritMorphRequestKey, &APIHelper::morphPartResponse)
-      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
-               [this, hideEffect] {
-                 hideEffect();
-                 ReloadZiboFromSession();
-               })
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team, hideEffect)
       .Confirm(question)
       .Busy(morphBusy_)
       .Call([effect, request](const Callback& done) {
@@ -274,13 +270,17 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
       })
       .CloseKey()
       .Then([this] {
-        ReloadZiboFromSession();
         lobby->RefreshZiboData();
         lobby->RefreshUi(Scope::Header | Scope::Items);
         lobby->MarkDirty(Scope::Forge);
       })
       .OnFailure(hideEffect)
       .Run();
+}
+
+void SpiritMorphController::Refresh() {
+  ReloadZiboFromSession();
+  if (extractionController) extractionController->Refresh();
 }
 
 void SpiritMorphController::ReloadZiboFromSession() {

@@ -65,6 +65,12 @@ class SpiritMorphController final : public Component, public LobbyScreen {
   void Show() override { DisplaySpiritMorphPanel(); }
   void Hide() override { HideSpiritMorphPanel(); }
   void Rebuild() override { InitializeSpiritMorphZibos(); }
+  // The creature, its parts, the scrolls and the extraction card as the cache now has them, on the creature and the
+  // part chosen.
+  void Refresh() override;
+  LobbyUiScope Draws() const override {
+    return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge;
+  }
 
   void InitializeSpiritMorphZibos();
   void DisplaySpiritMorphPanel();

@@ -147,12 +147,12 @@ void PrimalEnchantController::AttemptEnchantItem() {
   if (!core || !selectedPrimeCrystal_) return;
   const bool replaces = static_cast<bool>(core->accountItemObj.OrEmpty().FindMetadata("Enchant"));
   ServerAction(*lobby, this, PrimalEnchantRequestKey, &APIHelper::enchantItemResponse)
-      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge, [this] { forge->InitializeForge(); })
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge)
       .Busy(enchantBusy_)
       .Confirm(replaces ? "Replace existing enchant?" : "Consume Prime Crystal?")
       .Call(APIHelper::EnchantItem, ZiboSessionHelper::GetAccountWalletId(), coreItemId_, selectedPrimeCrystal_->id)
       .RequireData()
-      .Then([this, id = coreItemId_, crystal = selectedPrimeCrystal_](const GenericItemResponse& reply) {
+      .Then([this, crystal = selectedPrimeCrystal_](const GenericItemResponse& reply) {
         LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
         if (const Ref<AccountItemObj> enchanted = FirstObtained(reply.data)) {
           ZiboSessionHelper::UpdateAccountItem(enchanted);
@@ -170,16 +170,9 @@ void PrimalEnchantController::AttemptEnchantItem() {
           popup.DisplayObtainedPanel();
         }
         ZiboSessionHelper::ReduceAccountItemQuantityByItemBase(crystal, ENCHANT_CRYSTAL_REQUIRED);
-        forge->SetStickyItem(id);
       })
       .CloseKey()
-      .Then([this] {
-        DrawCore();
-        DrawCrystal();
-        forge->InitializeForge();
-        lobby->RefreshUi(LobbyUiScope::Header | LobbyUiScope::Items);
-        lobby->MarkDirty(LobbyUiScope::Forge);
-      })
+      .Refresh(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge)
       .Run();
 }
 

@@ -52,17 +52,16 @@ void PrimalForgeController::UpgradePrimal() {
       .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(APIHelper::UpgradeItem),
             ZiboSessionHelper::GetAccountWalletId(), ItemId(core), upgradeQuantity_)
       .RequireData()
-      .Then([this, id = ItemId(core)](const GenericItemResponse& reply) {
+      .Then([this](const GenericItemResponse& reply) {
         const Ref<AccountItemObj> upgraded = FirstObtained(reply.data);
         if (!upgraded) {
           lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
-          noRefreshFilter = true;
-          list_.SetSticky(id);
           return;
         }
         ZiboSessionHelper::UpdateAccountItem(upgraded);
         ShowChangedItem(*lobby->obtainedController, *upgraded, "Success");
-        list_.SetSticky(upgraded->id);
+        upgradeQuantity_ = 1;
+        ClearFilters();
       })
       .Then([dust] { ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::PrimalDust, dust); })
       .Refresh(CHANGED_WITH_QUESTS)
@@ -93,8 +92,7 @@ void PrimalForgeController::ResetItem(Ref<PrimalCoreObj> core) {
         ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
         ZiboSessionHelper::UpdateAccountItem(reset);
         ShowRewards(*lobby->obtainedController, reply.data);
-        manageButtonRoot->SetActive(false);
-        list_.SetSticky(reset->id);
+        ClearFilters();
       })
       .Refresh(CHANGED)
       .Run();
@@ -121,7 +119,6 @@ void PrimalForgeController::SalvageItem(Ref<PrimalCoreObj> core) {
         ZiboSessionHelper::UpdateSalvagePrimalCount(1);
         ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
         ShowRewards(*lobby->obtainedController, reply.data);
-        manageButtonRoot->SetActive(false);
       })
       .Refresh(CHANGED_WITH_QUESTS)
       .Run();
@@ -151,7 +148,6 @@ void PrimalForgeController::SalvageAllItem(Ref<PrimalCoreObj> /*core*/) {
         ZiboSessionHelper::UpdateSalvagePrimalCount(static_cast<int>(ids.size()));
         for (const std::string& id : ids) ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
         ShowRewards(*lobby->obtainedController, reply.data);
-        manageButtonRoot->SetActive(false);
       })
       .Refresh(CHANGED_WITH_QUESTS)
       .Run();
@@ -177,18 +173,15 @@ void PrimalForgeController::DisenchantItem(Ref<PrimalCoreObj> core) {
       .Call(APIHelper::DisenchantItem, std::move(request))
       .WhenNoReply(DISENCHANT_FAILED)
       .RequireData()
-      .Then([this, id](const GenericItemResponse& reply) {
+      .Then([this](const GenericItemResponse& reply) {
         const Ref<AccountItemObj> bare = FirstObtained(reply.data);
         if (!bare) {
           lobby->DisplayMessagePanel("Failed", DISENCHANT_FAILED);
-          noRefreshFilter = true;
           return;
         }
         ZiboSessionHelper::UpdateAccountItem(bare);
         ShowChangedItem(*lobby->obtainedController, *bare, "Disenchanted");
-        list_.SetSticky(id);
-        ReloadAllPrimalList();
-        list_.SetSticky(id);
+        ClearFilters();
       })
       .Refresh(CHANGED)
       .Run();
@@ -200,8 +193,7 @@ void PrimalForgeController::AttemptRemoveEquip() {
                      {.key = std::string(PrimalForgeMutationRequestKey),
                       .item = selected_->accountItemObj,
                       .busy = unequipBusy_,
-                      .after = AfterUnequip(*lobby, {this, [this] { InitializeForge(); }},
-                                            {this, [this](const std::string& id) { list_.SetSticky(id); }})});
+                      .after = AfterUnequip(*lobby)});
 }
 
 }  // namespace wendle

@@ -85,6 +85,10 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   void Show() override { DisplayForgePanel(); }
   void Hide() override { HideForgePanel(); }
   void Rebuild() override { InitializeForge(); }
+  // The list, the selected core and its actions as the cache now has them, with the filters, the selection, the
+  // quantity and the grid's place kept.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge; }
 
   void InitializeForge();
   void DisplayForgePanel();
@@ -127,7 +131,6 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   const ItemGridList<Ref<PrimalCoreObj>>& List() const { return list_; }
   const Ref<PrimalCoreObj>& Selected() const { return selected_; }
   int UpgradeQuantity() const { return upgradeQuantity_; }
-  void SetStickyItem(const std::string& accountItemId) { list_.SetSticky(accountItemId); }
 
   // The cores that a salvage-all of the selected core's rank sends; empty when nothing is selected.
   Cores SalvageAllBatch() const;
@@ -135,16 +138,17 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   int filterPrimalEffectIndex = 0;
   int filterTierIndex = 0;
   int filterGradeIndex = 0;
-  bool noRefreshFilter = false;
 
  private:
   void OnCreated() override;
 
   // The list.
   void ReloadAllPrimalList();
-  void FilterPrimalInventoryList();
+  void FilterPrimalInventoryList(bool fromTheStart = true);
   void SelectStickyPrimal();
   void Deselect();
+  // Before a refresh that follows a change of the selected core's grade or enchant, which the filters might hide.
+  void ClearFilters();
   void StepFilter(int& index, int step, int count);
   void RefreshFilterLabels() const;
   void RefreshFavouriteButton() const;

@@ -23,6 +23,13 @@ Node& AddManageAction(Node& row, std::string name, std::string_view caption, Ton
   return button;
 }
 
+// The grade alone would be a bare number under the rarity ("0"), so a caption says what it counts.
+Label& AddGradeLine(Node& names, float size) {
+  Node& line = AddRow(names, "Grade", {.spacing = 8, .align = Align::Left}).Height(size + 8);
+  AddLabel(line, "Text_GradeCaption", "Grade", Type::Plain(size, Palette::MUTED));
+  return AddLabel(line, "Text_Grade", "", Type::Outlined(size)).SetAlign(Align::Left);
+}
+
 void AddList(ItemForgeWindow& window, PrimalForgeController& forge) {
   Node& column = *window.listColumn;
   Node& filters = AddRow(column, "Filters", {.spacing = Measure::SMALL_GAP}).Height(72);
@@ -47,8 +54,7 @@ void AddHead(Node& details, PrimalForgeController& forge) {
   Node& names = AddColumn(head, "Names", {.spacing = 4, .align = Align::Left}).Flex();
   forge.nameText = &AddLabel(names, "Text_Name", "", Type::HEADING).SetAlign(Align::Left).Height(52);
   forge.rankText = &AddLabel(names, "Text_Rank", "", Type::Plain(28, Palette::GOLD)).SetAlign(Align::Left).Height(36);
-  forge.gradeText =
-      &AddLabel(names, "Text_Grade", "", Type::Plain(28, Palette::MUTED)).SetAlign(Align::Left).Height(36);
+  forge.gradeText = &AddGradeLine(names, 28);
   forge.favouriteStar = AddFavouriteStar(head, "Button_Favourite", HANDLER(forge, ToggleFavouriteSelectedPrimal));
 }
 
@@ -138,7 +144,7 @@ PrimalEnchantController& BuildPrimalEnchant(ZiboLobbyController& lobby) {
   enchant.coreImage = &AddIcon(*enchant.rankFrameImage, "Image", "", 96);
   Node& names = AddColumn(head, "Names", {.align = Align::Left}).Flex();
   enchant.nameText = &AddLabel(names, "Text_Name", "", Type::Outlined(30)).SetAlign(Align::Left).Wrap();
-  enchant.gradeText = &AddLabel(names, "Text_Grade", "", Type::Plain(26, Palette::MUTED)).SetAlign(Align::Left);
+  enchant.gradeText = &AddGradeLine(names, 26);
   enchant.effectRows = AddDetailRows(core, "Effect", EFFECT_ROWS);
   enchant.enchantRow = AddDetailRows(core, "EnchantRow", 1).rows.front();
 

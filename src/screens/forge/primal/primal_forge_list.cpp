@@ -71,10 +71,27 @@ void PrimalForgeController::OnCreated() {
 }
 
 void PrimalForgeController::InitializeForge() {
-  if (!noRefreshFilter) filterPrimalEffectIndex = filterTierIndex = filterGradeIndex = 0;
-  noRefreshFilter = false;
+  ClearFilters();
   RefreshFilterLabels();
   ReloadAllPrimalList();
+}
+
+void PrimalForgeController::ClearFilters() { filterPrimalEffectIndex = filterTierIndex = filterGradeIndex = 0; }
+
+void PrimalForgeController::Refresh() {
+  const float offset = grid->Offset();
+  const int quantity = upgradeQuantity_;
+  const std::string kept = selected_ ? ItemOf(*selected_).id : "";
+  Deselect();
+  RefreshFilterLabels();
+  FilterPrimalInventoryList(false);
+  const auto index = list_.TakeStickyOr(kept);
+  KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
+  if (!index) return;
+  SelectPrimal(*list_.At(*index));
+  if (ItemOf(*selected_).id != kept) return;
+  upgradeQuantity_ = std::clamp(quantity, 1, std::max(1, ZiboDatabaseHelper::GetMaxPrimalGrade() - selected_->grade));
+  RefreshButton();
 }
 
 void PrimalForgeController::DisplayForgePanel() {
@@ -108,7 +125,7 @@ void PrimalForgeController::ReloadAllPrimalList() {
   SelectStickyPrimal();
 }
 
-void PrimalForgeController::FilterPrimalInventoryList() {
+void PrimalForgeController::FilterPrimalInventoryList(bool fromTheStart) {
   Cores cores = ZiboSessionHelper::GetPrimalCoreList();
   if (const PrimalEffectType effect = ZiboDatabaseHelper::GetPrimalEffectFilterValue(filterPrimalEffectIndex);
       effect != PrimalEffectType::None) {
@@ -124,13 +141,13 @@ void PrimalForgeController::FilterPrimalInventoryList() {
   }
   list_.Reset(PrimalCoreFavouriteHelper::SortForUi(cores));
   emptyNotice->SetActive(list_.Empty());
-  grid->SetItemCount(list_.CellCount(), true);
+  grid->SetItemCount(list_.CellCount(), fromTheStart);
 }
 
 void PrimalForgeController::SelectStickyPrimal() {
   const auto index = list_.TakeSticky();
   if (!index) return;
-  grid->ScrollToIndex(*index);
+  grid->ScrollToIndex(*index, list_.LastEntry());
   SelectPrimal(*list_.At(*index));
 }
 
@@ -241,12 +258,12 @@ bool PrimalForgeController::IsGuidanceSalvageablePrimal(const Ref<PrimalCoreObj>
 
 Node* PrimalForgeController::GetGuidanceUpgradeablePrimalTarget() {
   const auto index = list_.FindFirst(IsGuidanceUpgradeablePrimal);
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* PrimalForgeController::GetGuidanceSalvageablePrimalTarget() {
   const auto index = list_.FindLast(IsGuidanceSalvageablePrimal);
-  return index ? ScrollToCell(*grid, *index) : nullptr;
+  return index ? ScrollToCell(*grid, *index, list_.LastEntry()) : nullptr;
 }
 
 Node* PrimalForgeController::GetGuidanceUpgradeButtonTarget() const {

@@ -67,6 +67,9 @@ void ScrollForgeController::InitiateMergeScroll() {
           lobby->DisplayMessagePanel("Failed", "Merge Failed");
           return;
         }
+        // The scroll made is shown among those owned.
+        selectedType = OWNED_TAB;
+        filterClassIndex = filterTypeIndex = 0;
         popup.SetTitle("SCROLL CRAFTED");
         popup.DisplayObtainedPanel();
       })
@@ -87,8 +90,6 @@ void ScrollForgeController::InitiateSalvageScroll() {
         ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
         ZiboSessionHelper::RemoveAccountItemFromAccountItemList(id);
         ShowRewards(*lobby->obtainedController, reply.data);
-        selectedScroll_ = nullptr;
-        noRefreshFilter = true;
       })
       .Refresh(CHANGED)
       .Run();

@@ -83,6 +83,10 @@ class ScrollForgeController final : public Component, public LobbyScreen {
   void Show() override { DisplayForgePanel(); }
   void Hide() override { HideForgePanel(); }
   void Rebuild() override { InitializeForge(); }
+  // The tab's list, the selected scroll or merge and its costs as the cache now has them, with the tab, the filters,
+  // the level, the selection and the grid's place kept.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge; }
 
   void InitializeForge();
   void DisplayForgePanel();
@@ -115,13 +119,12 @@ class ScrollForgeController final : public Component, public LobbyScreen {
   int filterTypeIndex = 0;
   int selectedLevelIndex = HIGHEST_PREVIEW_LEVEL;
   int selectedScrollBaseIndex = 0;
-  bool noRefreshFilter = false;
 
  private:
   void OnCreated() override;
 
   void Reload();
-  void BuildList();
+  void BuildList(bool fromTheStart = true);
   void Deselect();
   void StepFilter(const CyclicStepper& stepper, int& index, const std::vector<std::string>& labels, int step);
   // After the tab or a filter changed: nothing selected, the controls as they now stand, and the tab's list anew.

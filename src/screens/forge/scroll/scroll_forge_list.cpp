@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::string_view CRAFTED_WITH_A_CREATURE = "Morph Scroll";
 constexpr int UNSORTED_CLASS = 100;
+constexpr float MIN_PART_NAME_SIZE = 16;
 
 std::string PartIdOf(const AccountItemObj& scroll) { return scroll.FindMetadata("Part").OrEmpty().value; }
 
@@ -75,10 +76,11 @@ int ScrollForgeController::GetMaxScrollPreviewLevel() {
 }
 
 void ScrollForgeController::OnCreated() {
-  // A scroll's cell names its part across the lower edge, centred and with the whole width, where a tier would stand.
+  // A scroll's cell names its part across the lower edge, centred, where a tier would stand; a long name shrinks to
+  // stay inside the tile's face.
   const auto build = [](Node& content) -> Node& {
     ItemCell& cell = BuildItemCell(content);
-    cell.tierText->SetAlign(Align::Bottom).Stretch({6, 8});
+    cell.tierText->SetAlign(Align::Bottom).ShrinkTo(MIN_PART_NAME_SIZE).Stretch({14, 8});
     return cell.GetNode();
   };
   grid->Initialize(*scrollView, MakeRef<CellTemplate>(build), [this](Node& cell, int index) { BindCell(cell, index); },
@@ -89,15 +91,25 @@ void ScrollForgeController::OnCreated() {
 
 void ScrollForgeController::InitializeForge() {
   selectedType = OwnedScrolls().empty() ? CRAFT_TAB : OWNED_TAB;
-  if (!noRefreshFilter) {
-    filterClassIndex = filterTypeIndex = 0;
-    selectedLevelIndex = GetMaxScrollPreviewLevel();
-    selectedScrollBaseIndex = 0;
-  }
-  selectedLevelIndex = std::clamp(selectedLevelIndex, 1, GetMaxScrollPreviewLevel());
-  noRefreshFilter = false;
+  filterClassIndex = filterTypeIndex = 0;
+  selectedLevelIndex = GetMaxScrollPreviewLevel();
+  selectedScrollBaseIndex = 0;
   RefreshTabsAndFilters();
   Reload();
+}
+
+void ScrollForgeController::Refresh() {
+  const float offset = grid->Offset();
+  const std::string kept = list_.SelectedId();
+  selectedLevelIndex = std::clamp(selectedLevelIndex, 1, GetMaxScrollPreviewLevel());
+  Deselect();
+  RefreshTabsAndFilters();
+  BuildList(false);
+  const auto index = list_.TakeStickyOr(kept);
+  KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
+  if (!index) return;
+  const ScrollForgeDisplayItem& entry = *list_.At(*index);
+  entry.ItemBase ? SelectCraftScroll(entry.ItemBase) : SelectScroll(entry.Scroll);
 }
 
 void ScrollForgeController::DisplayForgePanel() {
@@ -114,7 +126,7 @@ void ScrollForgeController::DisplayDirectEventMorph() {
   });
   if (index) {
     SelectCraftScroll(list_.At(*index)->ItemBase);
-    grid->ScrollToIndex(*index);
+    grid->ScrollToIndex(*index, list_.LastEntry());
   }
   DisplayForgePanel();
 }
@@ -139,12 +151,12 @@ void ScrollForgeController::Reload() {
   Deselect();
   BuildList();
   if (const auto index = list_.TakeSticky()) {
-    grid->ScrollToIndex(*index);
+    grid->ScrollToIndex(*index, list_.LastEntry());
     SelectScroll(list_.At(*index)->Scroll);
   }
 }
 
-void ScrollForgeController::BuildList() {
+void ScrollForgeController::BuildList(bool fromTheStart) {
   std::vector<ScrollForgeDisplayItem> entries;
   filterPanel->SetActive(selectedType == OWNED_TAB);
   if (selectedType == OWNED_TAB) {
@@ -166,7 +178,7 @@ void ScrollForgeController::BuildList() {
   }
   list_.Reset(std::move(entries));
   emptyNotice->SetActive(list_.Empty());
-  grid->SetItemCount(list_.CellCount(), true);
+  grid->SetItemCount(list_.CellCount(), fromTheStart);
 }
 
 void ScrollForgeController::SelectModeType(int selectedTypeIndex) {

@@ -35,12 +35,10 @@ ItemForgeWindow AddItemForgeWindow(Node& holder, const ItemForgeLook& look, Hand
   return forge;
 }
 
-std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby, Callback rebuild,
-                                                             CallbackOf<const std::string&> keepSelected) {
-  return [&lobby, rebuild, keepSelected](const GenericItemResponse& reply) {
+std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby) {
+  return [&lobby](const GenericItemResponse& reply) {
     lobby.MarkDirty(LobbyUiScope::Forge);
-    rebuild();
-    if (const auto first = ShowRemovedFromTeams(*lobby.obtainedController, reply.data)) keepSelected(first->id);
+    ShowRemovedFromTeams(*lobby.obtainedController, reply.data);
   };
 }
 

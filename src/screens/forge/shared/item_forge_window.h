@@ -46,9 +46,8 @@ struct ItemForgeLook {
 // one.
 ItemForgeWindow AddItemForgeWindow(Node& holder, const ItemForgeLook& look, Handler close, Handler info = {});
 
-// What an item forge does once a piece of it is out of every team: it rebuilds, shows what the reply lists, and keeps
-// the first listed item selected through the next rebuild.
-std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby, Callback rebuild,
-                                                             CallbackOf<const std::string&> keepSelected);
+// What an item forge does once a piece of it is out of every team, which the refresh of the items has shown already:
+// the other forges are brought up to date when they open, and the reply's items are shown.
+std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby);
 
 }  // namespace wendle

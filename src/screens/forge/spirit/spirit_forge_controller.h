@@ -51,6 +51,11 @@ class SpiritForgeController final : public Component, public LobbyScreen {
   void Show() override { DisplaySpiritForgePanel(); }
   void Hide() override { HideSpiritForgePanel(); }
   void Rebuild() override { InitiateSpiritForge(); }
+  // The roster and the craft as the cache now has them, at the place chosen in the roster.
+  void Refresh() override { InitiateSpiritForge(); }
+  LobbyUiScope Draws() const override {
+    return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge;
+  }
 
   void InitiateSpiritForge();
   void DisplaySpiritForgePanel();

@@ -54,6 +54,11 @@ void SpiritTempleController::InitiateSpiritTemple() {
   RefreshSpiritTemplePanel();
 }
 
+void SpiritTempleController::Refresh() {
+  if (!refiningZibo_) refiningZibo_ = selectedZibo_;
+  InitiateSpiritTemple();
+}
+
 void SpiritTempleController::DisplaySpiritTemple() {
   PlayClick();
   lobby->RefreshIfDirty(Scope::Forge);
@@ -172,11 +177,7 @@ void SpiritTempleController::RefineSpirit() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritTempleRequestKey, &APIHelper::refineSpiritResponse)
-      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
-               [this, effect] {
-                 effect->SetActive(false);
-                 InitiateSpiritTemple();
-               })
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team, [effect] { effect->SetActive(false); })
       .WithoutClick()
       .Busy(rebornBusy_)
       .Call([this, effect, zibo, request](const Callback& done) {
@@ -201,7 +202,6 @@ void SpiritTempleController::RefineSpirit() {
       .CloseKey()
       .Then([this] {
         lobby->RefreshZiboData();
-        InitiateSpiritTemple();
         lobby->RefreshUi(Scope::Header | Scope::Items);
         lobby->MarkDirty(Scope::Forge);
       })

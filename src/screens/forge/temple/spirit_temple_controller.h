@@ -49,6 +49,11 @@ class SpiritTempleController final : public Component, public LobbyScreen {
   void Show() override { DisplaySpiritTemple(); }
   void Hide() override { HideSpiritTemple(); }
   void Rebuild() override { InitiateSpiritTemple(); }
+  // The roster and the refining as the cache now has them, on the creature chosen.
+  void Refresh() override;
+  LobbyUiScope Draws() const override {
+    return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge;
+  }
 
   void InitiateSpiritTemple();
   void DisplaySpiritTemple();

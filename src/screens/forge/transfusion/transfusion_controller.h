@@ -46,6 +46,9 @@ class TransfusionController final : public Component, public LobbyScreen {
   void Hide() override { HideTransfusion(); }
   void Rebuild() override { InitiateTranfusion(); }
   void Refresh() override { RefreshTransfusionPanel(); }
+  LobbyUiScope Draws() const override {
+    return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items | LobbyUiScope::Forge;
+  }
 
   void InitiateTranfusion();
   void RefreshTransfusionPanel();

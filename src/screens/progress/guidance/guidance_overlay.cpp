@@ -1,9 +1,7 @@
 // The overlay's pieces, and the searches that find the controls the steps point at.
 #include <cmath>
-#include <ranges>
 
 #include "engine/engine.h"
-#include "engine/input/hit_test.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -144,12 +142,7 @@ Node* QuestGuidanceController::FindHookedTarget(const GuidanceTarget& hook) cons
   hook(rect);
   if (!rect) return nullptr;
   Node* root = SearchRoot();
-  Node* hit = nullptr;
-  const std::vector<Node*> layers(root->ActiveChildren().begin(), root->ActiveChildren().end());
-  for (Node* layer : layers | std::views::reverse) {
-    if (layer == overlayRoot) continue;
-    if ((hit = HitTest(*layer, rect->Center()))) break;
-  }
+  Node* hit = HitBelowOverlay(rect->Center());
   if (!hit) return nullptr;
   // The element that the hook named, when the hit lies inside it; else the button that the press reaches, when one of
   // the two rectangles holds the other. Anything else under the spot is not what the hook meant.

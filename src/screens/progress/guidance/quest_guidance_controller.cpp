@@ -82,6 +82,7 @@ bool QuestGuidanceController::FocusCurrentStep() {
   isStartingGuidance_ = false;
   Engine::LayOutNow();
   AttachTargetListener(*target);
+  placeAgain_ = true;
   RefreshFocusLayout();
   QueueDeferredRelayout();
   StopRoutine(completionWatch_);
@@ -212,6 +213,7 @@ Routine QuestGuidanceController::RelayoutForFrames() {
   for (int frame = 0; frame < 2; ++frame) {
     co_await NextFrame();
     Engine::LayOutNow();
+    placeAgain_ = true;
     RefreshFocusLayout();
   }
   deferredRelayout_ = {};
@@ -307,14 +309,12 @@ void QuestGuidanceController::RefreshFocusLayout() {
   SetRect(bottomFrame, left, bottom, right, bottom + thickness);
   SetRect(leftFrame, left, bottom, left + thickness, top);
   SetRect(rightFrame, right - thickness, bottom, right, top);
-  // The hand points up at the hole from below its lower right corner, or from above when the hole lies low.
-  if (hand) {
-    const Vec2 size = hand->Size();
-    const bool below = bottom - size.y >= yMin;
-    const float x = std::clamp(right - size.x * 0.35f, xMin + size.x / 2, xMax - size.x / 2);
-    const float y = below ? bottom - size.y * 0.45f : std::min(top + size.y * 0.45f, yMax - size.y / 2);
-    hand->SetPosition({x, y});
-    hand->SetScale(Vec2{1, below ? 1.0f : -1.0f});
+  const Rect hole{{left, bottom}, {right, top}};
+  if (placeAgain_ || hole != placedHole_ || bounds != placedBounds_) {
+    placeAgain_ = false;
+    placedHole_ = hole;
+    placedBounds_ = bounds;
+    PlaceCloseAndHand(hole);
   }
 }
 

@@ -110,10 +110,20 @@ class QuestGuidanceController final : public Component {
   void AttachTargetListener(Node& target);
   void DetachTargetListener();
   void SetRect(Node* piece, float left, float bottom, float right, float top) const;
+  // The topmost piece of the lobby at a point, as a press would find it with the overlay away.
+  Node* HitBelowOverlay(Vec2 point) const;
+  // The controls and texts below `node` that overlap one of the spots and are not hidden by what lies over them.
+  void CollectInSight(const Node& node, const std::vector<Rect>& spots, std::vector<Rect>& inSight) const;
+  void PlaceCloseAndHand(const Rect& hole);
   void StopRoutine(RoutineHandle& routine);
 
   Handle<Node> activeTarget_;
   bool hadActiveTarget_ = false;
+  // The hole and the overlay's size for which the close button and the hand were last placed; a new focus and each
+  // re-layout place them again, since what lies beneath may have settled.
+  Rect placedHole_{};
+  Rect placedBounds_{};
+  bool placeAgain_ = true;
   Handle<Button> activeTargetButton_;
   std::array<Vec2, 4> targetCorners_{};
   RoutineHandle deferredRelayout_;

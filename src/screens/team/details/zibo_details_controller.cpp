@@ -11,6 +11,7 @@
 #include "screens/team/common/slot_views.h"
 #include "screens/team/details/zibo_details_equipment_view.h"
 #include "screens/team/editor/edit_team_controller.h"
+#include "screens/team/skills/skill_card.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/theme/theme.h"
@@ -101,13 +102,7 @@ void ZiboDetailsController::PopulateZiboUI(int index, bool selectable) {
     view.level->SetText(skill ? "Lv " + FormatNumber(skill->level) : "");
     view.image->SetPath(part && part->partBase ? part->partBase->image : "");
     if (view.scrollRoot) view.scrollRoot->SetActive(part && StringUtil::IsNotBlank(part->morphPartId));
-    std::string desc;
-    if (skill) {
-      desc = skillViewIndex_ == 0   ? skill->GetActiveSkillEffectDesc()
-             : skillViewIndex_ == 1 ? skill->GetPassiveSkillEffectDesc()
-                                    : skill->GetTriggerSkillEffectDesc();
-    }
-    view.skillDesc->SetText(desc);
+    view.skillDesc->SetText(skill ? skill->EffectTextOfKind(skillViewIndex_) : "");
   }
   BindEquipmentView();
 }

@@ -55,6 +55,7 @@ class EditTeamController final : public Component, public LobbyScreen {
   ScrollView* rosterScrollView = nullptr;
   VirtualizedGridView* rosterGrid = nullptr;
   Node* emptyRosterNotice = nullptr;
+  Node* allInTeamNotice = nullptr;  // in place of the filters' notice when no filter has left a creature out
   Node* confirmButtonRoot = nullptr;
   Node* revertButtonRoot = nullptr;
   Node* cancelButtonRoot = nullptr;

@@ -111,6 +111,7 @@ void AddRoster(Node& body, EditTeamController& editor) {
   editor.rosterScrollView = &list;
   editor.rosterGrid = &content.Add<VirtualizedGridView>();
   editor.emptyRosterNotice = &AddNotice(list, "No Zibos match these filters", "Icons/Filter");
+  editor.allInTeamNotice = &AddNotice(list, "Every Zibo is in the team", "Icons/Team");
   editor.rosterGrid->Initialize(list, MakeRef<CellTemplate>(CellTemplate{.build = BuildRosterCard}),
                                 [&editor](Node& cell, int index) { editor.BindRosterCell(cell, index); });
 }

@@ -67,14 +67,20 @@ bool EditTeamController::PassesFilters(const Zibo& zibo, bool showStarters) cons
 void EditTeamController::RefreshZiboSelectionList() {
   const bool showStarters = ZiboSessionHelper::GetShowStarterZibos();
   shownRosterPositions_.clear();
+  bool filteredOut = false;
   for (const auto& entry : ziboSelectionControllers_) {
-    const bool shown = !entry->IsSelected() && PassesFilters(*entry->GetZibo(), showStarters);
+    const bool passes = PassesFilters(*entry->GetZibo(), showStarters);
+    const bool shown = !entry->IsSelected() && passes;
+    filteredOut = filteredOut || (!entry->IsSelected() && !passes);
     entry->SetActive(shown);
     if (shown) shownRosterPositions_.push_back(entry->GetZiboIndex());
   }
   rosterGrid->SetItemCount(static_cast<int>(shownRosterPositions_.size()), false);
   rosterGrid->RefreshAllVisibleCells();
-  emptyRosterNotice->SetActive(shownRosterPositions_.empty());
+  // A roster that the team has emptied is not the filters' doing.
+  const bool allInTeam = !filteredOut && !ziboSelectionControllers_.empty();
+  emptyRosterNotice->SetActive(shownRosterPositions_.empty() && !allInTeam);
+  allInTeamNotice->SetActive(shownRosterPositions_.empty() && allInTeam);
 }
 
 void EditTeamController::BindRosterCell(Node& cell, int gridIndex) {
