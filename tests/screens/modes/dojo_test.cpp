@@ -147,6 +147,7 @@ TEST_F(Dojo, ShardsThatComeWhileADojoIsChosenWakeItsTrainButton) {
       marked.push_back(row->FindDescendant("Text_DojoName")->Get<Label>()->Text());
   }
   EXPECT_THAT(marked, testing::ElementsAre(dojo));
+  game.Screenshot("dojo-selection-shards-came");
   PressAndSettle("Button_TrainAtDojo");
   EXPECT_TRUE(game.IsShown("DojoResultPopup"));
   EXPECT_EQ(game.server.Calls("initiate-training"), 1);
