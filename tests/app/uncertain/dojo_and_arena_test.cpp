@@ -132,6 +132,18 @@ const std::vector<Change>& ArenaChanges() {
        {},
        {},
        "ArenaArmoryPanel"},
+      // A start that the server made without its battle reaching the client leaves the menu on show, with the battle
+      // counted and the plate spent.
+      {"initiate-arena",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       [](Game& game) { PressAndSettle(game, "Button_Arena"); },
+       [](Game& game) { game.Press("ArenaModeSelectPopup/Button_RankedBattle"); },
+       true,
+       {},
+       {},
+       "ArenaModeSelectPopup"},
   };
   return changes;
 }

@@ -40,7 +40,9 @@ class ZiboStageSelectController final : public Component, public LobbyScreen {
   void Show() override { DisplayStageSelect(); }
   void Hide() override { HideStageSelect(); }
   void Rebuild() override { InitializeStageSelect(); }
-  void Refresh() override { RefreshStartButton(); }
+  // The start button and the retries that the energy left allows.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team; }
 
   void InitializeStageSelect();
   void DisplayStageSelect();
