@@ -9,11 +9,9 @@
 namespace wendle {
 namespace {
 
-void RefreshDojoScreens(ZiboLobbyController& lobby) {
-  lobby.screens[Screen::DojoMode].Refresh();
-  lobby.screens.IsOpen(Screen::DojoManage) ? lobby.screens[Screen::DojoManage].Rebuild()
-                                           : lobby.MarkDirty(LobbyUiScope::Dojo);
-}
+// The earnings in the account, and the dojo panels on show, which draw the shards and the holdings.
+constexpr LobbyUiScope COLLECTED =
+    LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season | LobbyUiScope::Dojo;
 
 void ApplyEarning(const CollectGymEarningResponse& reply) {
   LobbyMutationHelper::ApplyDojoEarning(reply.data->shardEarned, reply.data->dojoPointEarned,
@@ -31,17 +29,15 @@ void TryAutoCollectDojoEarnings(ZiboLobbyController& lobby) {
       .WithoutClick()
       .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
       // A player who holds no dojo is not greeted with an empty reward.
-      .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Quests | LobbyUiScope::Season,
+      .Touches(COLLECTED | LobbyUiScope::Items,
                [&lobby](const Ref<GenericItemResponseData>& gained) {
-                 RefreshDojoScreens(lobby);
                  ShowDojoGains(*lobby.obtainedController, gained, /*evenWhenEmpty=*/false);
                })
       .RequireData()
       .RepeatAnswersAnew()
       .CloseKey()
       .Then(ApplyEarning)
-      .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season)
-      .Then([&lobby] { RefreshDojoScreens(lobby); })
+      .Refresh(COLLECTED)
       .Then([&lobby](const auto& reply) {
         ShowDojoEarnings(*lobby.obtainedController, *reply.data, /*evenWhenEmpty=*/false);
       })

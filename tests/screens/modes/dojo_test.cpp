@@ -1,6 +1,7 @@
 #include "data/rules/zibo_formula_helper.h"
 #include "devserver/rules/dojos.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/dojo/dojo_manage_controller.h"
 #include "session/zibo_session_helper.h"
@@ -20,6 +21,24 @@ class Dojo : public GameTest {
   }
 
   ZiboLobbyController& Lobby() const { return *Engine::Find<ZiboLobbyController>(); }
+
+  // Every holding of the adventurer has earned for five hours.
+  void LetHoldingsEarn() {
+    devserver::Realm& realm = game.server.Realm();
+    for (const auto& holding : devserver::RunningHoldingsOf(realm, game.server.Account("adventurer")))
+      holding->lastCollectionDate -= 5 * MS_PER_HOUR;
+  }
+
+  // The lobby collects what the dojos earned as it opens; here its reply comes a few seconds after the player is in.
+  void SignInWhileTheLobbyCollects() {
+    LetHoldingsEarn();
+    game.server.Delay("collect-all-gym-earning", COLLECT_DELAY);
+    game.Authenticate("adventurer");
+    game.Start(Scene::LOBBY);
+    ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
+  }
+
+  static constexpr float COLLECT_DELAY = 5;
 
   // The part training screen leaves its creature and part in the session before it asks for a dojo.
   void ChooseTrainee() {
@@ -75,6 +94,60 @@ TEST_F(Dojo, TheRoadToADojoTrainingGoesThroughPartTraining) {
   ASSERT_TRUE(game.IsShown("DojoSelectionPanel"));
   ASSERT_TRUE(ZiboSessionHelper::GetTrainingPart());
   PressAndSettle("DojoNode");
+  PressAndSettle("Button_TrainAtDojo");
+  EXPECT_TRUE(game.IsShown("DojoResultPopup"));
+  EXPECT_EQ(game.server.Calls("initiate-training"), 1);
+}
+
+TEST_F(Dojo, TheEntryCountsTheDojoPointsOfTheLobbysOwnCollect) {
+  SignInWhileTheLobbyCollects();
+  PressAndSettle("Button_Dojo");
+  const int before = ZiboSessionHelper::GetAccountStat()->dojoPoints;
+  EXPECT_EQ(game.TextOf("DojoModeSelectPopup/DojoPoints"), std::to_string(before));
+  game.Advance(COLLECT_DELAY);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  const int after = ZiboSessionHelper::GetAccountStat()->dojoPoints;
+  EXPECT_GT(after, before);
+  EXPECT_EQ(game.TextOf("DojoModeSelectPopup/DojoPoints"), std::to_string(after));
+}
+
+// The shards of the lobby's own collect may come while a dojo is chosen to train at: the Train button takes them in,
+// and the dojo stays chosen.
+TEST_F(Dojo, ShardsThatComeWhileADojoIsChosenWakeItsTrainButton) {
+  game.server.Account("adventurer").shardAmount = 499;
+  SignInWhileTheLobbyCollects();
+  PressAndSettle("Button_Dojo");
+  PressAndSettle("ButtonDojoTraining");
+  PressAndSettle("Button_DojoTraining");
+  Node* chosen = nullptr;
+  for (Node* row : game.FindAll("DojoNode")) {
+    if (row->FindDescendant("Owner")->FindInChildren<Label>()->Text() != "Adventurer") chosen = row;
+  }
+  ASSERT_TRUE(chosen);
+  game.Press(*chosen);
+  game.Settle();
+  const std::string dojo = ZiboSessionHelper::GetTrainingGym()->name;
+  game.Scroll("DojoList", 5);
+  const float scrolled = game.Find<ScrollView>("DojoList").Offset().y;
+  ASSERT_GT(scrolled, 0);
+  ASSERT_EQ(game.TextOf("Button_TrainAtDojo"), "SPEND 500");
+  EXPECT_FALSE(game.CanPress("Button_TrainAtDojo"));
+  ASSERT_EQ(game.server.Calls("collect-all-gym-earning"), 1);
+
+  game.Advance(COLLECT_DELAY);
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  ASSERT_GE(ZiboSessionHelper::GetAccountWallet()->shardAmount, 500);
+  EXPECT_TRUE(game.CanPress("Button_TrainAtDojo"));
+  EXPECT_EQ(game.TextOf("Button_TrainAtDojo"), "SPEND 500");
+  EXPECT_EQ(ZiboSessionHelper::GetTrainingGym()->name, dojo);
+  EXPECT_EQ(game.Find<ScrollView>("DojoList").Offset().y, scrolled);
+  std::vector<std::string> marked;
+  for (const Node* row : game.FindAll("DojoNode")) {
+    if (row->FindDescendant("Selected", Search::ActiveOnly))
+      marked.push_back(row->FindDescendant("Text_DojoName")->Get<Label>()->Text());
+  }
+  EXPECT_THAT(marked, testing::ElementsAre(dojo));
+  game.Screenshot("dojo-selection-shards-came");
   PressAndSettle("Button_TrainAtDojo");
   EXPECT_TRUE(game.IsShown("DojoResultPopup"));
   EXPECT_EQ(game.server.Calls("initiate-training"), 1);
@@ -219,13 +292,6 @@ namespace {
 
 class DojoManage : public Dojo {
  protected:
-  // Every holding of the adventurer has earned for five hours.
-  void LetHoldingsEarn() {
-    devserver::Realm& realm = game.server.Realm();
-    for (const auto& holding : devserver::RunningHoldingsOf(realm, game.server.Account("adventurer")))
-      holding->lastCollectionDate -= 5 * MS_PER_HOUR;
-  }
-
   void OpenManage() {
     SignIn();
     PressAndSettle("Button_Dojo");

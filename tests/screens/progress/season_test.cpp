@@ -118,6 +118,21 @@ TEST_F(Season, ClaimAllTakesBothTracksAndPatchesTheCacheWhenTheReloadFails) {
   EXPECT_FALSE(game.CanPress("Button_ClaimAll"));
 }
 
+// The opening scrolls to the first reward due; a claim redraws the tracks where the player has scrolled them since.
+TEST_F(Season, AClaimLeavesTheTracksWhereThePlayerScrolledThem) {
+  Open("veteran");
+  const float focused = Rewards().scrollView->HorizontalPosition();
+  EXPECT_NEAR(focused, 36 * 0.006858f, 0.001f);
+  game.Scroll("SeasonRewardPanel/Track", -1);
+  const float scrolled = Rewards().scrollView->HorizontalPosition();
+  ASSERT_LT(scrolled, focused - 0.001f);
+
+  PressAndSettle("FreeReward/Button_Claim");
+  EXPECT_EQ(Claimed("SeasonLevel"), 41);
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(Rewards().scrollView->HorizontalPosition(), scrolled);
+}
+
 TEST_F(Season, AFailedClaimChangesNothing) {
   Open("adventurer");
   game.server.Refuse("claim-quest", "Season over");

@@ -22,6 +22,8 @@ namespace wendle {
 namespace {
 
 constexpr LobbyUiScope EARNED_SCOPES = LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Season;
+// What a collect changes: the earnings in the account, and what the dojo panels on show draw.
+constexpr LobbyUiScope COLLECTED_SCOPES = EARNED_SCOPES | LobbyUiScope::Dojo;
 constexpr float COLLECT_ALL_OFF_ALPHA = 0.8f;
 
 void ShowEarning(const DojoManageNodeController::Earning& earning, int amount) {
@@ -188,30 +190,27 @@ void DojoManageController::CollectGymEarning(const Ref<GymOwnerSessionObj>& sess
       .RequireData()
       .RepeatAnswersAnew()
       // The earnings show in the account; the holding's pending amounts in the list that the panel loads again.
-      .Touches(EARNED_SCOPES | LobbyUiScope::Items,
+      .Touches(COLLECTED_SCOPES | LobbyUiScope::Items,
                [this, release](const Ref<GenericItemResponseData>& gained) {
                  release();
-                 AfterEarningsChanged(/*reloadWhenHidden=*/true);
+                 ReloadHoldingsWhenHidden();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
                })
       .Then([this, release](const CollectGymEarningResponse& reply) {
         const CollectGymEarningResponseData& earned = *reply.data;
         LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned, {},
                                               earned.gymOwnerSession);
-        lobby->RefreshUi(EARNED_SCOPES);
         release();
-        AfterEarningsChanged(/*reloadWhenHidden=*/false);
+        lobby->RefreshUi(COLLECTED_SCOPES);
         ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
       })
       .OnFailure(release)
       .Run();
 }
 
-void DojoManageController::AfterEarningsChanged(bool reloadWhenHidden) {
-  lobby->hooks.populateDojoInfo();
-  if (IsShown()) return InitializeDojoManage(false);
-  lobby->MarkDirty(LobbyUiScope::Dojo);
-  if (reloadWhenHidden) RefreshDojoSessions(false);
+// The panel on show loads the holdings again as the hub redraws it.
+void DojoManageController::ReloadHoldingsWhenHidden() {
+  if (!IsShown()) RefreshDojoSessions(false);
 }
 
 // The time of the collect-all is kept before it is sent, so the button stays off for a while even when it fails.
@@ -226,9 +225,9 @@ void DojoManageController::CollectAllGymEarning() {
       .Call(APIHelper::CollectAllGymEarning, ZiboSessionHelper::GetAccountWalletId())
       .RequireData()
       .RepeatAnswersAnew()
-      .Touches(EARNED_SCOPES | LobbyUiScope::Items,
+      .Touches(COLLECTED_SCOPES | LobbyUiScope::Items,
                [this](const Ref<GenericItemResponseData>& gained) {
-                 AfterEarningsChanged(/*reloadWhenHidden=*/true);
+                 ReloadHoldingsWhenHidden();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
                  RefreshCollectAllState();
                })
@@ -236,8 +235,8 @@ void DojoManageController::CollectAllGymEarning() {
         const CollectGymEarningResponseData& earned = *reply.data;
         LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);
         LobbyMutationHelper::ApplyCollectAllDojoEarning(sentAt);
-        lobby->RefreshUi(EARNED_SCOPES);
-        AfterEarningsChanged(/*reloadWhenHidden=*/true);
+        lobby->RefreshUi(COLLECTED_SCOPES);
+        ReloadHoldingsWhenHidden();
         ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
       })
       .CloseKey()

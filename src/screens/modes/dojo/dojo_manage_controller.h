@@ -103,8 +103,9 @@ class DojoManageController final : public Component, public LobbyScreen {
   void RenderDojoSessionList(bool openPanel);
   void CheckGetGymOwnerSessionsResponseAndInitializeDojoSessionList(bool showError);
   Handle<DojoManageNodeController> FindNodeController(const std::string& gymOwnerSessionId) const;
-  // The panel, the entry's counts and the hub after earnings were paid, or a holding was left.
-  void AfterEarningsChanged(bool reloadWhenHidden);
+  // The holdings after earnings were paid, which the account does not carry: a hidden panel loads them too.
+  void ReloadHoldingsWhenHidden();
+  // The panel, the entry's counts and the hub after a holding was left.
   void AfterHoldingsChanged();
   bool IsShown() const;
 

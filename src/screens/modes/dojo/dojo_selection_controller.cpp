@@ -93,10 +93,14 @@ void DojoSelectionController::CloseDojoSelectionPanel() {
 
 void DojoSelectionController::HideDojoSelectionPanel() { LobbyUiTransitionUtility::Hide(dojoSelectionPanel); }
 
+// A redraw keeps the player's place: the level, the dojo chosen and the scroll stay as they were, and the rows, the
+// trainer and the Train button show the shards and the creature that the account holds now.
 void DojoSelectionController::RefreshVisibleDojoSelection() {
   if (!dojoSelectionPanel->IsActiveInHierarchy()) return;
-  trainer.root->SetActive(false);
-  if (HasCachedDojoList()) RemoveSelection();
+  for (const Handle<DojoNodeController>& row : rows_) {
+    if (row) row->SetGym(*this, row->gymRef, row->gymIndex);
+  }
+  if (selectedGymRef_) SelectGym(selectedGymRef_);
   RefreshDojoSelectionInBackground();
 }
 
@@ -113,7 +117,9 @@ void DojoSelectionController::CheckGetGymListResponseAndInitializeDojoList() {
   InitializeDojoList();
 }
 
+// A list loaded behind a redraw keeps the dojo chosen while it is still listed on the level shown.
 void DojoSelectionController::InitializeDojoList() {
+  const std::string chosen = selectedGymRef_ ? selectedGymRef_->id : "";
   RemoveAllNodes();
   levelTabs.Relabel();
   int index = 0;
@@ -126,7 +132,14 @@ void DojoSelectionController::InitializeDojoList() {
   }
   FilterListBasedOnIndex();
   RemoveSelection();
-  trainer.root->SetActive(false);
+  ChooseAgain(chosen);
+}
+
+void DojoSelectionController::ChooseAgain(const std::string& gymId) {
+  if (gymId.empty()) return;
+  for (const Handle<DojoNodeController>& row : rows_) {
+    if (row && row->gymRef->id == gymId && row->gymRef->level == selectedIndex + 1) return SelectGym(row->gymRef);
+  }
 }
 
 void DojoSelectionController::RemoveAllNodes() {
@@ -163,6 +176,7 @@ void DojoSelectionController::RemoveSelection() {
     if (row) row->SetSelected(false);
   }
   trainer.root->SetActive(false);
+  selectedGymRef_ = nullptr;
 }
 
 void DojoSelectionController::RefreshSelected(const Ref<GymObj>& gym) {
@@ -197,7 +211,9 @@ void DojoSelectionController::SelectGym(const Ref<GymObj>& gym) {
   RefreshTrainButton(*gym);
 }
 
+// A training on its way keeps its busy look: its reply closes the panel, or gives the look back as it was.
 void DojoSelectionController::RefreshTrainButton(const GymObj& gym) {
+  if (lobby->IsRequestActive(DojoTrainingRequestKey)) return;
   if (ziboRef_ && gym.trainer && gym.trainer->id == ziboRef_->id) {
     spendCostText->SetText("NOT POSSIBLE");
     return SetButtonGroupEnabled(*trainButtonRoot, false);

@@ -2,6 +2,7 @@
 // training itself, whose result the result panel shows.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,7 +71,8 @@ class DojoSelectionController final : public Component, public LobbyScreen {
   void Show() override { InitializeDojoSelection(); }
   void Hide() override { HideDojoSelectionPanel(); }
   void Refresh() override { RefreshVisibleDojoSelection(); }
-  LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
+  // The shards held decide the Train button, and the creature being trained the grades; the dojos are loaded again.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Dojo; }
 
   void InitializeDojoSelection();
   void CloseDojoSelectionPanel();
@@ -90,6 +92,7 @@ class DojoSelectionController final : public Component, public LobbyScreen {
   void RefreshDojoSelectionInBackground();
   void CheckGetGymListResponseAndInitializeDojoList();
   void InitializeDojoList();
+  void ChooseAgain(const std::string& gymId);
   void FilterListBasedOnIndex();
   void RemoveSelection();
   void RemoveAllNodes();

@@ -80,7 +80,12 @@ void SeasonRewardController::RemoveAllNodes() {
   premiumNodes.clear();
 }
 
-void SeasonRewardController::InitializeSeasonReward() {
+void SeasonRewardController::InitializeSeasonReward() { FocusNode(BuildTracks()); }
+
+// A redraw leaves the tracks where the player has scrolled them.
+void SeasonRewardController::RedrawSeasonReward() { static_cast<void>(BuildTracks()); }
+
+int SeasonRewardController::BuildTracks() {
   RemoveAllNodes();
   const SeasonTracks tracks = SeasonTracks::Read();
   int claimable = 0;
@@ -120,9 +125,9 @@ void SeasonRewardController::InitializeSeasonReward() {
   levelIcon->SetPath(passIcon.empty() ? FREE_LEVEL_ICON : passIcon);
 
   ShowBadge(claimable);
-  FocusNode(claimable > 0 ? focus : tracks.freeProgress);
   currentClaimableSeasonQuestCount = GetDisplayedClaimableSeasonRewardCount();
   SetClaimAllState(currentClaimableSeasonQuestCount > 0);
+  return claimable > 0 ? focus : tracks.freeProgress;
 }
 
 void SeasonRewardController::RefreshNotificationOnly() {

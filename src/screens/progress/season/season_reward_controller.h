@@ -54,7 +54,7 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   void Show() override { DisplaySeasonRewardPanel(); }
   void Hide() override { HideSeasonRewardPanel(); }
   void Rebuild() override { InitializeSeasonReward(); }
-  void Refresh() override { InitializeSeasonReward(); }
+  void Refresh() override { RedrawSeasonReward(); }
   // The season's quests are claimed as quests.
   LobbyUiScope Draws() const override { return LobbyUiScope::Season | LobbyUiScope::Quests; }
   void RefreshBadge() override { RefreshNotificationOnly(); }
@@ -64,7 +64,9 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   void HideSeasonRewardPanel();
   void DisplayPurchaseSeasonPass();
 
+  // Builds both tracks and scrolls to the first reward to claim, or to the season level.
   void InitializeSeasonReward();
+  void RedrawSeasonReward();
   void RefreshNotificationOnly();
   void FocusNode(int nodeIndex);
   int GetDisplayedClaimableSeasonRewardCount() const;
@@ -80,6 +82,8 @@ class SeasonRewardController final : public Component, public LobbyScreen {
   void OnCreated() override;
 
   void RemoveAllNodes();
+  // Both tracks, the level and the badge; the level to scroll to.
+  int BuildTracks();
   void RefreshPassAndCountdown();
   void ShowBadge(int claimable);
   void SetClaimAllState(bool canClaim);
