@@ -37,8 +37,9 @@ void StartOnServer(ZiboLobbyController& lobby, std::string_view key, Handle<Inli
                    void (*call)(const Request&, const Callback&), Request request,
                    Ref<DataReply<Start>> BattleCalls::*replyField, LobbyUiScope spends, HandOver handOver,
                    std::optional<ActionPlan::ShownList> shown = {}) {
-  ServerAction action(lobby, &lobby, key, replyField);
-  if (shown) (void)action.TouchesList(std::move(*shown));
+  ServerAction start(lobby, &lobby, key, replyField);
+  // The screen's list that the start changes, such as a dojo's lock, is asked for again when the outcome is uncertain.
+  auto& action = shown ? start.TouchesList(std::move(*shown)) : start;
   action.Busy(busyTarget)
       .Blocking()
       .Call(call, std::move(request))

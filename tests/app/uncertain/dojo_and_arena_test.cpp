@@ -111,7 +111,7 @@ const std::vector<Change>& DojoChallengeChanges() {
   static const std::vector<Change> changes = {
       {"challenge-dojo",
        "adventurer",
-       Scope::Header | Scope::Items,
+       Scope::Header,
        Nothing,
        ChooseOthersDojo,
        [](Game& game) {

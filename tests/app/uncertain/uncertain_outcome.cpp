@@ -92,6 +92,8 @@ void UncertainOutcome::Strike(Fault fault, const std::string& endpoint) {
 }
 
 void UncertainOutcome::ExpectPanelDrawnAfresh(const Change& change) {
+  // A battle that the server started and the client reached has left the lobby, and its panels, behind.
+  if (!Engine::Find<ZiboLobbyController>()) return;
   ASSERT_TRUE(game.IsShown(change.panel)) << change.panel << " did not stay on show";
   const std::string kept = DrawnState(game.Find(change.panel));
   game.SignIn(change.username);

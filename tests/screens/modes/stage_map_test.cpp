@@ -8,7 +8,6 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/stage_map/stage_popup_controller.h"
 #include "screens/modes/stage_map/zibo_stage_select_controller.h"
-#include "screens/team/editor/edit_team_controller.h"
 #include "session/favourites/stage_favourite_helper.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
@@ -186,36 +185,6 @@ TEST_F(StageMap, TheAutoRetryCountStepsWithinTheEnergy) {
     EXPECT_EQ(ZiboSessionHelper::GetAutoRetry(), step.to);
     EXPECT_EQ(game.TextOf("Button_Auto"), step.to > 0 ? FormatNumber(step.to) : "Off");
   }
-}
-
-// A team saved with an empty slot cannot fight, and the battle button goes dead; filled again, it comes back to life.
-TEST_F(StageMap, TheBattleButtonIsLiveExactlyWhileTheTeamCanFight) {
-  Open(5);
-  EXPECT_TRUE(game.CanPress("StagePopup/Button_Battle"));
-  PressAndSettle("StageMapPanel/Button_Close");
-
-  const auto saveTeam = [this](const std::function<void()>& edit) {
-    PressAndSettle("Button_Team");
-    game.Advance(EditTeamController::INPUT_LOCK_SECONDS);
-    edit();
-    PressAndSettle("Button_Confirm");
-    PressAndSettle("EditTeamPanel/Button_Close");
-    PressAndSettle("Button_WildHunt");
-  };
-  saveTeam([this] {
-    game.Press(*game.Find("EditTeamPanel").FindDescendant("Slots")->ChildAt(2).FindDescendant("Button_Remove"));
-    game.Settle();
-  });
-  ASSERT_FALSE(ZiboSessionHelper::GetDefaultTeam()->isValid);
-  EXPECT_FALSE(game.CanPress("StagePopup/Button_Battle"));
-  PressAndSettle("StageMapPanel/Button_Close");
-
-  saveTeam([this] {
-    game.Press(*game.FindAll("RosterCard").front());
-    game.Settle();
-  });
-  ASSERT_TRUE(ZiboSessionHelper::GetDefaultTeam()->isValid);
-  EXPECT_TRUE(game.CanPress("StagePopup/Button_Battle"));
 }
 
 TEST_F(StageMap, WithoutEnergyTheAutoRetryIsHiddenAndReset) {

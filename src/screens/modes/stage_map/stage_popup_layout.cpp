@@ -10,6 +10,7 @@ namespace {
 
 constexpr float POPUP_HEIGHT = 320;
 constexpr float SIDE_WIDTH = 430;
+constexpr float UNREADY_ALPHA = 0.45f;
 
 void AddFavouriteButton(Node& row, ZiboStageSelectController& map) {
   Node& button = AddButton(row, "Button_Favourite", HANDLER(map, ToggleFavouriteSelectedStage)).Sized(76, 76);
@@ -70,7 +71,7 @@ void AddActions(Node& row, ZiboStageSelectController& map) {
   battle.GetNode().FindChild("Icon")->Anchor(Align::Left, {26, 6}, {80, 80});
   CaptionOf(battle.Sized(SIDE_WIDTH - 30, 124)).SetStyle(Type::TITLE);
   map.battleButtonCanvasGroup = &battle.GetNode().Add<FadeGroup>();
-  map.battleButtonCanvasGroup->alpha = ZiboStageSelectController::UNREADY_ALPHA;
+  map.battleButtonCanvasGroup->alpha = UNREADY_ALPHA;
   map.battleButtonCanvasGroup->interactable = false;
 }
 

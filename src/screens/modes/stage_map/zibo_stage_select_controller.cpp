@@ -194,16 +194,16 @@ void ZiboStageSelectController::ForceScrollViewMin() { scrollView->SetHorizontal
 
 void ZiboStageSelectController::ForceScrollViewMax() { scrollView->SetHorizontalPosition(1); }
 
+// The layout makes the button dim and dead; nothing else ever does.
 void ZiboStageSelectController::Refresh() {
   RefreshStartButton();
   autoRetry->RefreshAutoRetry(ZiboSessionHelper::GetAutoRetry());
 }
 
-// Dim and dead, as the layout first draws it, while the default team cannot fight.
 void ZiboStageSelectController::RefreshStartButton() {
-  const bool ready = ZiboSessionHelper::GetDefaultTeam().OrEmpty().isValid;
-  battleButtonCanvasGroup->interactable = ready;
-  battleButtonCanvasGroup->alpha = ready ? 1 : UNREADY_ALPHA;
+  if (!ZiboSessionHelper::GetDefaultTeam().OrEmpty().isValid) return;
+  battleButtonCanvasGroup->interactable = true;
+  battleButtonCanvasGroup->alpha = 1;
 }
 
 void ZiboStageSelectController::InitiateBattle() {

@@ -23,8 +23,6 @@ class ZiboStageSelectController final : public Component, public LobbyScreen {
  public:
   static constexpr int AllStageGroupId = 0;
   static constexpr int FavouriteStageGroupId = -1;
-  // The battle button's look while the default team cannot fight.
-  static constexpr float UNREADY_ALPHA = 0.45f;
 
   ZiboLobbyController* ziboLobbyController = nullptr;
   Node* stageSelectRoot = nullptr;
