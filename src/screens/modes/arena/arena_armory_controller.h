@@ -38,6 +38,9 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
   void Show() override { DisplayArenaArmory(); }
   void Hide() override { HideArenaArmory(); }
   void Rebuild() override { InitializeArenaArmory(); }
+  // The defence team and the Spar button, and the team list open over them.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team; }
 
   void DisplayArenaArmory();
   void CloseArenaArmory() { HideArenaArmory(); }

@@ -29,6 +29,8 @@ class ArenaModeSelectController final : public Component, public LobbyScreen {
   void Show() override { DisplayArenaModeSelect(); }
   void Hide() override { HideArenaModeSelect(); }
   void Refresh() override { PopulateArenaInfo(); }
+  // The day's battles, the points, the badges and whether the team may fight.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items; }
 
   void DisplayArenaModeSelect();
   void CloseArenaModeSelect();

@@ -41,6 +41,8 @@ class ZiboStageSelectController final : public Component, public LobbyScreen {
   void Hide() override { HideStageSelect(); }
   void Rebuild() override { InitializeStageSelect(); }
   void Refresh() override { RefreshStartButton(); }
+  // Whether the team may start a battle.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Team; }
 
   void InitializeStageSelect();
   void DisplayStageSelect();
