@@ -103,7 +103,8 @@ TEST_F(Refresh, AFullLoadRedrawsTheOpenScreensThatSayWhatTheyDraw) {
     Lobby().SyncLobbyUI();
     const std::string own = std::string(name) + ".";
     std::vector<std::string> made;
-    std::ranges::copy_if(calls, std::back_inserter(made), [&](const std::string& call) { return call.starts_with(own); });
+    std::ranges::copy_if(calls, std::back_inserter(made),
+                         [&](const std::string& call) { return call.starts_with(own); });
     EXPECT_THAT(made, testing::ElementsAre(own + "Refresh")) << name;
     Fake(screen).Hide();
     Fake(screen).draws = Scope::None;

@@ -40,7 +40,8 @@ Ref<ZiboState> HeldState(const Ref<ZiboState>& shown) {
   state->ziboIndex = shown->ziboIndex;
   const auto& before = shown->zibo->parts;
   for (std::size_t p = 0; p < state->zibo->parts.size() && p < before.size(); ++p) {
-    if (state->zibo->parts[p] && before[p]) state->zibo->parts[p]->SetSkillSelection(before[p]->skillIndex, before[p]->levelIndex);
+    if (state->zibo->parts[p] && before[p])
+      state->zibo->parts[p]->SetSkillSelection(before[p]->skillIndex, before[p]->levelIndex);
   }
   return state;
 }
