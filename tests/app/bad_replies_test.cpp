@@ -314,14 +314,14 @@ void VisitDojo(Game& game, BattleDriver&) {
     Try(game, {"Button_Yes"});
     break;
   }
-  Try(game, {"DojoManagePanel/Button_Close", "Button_Dojo", "ButtonChallengeDojo", "Button_Level2", "DojoChallengeNode",
-             "DojoChallengePanel/Button_Close"});
+  Try(game, {"DojoManagePanel/Button_Close", "ButtonChallengeDojo", "Button_Level2", "DojoChallengeNode",
+             "DojoChallengePanel/Button_Close", "DojoModeSelectPopup/Button_Close"});
 }
 
 // The arena's armory, where another team becomes the defence.
 void EquipArmory(Game& game, BattleDriver&) {
   Try(game, {"Button_Arena", "Button_Armory", "Button_ChangeTeam", "TeamSelectPopup/Button_Select",
-             "ArenaArmoryPanel/Button_Close"});
+             "ArenaArmoryPanel/Button_Close", "ArenaModeSelectPopup/Button_Close"});
 }
 
 // Every board and the arena's history, opened and closed.

@@ -81,6 +81,24 @@ TEST_F(Popups, SettingsApplyAtOnce) {
   EXPECT_FALSE(game.CanPress("Toggle_STARTERZIBO"));
 }
 
+// Battles play at their normal speed without the season pass, whatever the choice, and the choice says so.
+TEST_F(Popups, FastBattlesNameThePassThatTheyNeed) {
+  for (const bool hasPass : {false, true}) {
+    SCOPED_TRACE(hasPass);
+    game.server.Account("veteran").AccountStat->seasonPassEnabled = hasPass ? 1 : 0;
+    game.SignIn("veteran");
+    Open("Button_Settings");
+    game.Press("Toggle_FASTMODE");
+    EXPECT_EQ(game.IsShown("SettingsPopup/Text_Need"), !hasPass);
+    if (!hasPass) {
+      EXPECT_EQ(game.TextOf("SettingsPopup/Text_Need"), "Needs the season pass");
+      game.AtEverySize("lobby-settings-needs-pass",
+                       [&](PixelSize) { game.ExpectApart("SettingsPopup/Caption/Text", "SettingsPopup/Text_Need"); });
+    }
+    Open("SettingsPopup/Button_Close");
+  }
+}
+
 TEST_F(Popups, TheLoginQrHoldsTheTokenOnlyWhileShown) {
   game.SignIn("adventurer");
   Open("Button_Settings");

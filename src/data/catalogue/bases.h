@@ -88,6 +88,9 @@ struct ZiboSkillBase {
   std::string GetActiveSkillEffectDesc() const;
   std::string GetPassiveSkillEffectDesc() const;
   std::string GetTriggerSkillEffectDesc() const;
+  // What it does of one kind, 0 active, 1 passive and 2 trigger, as a part's row under that tab shows it: the
+  // catalogue's "None" would read as the effect's own name, so a skill without such effects says so in words.
+  std::string EffectTextOfKind(int kind) const;
 };
 
 struct ZiboStage {

@@ -1,6 +1,7 @@
 // All that the hub knows of a feature screen.
 #pragma once
 
+#include "base/callback.h"
 #include "lobby/screens/lobby_ui_scope.h"
 
 namespace wendle {
@@ -62,6 +63,9 @@ class LobbyScreen {
   virtual void Show() {}
   // Without a sound.
   virtual void Hide() {}
+  // Where the player's close of a screen that has just been shown is to lead, such as back to the menu that showed it.
+  // A screen that does not say otherwise closes to what lies beneath.
+  virtual void ReturnOnClose(Callback /*back*/) {}
 
   // Makes its content anew from the session cache.
   virtual void Rebuild() {}

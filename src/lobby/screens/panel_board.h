@@ -19,7 +19,7 @@ class PanelBoard : public Component, public BoardScreen<Row> {
   void DisplayLeaderboard() override { board->DisplayLeaderboard(); }
   void SetLoading(bool loading) override { board->SetLoading(loading); }
   void HideLeaderboard() { board->HideLeaderboard(); }
-  void ReturnOnClose(Callback back) override { board->returnOnClose = std::move(back); }
+  void ReturnOnClose(Callback back) override { board->closeReturn.Set(std::move(back)); }
 };
 
 // The panel on that layer, with the controller on its root.

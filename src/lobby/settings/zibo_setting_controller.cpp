@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/nodes/node.h"
 #include "engine/ui/fade_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "platform/qr_code.h"
@@ -37,6 +38,8 @@ void ZiboSettingController::RefreshSetting() {
   const bool canDoWithout = ZiboSessionHelper::GetZiboListWithoutStarterZibos().size() >= TeamPreview::TEAM_SIZE;
   starterZiboToggleGroup->interactable =
       canDoWithout && !lobby->screens.IsAnyOpen({Screen::Explore, Screen::PartTraining});
+  // Battles play at their normal speed without the pass, whatever the choice.
+  fastModeNeed->GetNode().SetActive(ZiboSessionHelper::GetAccountStat().OrEmpty().seasonPassEnabled <= 0);
 }
 
 void ZiboSettingController::ReloadToggleValues() {

@@ -9,6 +9,7 @@
 namespace wendle {
 
 class FadeGroup;
+class Label;
 class Picture;
 class TipsController;
 class ZiboLobbyController;
@@ -19,6 +20,7 @@ class ZiboSettingController final : public Component {
   ZiboLobbyController* lobby = nullptr;
   Node* settingRootObject = nullptr;
   FadeGroup* starterZiboToggleGroup = nullptr;
+  Label* fastModeNeed = nullptr;
   std::vector<ZiboSettingButtonController*> settingButtonControllers;
   Node* qrCodePanel = nullptr;
   Picture* qrCodeImage = nullptr;

@@ -1,5 +1,6 @@
 
 #include "engine/ui/fade_group.h"
+#include "engine/ui/label.h"
 #include "lobby/settings/zibo_setting_controller.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "widgets/settings/setting_controllers.h"
@@ -8,6 +9,18 @@
 
 namespace wendle {
 namespace {
+
+// Under the caption of a choice, shown while the account lacks what the choice needs.
+Label& AddNeed(ZiboSettingButtonController& toggle, std::string_view need) {
+  Node& row = *toggle.GetNode().Parent();
+  Node& caption = *row.FindChild("Text");
+  Node& column = AddColumn(row, "Caption", {.padding = {0, 12}}).Flex();
+  column.SetSiblingIndex(caption.SiblingIndex());
+  caption.SetParent(column);
+  Label& note = AddLabel(column, "Text_Need", need, Type::Plain(24, Palette::GOLD)).SetAlign(Align::Left);
+  note.Height(30).Hidden();
+  return note;
+}
 
 void AddChoices(Node& parent, ZiboSettingController& settings, TipsController& tips) {
   const SceneAudio audio = AddSceneAudio(settings.GetNode());
@@ -23,7 +36,8 @@ void AddChoices(Node& parent, ZiboSettingController& settings, TipsController& t
       .afterToggleEvent.Add(&audio.effects, &SFXController::Reload);
 
   // The battle scene reads these two when it starts.
-  add({SettingKey::FAST_MODE, "Fast battles", "Icons/Speed", false});
+  settings.fastModeNeed =
+      &AddNeed(add({SettingKey::FAST_MODE, "Fast battles", "Icons/Speed", false}), "Needs the season pass");
   add({SettingKey::SHAKE, "Screen shake", "Icons/Swap"});
 
   auto& starterToggle = add({SettingKey::STARTER_ZIBOS, "Starter creatures", "Icons/Team"});

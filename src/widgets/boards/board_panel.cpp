@@ -1,7 +1,5 @@
 #include "widgets/boards/board_panel.h"
 
-#include <utility>
-
 #include "engine/ui/scroll_view.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/boards/board_layout.h"
@@ -13,7 +11,7 @@ namespace wendle {
 
 // The hub shows a board twice, as it starts loading and once it has loaded; only the first opens it.
 void BoardPanel::DisplayLeaderboard() {
-  if (!leaderboardRoot->IsActiveSelf()) returnOnClose = {};
+  closeReturn.Opening(*leaderboardRoot);
   LobbyUiTransitionUtility::Show(leaderboardRoot);
 }
 
@@ -21,11 +19,11 @@ void BoardPanel::HideLeaderboard() {
   PlayClick();
   SetLoading(false);
   LobbyUiTransitionUtility::Hide(leaderboardRoot);
-  std::exchange(returnOnClose, {})();
+  closeReturn.Closed();
 }
 
 void BoardPanel::HideImmediate() {
-  returnOnClose = {};
+  closeReturn.Forget();
   SetLoading(false);
   LobbyUiTransitionUtility::HideImmediate(leaderboardRoot);
 }

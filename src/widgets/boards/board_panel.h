@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/callback.h"
 #include "base/handle.h"
 #include "base/ref.h"
 #include "engine/nodes/component.h"
 #include "widgets/boards/board_row.h"
+#include "widgets/transitions/close_return.h"
 
 namespace wendle {
 
@@ -43,8 +43,7 @@ class BoardPanel final : public Component {
   Label* summaryText = nullptr;  // Null unless the design asked for one.
   Handle<InlineBusyTarget> panelBusyTarget;
   std::vector<Handle<BoardRow>> spawnedNodes;
-  // Runs once when the player closes the board, unless the board is opened anew first.
-  Callback returnOnClose;
+  CloseReturn closeReturn;
 
   void DisplayLeaderboard();
   // Closes it with a click.

@@ -123,8 +123,31 @@ const std::vector<Change>& BattleChanges() {
   return changes;
 }
 
+// The starts made from the screens that stay on show when the battle does not come.
+const std::vector<Change>& StageMapChanges() {
+  static const std::vector<Change> changes = {
+      // The stage map stays on show after a start that the server made without its battle reaching the client: with
+      // the last point of energy spent, it offers no more retries.
+      {"initiate-battle",
+       "veteran",
+       Scope::Header,
+       [](TestServer& server) {
+         devserver::Account& veteran = server.Account("veteran");
+         veteran.AccountStat->dailyEnergyCount = veteran.energyLimit - 1;
+       },
+       [](Game& game) { PressAndSettle(game, "Button_WildHunt"); },
+       [](Game& game) { game.Press("StagePopup/Button_Battle"); },
+       true,
+       {},
+       {},
+       "StageMapPanel"},
+  };
+  return changes;
+}
+
 }  // namespace
 
 WENDLE_UNCERTAIN_OUTCOMES(Battles, BattleChanges);
+WENDLE_UNCERTAIN_OUTCOMES(StageMap, StageMapChanges);
 
 }  // namespace wendle::uncertain

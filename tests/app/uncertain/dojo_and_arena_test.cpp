@@ -50,8 +50,9 @@ void OpenManageAfterTheLobbysCollectAll(Game& game) {
   game.Advance(5 * 60 + 1);
   game.frameSeconds = frame;
   LetHoldingsEarn(game.server);
+  // The list closes back to the dojo's menu.
   PressAndSettle(game, "DojoManagePanel/Button_Close");
-  OpenManage(game);
+  PressAndSettle(game, "ButtonManageDojo");
 }
 
 // The challenge panel on the dojo that the adventurer holds in the development world; chosen by its name, so that
@@ -131,6 +132,18 @@ const std::vector<Change>& ArenaChanges() {
        {},
        {},
        "ArenaArmoryPanel"},
+      // A start that the server made without its battle reaching the client leaves the menu on show, with the battle
+      // counted and the plate spent.
+      {"initiate-arena",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       [](Game& game) { PressAndSettle(game, "Button_Arena"); },
+       [](Game& game) { game.Press("ArenaModeSelectPopup/Button_RankedBattle"); },
+       true,
+       {},
+       {},
+       "ArenaModeSelectPopup"},
   };
   return changes;
 }

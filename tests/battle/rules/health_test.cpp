@@ -138,5 +138,28 @@ TEST_F(Health, ARaidWithoutSharedHealthGoesOnWithItsOwn) {
   EXPECT_EQ(Foe().currentHealth, 600);
 }
 
+// Monsters below level 0 add up to no health; at level 0 they still have half of their first level's growth.
+TEST_F(Health, ASideWithoutHealthAtTheStartStopsTheBattleUnwon) {
+  struct Case {
+    int level;
+    bool refused;
+  };
+  ExpectError("Foe starts the battle without health.");
+  for (const Case c : {Case{-1, true}, Case{-3, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.level);
+    reported.clear();
+    setup.player2.zibos = {MakeCreature({.id = "2", .level = c.level})};
+    setup.player2.zibos[0]->isMonster = true;
+    Begin();
+    EXPECT_EQ(battle->IsEnded(), c.refused);
+    EXPECT_THAT(reported, testing::Not(testing::Contains("Foe lost")));
+    if (c.refused) {
+      EXPECT_THAT(reported, ElementsAre("Battle could not continue. Please return to the lobby and try again."));
+    } else {
+      EXPECT_GT(Foe().currentHealth, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wendle

@@ -5,6 +5,7 @@
 #include "battle/rules/events/turn_events.h"
 #include "battle/rules/record/battle_record.h"
 #include "staged_battle.h"
+#include "support/base/test_environment.h"
 #include "support/battle/equipment.h"
 
 namespace wendle {
@@ -52,6 +53,8 @@ TEST_F(Turns, AbsurdFiguresFromTheServerStayWithinBounds) {
   setup.player2.zibos = {
       MakeCreature({.id = "2", .level = -9, .skills = {{.activeEffects = {{"", BreakRandom, 1e30f}}}}})};
   setup.player2.zibos[0]->turns = std::numeric_limits<int>::max();
+  // At that level the side has no health, and the battle stops before the first turn.
+  ExpectError("Foe starts the battle without health.");
   Begin();
   EXPECT_THAT(State().turnSequence, testing::SizeIs(1 + 100));
   Foe().GainShield(5);

@@ -169,6 +169,36 @@ TEST_F(Playing, MoreModesAndTurnsThanRowsAreLeftOut) {
   EXPECT_EQ(game.FindAll("TurnStrip/Turn").size(), 12u);
 }
 
+// A switch that is off for the account says, pressed, what it needs: also when fast battles were chosen in the
+// settings.
+TEST_F(Playing, AGreyedSwitchSaysWhatItNeeds) {
+  game.platform.preferences.SetInt("FASTMODE", 1);
+  StartAs("newcomer", BattleType::WildHunt);
+  struct Case {
+    std::string_view button;
+    std::string_view need;
+  };
+  for (const Case c :
+       {Case{"Button_Auto", "AUTO needs the auto-battle premium"}, Case{"Button_Fast", "FAST needs the season pass"}}) {
+    SCOPED_TRACE(c.button);
+    EXPECT_FALSE(game.CanPress(c.button));
+    game.PressAt(game.Find(c.button).WorldRect().Center());
+    game.Step();
+    EXPECT_TRUE(game.ShowsText(c.need));
+    // Pressed again, it says it once, and what the other said is gone.
+    game.PressAt(game.Find(c.button).WorldRect().Center());
+    game.Step();
+    EXPECT_EQ(game.FindAll("SwitchNeed").size(), 1u);
+  }
+  EXPECT_FALSE(ZiboSessionHelper::GetAutoBattle() || ZiboSessionHelper::GetFastMode());
+  EXPECT_EQ(Time::Scale(), 1);
+  game.AtEverySize("battle-switch-needs", [&](PixelSize) {
+    game.PressAt(game.Find("Button_Fast").WorldRect().Center());
+    game.Step();
+    EXPECT_TRUE(game.ShowsText("FAST needs the season pass"));
+  });
+}
+
 TEST_F(Playing, AutoBattleAndFastModePlayToTheEnd) {
   StartAs("veteran", BattleType::WildHunt, 100);
   game.Press("Button_Fast");

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "devserver/rules/arena.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -106,6 +107,38 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   game.Screenshot("arena-history-small", {1280, 720});
 }
 
+// A row is cut where it reaches over an edge of the view; at the list's end none is, whatever the window's size, and
+// the list stays at its end as the window changes size.
+TEST_F(Boards, TheHistoryOpensAtItsEndWithNoRowCut) {
+  game.SignIn("veteran");
+  const auto expectEndWithoutCuts = [&] {
+    EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
+    const Rect view = game.Find("ArenaHistoryPanel/Entries/Viewport").WorldRect();
+    int whole = 0;
+    for (const Node* row : game.FindAll("ArenaHistoryPanel/ArenaHistoryRow")) {
+      const Rect drawn = row->WorldRect();
+      if (drawn.max.y <= view.min.y + 0.5f || drawn.min.y >= view.max.y - 0.5f) continue;
+      EXPECT_TRUE(drawn.min.y >= view.min.y - 0.5f && drawn.max.y <= view.max.y + 0.5f)
+          << "a row from " << drawn.min.y << " to " << drawn.max.y << " in a view from " << view.min.y << " to "
+          << view.max.y;
+      ++whole;
+    }
+    EXPECT_GE(whole, 2);
+  };
+  game.AtEverySize("arena-history-end", [&](PixelSize) {
+    if (game.IsShown("ArenaHistoryPanel")) PressAndSettle("ArenaHistoryPanel/Button_Close");
+    PressAndSettle("Button_Leaderboard");
+    PressAndSettle("ButtonArenaHistory");
+    expectEndWithoutCuts();
+  });
+  for (const PixelSize size : Stage::PLAYED_SIZES) {
+    SCOPED_TRACE(Format("resized to {0}x{1}", size.width, size.height));
+    game.platform.window.size = size;
+    game.Settle();
+    expectEndWithoutCuts();
+  }
+}
+
 TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) {
   game.SignIn("veteran");
   struct Case {
@@ -127,20 +160,24 @@ TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) 
 }
 
 // A board is a window, and the mode menu a popup above the windows: the menu makes way for it, and comes back when
-// the board closes. The same board opened from the lobby closes to the lobby.
-TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
+// the board closes. The same board opened from the lobby closes to the lobby. The menus' other windows come back to
+// them in the same way.
+TEST_F(Boards, AWindowOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
   game.SignIn("veteran");
   struct Case {
     std::string_view entry;
     std::string_view menu;
     std::string_view button;
     std::string_view panel;
-    std::string_view lobbyButton;  // in the lobby's choice of boards
+    std::string_view lobbyButton;  // in the lobby's choice of boards, for a board
   };
   for (const Case& c :
        {Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaBoard", "ArenaLeaderboardPanel", "ButtonArenaBoard"},
         Case{"Button_Arena", "ArenaModeSelectPopup", "Button_ArenaHistory", "ArenaHistoryPanel", "ButtonArenaHistory"},
-        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel", "ButtonDojoBoard"}}) {
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonDojoBoard", "DojoLeaderboardPanel", "ButtonDojoBoard"},
+        Case{"Button_Arena", "ArenaModeSelectPopup", "Button_Armory", "ArenaArmoryPanel", ""},
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonChallengeDojo", "DojoChallengePanel", ""},
+        Case{"Button_Dojo", "DojoModeSelectPopup", "ButtonManageDojo", "DojoManagePanel", ""}}) {
     SCOPED_TRACE(c.button);
     PressAndSettle(c.entry);
     PressAndSettle(c.button);
@@ -150,6 +187,7 @@ TEST_F(Boards, ABoardOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
     PressAndSettle(std::string(c.panel) + "/Button_Close");
     EXPECT_TRUE(game.IsShown(c.menu));
     PressAndSettle(std::string(c.menu) + "/Button_Close");
+    if (c.lobbyButton.empty()) continue;
 
     PressAndSettle("Button_Leaderboard");
     PressAndSettle(c.lobbyButton);

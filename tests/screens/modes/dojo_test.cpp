@@ -239,8 +239,12 @@ class DojoManage : public Dojo {
     game.Advance(5 * 60 + 1);
     game.frameSeconds = frame;
     LetHoldingsEarn();
+    ReopenManage();
+  }
+
+  // The list closes back to the dojo's menu.
+  void ReopenManage() {
     PressAndSettle("DojoManagePanel/Button_Close");
-    PressAndSettle("Button_Dojo");
     PressAndSettle("ButtonManageDojo");
   }
 
@@ -299,9 +303,7 @@ TEST_F(DojoManage, CollectAllPaysAndThenRestsForFiveMinutes) {
   EXPECT_GT(Shards(), before);
   PressAndSettle("ObtainedPopup/Button_Ok");
   LetHoldingsEarn();
-  PressAndSettle("DojoManagePanel/Button_Close");
-  PressAndSettle("Button_Dojo");
-  PressAndSettle("ButtonManageDojo");
+  ReopenManage();
   EXPECT_TRUE(game.CanPress("DojoManageNode/Button_Collect"));
   EXPECT_FALSE(game.CanPress("Button_CollectAll"));
 }

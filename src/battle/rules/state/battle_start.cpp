@@ -66,6 +66,7 @@ void BattleState::InitializeBattle() {
   for (PlayerState* side : Sides()) side->ApplyManaCoreStartEffects();
   // Again, because the shared health holds over whatever the start effects did.
   ApplyBossRaidRuntimeHealth();
+  RefuseSideWithoutHealth();
 
   battle_.presenter.SyncDamageModifier();
   battle_.presenter.InitializeBossDamageCounter();
@@ -85,6 +86,15 @@ void BattleState::ApplyBossRaidRuntimeHealth() {
   }
   bossRaidStartingHealth = std::clamp(raid_.remainingHp, 0, raid_.maxHp);
   player2.SetHealthPool(raid_.maxHp, bossRaidStartingHealth);
+}
+
+// A side whose creatures add up to no health, such as monsters of a level below 0, would be beaten before a move.
+// The battle stops as after any failed event, and nothing is reported.
+void BattleState::RefuseSideWithoutHealth() {
+  for (const PlayerState* side : Sides()) {
+    if (side->maxHealth <= 0 || side->currentHealth <= 0)
+      throw std::invalid_argument(side->playerName + " starts the battle without health.");
+  }
 }
 
 void BattleState::InitializeTurnSequence() {

@@ -69,6 +69,7 @@ class BattleState {
   std::array<PlayerState*, 2> Sides() { return {&player1, &player2}; }
 
   void ApplyBossRaidRuntimeHealth();
+  void RefuseSideWithoutHealth();
   void InitializeTurnSequence();
   void AddConfiguredTurns(ZiboState& creature);
   void InitializeShield();

@@ -60,9 +60,7 @@ void CreaturePopup::FillPartRow(const PartRow& row, Part& part) const {
   row.partImage->SetPath(part.partBase.OrEmpty().image);
   row.scrollRoot->SetActive(!part.morphPartId.empty() &&
                             (part.skillIndex == OWN_SKILL || part.skillIndex == MORPH_SKILL));
-  row.skillDesc->SetText(skillViewIndex_ == PASSIVE_SKILLS   ? skill->GetPassiveSkillEffectDesc()
-                         : skillViewIndex_ == TRIGGER_SKILLS ? skill->GetTriggerSkillEffectDesc()
-                                                             : skill->GetActiveSkillEffectDesc());
+  row.skillDesc->SetText(skill->EffectTextOfKind(skillViewIndex_));
 }
 
 void CreaturePopup::RefreshPopupMeta() {

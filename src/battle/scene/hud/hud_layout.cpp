@@ -2,6 +2,7 @@
 #include "battle/scene/hud/battle_menu.h"
 #include "battle/scene/hud/creature_popup.h"
 #include "battle/scene/hud/game_mode_panel.h"
+#include "battle/scene/hud/locked_switch.h"
 #include "battle/scene/hud/zibo_battle_ui_controller.h"
 #include "battle/scene/results/end_panels.h"
 #include "widgets/popups/confirmation_controller.h"
@@ -47,10 +48,13 @@ Node& AddClock(Node& safeArea, Hud& hud) {
   return row;
 }
 
-Button& AddSpeedSwitch(Node& row, std::string name, std::string_view caption, std::string_view icon, Handler handler) {
+// Off for an account without what the switch needs, which a press on it names.
+Button& AddSpeedSwitch(Node& row, std::string name, std::string_view caption, std::string_view icon, Handler handler,
+                       Node& effects, std::string need) {
   Button& button = AddTextButton(row, std::move(name), caption, Tone::Quiet, handler, icon).Sized(216, 76);
   CaptionOf(button).SetStyle(Type::NUMBER);
   button.SetActive(static_cast<bool>(handler));
+  button.GetNode().Add<LockedSwitch>(effects, std::move(need));
   return button;
 }
 
@@ -92,8 +96,10 @@ Hud& BuildBattleHud(Node& root, BattleType battleType, const BattleCommands& com
 
   Node& controls = AddRow(safeArea, "Controls", {.spacing = 18, .align = Align::Center});
   controls.Anchor(Align::Center, BOARD_CENTRE - Vec2{0, BOARD_SIZE / 2 + 43}, {BOARD_SIZE, 76});
-  hud.autoBattleButton = &AddSpeedSwitch(controls, "Button_Auto", "AUTO", "Icons/Auto", commands.toggleAutoBattle);
-  hud.blitzModeButton = &AddSpeedSwitch(controls, "Button_Fast", "FAST", "Icons/Speed", commands.toggleBlitzMode);
+  hud.autoBattleButton = &AddSpeedSwitch(controls, "Button_Auto", "AUTO", "Icons/Auto", commands.toggleAutoBattle,
+                                         *hud.effects, "AUTO needs the auto-battle premium");
+  hud.blitzModeButton = &AddSpeedSwitch(controls, "Button_Fast", "FAST", "Icons/Speed", commands.toggleBlitzMode,
+                                        *hud.effects, "FAST needs the season pass");
 
   hud.gameModePanel = &BuildGameModePanel(controls, popups);
   hud.creaturePopup = &BuildCreaturePopup(popups);

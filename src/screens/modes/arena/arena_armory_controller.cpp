@@ -33,8 +33,14 @@ std::vector<Ref<TeamSetupObj>> TeamsInListOrder() {
 
 void ArenaArmoryController::DisplayArenaArmory() {
   PlayClick();
+  closeReturn.Opening(*arenaArmoryRoot);
   InitializeArenaArmory();
   LobbyUiTransitionUtility::Show(arenaArmoryRoot);
+}
+
+void ArenaArmoryController::CloseArenaArmory() {
+  HideArenaArmory();
+  closeReturn.Closed();
 }
 
 void ArenaArmoryController::HideArenaArmory() {

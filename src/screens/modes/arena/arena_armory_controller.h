@@ -5,11 +5,13 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ref.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/lobby_screen.h"
+#include "widgets/transitions/close_return.h"
 
 namespace wendle {
 
@@ -36,14 +38,18 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
 
   Node* Panel() const override { return arenaArmoryRoot; }
   void Show() override { DisplayArenaArmory(); }
-  void Hide() override { HideArenaArmory(); }
+  void Hide() override {
+    closeReturn.Forget();
+    HideArenaArmory();
+  }
+  void ReturnOnClose(Callback back) override { closeReturn.Set(std::move(back)); }
   void Rebuild() override { InitializeArenaArmory(); }
   // The defence team and the Spar button, and the team list open over them.
   void Refresh() override;
   LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team; }
 
   void DisplayArenaArmory();
-  void CloseArenaArmory() { HideArenaArmory(); }
+  void CloseArenaArmory();
   void HideArenaArmory();
   void InitializeArenaArmory();
   void RefreshTeam();
@@ -56,6 +62,7 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
 
  private:
   std::vector<Ref<Zibo>> ziboList_;
+  CloseReturn closeReturn;
 };
 
 // The teams in the order that the team list shows them: by position, then by id.

@@ -71,12 +71,15 @@ void ArenaModeSelectController::InitiateBattle() {
   ziboLobbyController->InitiateArena(LobbyBusyButtonUtility::Prepare(rankedBattleButtonGroup, "..."));
 }
 
+// The armory, the board and the history are windows, which would open beneath this menu; closing them comes back to
+// it.
 void ArenaModeSelectController::OpenArmory() {
   HideArenaModeSelect();
-  ziboLobbyController->screens[Screen::Armory].Show();
+  LobbyScreen& armory = ziboLobbyController->screens[Screen::Armory];
+  armory.Show();
+  armory.ReturnOnClose({this, &ArenaModeSelectController::Reopen});
 }
 
-// The board and the history are windows, which would open beneath this menu; closing them comes back to it.
 void ArenaModeSelectController::OpenBoard() {
   HideArenaModeSelect();
   ziboLobbyController->InitiateGetArenaLeaderboard();

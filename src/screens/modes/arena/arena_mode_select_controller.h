@@ -29,8 +29,9 @@ class ArenaModeSelectController final : public Component, public LobbyScreen {
   void Show() override { DisplayArenaModeSelect(); }
   void Hide() override { HideArenaModeSelect(); }
   void Refresh() override { PopulateArenaInfo(); }
-  // The day's battles, the points, the badges and whether the team may fight.
-  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items; }
+  // Today's battles and the points stand in the account, the plates among its items, and the ranked battle needs a
+  // valid default team.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Team; }
 
   void DisplayArenaModeSelect();
   void CloseArenaModeSelect();

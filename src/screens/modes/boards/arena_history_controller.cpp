@@ -1,13 +1,12 @@
 #include "screens/modes/boards/arena_history_controller.h"
 
-#include <utility>
-
 #include "base/date_util.h"
 #include "base/text.h"
 #include "data/records/battle/battle_session.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "figure/zibo_mixer_controller.h"
+#include "widgets/boards/whole_rows.h"
 #include "widgets/busy/inline_busy_target.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
@@ -71,7 +70,7 @@ void ArenaHistoryController::SetLoading(bool loading) {
 
 // The hub shows the history twice, as it starts loading and once it has loaded; only the first opens it.
 void ArenaHistoryController::DisplayArenaHistory() {
-  if (!arenaHistoryPanel->IsActiveSelf()) returnOnClose = {};
+  closeReturn.Opening(*arenaHistoryPanel);
   LobbyUiTransitionUtility::Show(arenaHistoryPanel);
 }
 
@@ -79,7 +78,7 @@ void ArenaHistoryController::HideArenaHistory() {
   PlayClick();
   SetLoading(false);
   LobbyUiTransitionUtility::Hide(arenaHistoryPanel);
-  std::exchange(returnOnClose, {})();
+  closeReturn.Closed();
 }
 
 void ArenaHistoryController::LoadArenaHistory(const std::vector<Ref<ArenaPointAuditObj>>& list) {
@@ -101,8 +100,9 @@ void ArenaHistoryController::ClearNodes() {
   spawnedNodes.clear();
 }
 
+// The newest entries are at the end, and the oldest of those on show is whole.
 void ArenaHistoryController::ForceScrollViewMin() {
-  arenaHistoryContentRoot->LayOutNow();
+  wholeRows->Fit();
   scrollView->SetVerticalPosition(0);
 }
 

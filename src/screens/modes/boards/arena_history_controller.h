@@ -10,12 +10,14 @@
 #include "base/ref.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/board_loading.h"
+#include "widgets/transitions/close_return.h"
 
 namespace wendle {
 
 class InlineBusyTarget;
 class Label;
 class ScrollView;
+class WholeRows;
 class ZiboLobbyController;
 class ZiboMixerController;
 struct TeamSetupObj;
@@ -50,15 +52,16 @@ class ArenaHistoryController final : public Component, public BoardScreen<ArenaP
   Node* arenaHistoryPanel = nullptr;
   Node* arenaHistoryContentRoot = nullptr;
   ScrollView* scrollView = nullptr;
+  WholeRows* wholeRows = nullptr;
   Node* emptyNotice = nullptr;
   Handle<InlineBusyTarget> panelBusyTarget;
   std::vector<Handle<ArenaHistoryNodeController>> spawnedNodes;
-  Callback returnOnClose;
+  CloseReturn closeReturn;
 
   void DisplayLeaderboard() override { DisplayArenaHistory(); }
   void SetLoading(bool loading) override;
   void LoadLeaderboard(const std::vector<Ref<ArenaPointAuditObj>>& list) override { LoadArenaHistory(list); }
-  void ReturnOnClose(Callback back) override { returnOnClose = std::move(back); }
+  void ReturnOnClose(Callback back) override { closeReturn.Set(std::move(back)); }
 
   void DisplayArenaHistory();
   void HideArenaHistory();

@@ -3,6 +3,7 @@
 #include "figure/zibo_mixer_controller.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/boards/arena_history_controller.h"
+#include "widgets/boards/whole_rows.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/theme/kit.h"
 
@@ -66,6 +67,7 @@ ArenaHistoryController& BuildArenaHistory(ZiboLobbyController& lobby) {
   history.scrollView = &AddScrollList(well, "Entries").Flex();
   history.arenaHistoryContentRoot = &history.scrollView->Content();
   history.arenaHistoryContentRoot->AsColumn({.spacing = Measure::SMALL_GAP, .padding = {16, 14}});
+  history.wholeRows = &history.scrollView->GetNode().Add<WholeRows>(*history.scrollView);
   history.emptyNotice = &AddNotice(*history.scrollView, "No arena battles yet", "Icons/History");
   history.panelBusyTarget = LobbyBusyButtonUtility::PreparePanel(well, "Loading...");
   return history;

@@ -140,6 +140,7 @@ void DojoChallengeController::InitializeDojoChallenge() {
   } else {
     RemoveAllNodes();
   }
+  closeReturn_.Opening(*dojoChallengePanel);
   LobbyUiTransitionUtility::Show(dojoChallengePanel);
   if (!BeginRefresh()) return;
   APIHelper::GetGymListService({this, [this] { OnGymListLoaded(false); }});
@@ -148,6 +149,7 @@ void DojoChallengeController::InitializeDojoChallenge() {
 void DojoChallengeController::CloseDojoChallengePanel() {
   PlayClick();
   HideDojoChallengePanel();
+  closeReturn_.Closed();
 }
 
 void DojoChallengeController::HideDojoChallengePanel() {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/handle.h"
@@ -12,6 +13,7 @@
 #include "lobby/screens/lobby_screen.h"
 #include "screens/modes/dojo/dojo_level_tabs.h"
 #include "screens/modes/dojo/dojo_trainer_view.h"
+#include "widgets/transitions/close_return.h"
 
 namespace wendle {
 
@@ -129,7 +131,11 @@ class DojoChallengeController final : public Component, public LobbyScreen {
 
   Node* Panel() const override { return dojoChallengePanel; }
   void Show() override { LoadChallengeDojoMode(); }
-  void Hide() override { HideDojoChallengePanel(); }
+  void Hide() override {
+    closeReturn_.Forget();
+    HideDojoChallengePanel();
+  }
+  void ReturnOnClose(Callback back) override { closeReturn_.Set(std::move(back)); }
   void Refresh() override { RefreshVisibleDojoChallenge(); }
   LobbyUiScope Draws() const override { return LobbyUiScope::Dojo; }
 
@@ -174,6 +180,7 @@ class DojoChallengeController final : public Component, public LobbyScreen {
   std::vector<Ref<GymObj>> dojoList_;
   std::vector<Ref<GymOwnerSessionObj>> gymOwnerSessionList_;
   std::vector<Handle<DojoChallengeNodeController>> rows_;
+  CloseReturn closeReturn_;
   Ref<GymObj> selectedGymRef_;
   Handle<InlineBusyTarget> panelBusyTarget_;
 };

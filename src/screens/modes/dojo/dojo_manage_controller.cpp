@@ -112,6 +112,7 @@ void DojoManageController::InitializeDojoManage(bool showErrorOnRefresh) {
 void DojoManageController::CloseDojoManagePanel() {
   PlayClick();
   HideDojoManagePanel();
+  closeReturn_.Closed();
 }
 
 void DojoManageController::HideDojoManagePanel() { LobbyUiTransitionUtility::Hide(dojoManagePanel); }
@@ -153,7 +154,9 @@ void DojoManageController::RenderDojoSessionList(bool openPanel) {
   }
   emptyNotice->SetActive(rows_.empty());
   RefreshCollectAllState();
-  if (openPanel) LobbyUiTransitionUtility::Show(dojoManagePanel);
+  if (!openPanel) return;
+  closeReturn_.Opening(*dojoManagePanel);
+  LobbyUiTransitionUtility::Show(dojoManagePanel);
 }
 
 void DojoManageController::RefreshCollectAllState() {

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/handle.h"
 #include "base/ref.h"
 #include "engine/nodes/component.h"
 #include "lobby/screens/lobby_screen.h"
+#include "widgets/transitions/close_return.h"
 
 namespace wendle {
 
@@ -72,7 +74,11 @@ class DojoManageController final : public Component, public LobbyScreen {
 
   Node* Panel() const override { return dojoManagePanel; }
   void Show() override { LoadDojoManageMode(); }
-  void Hide() override { HideDojoManagePanel(); }
+  void Hide() override {
+    closeReturn_.Forget();
+    HideDojoManagePanel();
+  }
+  void ReturnOnClose(Callback back) override { closeReturn_.Set(std::move(back)); }
   // The hub's dojo refresh reaches the panel only while it is shown.
   void Rebuild() override;
   void Refresh() override { Rebuild(); }
@@ -106,6 +112,7 @@ class DojoManageController final : public Component, public LobbyScreen {
   std::vector<Handle<DojoManageNodeController>> rows_;
   Handle<InlineBusyTarget> panelBusyTarget_;
   Handle<InlineBusyTarget> collectAllBusyTarget_;
+  CloseReturn closeReturn_;
 };
 
 DojoManageNodeController& BuildDojoManageNode(Node& parent);

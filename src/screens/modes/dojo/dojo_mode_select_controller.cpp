@@ -30,14 +30,16 @@ void DojoModeSelectController::CloseDojoModeSelect() {
 
 void DojoModeSelectController::HideDojoModeSelect() { LobbyUiTransitionUtility::HideImmediate(dojoModeSelectPanel); }
 
-void DojoModeSelectController::OpenChallenge() {
-  HideDojoModeSelect();
-  lobby->screens[Screen::DojoChallenge].Show();
-}
+// The challenge and the player's dojos are windows, which would open beneath this menu; closing them comes back to it.
+void DojoModeSelectController::OpenChallenge() { OpenOverMenu(Screen::DojoChallenge); }
 
-void DojoModeSelectController::OpenManage() {
+void DojoModeSelectController::OpenManage() { OpenOverMenu(Screen::DojoManage); }
+
+void DojoModeSelectController::OpenOverMenu(Screen screen) {
   HideDojoModeSelect();
-  lobby->screens[Screen::DojoManage].Show();
+  LobbyScreen& opened = lobby->screens[screen];
+  opened.Show();
+  opened.ReturnOnClose({this, &DojoModeSelectController::Reopen});
 }
 
 void DojoModeSelectController::OpenTraining() {

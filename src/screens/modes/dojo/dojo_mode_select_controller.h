@@ -33,6 +33,9 @@ class DojoModeSelectController final : public Component, public LobbyScreen {
   void OpenTraining();
   void OpenBoard();
   void Reopen();
+
+ private:
+  void OpenOverMenu(Screen screen);
 };
 
 // "DojoModeSelectPopup", with "ButtonChallengeDojo", "ButtonManageDojo", "ButtonDojoTraining" and "ButtonDojoBoard".

@@ -195,6 +195,11 @@ void ZiboStageSelectController::ForceScrollViewMin() { scrollView->SetHorizontal
 void ZiboStageSelectController::ForceScrollViewMax() { scrollView->SetHorizontalPosition(1); }
 
 // The layout makes the button dim and dead; nothing else ever does.
+void ZiboStageSelectController::Refresh() {
+  RefreshStartButton();
+  autoRetry->RefreshAutoRetry(ZiboSessionHelper::GetAutoRetry());
+}
+
 void ZiboStageSelectController::RefreshStartButton() {
   if (!ZiboSessionHelper::GetDefaultTeam().OrEmpty().isValid) return;
   battleButtonCanvasGroup->interactable = true;

@@ -40,9 +40,9 @@ class ZiboStageSelectController final : public Component, public LobbyScreen {
   void Show() override { DisplayStageSelect(); }
   void Hide() override { HideStageSelect(); }
   void Rebuild() override { InitializeStageSelect(); }
-  void Refresh() override { RefreshStartButton(); }
-  // Whether the team may start a battle.
-  LobbyUiScope Draws() const override { return LobbyUiScope::Team; }
+  // The start button and the retries that the energy left allows.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team; }
 
   void InitializeStageSelect();
   void DisplayStageSelect();

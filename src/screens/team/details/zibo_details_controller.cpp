@@ -124,7 +124,7 @@ void ZiboDetailsController::PopulateZiboUI(int index, bool selectable) {
     view.level->SetText(skill ? "Lv " + FormatNumber(skill->level) : "");
     view.image->SetPath(part && part->partBase ? part->partBase->image : "");
     if (view.scrollRoot) view.scrollRoot->SetActive(part && StringUtil::IsNotBlank(part->morphPartId));
-    view.skillDesc->SetText(skill ? SkillEffectText(*skill, skillViewIndex_) : "");
+    view.skillDesc->SetText(skill ? skill->EffectTextOfKind(skillViewIndex_) : "");
   }
   BindEquipmentView();
 }

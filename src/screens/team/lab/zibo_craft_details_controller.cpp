@@ -116,7 +116,7 @@ void ZiboCraftDetailsController::RefreshZibo() {
     row.level->SetText("Lv " + FormatNumber(skill->level));
     const PartBase& partBase = skill->partBase.OrEmpty();
     row.image->SetPath(partBase.image);
-    row.skillDesc->SetText(SkillEffectText(*skill, skillViewIndex_));
+    row.skillDesc->SetText(skill->EffectTextOfKind(skillViewIndex_));
     const auto gems = GetStageGemSprites(partBase, selectedPartEvoLevels_[index]);
     for (std::size_t gem = 0; gem < gems.size(); ++gem) row.gems[gem]->SetPath(gems[gem]);
   }

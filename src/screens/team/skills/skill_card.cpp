@@ -29,15 +29,6 @@ SkillCard::Effect AddEffect(Node& column, std::string name, std::string_view ico
 
 }  // namespace
 
-std::string SkillEffectText(const ZiboSkillBase& skill, int kind) {
-  constexpr std::array NO_EFFECTS{"No active effect", "No passive effect", "No trigger effect"};
-  const int shown = kind == 1 || kind == 2 ? kind : 0;
-  const std::string text = shown == 1   ? skill.GetPassiveSkillEffectDesc()
-                           : shown == 2 ? skill.GetTriggerSkillEffectDesc()
-                                        : skill.GetActiveSkillEffectDesc();
-  return text.empty() || text == NO_EFFECT ? NO_EFFECTS[static_cast<std::size_t>(shown)] : text;
-}
-
 SkillCost GetSkillCost(const ZiboSkillBase& skill) {
   if (skill.moonReq > 0) return {"Gems/Moon", skill.moonReq};
   if (skill.starReq > 0) return {"Gems/Star", skill.starReq};

@@ -49,10 +49,6 @@ SkillCost GetSkillCost(const ZiboSkillBase& skill);
 // The gem of a creature's base affinity; empty for one that has no gem of its own.
 std::string GetAffinitySprite(ZiboGemType affinity);
 
-// What a skill does of one kind, 0 active, 1 passive and 2 trigger, as a part's row under that tab shows it: the
-// catalogue's "None" would read as the effect's own name, so a skill without such effects says so in words.
-std::string SkillEffectText(const ZiboSkillBase& skill, int kind);
-
 // The stage gems of a part: the class colour up to the stage, the plain gem beyond it.
 std::array<std::string, 3> GetStageGemSprites(const PartBase& partBase, int stage);
 
