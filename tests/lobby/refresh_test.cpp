@@ -86,6 +86,35 @@ TEST_F(Refresh, AnOpenScreenThatDrawsFromItsAreaIsRedrawnOnce) {
   }
 }
 
+// After a full account load every part has changed, and an open screen that says what it draws is redrawn where the
+// player left it, once, rather than made anew; a closed one, or one that does not say, is made anew.
+TEST_F(Refresh, AFullLoadRedrawsTheOpenScreensThatSayWhatTheyDraw) {
+  using Scope = LobbyUiScope;
+  const std::tuple<Screen, Scope, std::string_view> cases[] = {
+      {Screen::MetaForge, Scope::Forge, "MetaForge"},
+      {Screen::TeamEditor, Scope::Team | Scope::Items, "TeamEditor"},
+      {Screen::Armory, Scope::Team, "Armory"},
+      {Screen::MarketSell, Scope::Marketplace, "MarketSell"}};
+
+  for (const auto& [screen, draws, name] : cases) {
+    Fake(screen).draws = draws;
+    Lobby().OpenScreen(screen);
+    calls.clear();
+    Lobby().SyncLobbyUI();
+    const std::string own = std::string(name) + ".";
+    std::vector<std::string> made;
+    std::ranges::copy_if(calls, std::back_inserter(made),
+                         [&](const std::string& call) { return call.starts_with(own); });
+    EXPECT_THAT(made, testing::ElementsAre(own + "Refresh")) << name;
+    Fake(screen).Hide();
+    Fake(screen).draws = Scope::None;
+  }
+  calls.clear();
+  Lobby().SyncLobbyUI();
+  EXPECT_THAT(calls, testing::Contains("MetaForge.Rebuild"));
+  EXPECT_THAT(calls, testing::Not(testing::Contains("TeamEditor.Refresh")));
+}
+
 TEST_F(Refresh, AReloadTakesOverTheAccountOrLeaves) {
   game.server.Account("veteran").gemAmount = 77;
   Lobby().OpenScreen(Screen::TeamEditor);

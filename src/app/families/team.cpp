@@ -17,7 +17,6 @@ void AttachPartTraining(ZiboLobbyController& lobby) {
   PartSelectController& training = BuildPartSelect(lobby);
   lobby.screens.Attach(Screen::PartTraining, training);
   lobby.hooks.initiateNextPartTraining = {&training, &PartSelectController::InitiateNextPartTraining};
-  lobby.hooks.reloadZiboFromSession = {&training, &PartSelectController::ReloadZiboFromSession};
   lobby.hooks.readEvoLevelIndex = {&training, [&training](int& stage) { stage = training.EvoLevelIndex(); }};
   lobby.hooks.guidanceHornPartTarget = {
       &training, [&training](std::optional<Rect>& target) { target = training.GetGuidanceHornPartTarget(); }};
@@ -35,6 +34,7 @@ void AttachSkillSelect(ZiboLobbyController& lobby, EditTeamController& editor, Z
                  .refreshZiboUI = {&panel, [&panel] { panel.RefreshZiboUI(); }},
                  .reloadTeamSkills = {&editor, [&editor] { editor.ReloadTeamSkills(); }}});
   panel.openSkillSelection = {&popup, &SkillSelectController::InitiateSkillSelection};
+  panel.refreshSkillSelection = {&popup, &SkillSelectController::Refresh};
 }
 
 template <class Screen, class Query>
@@ -80,6 +80,7 @@ void AttachTeam(ZiboLobbyController& lobby) {
   editor.teamSelectController = &teamList;
   lobby.hooks.openTeamList = {
       &teamList, [&teamList](const TeamListOpening& opening) { teamList.DisplayTeamSelectionPopup(opening); }};
+  lobby.hooks.refreshTeamList = {&teamList, &TeamSelectController::Refresh};
   lobby.hooks.refreshZiboCards = {&editor, [&editor] { editor.RefreshZiboCards(); }};
   lobby.hooks.openZiboDetail = {&editor, [&editor](const std::string& id) { editor.OpenZiboDetailSingle(id); }};
   lobby.hooks.openTeamSlotDetail = {&editor, [&editor](int slot) { editor.FromLobbyDisplayZiboDetail(slot); }};

@@ -28,9 +28,9 @@ struct LobbyHooks {
   CallbackOf<const std::string& /*ziboId*/> openZiboDetail;  // details of one roster creature, not selectable
   CallbackOf<int /*slot*/> openTeamSlotDetail;               // details of the default team, from one of its figures
   Callback initiateNextPartTraining;                         // part training, when no training gym is chosen
-  Callback reloadZiboFromSession;                            // part training, after a gym training
   CallbackOf<int& /*stage*/> readEvoLevelIndex;              // part training: the skill stage a result shows
   CallbackOf<const TeamListOpening&> openTeamList;           // team list popup, also for the arena's defence team
+  Callback refreshTeamList;                                  // team list popup, while on show
   // The guidance's steps through equipping: a slot's equipment button, the panel's slots, a picker's first item and its
   // close button, the panel's back button, the editor's confirm button.
   GuidanceTarget guidanceFirstSelectedEquipmentTarget;

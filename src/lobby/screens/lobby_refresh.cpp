@@ -24,23 +24,22 @@ void LobbyRefresh::SyncLobbyUI() {
   if (!lobby_.IsAccountLoaded()) return;
   ScreenDirectory& screens = lobby_.screens;
 
+  // Every part of the account has changed: an open screen that says what it draws is redrawn where the player left it,
+  // by the pass over the open screens at the end, and the others are made anew.
   RefreshHeader();
-  screens[Profile].Rebuild();
-  screens[DojoMode].Refresh();
-  screens[Lab].Refresh();
-  if (!RebuildIfOpen(Transfusion, false)) screens[Transfusion].Refresh();
-  screens.Rebuild({Temple, Shop, DailyLogin, Quests});
-  screens[GemQuests].Refresh();
-  screens.Rebuild({Inventory, MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, MarketSell});
-  screens[MarketSell].Refresh();
-  screens[MarketBuy].Refresh();
-  screens[ArenaMode].Refresh();
-  screens[Armory].Rebuild();
-  screens[StageMap].Refresh();
-  screens[SeasonRewards].Rebuild();
+  RebuildUnlessRedrawn({Profile});
+  RefreshUnlessRedrawn({DojoMode, Lab});
+  if (!IsRedrawnInPlace(Transfusion) && !RebuildIfOpen(Transfusion, false)) screens[Transfusion].Refresh();
+  RebuildUnlessRedrawn({Temple, Shop, DailyLogin, Quests});
+  RefreshUnlessRedrawn({GemQuests});
+  RebuildUnlessRedrawn({Inventory, MetaForge, PrimalForge, SpiritForge, ScrollForge, Morph, MarketSell});
+  RefreshUnlessRedrawn({MarketSell, MarketBuy, ArenaMode});
+  RebuildUnlessRedrawn({Armory});
+  RefreshUnlessRedrawn({StageMap});
+  RebuildUnlessRedrawn({SeasonRewards});
   screens[Explore].RefreshBadge();
-  screens.Rebuild({News, Mailbox});
-  RefreshIfOpen(TeamEditor);
+  RebuildUnlessRedrawn({News, Mailbox});
+  screens.RefreshOpen(LobbyUiScope::All);
 }
 
 void LobbyRefresh::RefreshUi(LobbyUiScope scope, bool forceHidden) {
@@ -161,14 +160,15 @@ bool LobbyRefresh::RefreshExplore(bool forced) {
   return forced;
 }
 
+// The open screens that draw the team are redrawn by the pass over the open screens.
 void LobbyRefresh::RefreshTeam() {
+  using enum Screen;
   lobby_.LoadDefaultTeam();
   lobby_.RefreshTeamPreview();
-  lobby_.screens[Screen::StageMap].Refresh();
+  RefreshUnlessRedrawn({StageMap});
   lobby_.hooks.refreshAutoRetry(ZiboSessionHelper::GetAutoRetry());
-  lobby_.screens[Screen::ArenaMode].Refresh();
-  RefreshIfOpen(Screen::TeamEditor);
-  RebuildIfOpen(Screen::Armory, false);
+  RefreshUnlessRedrawn({ArenaMode});
+  if (!IsRedrawnInPlace(Armory)) RebuildIfOpen(Armory, false);
 }
 
 void LobbyRefresh::RefreshHeader() {
@@ -182,8 +182,20 @@ void LobbyRefresh::RefreshHeader() {
   lobby_.RefreshBoostStatus();
 }
 
-void LobbyRefresh::RefreshIfOpen(Screen screen) {
-  if (lobby_.screens.IsOpen(screen)) lobby_.screens[screen].Refresh();
+bool LobbyRefresh::IsRedrawnInPlace(Screen screen) {
+  return lobby_.screens.IsOpen(screen) && lobby_.screens[screen].Draws() != LobbyUiScope::None;
+}
+
+void LobbyRefresh::RebuildUnlessRedrawn(ScreenDirectory::Screens screens) {
+  for (const Screen screen : screens) {
+    if (!IsRedrawnInPlace(screen)) lobby_.screens[screen].Rebuild();
+  }
+}
+
+void LobbyRefresh::RefreshUnlessRedrawn(ScreenDirectory::Screens screens) {
+  for (const Screen screen : screens) {
+    if (!IsRedrawnInPlace(screen)) lobby_.screens[screen].Refresh();
+  }
 }
 
 }  // namespace wendle

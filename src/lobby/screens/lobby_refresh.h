@@ -4,6 +4,7 @@
 #include "lobby/hub_facet.h"
 #include "lobby/screens/lobby_screen.h"
 #include "lobby/screens/lobby_ui_scope.h"
+#include "lobby/screens/screen_directory.h"
 
 namespace wendle {
 
@@ -43,7 +44,10 @@ class LobbyRefresh : private HubFacet {
 
   void RefreshTeam();
   void RefreshHeader();
-  void RefreshIfOpen(Screen screen);
+  // Whether the pass over the open screens brings it up to date: it is open, and says what it draws.
+  bool IsRedrawnInPlace(Screen screen);
+  void RebuildUnlessRedrawn(ScreenDirectory::Screens screens);
+  void RefreshUnlessRedrawn(ScreenDirectory::Screens screens);
 
   LobbyUiScope dirtyScopes_ = LobbyUiScope::None;
 };

@@ -40,27 +40,59 @@ const std::vector<Change>& TeamChanges() {
          game.Settle();
        },
        [](Game& game) { game.Press("Button_Confirm"); }, true, ExpectOneNewTeam},
-      {"delete-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
+      {"delete-team",
+       "adventurer",
+       Scope::Team,
+       AddATeam,
+       OpenTeamList,
        [](Game& game) {
          game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_Delete"));
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
-       }},
-      {"set-default-team", "adventurer", Scope::Team, Nothing, OpenTeamList,
-       [](Game& game) { game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Select")); }},
-      {"set-team-name", "adventurer", Scope::Team, Nothing, OpenTeamList,
+       },
+       false,
+       {},
+       {},
+       "TeamSelectPopup"},
+      {"set-default-team",
+       "adventurer",
+       Scope::Team,
+       Nothing,
+       OpenTeamList,
+       [](Game& game) { game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Select")); },
+       false,
+       {},
+       {},
+       "EditTeamPanel"},
+      {"set-team-name",
+       "adventurer",
+       Scope::Team,
+       Nothing,
+       OpenTeamList,
        [](Game& game) {
          game.Press(*game.FindAll("TeamRow").at(1)->FindDescendant("Button_Rename"));
          game.Settle();
          game.Type("InputTextPopup/Input_Text", "Night Shift");
          game.Press("InputTextPopup/Button_Ok");
-       }},
-      {"reorder-team", "adventurer", Scope::Team, AddATeam, OpenTeamList,
+       },
+       false,
+       {},
+       {},
+       "TeamSelectPopup"},
+      {"reorder-team",
+       "adventurer",
+       Scope::Team,
+       AddATeam,
+       OpenTeamList,
        [](Game& game) {
          game.Press(*game.FindAll("TeamRow").at(2)->FindDescendant("Button_MoveUp"));
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
-       }},
+       },
+       false,
+       {},
+       {},
+       "TeamSelectPopup"},
   };
   return changes;
 }

@@ -203,10 +203,12 @@ void TransfusionController::TransferExp() {
 
   ServerAction(*lobby, this, TransfusionRequestKey, &APIHelper::transferExpResponse)
       .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
+               // The refresh of what the panel draws has shown the creatures; the crystal that suits their new levels
+               // is chosen after it.
                [this, hideEffects] {
                  hideEffects();
                  ChooseTransCrystal();
-                 RefreshTransfusionPanel();
+                 RefreshCrystalAndButton();
                })
       .WithoutClick()
       .Busy(transfuseBusy_)
@@ -238,9 +240,9 @@ void TransfusionController::TransferExp() {
         popup.DisplayObtainedPanel();
       })
       .CloseKey()
+      // The crystal that suits the new levels is chosen; the refresh of what the panel draws shows it.
       .Then([this] {
         ChooseTransCrystal();
-        RefreshTransfusionPanel();
         lobby->RefreshZiboData();
         lobby->RefreshUi(Scope::Header | Scope::Items);
         lobby->MarkDirty(Scope::Forge);

@@ -63,6 +63,11 @@ void ArenaArmoryController::InitializeArenaArmory() {
   RefreshSparButton();
 }
 
+void ArenaArmoryController::Refresh() {
+  InitializeArenaArmory();
+  ziboLobbyController->hooks.refreshTeamList();
+}
+
 void ArenaArmoryController::RefreshTeam() { teamDetailsController->PopulateTeamDetails(ziboList_); }
 
 void ArenaArmoryController::RefreshSparButton() {

@@ -44,6 +44,9 @@ class ArenaArmoryController final : public Component, public LobbyScreen {
   }
   void ReturnOnClose(Callback back) override { closeReturn.Set(std::move(back)); }
   void Rebuild() override { InitializeArenaArmory(); }
+  // The defence team and the Spar button, and the team list open over them.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team; }
 
   void DisplayArenaArmory();
   void CloseArenaArmory();

@@ -247,11 +247,7 @@ void DojoSelectionController::InitiateTraining() {
       .Call(APIHelper::InitiateTraining, request)
       .RequireData([](const InitiateTrainingResponseData& data) { return data.trainingSession != nullptr; })
       // The shards spent and the part's experience show in the account: the creature is shown as it now is.
-      .Touches(TRAINING_SCOPES | LobbyUiScope::Team,
-               [this] {
-                 HideDojoSelectionPanel();
-                 lobby->hooks.reloadZiboFromSession();
-               })
+      .Touches(TRAINING_SCOPES | LobbyUiScope::Team, [this] { HideDojoSelectionPanel(); })
       .Then([this](const InitiateTrainingResponse& reply) {
         PlaySound("Positive");
         HideDojoSelectionPanel();
@@ -259,7 +255,6 @@ void DojoSelectionController::InitiateTraining() {
         ZiboSessionHelper::UpdateShardSpent(reply.data->trainingSession->shardCost);
         ZiboSessionHelper::UpdateZiboInList(reply.data->newZiboPartExtData);
         lobby->RefreshUi(TRAINING_SCOPES);
-        lobby->hooks.reloadZiboFromSession();
         lobby->hooks.showDojoResult();
       })
       .Run();

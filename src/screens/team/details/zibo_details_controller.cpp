@@ -11,6 +11,7 @@
 #include "screens/team/common/slot_views.h"
 #include "screens/team/details/zibo_details_equipment_view.h"
 #include "screens/team/editor/edit_team_controller.h"
+#include "screens/team/editor/preview_copy.h"
 #include "screens/team/skills/skill_card.h"
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
@@ -29,7 +30,28 @@ Ref<T> EntryAt(const std::vector<Ref<T>>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : nullptr;
 }
 
+// A state of the creature as the cache holds it now, with the skill choices that the shown one has.
+Ref<ZiboState> HeldState(const Ref<ZiboState>& shown) {
+  const Ref<Zibo> held = shown && shown->zibo ? ZiboSessionHelper::GetZiboById(shown->zibo->id) : nullptr;
+  if (!held) return shown;
+  auto state = MakeRef<ZiboState>();
+  state->zibo = PreviewCopy(held);
+  state->hasZibo = true;
+  state->ziboIndex = shown->ziboIndex;
+  const auto& before = shown->zibo->parts;
+  for (std::size_t p = 0; p < state->zibo->parts.size() && p < before.size(); ++p) {
+    if (state->zibo->parts[p] && before[p])
+      state->zibo->parts[p]->SetSkillSelection(before[p]->skillIndex, before[p]->levelIndex);
+  }
+  return state;
+}
+
 }  // namespace
+
+void ZiboDetailsController::Refresh() {
+  for (Ref<ZiboState>& state : ziboStates_) state = HeldState(state);
+  PopulateZiboUI(ziboIndex_, isSelectable_);
+}
 
 void ZiboDetailsController::InitiateZiboUIList(std::vector<Ref<ZiboState>> states, int startIndex, bool selectable) {
   ziboStates_ = std::move(states);

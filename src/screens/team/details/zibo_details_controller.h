@@ -76,6 +76,10 @@ class ZiboDetailsController final : public Component, public LobbyScreen {
   // The hub hides it when it resets its creature screens and when the guidance clears the lobby.
   Node* Panel() const override { return ziboDetailsPanel; }
   void Hide() override { HideZiboDetailsPanel(); }
+  // The creatures it pages through and their pieces as the cache now has them, with the skill choices shown, on the
+  // same creature, tab and view of the numbers.
+  void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Team | LobbyUiScope::Items; }
 
   void InitiateZiboUIList(std::vector<Ref<ZiboState>> states, int startIndex, bool selectable);
   void DisplayZiboDetailsPanel();

@@ -4,6 +4,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "screens/team/equipment/zibo_equipment_controller.h"
 #include "screens/team/team_list/team_select_controller.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/cards/team_stats.h"
@@ -22,8 +23,24 @@ void EditTeamController::OnCreated() {
 }
 
 void EditTeamController::Refresh() {
-  if (IsRosterStale()) return LoadSelectionZibos();
-  RefreshZiboSelectionList();
+  TakeUpHeldTeam();
+  if (IsRosterStale()) {
+    LoadSelectionZibos();
+  } else {
+    for (const auto& entry : ziboSelectionControllers_) entry->RefreshZibo(entry->GetZibo());
+    LoadCurrentEditTeamZibos();
+  }
+  ziboEquipmentController->Refresh(GetSelectedZiboStates());
+  teamSelectController->Refresh();
+}
+
+// A team without unsaved changes is shown as the cache now holds it; one with them stays the player's.
+void EditTeamController::TakeUpHeldTeam() {
+  if (isCreate_ || ZiboSessionHelper::IsCurrentEditTeamDirty()) return;
+  const Ref<TeamSetupObj> edited = ZiboSessionHelper::GetCurrentEditTeam();
+  const Ref<TeamSetupObj> held =
+      edited ? ZiboSessionHelper::GetTeamById(edited->id) : ZiboSessionHelper::GetDefaultTeam();
+  if (held) ZiboSessionHelper::SetCurrentEditTeam(held);
 }
 
 // Opening and closing.

@@ -72,7 +72,11 @@ class EditTeamController final : public Component, public LobbyScreen {
   void Show() override { LoadCurrentEditZibosAndDisplayUI(); }
   void Hide() override { HideEditTeam(); }
   void Rebuild() override { LoadSelectionZibos(); }
+  // The roster, the slots with their pieces and the team's numbers as the cache now has them, and the equipment panel,
+  // its picker or skill choice and the team list that are open over it. Unsaved changes, the filters and the slot
+  // chosen stay as the player left them.
   void Refresh() override;
+  LobbyUiScope Draws() const override { return LobbyUiScope::Team | LobbyUiScope::Items; }
 
   void LoadSelectionZibos();
   void HideEditTeam();
@@ -142,6 +146,7 @@ class EditTeamController final : public Component, public LobbyScreen {
   void MergeZibosIntoCurrentEditTeam();
   ZiboSelectionController* RosterEntry(int rosterPosition) const;
   void ShowTeamName();
+  void TakeUpHeldTeam();
 
   // Roster.
   bool IsRosterStale() const;

@@ -69,6 +69,14 @@ void EquipmentPicker::Rebuild() {
   if (emptyStateRoot) emptyStateRoot->SetActive(displayed_.empty());
 }
 
+void EquipmentPicker::Refresh() {
+  if (!selectRoot->IsActiveInHierarchy()) return;
+  const float offset = gridView->Offset();
+  Rebuild();
+  gridView->ScrollBackTo(offset, static_cast<int>(displayed_.size()));
+  gridView->RefreshVisibleCells();
+}
+
 void EquipmentPicker::StepFilter(int filter, int step) {
   const int count = static_cast<int>(FilterLabels(filter).size());
   if (filter < 0 || filter >= FilterCount() || count == 0) return;

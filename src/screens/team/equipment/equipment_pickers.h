@@ -38,6 +38,9 @@ class EquipmentPicker : public Component {
   // Every filter back to its first label, the list built for the slot, the picker shown.
   void InitializeSelection(int slot);
   void RefreshSelection(int slot);
+  // While it is on show: the pieces and their marks as the cache now has them, with the filters and the place in the
+  // list kept.
+  void Refresh();
   void StepFilter(int filter, int step);
 
   void Select(int sourceIndex);

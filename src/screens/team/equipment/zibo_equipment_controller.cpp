@@ -27,6 +27,17 @@ void ZiboEquipmentController::InitiateZiboUIList(std::vector<Ref<ZiboState>> sta
   RefreshZiboUI();
 }
 
+void ZiboEquipmentController::Refresh(std::vector<Ref<ZiboState>> states) {
+  if (!ziboEquipmentPanel->IsActiveInHierarchy()) return;
+  ziboStates_ = std::move(states);
+  RefreshZiboUI();
+  for (EquipmentPicker* picker : std::initializer_list<EquipmentPicker*>{
+           primalCoreSelectController, manaCoreSelectController, metaSelectController}) {
+    if (picker) picker->Refresh();
+  }
+  refreshSkillSelection();
+}
+
 void ZiboEquipmentController::DisplayZiboEquipmentPanel() { ziboEquipmentPanel->SetActive(true); }
 
 void ZiboEquipmentController::HideZiboEquipmentPanel() { ziboEquipmentPanel->SetActive(false); }

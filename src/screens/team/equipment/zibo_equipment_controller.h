@@ -60,6 +60,8 @@ class ZiboEquipmentController final : public Component {
   MetaSelectController* metaSelectController = nullptr;
   // The skill selection, which calls RefreshZiboUI after each change: slot, part index and part.
   CallbackOf<int, int, const Ref<Part>&> openSkillSelection;
+  // Brings the skill selection up to date while it is on show.
+  Callback refreshSkillSelection;
 
   Node* ziboEquipmentPanel = nullptr;
   ZiboMixerController* ziboMixer = nullptr;
@@ -76,6 +78,9 @@ class ZiboEquipmentController final : public Component {
   void DisplayZiboEquipmentPanel();
   void HideZiboEquipmentPanel();
   void RefreshZiboUI();
+  // While it is on show: the slot's creature from the states that the team editor now holds, on the same slot, and the
+  // picker or skill selection open over it.
+  void Refresh(std::vector<Ref<ZiboState>> states);
   void RefreshPrimalCore();
   void RefreshMeta();
   void RefreshManaCore();

@@ -45,6 +45,20 @@ void SkillSelectController::InitiateSkillSelection(int slotIndex, int partIndex,
   DisplaySkillSelect();
 }
 
+void SkillSelectController::Refresh() {
+  if (!IsOpen()) return;
+  const auto zibos = TeamDraft::GetCurrentEditTeamZibos();
+  if (const Ref<Zibo> held = slotIndex_ >= 0 && slotIndex_ < std::ssize(zibos) ? zibos[slotIndex_] : nullptr) {
+    ziboRef_ = held;
+    if (partIndex_ >= 0 && partIndex_ < std::ssize(held->parts) && held->parts[partIndex_])
+      partRef_ = held->parts[partIndex_];
+  }
+  if (!partRef_) return;
+  ReadStoredToken();
+  RefreshSkillSelection();
+  RefreshLevelSelection();
+}
+
 // The default token "00" stands for the morph's skill where there is one, else for the skill of the part's stage, at
 // the highest level that the creature may use.
 void SkillSelectController::ReadStoredToken() {

@@ -37,6 +37,9 @@ class SkillSelectController final : public Component {
 
   // The panel, when the player taps a part of the creature in `slotIndex` (0 to 2); `partIndex` is 0 to 5.
   void InitiateSkillSelection(int slotIndex, int partIndex, const Ref<Part>& part);
+  // While it is on show: the part's levels and the choice as the cache and the edit team now hold them, at the level
+  // viewed.
+  void Refresh();
 
   // The level buttons: lists the skills at another level. No sound.
   void SelectLevel(int levelIndex);

@@ -77,6 +77,10 @@ void TeamSelectController::Rebuild() {
   }
 }
 
+void TeamSelectController::Refresh() {
+  if (teamSelectRoot->IsActiveInHierarchy()) Rebuild();
+}
+
 void TeamSelectController::DisplayTeamSelect() {
   PlayClick();
   teamSelectRoot->SetActive(true);
@@ -156,7 +160,7 @@ void TeamSelectController::SubmitReorderTeam(Ref<TeamSetupObj> team, Ref<TeamSet
   ServerAction(*lobby, this, TeamReorderRequestKey, &APIHelper::reorderTeamResponse)
       .Confirm("Reorder team?")
       .Call(APIHelper::ReorderTeam, request)
-      .Touches(LobbyUiScope::Team, [this] { Rebuild(); })
+      .Touches(LobbyUiScope::Team)
       .CloseKey()
       .Then([this](const ReorderTeamResponse& reply) {
         const ReorderTeamResponseData& data = reply.data.OrEmpty();
@@ -165,7 +169,6 @@ void TeamSelectController::SubmitReorderTeam(Ref<TeamSetupObj> team, Ref<TeamSet
         }
         LobbyMutationHelper::ApplyTeamReordered(data.teamSetup, data.swapTeamSetup);
         lobby->RefreshUi(LobbyUiScope::Team);
-        Rebuild();
       })
       .Run();
 }
@@ -186,14 +189,13 @@ void TeamSelectController::SubmitDeleteTeam(Ref<TeamSetupObj> team) {
   ServerAction(*lobby, this, TeamDeleteRequestKey, &APIHelper::deleteTeamResponse)
       .WithoutClick()
       .Call(APIHelper::DeleteTeam, request)
-      .Touches(LobbyUiScope::Team, [this] { Rebuild(); })
+      .Touches(LobbyUiScope::Team)
       .CloseKey()
       .Then([this, teamId = team->id](const DeleteTeamResponse& reply) {
         if (!LobbyMutationHelper::TryApplyTeamDeleted(APIHelper::Instance().deleteTeamResponse, teamId)) {
           return DisplayTeamError(reply.resultMessage.empty() ? "Delete team failed" : reply.resultMessage);
         }
         lobby->RefreshUi(LobbyUiScope::Team);
-        Rebuild();
       })
       .Run();
 }

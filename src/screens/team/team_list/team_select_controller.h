@@ -32,6 +32,8 @@ class TeamSelectController final : public Component {
   void DisplayTeamSelectionPopup(TeamListOpening opening);
   void DisplayTeamSelect();
   void HideTeamSelect();
+  // While it is on show: the teams, their names and order and which of them can move or go, as the cache now has them.
+  void Refresh();
   void CloseTeamSelect();
 
   // What the rows ask of it, by their index in the shown order.

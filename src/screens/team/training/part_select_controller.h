@@ -42,13 +42,17 @@ class PartSelectController final : public Component, public LobbyScreen {
   void Show() override { InitializeAndDisplayPartSelectionZibos(); }
   void Hide() override { HidePartSelectPanel(); }
   void Rebuild() override { InitializePartSelectionZibos(); }
+  // The creatures, the part's levels and the costs against the shards and gems held, as the cache now has them, on
+  // the same creature, part and target.
+  void Refresh() override { ReloadZiboFromSession(); }
+  LobbyUiScope Draws() const override { return LobbyUiScope::Header | LobbyUiScope::Team; }
 
   void InitializePartSelectionZibos();
   void InitializeAndDisplayPartSelectionZibos();
   void DisplayPartSelectPanel();
   void HidePartSelectPanel();
   void ClosePartSelectPanel();
-  // After a training elsewhere: the list anew, with the same creature, part and target.
+  // The list anew, with the same creature, part and target.
   void ReloadZiboFromSession();
   void InitiateNextPartTraining();
   void InitiateMaxPartTraining();

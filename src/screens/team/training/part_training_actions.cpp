@@ -117,14 +117,9 @@ void PartSelectController::SubmitTrainingUpgrade(const Preview& preview, int gem
       .Call(APIHelper::InitiateTraining, request)
       .RequireData()
       .WhenNoWords(TRAINING_FAILED)
-      // The shards and gems spent and the part's experience show in the account: the part is shown as it now is.
-      .Touches(TRAINING_SCOPES | Scope::Team,
-               [this] {
-                 EndTrainingRequest();
-                 ReloadZiboFromSession();
-                 RefreshTrainingUpgradeDisplayFromSelection();
-                 ScheduleDeferredTrainingLayoutRefresh();
-               })
+      // The shards and gems spent and the part's experience show in the account, and the refresh of the creatures
+      // shows the part as it now is.
+      .Touches(TRAINING_SCOPES | Scope::Team, [this] { EndTrainingRequest(); })
       .Then([this](const InitiateTrainingResponse& reply) {
         const int gems = EndTrainingRequest();
         ApplyTraining(reply.data, gems);
@@ -153,9 +148,6 @@ void PartSelectController::ApplyTraining(const Ref<InitiateTrainingResponseData>
   }
   if (data.newZiboPartExtData) ZiboSessionHelper::UpdateZiboInList(data.newZiboPartExtData);
   lobby->RefreshUi(TRAINING_SCOPES);
-  ReloadZiboFromSession();
-  RefreshTrainingUpgradeDisplayFromSelection();
-  ScheduleDeferredTrainingLayoutRefresh();
   lobby->hooks.showDojoResult();
 }
 
