@@ -67,6 +67,17 @@ TEST_F(Season, WithoutThePassThePremiumTrackIsLockedAndOnlyTheNextFreeRewardCanB
   EXPECT_TRUE(game.IsShown("FreeReward/Button_Claim"));
 }
 
+// The room that the window leaves the tracks grows and shrinks with its shape: each label stays beside its track.
+TEST_F(Season, EachTracksLabelStandsBesideItsTrackAtEverySize) {
+  Open("veteran");
+  game.AtEverySize("season-rewards-tracks", [&](PixelSize) {
+    for (const auto& [label, track] : {std::pair{"ElitePass", "PremiumTrack"}, {"FreePass", "FreeTrack"}}) {
+      SCOPED_TRACE(label);
+      EXPECT_NEAR(game.Find(label).WorldRect().Center().y, game.Find(track).WorldRect().Center().y, 1);
+    }
+  });
+}
+
 TEST_F(Season, ThePassButtonAsksTheShopForTheSeasonPass) {
   Open("adventurer");
   std::string asked;

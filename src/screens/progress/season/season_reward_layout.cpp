@@ -37,7 +37,8 @@ void AddLevel(Node& parent, SeasonRewardController& season) {
 
 void AddTracks(Node& parent, SeasonRewardController& season) {
   Node& tracks = AddRow(parent, "Tracks", {.spacing = Measure::SMALL_GAP}).Flex();
-  Node& labels = AddColumn(tracks, "Left", {.spacing = 0}).Width(TRACK_LABEL_WIDTH);
+  // In the middle, as the tracks stand in the middle of their list, whatever room the window leaves them.
+  Node& labels = AddColumn(tracks, "Left", {.spacing = 0, .align = Align::Center}).Width(TRACK_LABEL_WIDTH);
   AddTrackLabel(labels, "ElitePass", "Premium", season.premiumPassImage, NODE_SIZE.y + 12);
   AddRow(labels, "Gap").Height(MARKER_HEIGHT);
   AddTrackLabel(labels, "FreePass", "Free", season.freePassImage, NODE_SIZE.y + 12);
