@@ -102,6 +102,12 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   EXPECT_THAT(Newest(history, "Text_Action"), ElementsAre("Defeated By", "Has Defeated", "Defeated By"));
   EXPECT_THAT(Newest(history, "Text_PointLoss"), ElementsAre("-10", "", ""));
   EXPECT_THAT(Newest(history, "Text_PointGain"), ElementsAre("", "+20", "+5"));
+  // A gain stands where a loss does, just above the points.
+  for (const Node* row : game.FindAll(history)) {
+    const Node* gain = row->FindDescendant("Text_PointGain");
+    const Node& change = gain->IsActiveSelf() ? *gain : *row->FindDescendant("Text_PointLoss");
+    EXPECT_NEAR(change.WorldRect().min.y - row->FindDescendant("Final")->WorldRect().max.y, 4, 0.5f);
+  }
   EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
   game.Screenshot("arena-history");
   game.Screenshot("arena-history-small", {1280, 720});

@@ -49,6 +49,9 @@ void ArenaHistoryNodeController::SetNode(const ArenaPointAuditObj& record) {
   const int change = record.toPoint - record.fromPoint;
   pointGainText->SetText(change > 0 ? "+" + std::to_string(change) : "");
   pointLossText->SetText(change < 0 ? std::to_string(change) : "");
+  // Only the one that says something takes room, so that a gain stands as close above the points as a loss.
+  pointGainText->GetNode().SetActive(change > 0);
+  pointLossText->GetNode().SetActive(change < 0);
   finalPointText->SetText(std::to_string(record.toPoint));
   // Another kind of entry leaves the text as it was.
   if (const std::string action = ActionText(record.type); !action.empty()) actionText->SetText(action);
