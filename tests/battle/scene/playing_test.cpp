@@ -178,8 +178,9 @@ TEST_F(Playing, AGreyedSwitchSaysWhatItNeeds) {
     std::string_view button;
     std::string_view need;
   };
-  for (const Case c :
-       {Case{"Button_Auto", "AUTO needs the auto-battle premium"}, Case{"Button_Fast", "FAST needs the season pass"}}) {
+  const Case cases[] = {{"Button_Auto", "AUTO needs the premium or an Authority Charm"},
+                        {"Button_Fast", "FAST needs the season pass"}};
+  for (const Case c : cases) {
     SCOPED_TRACE(c.button);
     EXPECT_FALSE(game.CanPress(c.button));
     game.PressAt(game.Find(c.button).WorldRect().Center());
@@ -192,11 +193,14 @@ TEST_F(Playing, AGreyedSwitchSaysWhatItNeeds) {
   }
   EXPECT_FALSE(ZiboSessionHelper::GetAutoBattle() || ZiboSessionHelper::GetFastMode());
   EXPECT_EQ(Time::Scale(), 1);
-  game.AtEverySize("battle-switch-needs", [&](PixelSize) {
-    game.PressAt(game.Find("Button_Fast").WorldRect().Center());
-    game.Step();
-    EXPECT_TRUE(game.ShowsText("FAST needs the season pass"));
-  });
+  for (const Case c : cases) {
+    game.AtEverySize(Format("battle-switch-needs-{0}", c.button), [&](PixelSize) {
+      game.PressAt(game.Find(c.button).WorldRect().Center());
+      game.Step();
+      EXPECT_TRUE(game.ShowsText(c.need));
+      for (const std::string_view cards : {"Player1/Cards", "Player2/Cards"}) game.ExpectApart("SwitchNeed", cards);
+    });
+  }
 }
 
 TEST_F(Playing, AutoBattleAndFastModePlayToTheEnd) {

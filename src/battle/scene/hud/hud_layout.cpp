@@ -5,6 +5,7 @@
 #include "battle/scene/hud/locked_switch.h"
 #include "battle/scene/hud/zibo_battle_ui_controller.h"
 #include "battle/scene/results/end_panels.h"
+#include "data/catalogue/zibo_database_helper.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/error_popup.h"
 #include "widgets/theme/kit.h"
@@ -20,6 +21,14 @@ constexpr Vec2 BOARD_CENTRE{0, -98};
 constexpr float BOARD_SIZE = 714;
 
 std::string BackdropOf(BattleType battleType) { return "Backdrops/" + EnumName(battleType); }
+
+// Auto battle comes with its premium, or for the hours of a charm activated in the laboratory.
+std::string AutoBattleNeed() {
+  const auto charm = ZiboDatabaseHelper::GetItemBaseByType("AuthCharm");
+  const std::string name = charm && !charm->name.empty() ? charm->name : "Authority Charm";
+  const bool vowel = std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
+  return "AUTO needs the premium or " + std::string(vowel ? "an " : "a ") + name;
+}
 
 void AddSides(Node& field, Node& safeArea, Hud& hud) {
   for (const Side side : {Side::Left, Side::Right}) {
@@ -97,7 +106,7 @@ Hud& BuildBattleHud(Node& root, BattleType battleType, const BattleCommands& com
   Node& controls = AddRow(safeArea, "Controls", {.spacing = 18, .align = Align::Center});
   controls.Anchor(Align::Center, BOARD_CENTRE - Vec2{0, BOARD_SIZE / 2 + 43}, {BOARD_SIZE, 76});
   hud.autoBattleButton = &AddSpeedSwitch(controls, "Button_Auto", "AUTO", "Icons/Auto", commands.toggleAutoBattle,
-                                         *hud.effects, "AUTO needs the auto-battle premium");
+                                         *hud.effects, AutoBattleNeed());
   hud.blitzModeButton = &AddSpeedSwitch(controls, "Button_Fast", "FAST", "Icons/Speed", commands.toggleBlitzMode,
                                         *hud.effects, "FAST needs the season pass");
 
