@@ -38,7 +38,9 @@ PanelFrame AddPopup(Node& parent, std::string name, std::string_view title, Popu
   Node& frame = AddPlate(root, std::move(options.frameName), Plate::Window).Anchor(Align::Center).Width(options.width);
   frame.AsColumn({.spacing = 30, .padding = {52, 40, 52, 48}}).FitContent(Axes::Vertical);
   Label& heading = AddLabel(frame, "Text_Title", title, Type::TITLE).Height(72);
-  if (options.close) AddCloseButton(frame, std::move(options.close)).Anchor(Align::TopRight, {18, 18});
+  if (options.close)
+    AddCloseButton(frame, std::move(options.close))
+        .Anchor(Align::TopRight, {Measure::CLOSE_OVERHANG, Measure::CLOSE_OVERHANG});
   return {root, frame, frame, heading};
 }
 

@@ -56,6 +56,8 @@ inline constexpr float BUTTON_HEIGHT = 92;
 inline constexpr float CONTROL_HEIGHT = 64;
 inline constexpr float GAP = 24;
 inline constexpr float SMALL_GAP = 12;
+// How far a popup's close button reaches out over its top right corner.
+inline constexpr float CLOSE_OVERHANG = 18;
 }  // namespace Measure
 
 inline constexpr std::string_view CLICK_SOUND = "ButtonClick";

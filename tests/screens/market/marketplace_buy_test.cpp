@@ -23,7 +23,9 @@
 #include "screens/market/sell/marketplace_bid_history_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
+#include "support/engine/inspection.h"
 #include "support/game/game_test.h"
+#include "widgets/theme/theme.h"
 
 namespace wendle {
 namespace {
@@ -109,8 +111,15 @@ TEST_F(MarketplaceBuy, ABidIsOutbidByARivalAndItsGemsCollectedBack) {
   EXPECT_EQ(price, listing->price);
   PressAndSettle("BidPopup/Button_Minus");
   EXPECT_EQ(Popup().SelectedPrice(), price);
-  game.Screenshot("market-bid");
-  game.Screenshot("market-bid-small", {1280, 720});
+  // The popup and the history beside it keep clear of the window's edges and of each other, close buttons included.
+  game.AtEverySize("market-bid", [&](PixelSize) {
+    const Rect safe = Engine::Canvas().WorldRect().Inset({Measure::SAFE_MARGIN - 0.5f, 0});
+    for (const char* part :
+         {"BidPopup/Popup", "BidPopup/Button_Close", "BidHistoryPopup/Popup", "BidHistoryPopup/Button_Close"}) {
+      EXPECT_TRUE(safe.Contains(DrawnRect(game.Find(part)))) << part << " reaches into the edge's margin";
+    }
+    game.ExpectApart("BidPopup/Popup", "BidHistoryPopup/Popup");
+  });
 
   const int gems = game.server.Account("veteran").gemAmount;
   PressAndSettle("Button_Bid");

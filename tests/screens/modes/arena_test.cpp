@@ -33,8 +33,13 @@ TEST_F(Arena, TheRankedBattleSpendsARetryAndStartsOnce) {
   ASSERT_EQ(game.TextOf("Button_Auto"), std::to_string(ZiboSessionHelper::GetAutoRetry()));
   const int retries = ZiboSessionHelper::GetAutoRetry();
   ASSERT_GT(retries, 0);
-  game.Screenshot("arena-mode-select");
-  game.Screenshot("arena-mode-select-small", {1280, 720});
+  // The retry stepper's plate ends as far beyond its controls on the right as before its caption on the left.
+  game.AtEverySize("arena-mode-select", [&](PixelSize) {
+    const Rect plate = game.Find("AutoRetry").WorldRect();
+    const float before = game.Find("AutoRetry/Caption").WorldRect().min.x - plate.min.x;
+    const float after = plate.max.x - game.Find("AutoRetry/Button_Add").WorldRect().max.x;
+    EXPECT_NEAR(after, before, 1);
+  });
 
   game.server.HoldReplies();
   PressAndSettle("Button_RankedBattle");

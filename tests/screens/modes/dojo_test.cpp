@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/rules/zibo_formula_helper.h"
 #include "devserver/rules/dojos.h"
 #include "engine/ui/label.h"
@@ -5,6 +7,7 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/dojo/dojo_manage_controller.h"
 #include "session/zibo_session_helper.h"
+#include "support/engine/inspection.h"
 #include "support/game/battle_driver.h"
 #include "support/game/game_test.h"
 
@@ -151,6 +154,40 @@ TEST_F(Dojo, ShardsThatComeWhileADojoIsChosenWakeItsTrainButton) {
   PressAndSettle("Button_TrainAtDojo");
   EXPECT_TRUE(game.IsShown("DojoResultPopup"));
   EXPECT_EQ(game.server.Calls("initiate-training"), 1);
+}
+
+// Until a dojo is chosen, the side where its trainer stands says to choose one, inside that side, at every size.
+TEST_F(Dojo, EachDojoListSaysToChooseADojoUntilOneIsChosen) {
+  struct Case {
+    const char* panel;
+    std::function<void()> open;
+    const char* row;
+  };
+  SignIn();
+  const Case cases[] = {
+      {"DojoSelectionPanel", [&] { ChooseTrainee(); }, "DojoNode"},
+      {"DojoChallengePanel",
+       [&] {
+         PressAndSettle("Button_Dojo");
+         PressAndSettle("ButtonChallengeDojo");
+       },
+       "DojoChallengeNode"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    c.open();
+    const std::string details = std::string(c.panel) + "/Details";
+    game.AtEverySize(std::string(c.panel) + "-unchosen", [&](PixelSize) {
+      EXPECT_FALSE(game.IsShown(details + "/DojoMaster"));
+      ASSERT_TRUE(game.IsShown(details + "/Notice"));
+      EXPECT_EQ(game.TextOf(details + "/Notice"), "Choose a dojo");
+      EXPECT_TRUE(game.Find(details).WorldRect().Contains(DrawnRect(game.Find(details + "/Notice"))));
+    });
+    PressAndSettle(c.row);
+    EXPECT_TRUE(game.IsShown(details + "/DojoMaster"));
+    EXPECT_FALSE(game.IsShown(details + "/Notice"));
+    PressAndSettle(std::string(c.panel) + "/Button_Close");
+  }
 }
 
 TEST_F(Dojo, ATrainingThatIsRefusedChangesNothing) {

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
+#include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
@@ -22,9 +23,12 @@ namespace wendle {
 namespace {
 
 constexpr float DISABLED_ALPHA = 0.8f;
-constexpr float POPUP_WIDTH = 1040;
-constexpr float HISTORY_WIDTH = 820;
-constexpr float POPUP_GAP = 20;
+constexpr float HISTORY_WIDTH = MarketplaceBidHistoryController::WIDTH;
+constexpr float POPUP_GAP = Measure::SMALL_GAP;
+// Side by side, the two and the history's close button take the width that the interface keeps clear of the window's
+// edges, at the narrowest window.
+constexpr float POPUP_WIDTH =
+    Engine::MIN_CANVAS_SIZE.x - 2 * (Measure::SAFE_MARGIN + Measure::CLOSE_OVERHANG) - POPUP_GAP - HISTORY_WIDTH;
 // Where the two centres lie when both popups share the screen's width.
 constexpr float POPUP_OFFSET = -(HISTORY_WIDTH + POPUP_GAP) / 2;
 constexpr float HISTORY_OFFSET = (POPUP_WIDTH + POPUP_GAP) / 2;

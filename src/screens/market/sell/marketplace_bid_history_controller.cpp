@@ -20,7 +20,7 @@ MarketplaceBidHistoryNodeController& BuildRow(Node& content) {
   auto& node = row.Add<MarketplaceBidHistoryNodeController>();
   node.descriptionText = &AddLabel(row, "Text_Description").SetAlign(Align::Left).Flex();
   AddIcon(row, "Icon_Gem", "Item/Gem", 36);
-  node.priceText = &AddLabel(row, "Text_Price", "", Type::NUMBER).SetAlign(Align::Right).Width(170);
+  node.priceText = &AddLabel(row, "Text_Price", "", Type::NUMBER).SetAlign(Align::Right).Width(120);
   return node;
 }
 
@@ -94,7 +94,8 @@ MarketplaceBidHistoryController& BuildMarketplaceBidHistory(ZiboLobbyController&
   Node& holder = lobby.popupLayer->AddChild("MarketplaceBidHistory");
   auto& popup = holder.Add<MarketplaceBidHistoryController>();
   const PanelFrame frame =
-      AddPopup(holder, "BidHistoryPopup", "Bid History", {.width = 820, .close = HANDLER(popup, ClosePopup)});
+      AddPopup(holder, "BidHistoryPopup", "Bid History",
+               {.width = MarketplaceBidHistoryController::WIDTH, .close = HANDLER(popup, ClosePopup)});
   popup.popupPanel = &frame.root;
   ScrollView& list = AddScrollList(frame.body, "History").Height(LIST_HEIGHT);
   list.Content().AsColumn({.spacing = 8, .padding = {14, 10}});

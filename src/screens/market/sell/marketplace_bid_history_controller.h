@@ -37,6 +37,8 @@ class MarketplaceBidHistoryNodeController final : public Component {
 class MarketplaceBidHistoryController final : public Component {
  public:
   using Bids = std::vector<Ref<MarketplaceItemBidObj>>;
+  // The popup's, also where it stands beside the bid popup.
+  static constexpr float WIDTH = 800;
 
   Node* popupPanel = nullptr;
   Node* contentRoot = nullptr;

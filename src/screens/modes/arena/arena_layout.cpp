@@ -15,7 +15,7 @@ constexpr float FIGURE_HEIGHT = 260;
 void AddAutoRetry(Node& column, ArenaModeSelectController& arena) {
   Node& group =
       AddPlate(column, "AutoRetry", Plate::Pill).AsRow({.spacing = Measure::SMALL_GAP, .padding = {18, 6}}).GetNode();
-  group.Sized(600, 84);
+  group.Height(84).FitContent(Axes::Horizontal);
   arena.autoRetryButtonGroup = &group;
   AddLabel(group, "Caption", "Auto Retry", Type::Plain(26, Palette::MUTED));
   arena.autoRetryMinusButton =

@@ -144,7 +144,7 @@ void DojoChallengeController::LoadChallengeDojoMode() {
 }
 
 void DojoChallengeController::InitializeDojoChallenge() {
-  trainer.root->SetActive(false);
+  trainer.Show(false);
   if (HasCachedDojoList()) {
     RemoveSelection();
   } else {
@@ -218,7 +218,7 @@ void DojoChallengeController::InitializeDojoList() {
   }
   FilterListBasedOnIndex();
   RemoveSelection();
-  trainer.root->SetActive(false);
+  trainer.Show(false);
 }
 
 void DojoChallengeController::RefreshDojoList() {
@@ -269,7 +269,7 @@ void DojoChallengeController::RemoveSelection() {
     if (row) row->SetSelected(false);
   }
   ShowTrainerEnchant(trainer, nullptr);
-  trainer.root->SetActive(false);
+  trainer.Show(false);
 }
 
 void DojoChallengeController::RefreshSelected(const Ref<GymObj>& gym) {
@@ -283,7 +283,7 @@ void DojoChallengeController::SelectGym(const Ref<GymObj>& gym) {
   selectedGymRef_ = gym;
   ZiboSessionHelper::SetTrainingGym(gym);
   RefreshSelected(gym);
-  trainer.root->SetActive(true);
+  trainer.Show(true);
   ShowDetails(*gym);
   RefreshChallengeButton();
 }

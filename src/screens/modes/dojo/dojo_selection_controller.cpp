@@ -74,7 +74,7 @@ void DojoSelectionController::OnCreated() {
 }
 
 void DojoSelectionController::InitializeDojoSelection() {
-  trainer.root->SetActive(false);
+  trainer.Show(false);
   if (HasCachedDojoList()) {
     RemoveSelection();
     LobbyUiTransitionUtility::Show(dojoSelectionPanel);
@@ -175,7 +175,7 @@ void DojoSelectionController::RemoveSelection() {
   for (const Handle<DojoNodeController>& row : rows_) {
     if (row) row->SetSelected(false);
   }
-  trainer.root->SetActive(false);
+  trainer.Show(false);
   selectedGymRef_ = nullptr;
 }
 
@@ -192,7 +192,7 @@ void DojoSelectionController::SelectGym(const Ref<GymObj>& gym) {
   ziboRef_ = ZiboSessionHelper::GetTrainingZibo();
   partRef_ = ZiboSessionHelper::GetTrainingPart();
   RefreshSelected(gym);
-  trainer.root->SetActive(true);
+  trainer.Show(true);
   trainer.ShowTrainer(*gym);
   trainer.ShowStars(GradeOf(*gym));
   if (gym->trainer) {

@@ -62,6 +62,7 @@ DojoTrainerView AddDojoTrainerView(Node& parent, bool withStars) {
   }
   facts.Width(610);
   AddPartRows(column, view);
+  view.choosePrompt = &AddNotice(parent, "Choose a dojo", "Icons/Dojo");
   return view;
 }
 

@@ -87,6 +87,11 @@ void DojoTrainerView::ShowPart(std::size_t index, const std::string& image, cons
   row.levelText->SetText("Lv " + std::to_string(level));
 }
 
+void DojoTrainerView::Show(bool shown) const {
+  root->SetActive(shown);
+  choosePrompt->SetActive(!shown);
+}
+
 void DojoTrainerView::ShowStars(int grade) const {
   for (std::size_t i = 0; i < STAR_COUNT; ++i) {
     if (stars[i]) stars[i]->SetPath(static_cast<int>(i) < grade ? "Icons/StarOn" : "Icons/StarOff");

@@ -42,6 +42,11 @@ struct DojoTrainerView {
   Label* masteryText = nullptr;
   std::array<Picture*, STAR_COUNT> stars{};
   std::array<PartRow, PART_COUNT> parts{};
+  // Where the trainer stands while no dojo is chosen.
+  Node* choosePrompt = nullptr;
+
+  // The trainer, or in its place the word to choose a dojo.
+  void Show(bool shown) const;
 
   // The figure, class, affinity and texts. A dojo without a trainer leaves them blank.
   void ShowTrainer(const GymObj& gym) const;
