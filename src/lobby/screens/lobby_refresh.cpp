@@ -98,7 +98,7 @@ bool LobbyRefresh::RefreshArea(LobbyUiScope area, bool forced) {
     case Scope::Quests: return RefreshQuests(forced);
     case Scope::Season: RefreshSeasonInfo(); return RebuildOrRecount(Screen::SeasonRewards, forced);
     case Scope::Mailbox: lobby_.RefreshMailboxButtonAndAlarm(); return RebuildIfHidden(Screen::Mailbox, forced);
-    case Scope::Items: return RebuildIfOpen(Screen::Inventory, forced);
+    case Scope::Items: return RebuildIfHidden(Screen::Inventory, forced);
     case Scope::Shop: return RebuildIfOpen(Screen::Shop, forced);
     case Scope::Forge: return RefreshForges(forced);
     case Scope::Marketplace: return RefreshMarketplace(forced);
