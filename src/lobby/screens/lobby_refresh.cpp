@@ -142,7 +142,7 @@ bool LobbyRefresh::RefreshForges(bool forced) {
 
 bool LobbyRefresh::RefreshMarketplace(bool forced) {
   const bool buying = lobby_.screens.IsOpen(Screen::MarketBuy);
-  const bool rebuiltSelling = RebuildIfOpen(Screen::MarketSell, forced);
+  const bool rebuiltSelling = RebuildIfHidden(Screen::MarketSell, forced);
   if (forced || buying) lobby_.hooks.refreshMarketBuy(buying);
   return rebuiltSelling || buying;
 }

@@ -116,6 +116,18 @@ void ChooseABareCoreHere(Game& game) {
   FAIL() << "the veteran has no bare primal core";
 }
 
+// The worn Leech Core III, chosen on the Sell tab, where it can only come out of its teams.
+void ChooseTheWornCore(Game& game) {
+  OpenSelling(game);
+  MarketplaceSellController& screen = *Engine::Find<MarketplaceSellController>();
+  for (const auto& item : screen.DisplayedItems()) {
+    if (item->id != "veteran-piece-34") continue;
+    screen.SelectItem(item);
+    return game.Settle();
+  }
+  FAIL() << "the Sell tab does not show the worn core";
+}
+
 void ChooseABareCore(Game& game) {
   OpenSelling(game);
   ChooseABareCoreHere(game);
@@ -177,6 +189,16 @@ const std::vector<Change>& MarketAndShopChanges() {
        [](Game& game) { PressOnEnded(game, true, "Button_Collect"); },
        true,
        ExpectReceiptShown,
+       {},
+       "MarketplaceSellPanel"},
+      {"remove-equip",
+       "veteran",
+       Scope::Header | Scope::Items | Scope::Team,
+       Nothing,
+       ChooseTheWornCore,
+       [](Game& game) { PressAndConfirm(game, "MarketplaceSellPanel/Button_Unequip"); },
+       true,
+       {},
        {},
        "MarketplaceSellPanel"},
       {"relist-item", "veteran", Scope::None, Nothing, OpenListings,
