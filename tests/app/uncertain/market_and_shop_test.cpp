@@ -226,9 +226,32 @@ const std::vector<Change>& MarketAndShopChanges() {
   return changes;
 }
 
+// The pass, bought from the season's rewards, whose panel stays on show beneath the shop's popup.
+const std::vector<Change>& SeasonPassChanges() {
+  static const std::vector<Change> changes = {
+      {"purchase-offer",
+       "adventurer",
+       Scope::Header | Scope::Items,
+       [](TestServer& server) { server.Account("adventurer").gemAmount = 100000; },
+       [](Game& game) {
+         PressAndSettle(game, "Button_Season");
+         // Opened afresh once the pass is held, the panel offers it no more.
+         game.TryPress("SeasonRewardPanel/Button_BuyPass");
+         game.Settle();
+       },
+       [](Game& game) { game.Press("ShopPopup/Button_Purchase"); },
+       true,
+       ExpectPurchaseShown,
+       {},
+       "SeasonRewardPanel"},
+  };
+  return changes;
+}
+
 }  // namespace
 
 WENDLE_UNCERTAIN_OUTCOMES(MarketAndShop, MarketAndShopChanges);
+WENDLE_UNCERTAIN_OUTCOMES(SeasonPass, SeasonPassChanges);
 
 }  // namespace wendle::uncertain
 
