@@ -159,7 +159,10 @@ void PressOnEnded(Game& game, bool withBids, std::string_view key) {
 
 const std::vector<Change>& MarketAndShopChanges() {
   static const std::vector<Change> changes = {
-      {"purchase-offer", "veteran", Scope::Header | Scope::Items, Nothing,
+      {"purchase-offer",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_Shop");
          PressAndSettle(game, "Tab_Materials");
@@ -168,7 +171,11 @@ const std::vector<Change>& MarketAndShopChanges() {
          }
          game.Settle();
        },
-       [](Game& game) { game.Press("Button_Purchase"); }, true, ExpectPurchaseShown},
+       [](Game& game) { game.Press("Button_Purchase"); },
+       true,
+       ExpectPurchaseShown,
+       {},
+       "ShopPanel"},
       {"list-item", "veteran", Scope::Header | Scope::Items, Nothing, ChooseABareCore,
        [](Game& game) { PressAndConfirm(game, "Button_List"); }, true},
       {"collect-item-return",

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "base/json.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "devserver/rules/inventory.h"
 #include "devserver/rules/raids.h"
@@ -202,6 +205,35 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("Button_Summon");
   EXPECT_EQ(Shown("Text_Validation"), "A summoned raid must expire or be completed first.");
   EXPECT_FALSE(Usable("BossRaidSummonPopup/Button_Summon"));
+}
+
+// Every try of the summons went unanswered after the server made it: the next press asks again under the same request
+// id, and so books the stone and the shards that the server took, and opens the raid it summoned.
+TEST_F(BossRaids, ASummonWhoseEveryReplyWasLostIsTakenUpByTheNextPress) {
+  Open();
+  PressAndSettle("Button_Summon");
+  const Ref<const BossRaidBaseObj> boss = ZiboDatabaseHelper::GetBossRaidBaseList().front();
+  const int shardsBefore = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  game.server.DropReply("open-boss-raid");
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  ASSERT_TRUE(Usable("BossRaidSummonPopup/Button_Summon"));
+
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  game.Settle();
+  std::set<std::string> requestIds;
+  for (const devserver::Request& request : game.server.Requests("open-boss-raid")) {
+    const Json sent = Json::Parse(request.body);
+    const Json* data = sent.Find("data");
+    requestIds.insert(data && data->Find("requestId") ? data->Find("requestId")->AsText() : "");
+  }
+  EXPECT_EQ(requestIds.size(), 1) << "the press after the lost replies asked for another raid";
+  EXPECT_TRUE(game.IsShown("BossRaidDetailPopup"));
+  EXPECT_FALSE(game.IsShown("BossRaidSummonPopup"));
+  EXPECT_EQ(Veteran().shardAmount, shardsBefore - boss->shardCost);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, Veteran().shardAmount);
 }
 
 TEST_F(BossRaids, ABeatenRaidIsClaimedOnceFromTheCompletedList) {
