@@ -73,7 +73,9 @@ TEST_F(Refresh, AnOpenScreenThatDrawsFromItsAreaIsRedrawnOnce) {
       {Screen::Mailbox, Scope::Mailbox, Scope::Mailbox, "Mailbox.Refresh"},
       {Screen::DojoChallenge, Scope::Dojo, Scope::Dojo, "DojoMode.Refresh DojoChallenge.Refresh"},
       {Screen::DojoManage, Scope::Dojo, Scope::Dojo, "DojoMode.Refresh DojoManage.Refresh"},
-      {Screen::Explore, Scope::Explore, Scope::Explore, "Explore.Refresh"}};
+      {Screen::Explore, Scope::Explore, Scope::Explore, "Explore.Refresh"},
+      {Screen::Inventory, Scope::Items, Scope::Items | Scope::Team, "Inventory.Refresh"},
+      {Screen::MarketSell, Scope::Marketplace, Scope::Items | Scope::Marketplace, "MarketSell.Refresh"}};
 
   for (const auto& [screen, scope, draws, expected] : cases) {
     Fake(screen).draws = draws;

@@ -98,7 +98,7 @@ bool LobbyRefresh::RefreshArea(LobbyUiScope area, bool forced) {
     case Scope::Quests: return RefreshQuests(forced);
     case Scope::Season: RefreshSeasonInfo(); return RebuildOrRecount(Screen::SeasonRewards, forced);
     case Scope::Mailbox: lobby_.RefreshMailboxButtonAndAlarm(); return RebuildIfHidden(Screen::Mailbox, forced);
-    case Scope::Items: return RebuildIfOpen(Screen::Inventory, forced);
+    case Scope::Items: return RebuildUnlessRedrawnFrom(Screen::Inventory, area, forced);
     case Scope::Shop: return RebuildIfOpen(Screen::Shop, forced);
     case Scope::Forge: return RefreshForges(forced);
     case Scope::Marketplace: return RefreshMarketplace(forced);
@@ -114,6 +114,11 @@ bool LobbyRefresh::RebuildIfOpen(Screen screen, bool forced) {
   const bool due = forced || lobby_.screens.IsOpen(screen);
   if (due) lobby_.screens[screen].Rebuild();
   return due;
+}
+
+bool LobbyRefresh::RebuildUnlessRedrawnFrom(Screen screen, LobbyUiScope area, bool forced) {
+  if (lobby_.screens.IsOpen(screen) && Overlap(lobby_.screens[screen].Draws(), area)) return true;
+  return RebuildIfOpen(screen, forced);
 }
 
 bool LobbyRefresh::RebuildIfHidden(Screen screen, bool forced) {
@@ -142,7 +147,7 @@ bool LobbyRefresh::RefreshForges(bool forced) {
 
 bool LobbyRefresh::RefreshMarketplace(bool forced) {
   const bool buying = lobby_.screens.IsOpen(Screen::MarketBuy);
-  const bool rebuiltSelling = RebuildIfOpen(Screen::MarketSell, forced);
+  const bool rebuiltSelling = RebuildUnlessRedrawnFrom(Screen::MarketSell, Scope::Marketplace, forced);
   if (forced || buying) lobby_.hooks.refreshMarketBuy(buying);
   return rebuiltSelling || buying;
 }

@@ -33,6 +33,8 @@ class LobbyRefresh : private HubFacet {
   // These answer whether the area is now up to date.
   bool RefreshArea(LobbyUiScope area, bool forced);
   bool RebuildIfOpen(Screen screen, bool forced);
+  // As RebuildIfOpen, but an open screen that draws from the area is left to the pass over the open screens.
+  bool RebuildUnlessRedrawnFrom(Screen screen, LobbyUiScope area, bool forced);
   // For a screen that redraws itself while open, as what it draws is refreshed: the hidden one, when forced.
   bool RebuildIfHidden(Screen screen, bool forced);
   bool RebuildOrRecount(Screen screen, bool forced);

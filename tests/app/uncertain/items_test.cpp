@@ -1,7 +1,11 @@
 #include "uncertain_outcome.h"
 
+#include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/label.h"
+#include "screens/market/inventory/inventory_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
+#include "session/zibo_session_helper.h"
+#include "widgets/items/item_grid_list.h"
 
 namespace wendle::uncertain {
 namespace {
@@ -41,8 +45,84 @@ const std::vector<Change>& TeamEditingChanges() {
   return changes;
 }
 
+// Of the veteran's rank-4 primal cores: one at +0 that no team wears, and a worn one at its top grade.
+constexpr auto SPARE_CORE = "veteran-piece-49";
+constexpr auto WORN_CORE = "veteran-piece-34";
+
+// The inventory open on a tab, with the chosen stack pressed in its grid.
+void OpenInventoryOn(Game& game, std::string_view tab, const std::function<bool(const AccountItemObj&)>& test) {
+  PressAndSettle(game, "Button_Inventory");
+  PressAndSettle(game, tab);
+  InventoryController& inventory = *Engine::Find<InventoryController>();
+  const auto& items = inventory.DisplayedItems();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (!items[index] || !test(*items[index])) continue;
+    Node* cell = ScrollToCell(*inventory.grid, static_cast<int>(index), static_cast<int>(items.size()) - 1);
+    ASSERT_NE(cell, nullptr);
+    game.Step();
+    game.Press(*cell);
+    return game.Settle();
+  }
+  FAIL() << "the inventory shows nothing of the kind on " << tab;
+}
+
+void OpenInventoryOnAChest(Game& game) {
+  OpenInventoryOn(game, "Tab_Chest", [](const AccountItemObj& item) {
+    const auto kind = ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+    return kind && kind->type == "PrimalChest";
+  });
+}
+
+void OpenInventoryOnTheSpareCore(Game& game) {
+  OpenInventoryOn(game, "Tab_PrimalCore", [](const AccountItemObj& item) { return item.id == SPARE_CORE; });
+}
+
+void OpenInventoryOnTheWornCore(Game& game) {
+  OpenInventoryOn(game, "Tab_PrimalCore", [](const AccountItemObj& item) { return item.id == WORN_CORE; });
+}
+
+// The inventory stays on show through what is done from it, and draws the stack chosen as the server now holds it.
+const std::vector<Change>& InventoryChanges() {
+  static const std::vector<Change> changes = {
+      {"use-item",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       OpenInventoryOnAChest,
+       [](Game& game) { game.Press("InventoryPanel/Button_Open"); },
+       true,
+       {},
+       {},
+       "InventoryPanel"},
+      {"upgrade-item",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       OpenInventoryOnTheSpareCore,
+       [](Game& game) { game.Press("InventoryPanel/Button_Upgrade"); },
+       true,
+       {},
+       {},
+       "InventoryPanel"},
+      {"salvage-item", "veteran", Scope::Header | Scope::Items, Nothing, OpenInventoryOnTheSpareCore,
+       [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Salvage"); }, true},
+      {"remove-equip",
+       "veteran",
+       Scope::Header | Scope::Items | Scope::Team,
+       Nothing,
+       OpenInventoryOnTheWornCore,
+       [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Unequip"); },
+       true,
+       {},
+       {},
+       "InventoryPanel"},
+  };
+  return changes;
+}
+
 }  // namespace
 
 WENDLE_UNCERTAIN_OUTCOMES(TeamEditing, TeamEditingChanges);
+WENDLE_UNCERTAIN_OUTCOMES(Inventory, InventoryChanges);
 
 }  // namespace wendle::uncertain

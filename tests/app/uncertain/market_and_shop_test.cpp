@@ -116,6 +116,18 @@ void ChooseABareCoreHere(Game& game) {
   FAIL() << "the veteran has no bare primal core";
 }
 
+// The worn Leech Core III, chosen on the Sell tab, where it can only come out of its teams.
+void ChooseTheWornCore(Game& game) {
+  OpenSelling(game);
+  MarketplaceSellController& screen = *Engine::Find<MarketplaceSellController>();
+  for (const auto& item : screen.DisplayedItems()) {
+    if (item->id != "veteran-piece-34") continue;
+    screen.SelectItem(item);
+    return game.Settle();
+  }
+  FAIL() << "the Sell tab does not show the worn core";
+}
+
 void ChooseABareCore(Game& game) {
   OpenSelling(game);
   ChooseABareCoreHere(game);
@@ -147,7 +159,10 @@ void PressOnEnded(Game& game, bool withBids, std::string_view key) {
 
 const std::vector<Change>& MarketAndShopChanges() {
   static const std::vector<Change> changes = {
-      {"purchase-offer", "veteran", Scope::Header | Scope::Items, Nothing,
+      {"purchase-offer",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
        [](Game& game) {
          PressAndSettle(game, "Button_Shop");
          PressAndSettle(game, "Tab_Materials");
@@ -156,7 +171,11 @@ const std::vector<Change>& MarketAndShopChanges() {
          }
          game.Settle();
        },
-       [](Game& game) { game.Press("Button_Purchase"); }, true, ExpectPurchaseShown},
+       [](Game& game) { game.Press("Button_Purchase"); },
+       true,
+       ExpectPurchaseShown,
+       {},
+       "ShopPanel"},
       {"list-item", "veteran", Scope::Header | Scope::Items, Nothing, ChooseABareCore,
        [](Game& game) { PressAndConfirm(game, "Button_List"); }, true},
       {"collect-item-return",
@@ -177,6 +196,16 @@ const std::vector<Change>& MarketAndShopChanges() {
        [](Game& game) { PressOnEnded(game, true, "Button_Collect"); },
        true,
        ExpectReceiptShown,
+       {},
+       "MarketplaceSellPanel"},
+      {"remove-equip",
+       "veteran",
+       Scope::Header | Scope::Items | Scope::Team,
+       Nothing,
+       ChooseTheWornCore,
+       [](Game& game) { PressAndConfirm(game, "MarketplaceSellPanel/Button_Unequip"); },
+       true,
+       {},
        {},
        "MarketplaceSellPanel"},
       {"relist-item", "veteran", Scope::None, Nothing, OpenListings,
@@ -204,9 +233,32 @@ const std::vector<Change>& MarketAndShopChanges() {
   return changes;
 }
 
+// The pass, bought from the season's rewards, whose panel stays on show beneath the shop's popup.
+const std::vector<Change>& SeasonPassChanges() {
+  static const std::vector<Change> changes = {
+      {"purchase-offer",
+       "adventurer",
+       Scope::Header | Scope::Items,
+       [](TestServer& server) { server.Account("adventurer").gemAmount = 100000; },
+       [](Game& game) {
+         PressAndSettle(game, "Button_Season");
+         // Opened afresh once the pass is held, the panel offers it no more.
+         game.TryPress("SeasonRewardPanel/Button_BuyPass");
+         game.Settle();
+       },
+       [](Game& game) { game.Press("ShopPopup/Button_Purchase"); },
+       true,
+       ExpectPurchaseShown,
+       {},
+       "SeasonRewardPanel"},
+  };
+  return changes;
+}
+
 }  // namespace
 
 WENDLE_UNCERTAIN_OUTCOMES(MarketAndShop, MarketAndShopChanges);
+WENDLE_UNCERTAIN_OUTCOMES(SeasonPass, SeasonPassChanges);
 
 }  // namespace wendle::uncertain
 

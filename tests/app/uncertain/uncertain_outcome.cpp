@@ -10,13 +10,13 @@
 namespace wendle::uncertain {
 
 // Left out of the tables, and why:
-// - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (a success without its
-//   record), harvest-explore, use-item (the inventory's chests), bid-item, collect-bid-return (without its record),
-//   and the lobby's own collect-all-gym-earning as it opens (before any press; the dojo panel's is tried here).
-// - Tried here from one screen, and made from others through the same round: remove-equip (from the meta forge, the
-//   inventory and the sell screen too), salvage-item (the inventory), update-profile-icon-id (the header picks an icon
-//   for an account whose icon the catalogue does not know, and says nothing of its outcome), set-default-team (after
-//   a new team is made, to make it the default).
+// - Tried with the same faults by their own screen's tests: transfer-exp, upgrade-item (the primal forge's, a success
+//   without its record), harvest-explore, bid-item, collect-bid-return (without its record), and the lobby's own
+//   collect-all-gym-earning as it opens (before any press; the dojo panel's is tried here).
+// - Tried here from one screen, and made from others through the same round: remove-equip (from the meta forge and
+//   the sell screen too), update-profile-icon-id (the header picks an icon for an account whose icon the catalogue
+//   does not know, and says nothing of its outcome), set-default-team (after a new team is made, to make it the
+//   default).
 // - Sent by no screen: set-dojo-master (the end of a won challenge offers no other keeper than the one that fought).
 // - end-boss-raid-attack: what it changes (the raid's damage) is not in the account, so this fixture cannot tell
 //   whether it was made; raid_end_test.cpp tries it with the same three faults against the raid as the server holds it.

@@ -1,17 +1,14 @@
-#include <map>
-#include <ranges>
-
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/text.h"
 #include "devserver/rules/forging.h"
-#include "engine/ui/scroll_view.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/primal/primal_enchant_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
 #include "session/favourites/equipment_favourites.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
+#include "support/game/grid_lines.h"
 #include "support/game/guidance_press.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
@@ -65,13 +62,7 @@ class PrimalForge : public GameTest {
 
   // The lines of the grid that lie wholly in view and hold no listed core.
   static int EmptyLinesInView() {
-    VirtualizedGridView& grid = *Forge().grid;
-    const Rect view = grid.View()->Viewport().WorldRect();
-    std::map<float, bool> lines;  // by the top of the line: whether it holds a core
-    grid.ForEachVisibleCell([&](Node& cell, int index) {
-      if (view.Contains(cell.WorldRect())) lines[cell.WorldRect().max.y] |= Forge().List().At(index) != nullptr;
-    });
-    return static_cast<int>(std::ranges::count(lines | std::views::values, false));
+    return wendle::EmptyLinesInView(*Forge().grid, static_cast<int>(Forge().List().Entries().size()));
   }
 };
 

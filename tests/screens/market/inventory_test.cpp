@@ -9,7 +9,9 @@
 #include "screens/market/inventory/inventory_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/game/game_test.h"
+#include "support/game/grid_lines.h"
 #include "support/game/guidance_press.h"
+#include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_grid_list.h"
 
@@ -276,6 +278,35 @@ TEST_F(Inventory, ACoreIsUpgradedOnceThoughPressedTwiceAndTheItemsReloaded) {
   EXPECT_TRUE(game.IsShown("ObtainedPopup"));
   EXPECT_FALSE(IsWaiting());
   game.Screenshot("inventory-upgraded");
+}
+
+// The grid stays where the player left it as the upgrade redraws it, and is not scrolled past its last core into the
+// empty cells that pad it; the guidance, too, scrolls no further than the last stack.
+TEST_F(Inventory, AnUpgradeNearTheEndOfTheListKeepsTheGridWhereItStood) {
+  Open();
+  PressAndSettle("Tab_PrimalCore");
+  const auto& items = Screen().DisplayedItems();
+  const auto last = std::find_if(items.rbegin(), items.rend(), [](const auto& item) { return !item->IsOnSale(); });
+  ASSERT_NE(last, items.rend());
+  const std::string id = (*last)->id;
+  const auto index = static_cast<int>(items.rend() - last) - 1;
+  ASSERT_NE(ScrollToCell(*Screen().grid, index, static_cast<int>(items.size()) - 1), nullptr);
+  game.Step();
+  game.Press(*ScrollToCell(*Screen().grid, index));
+  game.Settle();
+  const float scrolled = Screen().grid->Offset();
+  ASSERT_GT(scrolled, 0);
+
+  PressAndSettle("Button_Upgrade");
+  ASSERT_EQ(ZiboSessionHelper::GetPrimalCoreById(id).OrEmpty().grade, 1);
+  EXPECT_EQ(Screen().grid->Offset(), scrolled);
+  EXPECT_EQ(EmptyLinesInView(*Screen().grid, static_cast<int>(Screen().DisplayedItems().size())), 0);
+  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), "1") << "the core upgraded is no longer chosen";
+  game.Screenshot("inventory-upgraded-at-the-end");
+
+  // As the screen is made anew before it is shown again, after a change made elsewhere.
+  Screen().Rebuild();
+  EXPECT_EQ(EmptyLinesInView(*Screen().grid, static_cast<int>(Screen().DisplayedItems().size())), 0);
 }
 
 TEST_F(Inventory, SalvageAsksFirstAndSendsTheCoreThatWasShown) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "base/json.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "devserver/rules/inventory.h"
 #include "devserver/rules/raids.h"
@@ -30,6 +33,17 @@ class BossRaids : public GameTest {
   }
 
   devserver::Account& Veteran() { return game.server.Account("veteran"); }
+
+  // The request ids under which the client has sent to the endpoint.
+  std::set<std::string> RequestIdsOf(std::string_view endpoint) const {
+    std::set<std::string> ids;
+    for (const devserver::Request& request : game.server.Requests(endpoint)) {
+      const Json sent = Json::Parse(request.body);
+      const Json* data = sent.Find("data");
+      ids.insert(data && data->Find("requestId") ? data->Find("requestId")->AsText() : "");
+    }
+    return ids;
+  }
   // The texts of one label in each shown row: Texts("BossRaidNode_", "Text_BossName").
   std::vector<std::string> Texts(std::string_view row, std::string_view label) const {
     std::vector<std::string> texts;
@@ -112,6 +126,48 @@ TEST_F(BossRaids, AnAttackStartsOnceAndReturnsToTheRaidWithItsDamage) {
   EXPECT_THAT(Texts("RaidRankNode_", "Text_Name"), Contains("Veteran"));
   EXPECT_THAT(Texts("RaidRankNode_", "Text_Damage"), Contains("4,321"));
   EXPECT_TRUE(game.IsShown("TabMyRaids_Focus"));
+}
+
+// The attack's every reply was lost after the server started it: pressed again, it is given that battle, and the week
+// loses one attempt.
+TEST_F(BossRaids, AnAttackWhoseEveryReplyWasLostIsPlayedByTheNextPress) {
+  Open();
+  PressAndSettle("Button_TabActive");
+  PressAndSettle("BossRaidNode_0");
+  const int attempts = Veteran().AccountStat->weeklyBossRaidAttempts;
+  game.server.DropReply("initiate-boss-raid-attack");
+  PressAndSettle("Button_Battle");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  ASSERT_EQ(Engine::SceneName(), Scene::LOBBY);
+
+  game.Press("Button_Battle");
+  ASSERT_TRUE(game.RunUntilScene(Scene::BATTLE));
+  EXPECT_EQ(RequestIdsOf("initiate-boss-raid-attack").size(), 1) << "the press after the lost replies attacked again";
+  EXPECT_EQ(Veteran().AccountStat->weeklyBossRaidAttempts, attempts + 1);
+}
+
+TEST_F(BossRaids, AClaimWhoseEveryReplyWasLostIsPaidToTheNextPress) {
+  BeatenRaid();
+  Open();
+  PressAndSettle("Button_TabCompleted");
+  const int shards = Veteran().shardAmount;
+  game.server.DropReply("claim-boss-raid-reward");
+  PressAndSettle("BossRaidNode_0/Button_Claim");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  PressAndSettle("ErrorPanel/Button_Ok");
+  const int paid = Veteran().shardAmount;
+  ASSERT_GT(paid, shards) << "the server was to pay the first claim";
+
+  PressAndSettle("BossRaidNode_0/Button_Claim");
+  EXPECT_EQ(RequestIdsOf("claim-boss-raid-reward").size(), 1) << "the press after the lost replies claimed again";
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_EQ(Veteran().shardAmount, paid);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, paid);
 }
 
 TEST_F(BossRaids, ASummonedRaidIsBeatenAndItsOwnerClaimsFromTheDetailOnceItIsCounted) {
@@ -202,6 +258,29 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("Button_Summon");
   EXPECT_EQ(Shown("Text_Validation"), "A summoned raid must expire or be completed first.");
   EXPECT_FALSE(Usable("BossRaidSummonPopup/Button_Summon"));
+}
+
+// Every try of the summons went unanswered after the server made it: the next press asks again under the same request
+// id, and so books the stone and the shards that the server took, and opens the raid it summoned.
+TEST_F(BossRaids, ASummonWhoseEveryReplyWasLostIsTakenUpByTheNextPress) {
+  Open();
+  PressAndSettle("Button_Summon");
+  const Ref<const BossRaidBaseObj> boss = ZiboDatabaseHelper::GetBossRaidBaseList().front();
+  const int shardsBefore = ZiboSessionHelper::GetAccountWallet()->shardAmount;
+  game.server.DropReply("open-boss-raid");
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  ASSERT_TRUE(Usable("BossRaidSummonPopup/Button_Summon"));
+
+  PressAndSettle("BossRaidSummonPopup/Button_Summon");
+  game.Settle();
+  EXPECT_EQ(RequestIdsOf("open-boss-raid").size(), 1) << "the press after the lost replies asked for another raid";
+  EXPECT_TRUE(game.IsShown("BossRaidDetailPopup"));
+  EXPECT_FALSE(game.IsShown("BossRaidSummonPopup"));
+  EXPECT_EQ(Veteran().shardAmount, shardsBefore - boss->shardCost);
+  EXPECT_EQ(ZiboSessionHelper::GetAccountWallet()->shardAmount, Veteran().shardAmount);
 }
 
 TEST_F(BossRaids, ABeatenRaidIsClaimedOnceFromTheCompletedList) {

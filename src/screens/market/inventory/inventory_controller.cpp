@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -89,10 +90,14 @@ void ShowChangedItems(ObtainedController& popup, const Ref<GenericItemResponseDa
   popup.DisplayObtainedPanel();
 }
 
-// The end of an upgrade or a salvage: the account's new amounts, the items read again, and then what came of it.
-void ReloadAndShowChangedItems(ServerAction<GenericItemResponse>& action, ZiboLobbyController& lobby, bool withGrade) {
-  auto& applied = action.RequireData().Then(
-      [](const GenericItemResponse& reply) { LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data); });
+// The end of an upgrade or a salvage: the account's new amounts and the records that the quests count, `book`, the
+// items read again, and then what came of it. An outcome left uncertain reloads the account instead.
+void ReloadAndShowChangedItems(ServerAction<GenericItemResponse>& action, ZiboLobbyController& lobby, bool withGrade,
+                               std::function<void(const GenericItemResponse&)> book) {
+  auto& applied = action.Touches(CHANGED_SCOPES).RequireData().Then([book](const GenericItemResponse& reply) {
+    LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
+    book(reply);
+  });
   ReloadItemsAfter(applied, lobby, {.refresh = CHANGED_SCOPES})
       .CloseKey()
       .Then([&lobby, withGrade](const GenericItemResponse& reply) {
@@ -145,7 +150,7 @@ void InventoryController::BuildTabs() {
 
 // The stack chosen stays chosen while the account holds it, drawn as the cache now has it: after a chest is opened,
 // an upgrade or an unequip, the next press acts on it again without choosing it anew.
-void InventoryController::InitializeInventory() {
+std::optional<int> InventoryController::ReloadKeepingChoice() {
   const std::string chosen = list_.SelectedId();
   grid->ClearItems(false);
   list_.Reset({});
@@ -158,10 +163,19 @@ void InventoryController::InitializeInventory() {
   }
   BuildTabs();
   SelectFilterIndex(selectedIndex_);
-  if (const auto index = list_.IndexOf(chosen)) {
-    grid->ScrollToIndex(*index);
-    SelectItem(*list_.At(*index));
-  }
+  const auto index = list_.IndexOf(chosen);
+  if (index) SelectItem(*list_.At(*index));
+  return index;
+}
+
+void InventoryController::InitializeInventory() {
+  if (const auto index = ReloadKeepingChoice()) grid->ScrollToIndex(*index, list_.LastEntry());
+}
+
+void InventoryController::Refresh() {
+  const float offset = grid->Offset();
+  const auto index = ReloadKeepingChoice();
+  KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), index);
 }
 
 void InventoryController::DisplayInventoryPanel() {
@@ -419,7 +433,9 @@ void InventoryController::UpgradeItem() {
                      .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(
                                APIHelper::UpgradeItem),
                            ZiboSessionHelper::GetAccountWalletId(), itemId, 1);
-  ReloadAndShowChangedItems(action, *lobby, true);
+  ReloadAndShowChangedItems(action, *lobby, true, [](const GenericItemResponse& reply) {
+    for (const Ref<AccountItemObj>& item : reply.data->obtainedItems) ZiboSessionHelper::UpdateHighestPrimalGrade(item);
+  });
 }
 
 void InventoryController::InitiateSalvageItem() {
@@ -432,13 +448,17 @@ void InventoryController::InitiateSalvageAllItem() {
   SalvageItem(SalvageAllBatch(), salvageAllBusy_);
 }
 
-// The ids are taken when the player presses, and the question asks about those.
+// The ids are taken when the player presses, and the question asks about those. A quest counts the primal cores.
 void InventoryController::SalvageItem(const std::vector<std::string>& ids, const Handle<InlineBusyTarget>& busy) {
   if (ids.empty()) return;
+  const auto primal = static_cast<int>(std::ranges::count_if(
+      ids, [](const std::string& id) { return ZiboSessionHelper::GetPrimalCoreById(id) != nullptr; }));
   ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
   auto& action = salvage.Busy(busy).Confirm().Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(),
                                                    Join(ids, ","));
-  ReloadAndShowChangedItems(action, *lobby, false);
+  ReloadAndShowChangedItems(action, *lobby, false, [primal](const GenericItemResponse&) {
+    ZiboSessionHelper::UpdateSalvagePrimalCount(primal);
+  });
 }
 
 std::vector<std::string> InventoryController::SalvageAllBatch() const {

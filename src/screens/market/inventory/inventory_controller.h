@@ -2,6 +2,7 @@
 // in the screen that handles it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ class InventoryController final : public Component, public LobbyScreen {
   void Show() override { DisplayInventoryPanel(); }
   void Hide() override { HideInventoryPanel(); }
   void Rebuild() override { InitializeInventory(); }
+  // The grid where the player left it, and the stack chosen kept, as the cache now has them.
+  void Refresh() override;
+  // A core's unequip and salvage follow the teams that wear it.
+  LobbyUiScope Draws() const override { return LobbyUiScope::Items | LobbyUiScope::Team; }
 
   void InitializeInventory();
   void DisplayInventoryPanel();
@@ -108,6 +113,8 @@ class InventoryController final : public Component, public LobbyScreen {
   void OnCreated() override;
 
   void BuildTabs();
+  // Answers the index of the stack that stays chosen.
+  std::optional<int> ReloadKeepingChoice();
   bool ShouldDisplay(const Stack& item) const;
   void Deselect();
   void BindCell(Node& cell, int index);

@@ -36,7 +36,7 @@ bool InventoryController::IsGuidanceChestTabSelected() const {
 Node* InventoryController::GetGuidancePrimalChestItemTarget() {
   const auto index = list_.FindFirst(&IsGuidancePrimalChest);
   if (!index) return nullptr;
-  Node* cell = ScrollToCell(*grid, *index);
+  Node* cell = ScrollToCell(*grid, *index, list_.LastEntry());
   if (!cell) return nullptr;
   const ItemCell& shown = *cell->Get<ItemCell>();
   if (shown.index != *index) return nullptr;

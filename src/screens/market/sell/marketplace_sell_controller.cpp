@@ -28,6 +28,7 @@
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_cell.h"
+#include "widgets/items/item_grid_list.h"
 #include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
 #include "widgets/items/stack_cell.h"
@@ -129,6 +130,11 @@ void MarketplaceSellController::BuildFilters() {
 }
 
 void MarketplaceSellController::InitializeSellInventory() {
+  LoadListableItems();
+  SwitchTo(true);
+}
+
+void MarketplaceSellController::LoadListableItems() {
   sellGrid->ClearItems(false);
   list_.Reset({});
   Deselect();
@@ -136,7 +142,22 @@ void MarketplaceSellController::InitializeSellInventory() {
       Filtered(ZiboSessionHelper::GetListableItemList(), [](const Stack& item) { return item && item->quantity > 0; });
   BuildFilters();
   SelectFilterIndex(selectedIndex_);
-  SwitchTo(true);
+}
+
+// The tab on show stays; on the Sell tab the grid stays where it stood, and the item chosen stays chosen, at the price
+// asked, while the account holds it.
+void MarketplaceSellController::Refresh() {
+  const float offset = sellGrid->Offset();
+  const std::string kept = list_.SelectedId();
+  const int price = selectedPrice_;
+  UpdateMaxListing();
+  LoadListableItems();
+  const auto index = list_.IndexOf(kept);
+  KeepPlace(*sellGrid, offset, static_cast<int>(list_.Entries().size()), index);
+  if (!index) return;
+  SelectItem(*list_.At(*index));
+  selectedPrice_ = std::max(price, selectedPrice_);
+  priceText->SetText(FormatNumber(selectedPrice_));
 }
 
 void MarketplaceSellController::UpdateMaxListing() {
@@ -295,14 +316,10 @@ ServerAction<Response>& MarketplaceSellController::RefreshAccountItemsAfterMarke
 }
 
 // The inventory and the forges show the same items: what was listed is no longer theirs to use, and what came back is.
+// This screen, while it is open, is redrawn with them.
 void MarketplaceSellController::AfterAccountItemsReloaded() {
   lobby->RefreshUi(Scope::Items | Scope::Forge);
-  UpdateMaxListing();
-  if (sellPanel->IsActiveSelf()) {
-    InitializeSellInventory();
-  } else {
-    lobby->MarkDirty(Scope::Marketplace);
-  }
+  if (!sellPanel->IsActiveSelf()) lobby->MarkDirty(Scope::Marketplace);
 }
 
 // The account has been loaded again after a change whose answer was uncertain; the listings are the server's to say.
@@ -320,8 +337,6 @@ void MarketplaceSellController::AttemptRemoveEquip() {
                       .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge,
                                  .markOnFailure = Scope::Marketplace},
                       .after = [this](const GenericItemResponse& reply) {
-                        UpdateMaxListing();
-                        if (sellPanel->IsActiveSelf()) InitializeSellInventory();
                         ShowRemovedFromTeams(*lobby->obtainedController, reply.data);
                       }});
 }

@@ -76,6 +76,11 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   void Show() override { DisplayMarketplaceSellMainPanel(); }
   void Hide() override { HideMarketplaceSellMainPanel(); }
   void Rebuild() override { InitializeMarketplaceSell(); }
+  void Refresh() override;
+  // The listing limit, the items and whether teams wear them; the listings are the server's, read by the changes.
+  LobbyUiScope Draws() const override {
+    return LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Team | LobbyUiScope::Marketplace;
+  }
 
   void InitializeMarketplaceSell();
   // Opens with what the cache holds now, on the Sell tab.
@@ -108,6 +113,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
 
   void BuildFilters();
   void InitializeSellInventory();
+  // The Sell tab's grid made anew from the cache, from its top and with nothing chosen.
+  void LoadListableItems();
   void UpdateMaxListing();
   void SwitchTo(bool selling);
   void Deselect();

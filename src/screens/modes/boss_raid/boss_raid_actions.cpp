@@ -3,6 +3,7 @@
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/boss_raid/boss_raid_controller.h"
 #include "session/lobby_mutation_helper.h"
@@ -36,12 +37,18 @@ void BossRaidController::InitiateBossRaidAttack() {
     return;
   }
   attackInFlight_ = true;
-  Api().Initiate(BossRaidAttackRequest(accountId, selectedRaid_->id, team->id),
-                 {this, [this] { OnAttackInitiated(); }});
+  // The same attack, pressed again after its every reply was lost, asks under the same request id: the server gives
+  // its first answer, rather than spend another of the week's attempts.
+  if (!pendingAttackRequest_ || pendingAttackRequest_->data.accountWalletId != accountId ||
+      pendingAttackRequest_->data.raidId != selectedRaid_->id || pendingAttackRequest_->data.teamSetupId != team->id) {
+    pendingAttackRequest_ = MakeRef<BossRaidAttackRequest>(accountId, selectedRaid_->id, team->id);
+  }
+  Api().Initiate(*pendingAttackRequest_, {this, [this] { OnAttackInitiated(); }});
 }
 
 void BossRaidController::OnAttackInitiated() {
   const Ref<BossRaidInitiateAttackResponse> reply = Api().InitiateResponse();
+  if (!MayHaveBeenMade(reply)) pendingAttackRequest_ = nullptr;
   const bool success = reply && reply->IsSuccess() && reply->data;
   if (!success) {
     attackInFlight_ = false;
@@ -127,15 +134,21 @@ void BossRaidController::BeginClaim(const Ref<BossRaidObj>& raid, Button* button
   SetInteractable(button, false);
   SetText(text, "...");
   const bool opened = lobbyController->BeginBlockingRequest(BossRaidClaimRequestKey, {}, true, false);
-  Api().Claim(BossRaidDetailRequest(accountId, raid->id), {this, [this, opened] {
-                                                             claimKeyOpened_ = opened;
-                                                             OnRewardClaimed();
-                                                           }});
+  // As for an attack, a claim pressed again after its every reply was lost asks under the same request id.
+  if (!pendingClaimRequest_ || pendingClaimRequest_->data.accountWalletId != accountId ||
+      pendingClaimRequest_->data.raidId != raid->id) {
+    pendingClaimRequest_ = MakeRef<BossRaidDetailRequest>(accountId, raid->id);
+  }
+  Api().Claim(*pendingClaimRequest_, {this, [this, opened] {
+                                        claimKeyOpened_ = opened;
+                                        OnRewardClaimed();
+                                      }});
 }
 
 void BossRaidController::OnRewardClaimed() {
   const bool fromList = refreshListAfterClaim_;
   const Ref<BossRaidClaimRewardResponse> reply = Api().ClaimResponse();
+  if (!MayHaveBeenMade(reply)) pendingClaimRequest_ = nullptr;
   const bool success = reply && reply->IsSuccess() && reply->data;
   FinishClaimRequest(success);
   if (!success) {

@@ -150,6 +150,8 @@ class BossRaidController final : public Component, public LobbyScreen {
   BossRaidTab selectedTab_ = BossRaidTab::MyRaids;
   Ref<const BossRaidBaseObj> summonBase_;
   Ref<BossRaidOpenRequest> pendingSummonRequest_;
+  Ref<BossRaidAttackRequest> pendingAttackRequest_;
+  Ref<BossRaidDetailRequest> pendingClaimRequest_;
   std::vector<BossRaidVisualMapping> resourceVisuals_;
   bool resourceVisualsLoaded_ = false;
 

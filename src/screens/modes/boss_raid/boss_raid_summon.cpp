@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "lobby/requests/action_round.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/boss_raid/boss_raid_controller.h"
 #include "session/lobby_mutation_helper.h"
@@ -86,7 +87,6 @@ std::string BossRaidController::GetSummonValidationError(const Ref<const BossRai
 void BossRaidController::ShowSummonPopup() {
   if (summonInFlight_) return;
   summonBase_ = GetDefaultSummonBoss(GetEnabledBosses());
-  pendingSummonRequest_ = nullptr;
   summonView->SetRequestState(false, "");
   LobbyUiTransitionUtility::Show(summonView->panel);
   RenderSummon();
@@ -135,7 +135,6 @@ void BossRaidController::RenderBossChoices(const std::vector<Ref<const BossRaidB
     choice.button->SetListener({this, [this, boss] {
                                   if (summonInFlight_) return;
                                   summonBase_ = boss;
-                                  pendingSummonRequest_ = nullptr;
                                   summonView->SetRequestState(false, "");
                                   RenderSummon();
                                 }});
@@ -198,12 +197,14 @@ void BossRaidController::OpenBossRaid() {
                                       }});
 }
 
-// The server takes the stone and the shards; the cache follows, so that the counts and the next check agree.
+// The server takes the stone and the shards; the cache follows, so that the counts and the next check agree. A
+// summons left unanswered may have been made: its request id is kept, so that the next press is given the server's
+// first answer rather than asking for a second raid.
 void BossRaidController::OnSummonCompleted(Ref<const BossRaidBaseObj> base) {
   summonInFlight_ = false;
   SetChoicesInput(true);
   const Ref<BossRaidOpenResponse> reply = Api().OpenResponse();
-  pendingSummonRequest_ = nullptr;
+  if (!MayHaveBeenMade(reply)) pendingSummonRequest_ = nullptr;
   if (!reply || !reply->IsSuccess() || !reply->data) {
     const std::string error = GetResponseMessage(reply.Get(), "Unable to summon this boss.");
     summonView->SetRequestState(false, error);
