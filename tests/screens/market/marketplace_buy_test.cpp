@@ -25,6 +25,8 @@
 #include "support/base/test_environment.h"
 #include "support/engine/inspection.h"
 #include "support/game/game_test.h"
+#include "widgets/grid/virtualized_grid_view.h"
+#include "widgets/items/item_grid_list.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -402,6 +404,46 @@ TEST_P(MarketplaceBidFault, ThePopupLeftOnShowDrawsTheListingAsOpenedAfresh) {
   ASSERT_TRUE(game.IsShown("BidPopup"));
   EXPECT_EQ(left, Drawn(Popup(), game));
   EXPECT_THAT(left, testing::HasSubstr("[Latest Bid: "));
+}
+
+// The auctions stay where the player left them, scrolled down to the listing bid on and on their own tab, as the
+// bid's reply fetches them again, as the reload after a lost reply does, and as the hub refreshes the marketplace.
+TEST_F(MarketplaceBuy, ARefreshLeavesTheAuctionsWhereThePlayerLeftThem) {
+  Open();
+  const VirtualizedGridView& grid = *Screen().auctionGridView;
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "the bid's reply lost" : "the bid's reply come back");
+    const MarketplaceBuyController::Listings& listings = *Screen().CachedListings();
+    const auto last = std::ranges::find_if(listings.rbegin(), listings.rend(),
+                                           [](const auto& listing) { return !MarketRules::HasBids(*listing); });
+    ASSERT_NE(last, listings.rend());
+    const std::string id = (*last)->id;
+    Node* cell = ScrollToCell(*Screen().auctionGridView, static_cast<int>(listings.rend() - last) - 1,
+                              static_cast<int>(listings.size()) - 1);
+    ASSERT_TRUE(cell);
+    game.Step();
+    const float scrolled = grid.Offset();
+    ASSERT_GT(scrolled, 0);
+    game.Press(*cell->FindDescendant("Button_Bid"));
+    game.Settle();
+    ASSERT_EQ(Popup().Listing()->id, id);
+
+    if (lost) game.server.DropReply("bid-item");
+    game.Press("BidPopup/Button_Bid");
+    game.Press("Button_Yes");
+    game.Advance(8);
+    game.server.Heal();
+    PressAndSettle("ObtainedPopup/Button_Ok");
+    EXPECT_EQ(game.server.Account("veteran").gemAmount, ZiboSessionHelper::GetAccountWallet()->gemAmount);
+    EXPECT_EQ(grid.Offset(), scrolled);
+    Engine::Find<ZiboLobbyController>()->RefreshUi(LobbyUiScope::Marketplace);
+    game.Settle();
+    EXPECT_EQ(grid.Offset(), scrolled);
+    EXPECT_TRUE(game.IsShown("AuctionPanel"));
+    EXPECT_EQ(Popup().Listing()->id, id);
+    PressAndSettle("BidPopup/Button_Close");
+  }
+  game.Screenshot("market-buy-kept-place");
 }
 
 // The gems of a lost bid come back once, though the collect button is tapped twice or its reply never comes.

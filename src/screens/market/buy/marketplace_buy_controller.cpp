@@ -20,6 +20,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/action_button.h"
+#include "widgets/items/item_grid_list.h"
 #include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
 #include "widgets/popups/obtained_controller.h"
@@ -98,10 +99,11 @@ void MarketplaceBuyController::HighlightFilter() {
   }
 }
 
+// The lists are fetched again where the player left them, on the tab on show.
 void MarketplaceBuyController::RefreshStickyItem() {
   if (!mainPanel->IsActiveSelf()) return;
-  if (selectedModeIndex_ == BIDS_MODE) return OpenBidsTab(true);
-  if (!stickyPlaceBidMarketplaceItemId_.empty()) OpenAuctionTab(true);
+  if (selectedModeIndex_ == BIDS_MODE) return RefreshBidsData(true, false);
+  if (!stickyPlaceBidMarketplaceItemId_.empty()) RefreshAuctionData(true, false);
 }
 
 void MarketplaceBuyController::CloseMarketplaceBuyMainPanel() {
@@ -115,7 +117,9 @@ void MarketplaceBuyController::HideMarketplaceBuyMainPanel() {
   if (bidPlacerController->mainPopup->IsActiveSelf()) bidPlacerController->HidePopup();
 }
 
+// The tab on show is the one that a refresh fetches again; a list that comes for the other is only kept.
 void MarketplaceBuyController::SwitchTo(int mode) {
+  selectedModeIndex_ = mode;
   auctionPanel->SetActive(mode == AUCTION_MODE);
   bidsPanel->SetActive(mode == BIDS_MODE);
   SetTabSelected(*auctionTab, mode == AUCTION_MODE);
@@ -125,6 +129,7 @@ void MarketplaceBuyController::SwitchTo(int mode) {
 
 void MarketplaceBuyController::OpenAuctionTab(bool showErrors) {
   SwitchTo(AUCTION_MODE);
+  auctionGridView->ScrollToStart();
   auctionGridView->ClearItems(false);
   if (marketplaceItemList_ && cachedAuctionFilterIndex_ == selectedIndex_) RenderAuctions(false);
   RefreshAuctionData(showErrors, false);
@@ -132,6 +137,7 @@ void MarketplaceBuyController::OpenAuctionTab(bool showErrors) {
 
 void MarketplaceBuyController::OpenBidsTab(bool showErrors) {
   SwitchTo(BIDS_MODE);
+  bidGridView->ScrollToStart();
   bidGridView->ClearItems(false);
   if (marketplaceItemBidList_) RenderBids(false);
   RefreshBidsData(showErrors, false);
@@ -196,22 +202,38 @@ void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) 
       .Run();
 }
 
+// A list made anew stays where the grid stood, with the listing chosen in view while it is still listed; opening a
+// tab or a filter starts the grid from the top.
 void MarketplaceBuyController::RenderAuctions(bool openPanel) {
+  const float offset = auctionGridView->Offset();
   auctionGridView->ClearItems(false);
-  selectedModeIndex_ = AUCTION_MODE;
   const int count = marketplaceItemList_ ? static_cast<int>(marketplaceItemList_->size()) : 0;
-  auctionGridView->SetItemCount(count, true);
+  auctionGridView->SetItemCount(count, false);
+  KeepPlace(*auctionGridView, offset, count, ChosenListingIndex());
   auctionEmpty->SetActive(count == 0);
   if (openPanel) SwitchTo(AUCTION_MODE);
 }
 
 void MarketplaceBuyController::RenderBids(bool openPanel) {
+  const float offset = bidGridView->Offset();
   bidGridView->ClearItems(false);
-  selectedModeIndex_ = BIDS_MODE;
   const int count = marketplaceItemBidList_ ? static_cast<int>(marketplaceItemBidList_->size()) : 0;
-  bidGridView->SetItemCount(count, true);
+  bidGridView->SetItemCount(count, false);
+  KeepPlace(*bidGridView, offset, count, std::nullopt);
   bidsEmpty->SetActive(count == 0);
   if (openPanel) SwitchTo(BIDS_MODE);
+}
+
+// The listing whose bid popup is on show, or is to open again with the list that comes.
+std::optional<int> MarketplaceBuyController::ChosenListingIndex() const {
+  const Ref<MarketplaceItemObj>& shown = bidPlacerController->Listing();
+  std::string chosen = stickyPlaceBidMarketplaceItemId_;
+  if (chosen.empty() && shown && bidPlacerController->mainPopup->IsActiveSelf()) chosen = shown->id;
+  if (chosen.empty() || !marketplaceItemList_) return std::nullopt;
+  for (int index = 0; index < static_cast<int>(marketplaceItemList_->size()); ++index) {
+    if ((*marketplaceItemList_)[index] && (*marketplaceItemList_)[index]->id == chosen) return index;
+  }
+  return std::nullopt;
 }
 
 void MarketplaceBuyController::BindAuctionCell(Node& node, int index) {

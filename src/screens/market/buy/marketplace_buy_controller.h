@@ -89,6 +89,7 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void RefreshBidsData(bool showErrors, bool openPanel);
   void RenderAuctions(bool openPanel);
   void RenderBids(bool openPanel);
+  std::optional<int> ChosenListingIndex() const;
   void BindAuctionCell(Node& cell, int index);
   void BindBidCell(Node& cell, int index);
   void RemoveMarketplaceBidLocal(const std::string& bidId);
