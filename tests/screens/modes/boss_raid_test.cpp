@@ -239,6 +239,10 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("Button_Summon");
   game.Screenshot("boss-raid-summon");
   game.Screenshot("boss-raid-summon-small", {1280, 720});
+  // The popup's close button stands clear of the close button of the raid window that it dims.
+  game.AtEverySize("boss-raid-summon", [&](PixelSize) {
+    game.ExpectApart("BossRaidSummonPopup/Button_Close", "BossRaidPanel/Button_Close");
+  });
   const Ref<const BossRaidBaseObj> boss = ZiboDatabaseHelper::GetBossRaidBaseList().front();
   const int shardsBefore = ZiboSessionHelper::GetAccountWallet()->shardAmount;
 

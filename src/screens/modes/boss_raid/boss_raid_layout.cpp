@@ -188,8 +188,10 @@ void BuildDetailView(BossRaidController& raids, ZiboLobbyController& lobby) {
 }
 
 void BuildSummonView(BossRaidController& raids, ZiboLobbyController& lobby) {
+  // Narrow enough that its close button stands to the left of the raid window's, which a taller window brings level
+  // with it; the canvas is never narrower than at its least width.
   const PanelFrame popup = AddPopup(*lobby.popupLayer, "BossRaidSummonPopup", "Summon a Boss",
-                                    {.width = 1500, .close = HANDLER(raids, CloseSummonPopup)});
+                                    {.width = 1400, .close = HANDLER(raids, CloseSummonPopup)});
   auto& view = popup.root.Add<BossRaidSummonView>();
   raids.summonView = &view;
   view.panel = &popup.root;
