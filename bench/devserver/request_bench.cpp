@@ -62,7 +62,8 @@ void HeartbeatBesideSlowClients(benchmark::State& state) {
   }
   for (auto _ : state) {
     const int client = Connect(listener.Port());
-    Send(client, "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    // Read to its end, which the server would otherwise hold open for the next request.
+    Send(client, "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     char block[4096];
     const ssize_t first = recv(client, block, sizeof block, 0);
     if (first <= 0 || !std::string_view(block, first).starts_with("HTTP/1.1 200 ")) state.SkipWithError("refused");
