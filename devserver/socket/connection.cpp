@@ -123,8 +123,9 @@ Connection::Connection(int socket, const ListenerLimits& limits, const std::atom
       lastHeard_(Clock::now().time_since_epoch().count()) {}
 
 Connection::~Connection() {
-  close(socket_);
+  // Before the client can learn that the connection has ended, and send again.
   budget_.Give(heldBytes_);
+  close(socket_);
 }
 
 Connection::Clock::time_point Connection::LastHeard() const {

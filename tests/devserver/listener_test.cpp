@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -86,6 +87,8 @@ class Client {
       unread_.append(block, count);
     }
   }
+  // As a client that has gone, or has nothing more to send.
+  void EndSending() { shutdown(socket_, SHUT_WR); }
   // Whether the server closes the connection, before a second has passed, without sending anything more.
   bool IsClosed() {
     pollfd watched{.fd = socket_, .events = POLLIN};
@@ -392,6 +395,50 @@ TEST(Listener, BodiesInFlightStayWithinTheBudget) {
   Client later(listener.Port());
   begin(later, 1000);
   EXPECT_EQ(later.Read(going.size()), going);
+}
+
+// Two bodies take the whole budget, and the next two have room only when those gave back what they held.
+TEST(Listener, ABodyGivesItsRoomBackHoweverItsRequestEnds) {
+  Listener listener(
+      0, {.bodyTime = std::chrono::milliseconds(300), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000});
+  listener.Start([](const devserver::Request& request) -> std::optional<devserver::Response> {
+    if (request.Path() == "/unanswered") return std::nullopt;
+    return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
+  });
+  const std::string whole(1000, 'x');
+  const std::string half(500, 'x');
+  const struct {
+    const char* path;
+    std::function<void(Client&)> send;
+    const char* answer;
+  } cases[] = {
+      {"/p", [&](Client& client) { client.Send(whole); }, "HTTP/1.1 200 OK"},  // and the connection is kept
+      {"/unanswered", [&](Client& client) { client.Send(whole); }, ""},
+      {"/p",
+       [&](Client& client) {
+         client.Send(half);
+         client.EndSending();
+       },
+       "HTTP/1.1 408 "},
+      {"/p", [&](Client& client) { client.Send(half); }, "HTTP/1.1 408 "},
+  };
+  const std::string going = "HTTP/1.1 100 Continue\r\n\r\n";
+  const auto begin = [&](Client& client, std::string_view path) {
+    client.Send(fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 1000\r\nExpect: 100-continue\r\n\r\n", path, HOST));
+    return client.Read(going.size()) == going;
+  };
+  std::vector<std::unique_ptr<Client>> ended;
+  for (const auto& [path, send, answer] : cases) {
+    for (int i = 0; i < 2; ++i) {
+      auto& client = *ended.emplace_back(std::make_unique<Client>(listener.Port()));
+      ASSERT_TRUE(begin(client, path)) << path << " " << answer;
+      send(client);
+      EXPECT_THAT(client.Read(), StartsWith(answer));
+    }
+  }
+  Client first(listener.Port());
+  Client second(listener.Port());
+  EXPECT_TRUE(begin(first, "/p") && begin(second, "/p"));
 }
 
 TEST(Listener, ABodyThatCannotBeHeldEndsOnlyItsOwnRequest) {
