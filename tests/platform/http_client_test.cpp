@@ -137,6 +137,18 @@ TEST_F(KeptConnection, AReadIsSentAgainOnAFreshConnectionAndAnswered) {
   EXPECT_EQ(Outcome().body, "{}");
 }
 
+// A connection that the server closed while it stood idle is seen to be closed before the change goes out.
+TEST_F(KeptConnection, AChangeAfterTheServerClosedAnIdleConnectionGoesOutOnAFreshOne) {
+  const HttpRequest change{.url = server.Address("/claim")};
+  for (int sent = 1; sent <= 2; ++sent) {
+    transfer = client.Send(change);
+    RunUntil([&] { return Arrivals() == sent; });
+    server.Write(ANSWER);
+    EXPECT_EQ(Outcome().outcome, HttpOutcome::Success) << sent;
+    server.HangUp();
+  }
+}
+
 TEST_F(RealHttp, ASilentServerTimesOut) {
   transfer = client.Send({.url = server.Address(), .timeoutSeconds = 1});
   EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
