@@ -92,6 +92,23 @@ TEST_F(RealHttp, ARedirectDoesNotCarryTheSessionElsewhere) {
   EXPECT_EQ(elsewhere.Received(), "");
 }
 
+// Only a bare read follows a redirect: what answers a change is the redirect itself.
+TEST_F(RealHttp, ABareReadFollowsARedirectAndABareChangeDoesNot) {
+  for (const bool isRead : {false, true}) {
+    LoopbackServer origin;
+    LoopbackServer elsewhere;
+    transfer = client.Send({.url = origin.Address(), .isRead = isRead});
+    RunUntil([&] { return origin.Received().ends_with("\r\n\r\n"); });
+    origin.Write("HTTP/1.1 302 Found\r\nLocation: " + elsewhere.Address("/there") + "\r\nContent-Length: 0\r\n\r\n");
+    if (isRead) {
+      RunUntil([&] { return elsewhere.Received().ends_with("\r\n\r\n"); });
+      elsewhere.Write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+    }
+    EXPECT_EQ(Outcome().status, isRead ? 200 : 302) << isRead;
+    EXPECT_EQ(elsewhere.Received().starts_with("GET /there "), isRead);
+  }
+}
+
 // The server answers a first request and keeps the connection, reads the next one on it, and closes it before a byte of
 // the answer, as a server does that acted and then lost the connection. Both are GETs: the method does not tell a read
 // from a change.
