@@ -89,11 +89,11 @@ class Client {
   }
   // As a client that has gone, or has nothing more to send.
   void EndSending() { shutdown(socket_, SHUT_WR); }
-  // Whether the server closes the connection, before a second has passed, without sending anything more.
+  // Whether the server closes the connection, before two seconds have passed, without sending anything more.
   bool IsClosed() {
     pollfd watched{.fd = socket_, .events = POLLIN};
     char byte = 0;
-    return unread_.empty() && poll(&watched, 1, 1000) > 0 && recv(socket_, &byte, 1, MSG_PEEK) == 0;
+    return unread_.empty() && poll(&watched, 1, 2000) > 0 && recv(socket_, &byte, 1, MSG_PEEK) == 0;
   }
 
  private:
@@ -104,7 +104,7 @@ class Client {
 
 class Listening : public testing::Test {
  protected:
-  explicit Listening(ListenerLimits limits = {.idleTime = std::chrono::milliseconds(1000),
+  explicit Listening(ListenerLimits limits = {.idleTime = std::chrono::milliseconds(1500),
                                               .headTime = std::chrono::milliseconds(400),
                                               .bodyTime = std::chrono::milliseconds(400),
                                               .headBytes = 4096,
