@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/crypto.h"
+#include "base/json.h"
 #include "base/utf8.h"
 
 namespace wendle {
@@ -31,6 +32,16 @@ TEST(Utf8, CountsCharactersAndBrokenBytes) {
   EXPECT_EQ(text, "aé€😀");
   EXPECT_EQ(WithoutLastCharacter(text), "aé€");
   EXPECT_EQ(CharacterCount("\xc0\x80\xed\xa0\x80\xe2\x82"), 7u);  // overlong, surrogate, cut short
+}
+
+TEST(Utf8, FindsControlCharactersAmongLetters) {
+  for (const std::string_view text : {"Ann\nLee", "Ann\r", "\tAnn", std::string_view("A\0nn", 4), "Ann\x7f",
+                                      "Ann\u0085", "Ann\u2028Lee", "\u2029", "\x1b[2J"}) {
+    EXPECT_TRUE(HasControlCharacter(text)) << EscapeJson(text);
+  }
+  for (const std::string_view text : {"", "Ann Lee", "Zoë", "李安", "Ann😀", "\u00a0Ann", "\xff\xfe"}) {
+    EXPECT_FALSE(HasControlCharacter(text)) << EscapeJson(text);
+  }
 }
 
 TEST(Crypto, MatchesPublishedVectors) {

@@ -459,6 +459,34 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemIsLeftOutAndOneOfAnotherStatusNeve
   EXPECT_FALSE(CanPress(itemId, "Button_ViewBids"));
 }
 
+// The player's listings loading again say so over the rows from before, whose buttons wait for the list that comes,
+// from the first frame on.
+TEST_F(MarketplaceSell, ListingsThatLoadAgainLookBusyAndOfferNothing) {
+  Open();
+  PressAndSettle("Tab_Listing");
+  std::string itemId;
+  for (const auto& listing : Screen().CachedListings().value()) {
+    if (MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) itemId = listing->AccountItem->id;
+  }
+  ASSERT_FALSE(itemId.empty()) << "the world lists nothing that has ended";
+  ASSERT_TRUE(CanPress(itemId, "Button_Collect"));
+
+  game.server.HoldReplies();
+  game.Press("Tab_Listing");
+  game.Step();
+  game.Press(ButtonOf(itemId, "Button_Collect"));
+  game.Advance(2);
+  EXPECT_TRUE(game.ShowsText("Still loading..."));
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+  game.Screenshot("market-listings-reloading", {1280, 720});
+  game.Screenshot("market-listings-reloading-small", {1024, 768});
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-item-return") + game.server.Calls("collect-item-sales"), 0);
+  EXPECT_FALSE(game.ShowsText("Still loading..."));
+  EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
+}
+
 // Bids that come after the player has left the screen do not call the player back to them.
 TEST_F(MarketplaceSell, BidsThatComeAfterThePlayerHasLeftOpenNothing) {
   Open();

@@ -22,6 +22,7 @@ class VirtualizedGridView;
 class ZiboLobbyController;
 struct MarketplaceItemBidObj;
 struct MarketplaceItemObj;
+struct Reply;
 
 class MarketplaceBuyController final : public Component, public LobbyScreen {
  public:
@@ -93,6 +94,8 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void BindAuctionCell(Node& cell, int index);
   void BindBidCell(Node& cell, int index);
   void RemoveMarketplaceBidLocal(const std::string& bidId);
+  void LeaveOutDamaged(const Ref<MarketplaceItemObj>& listing);
+  void TellUnanswered(const Ref<const Reply>& reply, int mode);
   void RefetchBoth();
 
   std::optional<Listings> marketplaceItemList_;

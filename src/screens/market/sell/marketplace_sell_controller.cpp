@@ -361,6 +361,7 @@ void MarketplaceSellController::RefreshListingData(bool showErrorOnFailure, bool
   ServerAction(*lobby, this, MarketplaceSellRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
       .WithoutClick()
       .AsPanelRefresh()
+      .Busy(listingLoading)
       .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
         APIHelper::GetItemsByAccount(done, id);
       })
@@ -369,6 +370,8 @@ void MarketplaceSellController::RefreshListingData(bool showErrorOnFailure, bool
       .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) { TakeListings(reply, openPanel); })
       .Run();
 }
+
+bool MarketplaceSellController::ListingsLoading() const { return listingLoading && listingLoading->IsBusy(); }
 
 bool MarketplaceSellController::TakeListings(const GetMarketplaceItemsResponse& reply, bool openPanel) {
   if (!reply.IsSuccess()) return false;
