@@ -35,8 +35,9 @@ TEST(Utf8, CountsCharactersAndBrokenBytes) {
 }
 
 TEST(Utf8, FindsControlCharactersAmongLetters) {
-  for (const std::string_view text : {"Ann\nLee", "Ann\r", "\tAnn", std::string_view("A\0nn", 4), "Ann\x7f",
-                                      "Ann\u0085", "Ann\u2028Lee", "\u2029", "\x1b[2J"}) {
+  using namespace std::string_view_literals;
+  for (const std::string_view text : {"Ann\nLee"sv, "Ann\r"sv, "\tAnn"sv, "A\0nn"sv, "Ann\x7f"sv, "Ann\u0085"sv,
+                                      "Ann\u2028Lee"sv, "\u2029"sv, "\x1b[2J"sv}) {
     EXPECT_TRUE(HasControlCharacter(text)) << EscapeJson(text);
   }
   for (const std::string_view text : {"", "Ann Lee", "Zoë", "李安", "Ann😀", "\u00a0Ann", "\xff\xfe"}) {

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "api/core/calls/call_options.h"
 #include "base/date_util.h"
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -460,8 +461,8 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemIsLeftOutAndOneOfAnotherStatusNeve
 }
 
 // The player's listings loading again say so over the rows from before, whose buttons wait for the list that comes,
-// from the first frame on.
-TEST_F(MarketplaceSell, ListingsThatLoadAgainLookBusyAndOfferNothing) {
+// from the first frame on. A quiet reload that trickles in ends within its time and says that no answer came.
+TEST_F(MarketplaceSell, ListingsThatLoadAgainLookBusyOfferNothingAndSayHowTheyEnded) {
   Open();
   PressAndSettle("Tab_Listing");
   std::string itemId;
@@ -484,6 +485,15 @@ TEST_F(MarketplaceSell, ListingsThatLoadAgainLookBusyAndOfferNothing) {
   game.Settle();
   EXPECT_EQ(game.server.Calls("collect-item-return") + game.server.Calls("collect-item-sales"), 0);
   EXPECT_FALSE(game.ShowsText("Still loading..."));
+  EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
+
+  constexpr float EVERY_TRY = MAX_RETRY * API_REQUEST_TIMEOUT_SECONDS + (MAX_RETRY - 1) * API_RETRY_DELAY_SECONDS;
+  game.server.Trickle("get-items-by-account");
+  Screen().InitializeListing(false);  // quietly, as the lobby refreshes it
+  EXPECT_TRUE(game.RunUntilShown("ErrorPanel", EVERY_TRY + 1));
+  EXPECT_FALSE(game.ShowsText("Still syncing..."));
+  game.server.Heal();
+  PressAndSettle("ErrorPanel/Button_Ok");
   EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
 }
 

@@ -25,7 +25,6 @@
 #include "widgets/items/item_grid_list.h"
 #include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
-#include "widgets/popups/error_popup.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/controls.h"
 #include "widgets/theme/theme.h"
@@ -121,6 +120,10 @@ void MarketplaceBuyController::HideMarketplaceBuyMainPanel() {
   if (bidPlacerController->mainPopup->IsActiveSelf()) bidPlacerController->HidePopup();
 }
 
+bool MarketplaceBuyController::IsOnShow(int mode) const {
+  return mainPanel->IsActiveSelf() && selectedModeIndex_ == mode;
+}
+
 // The tab on show is the one that a refresh fetches again; a list that comes for the other is only kept.
 void MarketplaceBuyController::SwitchTo(int mode) {
   selectedModeIndex_ = mode;
@@ -184,7 +187,8 @@ void MarketplaceBuyController::RefreshAuctionData(bool showErrors, bool openPane
       })
       .OnFailure([this, showErrors] {
         if (showErrors) stickyPlaceBidMarketplaceItemId_.clear();
-        if (!showErrors) TellUnanswered(APIHelper::Instance().getMarketplaceItemsResponse, AUCTION_MODE);
+        if (!showErrors && IsOnShow(AUCTION_MODE))
+          TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemsResponse);
       })
       .Run();
 }
@@ -204,16 +208,10 @@ void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) 
         RenderBids(openPanel);
       })
       .OnFailure([this, showErrors] {
-        if (!showErrors) TellUnanswered(APIHelper::Instance().getMarketplaceItemBidsResponse, BIDS_MODE);
+        if (!showErrors && IsOnShow(BIDS_MODE))
+          TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemBidsResponse);
       })
       .Run();
-}
-
-// A reload whose errors are kept quiet still says that no answer came, when the player has watched its list load until
-// it gave up: the list from before is then all there is.
-void MarketplaceBuyController::TellUnanswered(const Ref<const Reply>& reply, int mode) {
-  if (!reply || reply->resultCode != ResultCode::UNANSWERED) return;
-  if (mainPanel->IsActiveSelf() && selectedModeIndex_ == mode) lobby->DisplayErrorPanel(FailureMessage(reply));
 }
 
 // A list made anew stays where the grid stood, with the listing chosen in view while it is still listed; opening a
@@ -349,8 +347,8 @@ void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItem
       .Run();
 }
 
-// A listing that its own bids, or its state as it stands, contradict cannot be bid on: it leaves the list, once, and the
-// player who asked to bid on it is told why.
+// A listing that its own bids, or its state as it stands, contradict cannot be bid on: it leaves the list, once, and
+// the player who asked to bid on it is told why.
 void MarketplaceBuyController::LeaveOutDamaged(const Ref<MarketplaceItemObj>& listing) {
   Log::Warning("Left out a listing whose bids or state as it stands disagree with it");
   if (marketplaceItemList_) {

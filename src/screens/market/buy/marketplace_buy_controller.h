@@ -22,7 +22,6 @@ class VirtualizedGridView;
 class ZiboLobbyController;
 struct MarketplaceItemBidObj;
 struct MarketplaceItemObj;
-struct Reply;
 
 class MarketplaceBuyController final : public Component, public LobbyScreen {
  public:
@@ -95,7 +94,7 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void BindBidCell(Node& cell, int index);
   void RemoveMarketplaceBidLocal(const std::string& bidId);
   void LeaveOutDamaged(const Ref<MarketplaceItemObj>& listing);
-  void TellUnanswered(const Ref<const Reply>& reply, int mode);
+  bool IsOnShow(int mode) const;
   void RefetchBoth();
 
   std::optional<Listings> marketplaceItemList_;

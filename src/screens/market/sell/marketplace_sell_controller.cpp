@@ -368,6 +368,11 @@ void MarketplaceSellController::RefreshListingData(bool showErrorOnFailure, bool
       .ShowFailure(showErrorOnFailure)
       .CloseKey()
       .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) { TakeListings(reply, openPanel); })
+      .OnFailure([this, showErrorOnFailure] {
+        if (!showErrorOnFailure && mainPanel->IsActiveSelf() && listingPanel->IsActiveSelf()) {
+          TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemsResponse);
+        }
+      })
       .Run();
 }
 
