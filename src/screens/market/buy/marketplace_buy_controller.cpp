@@ -187,8 +187,9 @@ void MarketplaceBuyController::RefreshAuctionData(bool showErrors, bool openPane
       })
       .OnFailure([this, showErrors] {
         if (showErrors) stickyPlaceBidMarketplaceItemId_.clear();
-        if (!showErrors && IsOnShow(AUCTION_MODE))
+        if (!showErrors && IsOnShow(AUCTION_MODE)) {
           TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemsResponse);
+        }
       })
       .Run();
 }
@@ -208,8 +209,9 @@ void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) 
         RenderBids(openPanel);
       })
       .OnFailure([this, showErrors] {
-        if (!showErrors && IsOnShow(BIDS_MODE))
+        if (!showErrors && IsOnShow(BIDS_MODE)) {
           TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemBidsResponse);
+        }
       })
       .Run();
 }
