@@ -252,6 +252,7 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("BossRaidSummonPopup/Button_Summon");
   EXPECT_EQ(Shown("Text_Validation"), "The altar is cold.");
   EXPECT_TRUE(Usable("BossRaidSummonPopup/Button_Summon"));
+  game.Screenshot("boss-raid-summon-refused");
 
   PressAndSettle("BossRaidSummonPopup/Button_Summon");
   game.Settle();
@@ -264,6 +265,7 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("Button_Summon");
   EXPECT_EQ(Shown("Text_Validation"), "A summoned raid must expire or be completed first.");
   EXPECT_FALSE(Usable("BossRaidSummonPopup/Button_Summon"));
+  game.Screenshot("boss-raid-summon-held");
 }
 
 // Every try of the summons went unanswered after the server made it: the next press asks again under the same request

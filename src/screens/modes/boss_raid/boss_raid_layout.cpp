@@ -230,10 +230,13 @@ void BuildSummonView(BossRaidController& raids, ZiboLobbyController& lobby) {
 
   view.loadingState = &AddSpinner(popup.frame, "LoadingState", 120).GetNode();
   view.loadingState->IgnoreLayout();
-  view.errorState =
-      &AddPlate(popup.frame, "ErrorState", Plate::Bubble).Anchor(Align::Bottom, {0, 150}, {900, 70}).GetNode();
+  // Beside the summon button, over the reason that it repeats, rather than over the rewards.
+  view.errorState = &AddPlate(popup.frame, "ErrorState", Plate::Bubble)
+                         .Anchor(Align::BottomRight, {-52, 48}, {414, Measure::BUTTON_HEIGHT})
+                         .GetNode();
   view.errorState->IgnoreLayout();
-  view.errorText = &AddLabel(*view.errorState, "Text_Error", "", Type::Outlined(26, Palette::RED)).Stretch({20, 6});
+  view.errorText =
+      &AddLabel(*view.errorState, "Text_Error", "", Type::Outlined(26, Palette::RED)).Wrap().Stretch({16, 6});
 }
 
 }  // namespace
