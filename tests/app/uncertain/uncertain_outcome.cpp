@@ -104,7 +104,7 @@ void UncertainOutcome::ExpectMadeOnce() {
   ASSERT_FALSE(kept.empty()) << endpoint << " was never sent";
   EXPECT_TRUE(kept.front()) << endpoint << " went out on a fresh connection, which no library sends again by itself";
   EXPECT_EQ(game.server.ChangesMade(), 1)
-      << "The server made the change of " << game.server.Calls(endpoint) << " calls so many times";
+      << "Changes made by the " << game.server.Calls(endpoint) << " calls of " << endpoint;
 }
 
 void UncertainOutcome::ExpectPanelDrawnAfresh(const Change& change) {
