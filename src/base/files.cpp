@@ -17,11 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Never through a link, which may lead to another program's file.
 class OpenFile {
  public:
-  explicit OpenFile(const std::string& path, int flags = O_RDONLY)
-      : number_(open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW)) {}
+  explicit OpenFile(const std::string& path, int flags = 0) : number_(OpenToRead(path, flags)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -66,6 +64,11 @@ bool WriteDurably(int descriptor, std::string_view content) {
 }
 
 }  // namespace
+
+// Never through a link, which may lead to another program's file.
+int OpenToRead(const std::string& path, int flags) {
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | flags);
+}
 
 FileKind KindOf(const std::string& path) {
   struct stat status {};
@@ -158,7 +161,7 @@ bool SetFileAside(const std::string& path) {
 
 std::optional<bool> KeepFileToOwner(const std::string& path) {
   // Asked and changed of the open file, so that nothing put in its place meanwhile is changed.
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  const OpenFile file(path, O_NONBLOCK);
   struct stat status {};
   if (!file.IsOpen() || fstat(file.Number(), &status) != 0) return std::nullopt;
   constexpr mode_t OTHERS = S_IRWXG | S_IRWXO;

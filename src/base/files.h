@@ -20,6 +20,10 @@ FileKind KindOf(const std::string& path);
 // None when the file is missing or cannot be read, or is a link.
 std::optional<std::string> ReadFile(const std::string& path);
 
+// A descriptor to read the file with, for a reader that reads into a place of its own; -1 when it is missing or cannot
+// be read, or is a link.
+int OpenToRead(const std::string& path, int flags = 0);
+
 // Tells one content of a file from another: a file that is replaced or written to has a new version.
 struct FileVersion {
   std::uint64_t device = 0;

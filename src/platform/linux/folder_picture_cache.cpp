@@ -1,6 +1,5 @@
 #include "platform/linux/folder_picture_cache.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ bool FitsSide(std::uint32_t side) { return side >= 1 && side <= static_cast<std:
 // The pixels are read straight into the image: a picture as large as the window is not held twice on its way. None
 // for a missing file, and for one that is cut short or not of this cache.
 std::optional<Image> ReadPicture(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor file(OpenToRead(path));
   if (!file.IsOpen()) return std::nullopt;
   struct stat status {};
   std::string header(HEADER_BYTES, '\0');
