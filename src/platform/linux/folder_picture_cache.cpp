@@ -144,12 +144,15 @@ FolderPictureCache::Pictures& FolderPictureCache::ReadAheadPictures() {
 
 std::optional<Image> FolderPictureCache::Find(std::string_view key) {
   const std::string name = NameOf(key);
-  if (!firstFrameShown_) asked_.push_back(name);
-  Pictures& readAhead = ReadAheadPictures();
-  if (const auto found = readAhead.find(name); found != readAhead.end()) {
-    std::optional<Image> image = std::move(found->second);
-    readAhead.erase(found);
-    return image;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!firstFrameShown_) asked_.push_back(name);
+    Pictures& readAhead = ReadAheadPictures();
+    if (const auto found = readAhead.find(name); found != readAhead.end()) {
+      std::optional<Image> image = std::move(found->second);
+      readAhead.erase(found);
+      return image;
+    }
   }
   const std::string path = folder_ + "/" + name;
   if (std::optional<Image> image = ReadPicture(path)) return image;
@@ -174,11 +177,14 @@ void FolderPictureCache::Store(std::string_view key, const Image& image) {
 
 // The list is written only when this start asked for other pictures than the last.
 void FolderPictureCache::FirstFrameShown() {
-  if (std::exchange(firstFrameShown_, true)) return;
-  ReadAheadPictures() = {};
   std::string list;
-  for (const std::string& name : asked_) list += name + '\n';
-  asked_ = {};
+  {
+    const std::scoped_lock lock(mutex_);
+    if (std::exchange(firstFrameShown_, true)) return;
+    ReadAheadPictures() = {};
+    for (const std::string& name : asked_) list += name + '\n';
+    asked_ = {};
+  }
   const std::string path = folder_ + "/" + std::string(FIRST_FRAME_LIST);
   if (ReadFile(path).value_or("") != list) ReplaceFile(path, list);
 }
