@@ -113,6 +113,9 @@ TEST_F(Action, AnOutcomeThatCannotBeCheckedSaysSoAndIsCheckedAtTheNextChange) {
   game.server.DropReply("receive-blessing");
   game.server.Disconnect("get-account-full");
   pray();
+  ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
+  game.Settle();
+  game.Screenshot("lobby-unchecked-change");
   DismissError(UNCHECKED_CHANGE);
 
   game.server.Heal();

@@ -21,7 +21,8 @@ struct Meanwhile {
 
 void PrintTo(const Meanwhile& tried, std::ostream* out) { *out << tried.name; }
 
-// Of every account's two letters: 20 gems and 2,000 shards, and 5 honor plates. The popup lists gems, items, shards.
+// Of every account's two letters: 20 gems and 2000 shards, and 5 honor plates. The popup lists gems, items, shards;
+// for one letter, its shards before its gems.
 const std::vector<Meanwhile>& Cases() {
   const auto openMail = [](Game& game) { PressAndSettle(game, "Button_Mail"); };
   const auto openQuests = [](Game& game) { PressAndSettle(game, "Button_Quests"); };
@@ -40,7 +41,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        3000,
        [](Game& game) { game.Press("Button_Claim"); },
-       {"20", "2,000"}},
+       {"2000", "20"}},
       {"AllLetters",
        "adventurer",
        Nothing,
@@ -49,7 +50,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        3000,
        [](Game& game) { game.Press("Button_ClaimAll"); },
-       {"20", "5", "2,000"}},
+       {"20", "5", "2000"}},
   };
   return cases;
 }

@@ -62,7 +62,11 @@ void PressAndConfirm(Game& game, std::string_view path) {
 
 std::vector<std::string> RewardsShown(Game& game) {
   std::vector<std::string> amounts;
-  for (Node* cell : game.FindAll("ObtainedPopup/Reward")) amounts.push_back(cell->FindInChildren<Label>()->Text());
+  for (const char* cells : {"ObtainedPopup/Reward", "ObtainedPopup/ItemSlot"}) {
+    for (Node* cell : game.FindAll(cells)) {
+      if (cell->IsActiveInHierarchy()) amounts.push_back(cell->FindInChildren<Label>()->Text());
+    }
+  }
   return amounts;
 }
 
