@@ -128,15 +128,16 @@ Ref<GenericMarketplaceItemResponse> ReadChangedListing(std::string_view body) {
   return reply;
 }
 
-constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{
-    "get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_ITEMS_BY_ACCOUNT{
-    "get-items-by-account", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_BIDS_BY_ACCOUNT{
-    "get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadOwnBids};
-constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadBidHistory};
+constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{"get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse, READ,
+                                          ReadListings};
+constexpr Endpoint GET_ITEMS_BY_ACCOUNT{"get-items-by-account", &APIHelper::getMarketplaceItemsResponse, READ,
+                                        ReadListings};
+constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse, READ, ReadListings};
+constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse, READ, ReadListings};
+constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse, READ,
+                                       ReadOwnBids};
+constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse, READ,
+                                    ReadBidHistory};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS, ReadChangedListing,
                                Unanswered<GenericMarketplaceItemResponse>};
 // Sent again after a lost reply, a listing would put up another lot of the same stack, or be refused so that the screen
