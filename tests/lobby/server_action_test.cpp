@@ -187,14 +187,14 @@ TEST_F(Action, ARefusalAfterALostTryStandsWhenThePressGaveNothing) {
     bool givesShards;
     bool refused;
   };
-  const Case cases[] = {{"gives shards, none came", true, true}, {"declares no gift", false, false}};
+  const Case cases[] = {{"promises shards, none came", true, true}, {"promises nothing", false, false}};
   for (const auto& [name, givesShards, refused] : cases) {
     calls.clear();
     game.server.Heal();
     game.server.Disconnect("receive-blessing", 1);
     game.server.Refuse("receive-blessing", "Not today");
     auto action = Blessing().Touches(LobbyUiScope::Header).Then(Note("patch")).OnFailure(Note("failure"));
-    if (givesShards) static_cast<void>(action.Gives(Yield{.shards = Yield::ANY}));
+    if (givesShards) static_cast<void>(action.Gives(Yield{.shards = 100}));
     game.server.Account("newcomer").gemAmount += 50;  // bought elsewhere
     action.Run();
     game.RunUntil([] { return !Lobby().IsRequestActive(KEY); }, 20);

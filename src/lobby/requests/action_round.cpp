@@ -173,7 +173,7 @@ class Round : public std::enable_shared_from_this<Round> {
         after_ ? Gains(before_.OrEmpty(), *after_, yield_) : MakeRef<GenericItemResponseData>();
     // The account changed, but not by what this change gives: what changed it came from elsewhere, and the refusal
     // was not that of a repeat.
-    if (reply_ && reply_->refusedAfterLoss && plan_.gives && !gains->HoldsAnything()) return Fail(Refusal());
+    if (reply_ && reply_->refusedAfterLoss && yield_.Promises() && !gains->HoldsAnything()) return Fail(Refusal());
     CloseKey(true);
     if (plan_.afterReload) return plan_.afterReload(gains);
     if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);

@@ -61,7 +61,8 @@ struct ActionPlan {
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
   // What the change can give, read as the request goes; nothing for a change that gives nothing. After a refusal that
-  // may be the refusal of a repeat, a change that gives something and whose gain the reload does not show was refused.
+  // may be the refusal of a repeat, a change that promises something and whose gain the reload does not show was
+  // refused.
   std::function<Yield()> gives;
 
   // A list that the change touches and the account does not carry (the scouting sessions, a map, a quest list, the

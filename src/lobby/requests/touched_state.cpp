@@ -123,6 +123,12 @@ Yield& Yield::operator+=(const Yield& other) {
   return *this;
 }
 
+bool Yield::Promises() const {
+  const auto known = [](int amount) { return amount > 0 && amount != ANY; };
+  return known(gems) || known(shards) || known(dojoPoints) || known(valor) || known(seasonPoints) ||
+         !profileIcons.empty() || std::ranges::any_of(items, [&](const Items& bound) { return known(bound.most); });
+}
+
 Ref<AccountWalletObj> HeldAccount() {
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   if (!wallet) return nullptr;

@@ -19,9 +19,9 @@ Ref<AccountWalletObj> HeldAccount();
 // maps, quest lists) give nothing.
 std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches);
 
-// What one change can give the account, read from the account as it stands when the change is sent: the most of each
-// counter, the profile icons, and the most of each kind of item. Only this counts as the change's gain after a reload,
-// so that what reached the account from elsewhere meanwhile is not credited to the press.
+// What one change can give the account, read from the account as it stands when the change is sent: the amount of
+// each counter, the profile icons, and the amount of each kind of item. Only this counts as the change's gain after a
+// reload, so that what reached the account from elsewhere meanwhile is not credited to the press.
 struct Yield {
   static constexpr int ANY = std::numeric_limits<int>::max();  // for a roll or an amount that only the server knows
 
@@ -40,6 +40,9 @@ struct Yield {
 
   // Both, as the rewards of two changes made at once.
   Yield& operator+=(const Yield& other);
+  // Whether the change gives something that it knows: an icon, or an amount that is not ANY. Such a change that was
+  // made shows it in the account.
+  bool Promises() const;
 };
 
 // What the account gained from one to the other within what `within` names, in the shape of a reply's rewards: gems,

@@ -126,11 +126,12 @@ void LandExploreMapController::ReloadMap() {
 
 namespace {
 
-// What the harvest gives: the loot that the map carries, shards and gems among it.
+// What the harvest gives: the loot that the map carries, shards and gems among it. Experience and explore points are
+// not rewards that the popup counts.
 Yield YieldOf(const ExploreMapObj& map) {
   Yield yield;
   for (const Ref<ExploreLootObj>& loot : map.lootData) {
-    if (!loot || loot->quantity <= 0) continue;
+    if (!loot || loot->quantity <= 0 || loot->itemName == "ZXP" || loot->itemName == "ExplorePoint") continue;
     if (loot->itemName == "Shard") {
       yield.shards += loot->quantity;
     } else if (loot->itemName == "Gem") {
