@@ -281,7 +281,7 @@ TEST_F(ForgeGains, ALostMergeShowsTheOneScrollThatItMade) {
   game.Settle();
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
   ASSERT_TRUE(game.IsShown("ObtainedPopup"));
-  EXPECT_EQ(RewardsShown(game).size(), 1u);
+  EXPECT_EQ(RewardsShown(game), std::vector<std::string>{"1"});
   game.Screenshot("scroll-forge-merged-uncertain");
 }
 
