@@ -200,7 +200,7 @@ void Stage::ExpectApart(const Node& first, const Node& second) {
 
 Image Stage::Capture() {
   Engine::LayOutNow();
-  engine.Draw();
+  engine.DrawWhole();
   return platform.renderer.ReadPixels();
 }
 
