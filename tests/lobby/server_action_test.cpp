@@ -1,7 +1,9 @@
 #include <stdexcept>
 
+#include "base/format.h"
 #include "engine/nodes/node.h"
 #include "lobby/requests/server_action.h"
+#include "lobby/requests/touched_state.h"
 #include "lobby_test.h"
 #include "widgets/busy/inline_busy_target.h"
 
@@ -101,6 +103,147 @@ TEST_F(Action, ACallThatLeavesNoReplySaysWhatTheActionNames) {
         .Run();
     DismissError(named.empty() ? "Something went wrong." : named);
     EXPECT_THAT(calls, ElementsAre("failure closed")) << named;
+  }
+}
+
+// The reply is lost, and so is the reload that would tell whether the change was made: the player is told that it may
+// have been. The next change loads the account before it is sent, and is not sent while that load fails.
+TEST_F(Action, AnOutcomeThatCannotBeCheckedSaysSoAndIsCheckedAtTheNextChange) {
+  const auto pray = [this] { Blessing().Touches(LobbyUiScope::Header).Then(Note("patch")).Run(); };
+  game.server.DropReply("receive-blessing");
+  game.server.Disconnect("get-account-full");
+  pray();
+  ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
+  game.Settle();
+  game.Screenshot("lobby-unchecked-change");
+  DismissError(UNCHECKED_CHANGE);
+
+  game.server.Heal();
+  game.server.Disconnect("get-account-full");
+  game.server.ForgetRequests();
+  pray();
+  DismissError(ACCOUNT_NOT_LOADED);
+  EXPECT_EQ(game.server.Calls("receive-blessing"), 0) << "a change went out that could not be told from the last";
+
+  game.server.Heal();
+  game.server.ForgetRequests();
+  Blessing()
+      .Call([this](const Callback& done) {
+        calls.push_back(Format("sent after {0} loads", game.server.Calls("get-account-full")));
+        APIHelper::Instance().receiveBlessingResponse =
+            MakeRef<ReceiveBlessingResponse>(ReceiveBlessingResponse{{.resultCode = ResultCode::SUCCESS}});
+        done();
+      })
+      .Touches(LobbyUiScope::Header)
+      .Then(Note("patch"))
+      .Run();
+  game.Settle();
+  EXPECT_THAT(calls, ElementsAre("sent after 1 loads", "patch open"));
+}
+
+// Likewise for a list that the account does not carry, by its name: the next change to it is measured against the
+// server's copy, and one that never arrived is not taken for made because the screen's copy lagged.
+TEST_F(Action, AListThatCouldNotBeCheckedIsLoadedBeforeTheNextChangeToIt) {
+  std::vector<std::optional<std::string>> answers = {std::nullopt, "server's", "server's"};
+  const auto list = [&](std::string name) {
+    return ActionPlan::ShownList{.name = std::move(name),
+                                 .held = [] { return std::string("screen's"); },
+                                 .load =
+                                     [this](const Callback& done) {
+                                       calls.push_back("load");
+                                       done();
+                                     },
+                                 .loaded =
+                                     [&answers] {
+                                       const auto answer = answers.front();
+                                       answers.erase(answers.begin());
+                                       return answer;
+                                     }};
+  };
+  const auto answering = [](const char* code) {
+    return [code](const Callback& done) {
+      auto reply = MakeRef<ReceiveBlessingResponse>();
+      reply->resultCode = code;
+      reply->resultMessage = "ConnectionError";
+      APIHelper::Instance().receiveBlessingResponse = reply;
+      done();
+    };
+  };
+  Blessing().Call(answering(ResultCode::UNANSWERED)).TouchesList(list("sessions")).Then(Note("patch")).Run();
+  DismissError(UNCHECKED_CHANGE);
+  Blessing().Call(answering(ResultCode::SUCCESS)).TouchesList(list("dojos")).Then(Note("patch")).Run();
+  game.Settle();
+  Blessing().Call(answering(ResultCode::UNANSWERED)).TouchesList(list("sessions")).Then(Note("patch")).Run();
+  DismissError("ConnectionError");
+  EXPECT_THAT(calls, ElementsAre("load", "patch open", "load", "load"));
+  EXPECT_TRUE(answers.empty());
+}
+
+// A refusal that follows a lost try may be that of a repeat. When the account changed meanwhile, but not by anything
+// that the press gives, the refusal was real.
+TEST_F(Action, ARefusalAfterALostTryStandsWhenThePressGaveNothing) {
+  struct Case {
+    const char* name;
+    bool givesShards;
+    bool refused;
+  };
+  const Case cases[] = {{"promises shards, none came", true, true}, {"promises nothing", false, false}};
+  for (const auto& [name, givesShards, refused] : cases) {
+    calls.clear();
+    game.server.Heal();
+    game.server.Disconnect("receive-blessing", 1);
+    game.server.Refuse("receive-blessing", "Not today");
+    auto action = Blessing().Touches(LobbyUiScope::Header).Then(Note("patch")).OnFailure(Note("failure"));
+    if (givesShards) static_cast<void>(action.Gives(Yield{.shards = 100}));
+    game.server.Account("newcomer").gemAmount += 50;  // bought elsewhere
+    action.Run();
+    game.RunUntil([] { return !Lobby().IsRequestActive(KEY); }, 20);
+    game.Settle();
+    EXPECT_EQ(game.IsShown("ErrorPanel"), refused) << name;
+    EXPECT_FALSE(game.IsShown("ObtainedPopup")) << name;
+    if (refused) DismissError("Not today");
+    EXPECT_EQ(calls, refused ? Calls{"failure closed"} : Calls{}) << name;
+  }
+}
+
+// After a reload, the press is credited with what it can give, up to what it can give, and nothing else.
+TEST_F(Action, AReloadCountsOnlyWhatThePressCanGive) {
+  const auto account = [](int gems, int dust, int mana, std::vector<std::string> icons) {
+    auto wallet = MakeRef<AccountWalletObj>();
+    wallet->gemAmount = gems;
+    wallet->accountItems = {
+        MakeRef<AccountItemObj>(AccountItemObj{.id = "a", .quantity = dust, .accountItemItemBaseId = "primal-dust"}),
+        MakeRef<AccountItemObj>(AccountItemObj{.id = "b", .quantity = mana, .accountItemItemBaseId = "mana-dust"})};
+    for (std::string& icon : icons) {
+      wallet->accountProfileIcons.push_back(
+          MakeRef<AccountProfileIconObj>(AccountProfileIconObj{.profileIconId = icon}));
+    }
+    return wallet;
+  };
+  const auto before = account(100, 5, 5, {"Sprout"});
+  const auto after = account(130, 9, 8, {"Sprout", "Crown", "Trophy"});
+  struct Case {
+    const char* name;
+    Yield gives;
+    std::string shown;  // gems, then each item as base and quantity, then the icons
+  };
+  const Case cases[] = {
+      {"nothing declared", {}, "0"},
+      {"gems up to the reward", {.gems = 10}, "10"},
+      {"gems of any amount", {.gems = Yield::ANY}, "30"},
+      {"a kind by its id, up to the reward", {.items = {{"primal-dust", 3}}}, "0 primal-dust:3"},
+      {"a kind by its name", {.items = {{"Primal Dust"}}}, "0 primal-dust:4"},
+      {"a kind by its type", {.items = {{"ManaDust"}}}, "0 mana-dust:3"},
+      {"any item", {.items = {{}}}, "0 mana-dust:3 primal-dust:4"},
+      {"the icon named", {.profileIcons = {"Crown"}}, "0 Crown"},
+  };
+  for (const Case& tried : cases) {
+    const auto gains = Gains(*before, *after, tried.gives);
+    std::string shown = std::to_string(gains->gemObtained);
+    for (const auto& item : gains->obtainedItems)
+      shown += " " + item->GetItemBaseId() + ":" + std::to_string(item->quantity);
+    for (const auto& icon : gains->profileIconsObtained) shown += " " + icon;
+    EXPECT_EQ(shown, tried.shown) << tried.name;
   }
 }
 

@@ -27,6 +27,9 @@ struct Reply {
   // The client's own: a yes that came to a repeat, after a try whose answer was lost. Its record tells what the repeat
   // did, which for a payout is nothing.
   bool answersARepeat = false;
+  // The client's own: beside UNANSWERED, the last try was answered with this refusal, which is the refusal of a
+  // repeat when an earlier try that went unanswered made the change, and a real one when none did.
+  bool refusedAfterLoss = false;
 
   bool IsSuccess() const { return resultCode == ResultCode::SUCCESS; }
 };

@@ -30,6 +30,8 @@ void DailyBlessing::InitiateReceiveBlessing() {
                  RefreshReceiveBlessingButton();
                  if (gained->HoldsAnything()) ShowRewards(*lobby_.obtainedController, gained);
                })
+      // Shards and items, which only the server chooses.
+      .Gives(Yield{.shards = Yield::ANY, .items = {{}}})
       .CloseKey()
       .Then([](const auto& reply) { LobbyMutationHelper::ApplyBlessingClaim(reply.data); })
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)

@@ -33,6 +33,7 @@ void TryAutoCollectDojoEarnings(ZiboLobbyController& lobby) {
                [&lobby](const Ref<GenericItemResponseData>& gained) {
                  ShowDojoGains(*lobby.obtainedController, gained, /*evenWhenEmpty=*/false);
                })
+      .Gives(DojoPayout())
       .RequireData()
       .RepeatAnswersAnew()
       .CloseKey()

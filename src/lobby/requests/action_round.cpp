@@ -1,9 +1,11 @@
 #include "lobby/requests/action_round.h"
 
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "api/api_helper.h"
+#include "base/handle.h"
 #include "base/lists.h"
 #include "engine/guarded.h"
 #include "lobby/requests/touched_state.h"
@@ -30,6 +32,18 @@ bool CacheLags() {
 
 void MarkCacheLagging() { LaggingAccount() = ZiboSessionHelper::GetAccountWallet(); }
 
+// Likewise the lists, which the account does not carry, whose load after an uncertain outcome failed, by name: while
+// the same lobby lives.
+std::set<std::string>& LaggingLists(ZiboLobbyController& lobby) {
+  static Handle<ZiboLobbyController> of;
+  static std::set<std::string> lagging;
+  if (of.Get() != &lobby) {
+    of = &lobby;
+    lagging.clear();
+  }
+  return lagging;
+}
+
 // Lives as long as the question or the call that it waits for. Those callbacks belong to the hub and not to the plan's
 // owner, so that the key is closed whatever becomes of the screen.
 class Round : public std::enable_shared_from_this<Round> {
@@ -54,21 +68,37 @@ class Round : public std::enable_shared_from_this<Round> {
     if (plan_.touches != LobbyUiScope::None && CacheLags()) {
       return AccountSync::RequestFullAccount(Later(&Round::CaughtUp));
     }
-    Go();
+    CatchUpList();
   }
 
+  // A change that went out now could not be told from the one before, whose outcome is still unknown.
   void CaughtUp() {
-    if (lobby_.TryApplyAccountWalletFullData()) {
-      lobby_.RefreshZiboData();
-      lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
-    }
+    if (!lobby_.TryApplyAccountWalletFullData()) return Fail(ACCOUNT_NOT_LOADED);
+    lobby_.RefreshZiboData();
+    lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
     if (!plan_.owner) return CloseKey(false);
+    CatchUpList();
+  }
+
+  void CatchUpList() {
+    if (!plan_.shownList || !LaggingLists(lobby_).contains(plan_.shownList->name)) return Go();
+    plan_.shownList->load(Later(&Round::ListCaughtUp));
+  }
+
+  void ListCaughtUp() {
+    if (!plan_.owner) return CloseKey(false);
+    const std::optional<std::string> loaded = plan_.shownList->loaded();
+    if (!loaded) return Fail(ACCOUNT_NOT_LOADED);
+    LaggingLists(lobby_).erase(plan_.shownList->name);
+    listBefore_ = *loaded;
+    listCaughtUp_ = true;
     Go();
   }
 
   void Go() {
     if (plan_.touches != LobbyUiScope::None) before_ = HeldAccount();
-    if (plan_.shownList) listBefore_ = plan_.shownList->held();
+    if (plan_.gives) yield_ = plan_.gives();
+    if (plan_.shownList && !listCaughtUp_) listBefore_ = plan_.shownList->held();
     plan_.call(Later(&Round::Receive));
   }
 
@@ -109,7 +139,7 @@ class Round : public std::enable_shared_from_this<Round> {
     if (!lobby_.TryApplyAccountWalletFullData()) {
       lobby_.MarkDirty(plan_.touches);
       MarkCacheLagging();
-      return Fail(Failure());
+      return Fail(UNCHECKED_CHANGE);
     }
     lobby_.RefreshZiboData();
     lobby_.RefreshUi(LobbyUiScope::Header | plan_.touches);
@@ -128,16 +158,23 @@ class Round : public std::enable_shared_from_this<Round> {
   void ListReloaded() {
     if (!plan_.owner) return CloseKey(false);
     const std::optional<std::string> listAfter = plan_.shownList->loaded();
-    if (!listAfter) return Fail(Failure());
+    if (!listAfter) {
+      LaggingLists(lobby_).insert(plan_.shownList->name);
+      return Fail(UNCHECKED_CHANGE);
+    }
+    LaggingLists(lobby_).erase(plan_.shownList->name);
     changed_ = changed_ || *listAfter != listBefore_;
     Conclude();
   }
 
   void Conclude() {
     if (!changed_) return Fail(Failure());
-    CloseKey(true);
     const Ref<GenericItemResponseData> gains =
-        after_ ? Gains(before_.OrEmpty(), *after_) : MakeRef<GenericItemResponseData>();
+        after_ ? Gains(before_.OrEmpty(), *after_, yield_) : MakeRef<GenericItemResponseData>();
+    // The account changed, but not by what this change gives: what changed it came from elsewhere, and the refusal
+    // was not that of a repeat.
+    if (reply_ && reply_->refusedAfterLoss && yield_.Promises() && !gains->HoldsAnything()) return Fail(Refusal());
+    CloseKey(true);
     if (plan_.afterReload) return plan_.afterReload(gains);
     if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
   }
@@ -188,7 +225,9 @@ class Round : public std::enable_shared_from_this<Round> {
   Ref<const Reply> reply_;
   Ref<AccountWalletObj> before_;  // as the cache held it when the request went
   Ref<AccountWalletObj> after_;   // as the reload after an uncertain outcome brought it
-  std::string listBefore_;        // likewise the screen's list
+  Yield yield_;                   // what the change can give, as the request went
+  std::string listBefore_;        // likewise the screen's list, or the server's when it was known to lag
+  bool listCaughtUp_ = false;
   bool changed_ = false;
   std::size_t step_ = 0;
   bool keyOpen_ = false;

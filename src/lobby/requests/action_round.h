@@ -9,12 +9,22 @@
 #include "data/records/account/account_item.h"
 #include "data/records/envelopes.h"
 #include "lobby/requests/lobby_request_feedback_controller.h"
+#include "lobby/requests/touched_state.h"
 #include "lobby/screens/lobby_ui_scope.h"
 #include "widgets/popups/error_popup.h"
 
 namespace wendle {
 
 class ZiboLobbyController;
+
+// What the player reads when the outcome of a change stays unknown, because the server could not be asked what it
+// holds. The next change loads the account before it is sent.
+inline constexpr const char* UNCHECKED_CHANGE =
+    "Your change may have been made, but it could not be checked. It will be checked at your next change.";
+// What the player reads when that load (of the account, or of a list that the change touches) fails: the change is not
+// sent, since its outcome could not be told from that of the change before.
+inline constexpr const char* ACCOUNT_NOT_LOADED =
+    "Your account could not be loaded. Check your connection and try again.";
 
 struct ActionPlan {
   using ServerCall = std::function<void(const Callback& done)>;
@@ -45,17 +55,25 @@ struct ActionPlan {
   // What the change touches. When its outcome is uncertain (no reply after the request may have arrived, a refusal of a
   // repeat that follows an unanswered try, a success without its record, a payout's yes to a repeat), the account is
   // loaded again and applied, these areas are refreshed, and the player is told what the load shows: `afterReload` runs
-  // with what the account gained when the change was made (or where the account does not show it), and without one the
-  // reward popup shows those gains; the failure shows when the server holds no trace of the change.
+  // with what the account gained within `gives` when the change was made (or where the account does not show it), and
+  // without one the reward popup shows those gains; the failure shows when the server holds no trace of the change.
+  // When the server cannot be asked, the player reads UNCHECKED_CHANGE.
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
+  // What the change can give, read as the request goes; nothing for a change that gives nothing. After a refusal that
+  // may be the refusal of a repeat, a change that promises something and whose gain the reload does not show was
+  // refused.
+  std::function<Yield()> gives;
 
   // A list that the change touches and the account does not carry (the scouting sessions, a map, a quest list, the
   // dojos held, the listings on the market). When the outcome is uncertain it is loaded (after the account, when the
   // change touches that too), before `afterReload`, and the change counts as made when the server's list differs from
   // what the screen held as the request went. A list that cannot be loaded leaves the outcome unknown, and the failure
   // shows. Each is called only while the owner lives.
+  // When such a load fails, the next action that touches the same list (by `name`) loads it before it sends, and takes
+  // the server's copy as what it held.
   struct ShownList {
+    std::string name;                                    // the same for every action that touches the list
     std::function<std::string()> held;                   // the screen's copy, written so that two can be compared
     ServerCall load;                                     // asks the server for its copy
     std::function<std::optional<std::string>()> loaded;  // the server's copy, written alike; nothing when it failed

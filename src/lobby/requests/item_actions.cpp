@@ -7,6 +7,21 @@
 
 namespace wendle {
 
+namespace {
+
+// The piece that came out: as the reply lists it, or else as the cache holds it now, which the server's word or the
+// reload brought out of the teams. Nothing when neither knows it.
+Ref<GenericItemResponseData> TakenOut(const Ref<GenericItemResponseData>& reply, const std::string& id) {
+  if (FirstObtained(reply)) return reply;
+  const Ref<AccountItemObj> held = ZiboSessionHelper::GetAccountItemById(id);
+  if (!held || !IsObtainedItem(*held)) return nullptr;
+  auto data = MakeRef<GenericItemResponseData>();
+  data->obtainedItems.push_back(held);
+  return data;
+}
+
+}  // namespace
+
 void RemoveFromAllTeams(ZiboLobbyController& lobby, const Tracked* owner, Unequip unequip) {
   if (!unequip.item || unequip.item->id.empty()) return;
   const Ref<AccountItemObj> item = unequip.item;
@@ -15,25 +30,22 @@ void RemoveFromAllTeams(ZiboLobbyController& lobby, const Tracked* owner, Unequi
     LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
     LobbyMutationHelper::ApplyItemUnequipped(item);
   };
-  const auto finish = [after = std::move(unequip.after)](const GenericItemResponse& reply) {
-    if (after) after(reply);
+  const auto show = [&lobby, id = item->id,
+                     after = std::move(unequip.after)](const Ref<GenericItemResponseData>& reply) {
+    if (const auto takenOut = TakenOut(reply, id)) ShowRewards(*lobby.obtainedController, takenOut, Unequip::TITLE);
+    if (after) after();
   };
   ReloadItemsAfter(ServerAction(lobby, owner, unequip.key, &APIHelper::removeEquipResponse)
                        .Busy(unequip.busy)
                        .Confirm(unequip.question)
                        .Call(APIHelper::RemoveEquip, std::move(request))
-                       .Touches(unequip.reload.refresh | unequip.reload.markOnFailure | LobbyUiScope::Team)
+                       .Touches(unequip.reload.refresh | unequip.reload.markOnFailure | LobbyUiScope::Team,
+                                [show] { show(nullptr); })
                        .Then(patchTeams),
                    lobby, unequip.reload)
       .CloseKey()
-      .Then(finish)
+      .Then([show](const GenericItemResponse& reply) { show(reply.data); })
       .Run();
-}
-
-Ref<AccountItemObj> ShowRemovedFromTeams(ObtainedController& popup, const Ref<GenericItemResponseData>& data) {
-  const Ref<AccountItemObj> first = FirstObtained(data);
-  ShowRewards(popup, data, Unequip::TITLE);
-  return first;
 }
 
 }  // namespace wendle

@@ -33,7 +33,9 @@ ServerAction<Response>& ReloadItemsAfter(ServerAction<Response>& action, ZiboLob
 }
 
 // Takes one piece of equipment out of every team: the question, the request, the teams patched at once, the items
-// reloaded under the same key, and `after` once the key is closed.
+// reloaded under the same key, and once the key is closed the "Removed from teams" popup with the piece and `after`.
+// When the reply is lost or comes without its record, the popup shows the piece as the reloaded account holds it,
+// once that shows it out of the teams.
 struct Unequip {
   static constexpr std::string_view QUESTION = "Unequip this from all Teams?";
   static constexpr std::string_view BUSY_TEXT = "Removing...";
@@ -45,12 +47,9 @@ struct Unequip {
   std::string question = std::string(QUESTION);
   ItemReload reload{.refresh = LobbyUiScope::Header | LobbyUiScope::Team | LobbyUiScope::Items,
                     .markOnFailure = LobbyUiScope::Forge};
-  std::function<void(const GenericItemResponse&)> after;
+  std::function<void()> after;
 };
 
 void RemoveFromAllTeams(ZiboLobbyController& lobby, const Tracked* owner, Unequip unequip);
-
-// What most screens show once the piece is out of the teams. Answers the first item that the reply lists.
-Ref<AccountItemObj> ShowRemovedFromTeams(ObtainedController& popup, const Ref<GenericItemResponseData>& data);
 
 }  // namespace wendle

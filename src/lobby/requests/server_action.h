@@ -97,6 +97,12 @@ class ServerAction {
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches, Step afterReload) {
     return AfterReload(std::move(afterReload)).Touches(touches);
   }
+  // What the change can give, read from the cache as the request goes: after a reload, only that counts as its gain.
+  // See ActionPlan::gives.
+  [[nodiscard]] ServerAction& Gives(std::function<Yield()> gives) { return Set(plan_.gives, std::move(gives)); }
+  [[nodiscard]] ServerAction& Gives(Yield gives) {
+    return Gives([gives = std::move(gives)] { return gives; });
+  }
   // Likewise for a list that the screen shows and the account does not carry. See ActionPlan::ShownList. With
   // Touches too, both are reloaded.
   [[nodiscard]] ServerAction& TouchesList(ActionPlan::ShownList list) { return Set(plan_.shownList, std::move(list)); }

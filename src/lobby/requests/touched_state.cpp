@@ -95,7 +95,39 @@ std::int64_t SeasonPoints(const AccountStatObj& stat) {
   return points;
 }
 
+// Each amount at most what is left of its bound.
+int Within(int gained, int& left) {
+  const int counted = std::clamp(gained, 0, left);
+  if (left != Yield::ANY) left -= counted;
+  return counted;
+}
+
+int Sum(int one, int other) { return SaturateToInt(std::int64_t{one} + other); }
+
+bool IsOfKind(const AccountItemObj& item, const std::string& kind) {
+  if (kind.empty() || item.GetItemBaseId() == kind) return true;
+  const Ref<const ItemBaseObj> base = ZiboDatabaseHelper::GetItemBaseById(item.GetItemBaseId());
+  return base && (base->name == kind || base->type == kind);
+}
+
 }  // namespace
+
+Yield& Yield::operator+=(const Yield& other) {
+  gems = Sum(gems, other.gems);
+  shards = Sum(shards, other.shards);
+  dojoPoints = Sum(dojoPoints, other.dojoPoints);
+  valor = Sum(valor, other.valor);
+  seasonPoints = Sum(seasonPoints, other.seasonPoints);
+  profileIcons.insert(profileIcons.end(), other.profileIcons.begin(), other.profileIcons.end());
+  items.insert(items.end(), other.items.begin(), other.items.end());
+  return *this;
+}
+
+bool Yield::Promises() const {
+  const auto known = [](int amount) { return amount > 0 && amount != ANY; };
+  return known(gems) || known(shards) || known(dojoPoints) || known(valor) || known(seasonPoints) ||
+         !profileIcons.empty() || std::ranges::any_of(items, [&](const Items& bound) { return known(bound.most); });
+}
 
 Ref<AccountWalletObj> HeldAccount() {
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
@@ -135,21 +167,23 @@ std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) 
   return parts.empty() ? std::string() : Json::Object(std::move(parts)).Dump();
 }
 
-Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after) {
+Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after, const Yield& within) {
+  Yield left = within;
   auto gains = MakeRef<GenericItemResponseData>();
-  gains->gemObtained = std::max(0, after.gemAmount - before.gemAmount);
-  gains->shardObtained = std::max(0, after.shardAmount - before.shardAmount);
+  gains->gemObtained = Within(after.gemAmount - before.gemAmount, left.gems);
+  gains->shardObtained = Within(after.shardAmount - before.shardAmount, left.shards);
   const AccountStatObj& statBefore = before.AccountStat.OrEmpty();
   const AccountStatObj& statAfter = after.AccountStat.OrEmpty();
-  gains->dojoPointsObtained = std::max(0, statAfter.dojoPoints - statBefore.dojoPoints);
-  gains->valorObtained = std::max(0, statAfter.seasonValor - statBefore.seasonValor);
+  gains->dojoPointsObtained = Within(statAfter.dojoPoints - statBefore.dojoPoints, left.dojoPoints);
+  gains->valorObtained = Within(statAfter.seasonValor - statBefore.seasonValor, left.valor);
   gains->seasonPointsObtained =
-      SaturateToInt(std::max<std::int64_t>(0, SeasonPoints(statAfter) - SeasonPoints(statBefore)));
+      Within(SaturateToInt(SeasonPoints(statAfter) - SeasonPoints(statBefore)), left.seasonPoints);
   for (const Ref<AccountProfileIconObj>& icon : after.accountProfileIcons) {
     const auto isHeld = [&](const Ref<AccountProfileIconObj>& held) {
       return held && held->profileIconId == icon->profileIconId;
     };
-    if (icon && std::ranges::none_of(before.accountProfileIcons, isHeld)) {
+    if (icon && std::ranges::none_of(before.accountProfileIcons, isHeld) &&
+        std::ranges::find(left.profileIcons, icon->profileIconId) != left.profileIcons.end()) {
       gains->profileIconsObtained.push_back(icon->profileIconId);
     }
   }
@@ -169,7 +203,13 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
     gain->quantity += item->GetAvailableQuantity();
   }
   for (const auto& [base, gain] : grown) {
-    if (gain->quantity > 0) gains->obtainedItems.push_back(gain);
+    for (Yield::Items& bound : left.items) {
+      if (gain->quantity > 0 && bound.most > 0 && IsOfKind(*gain, bound.kind)) {
+        gain->quantity = Within(gain->quantity, bound.most);
+        gains->obtainedItems.push_back(gain);
+        break;
+      }
+    }
   }
   return gains;
 }

@@ -260,4 +260,30 @@ const std::vector<Change>& ManaForgeChanges() {
 WENDLE_UNCERTAIN_OUTCOMES(Forge, ForgeChanges);
 WENDLE_UNCERTAIN_OUTCOMES(ManaForge, ManaForgeChanges);
 
+namespace {
+
+class ForgeGains : public GameTest {};
+
+// A merge makes one scroll. After its lost reply, a scroll of the same kind that reached the account meanwhile is not
+// shown as a second.
+TEST_F(ForgeGains, ALostMergeShowsTheOneScrollThatItMade) {
+  game.SignIn("veteran");
+  const std::string winter = ZiboDatabaseHelper::GetItemBaseByName("Winter Morph Scroll")->id;
+  OpenScrollForge(game);
+  PressAndSettle(game, "ScrollForgePanel/Tab_Craft");
+  ChooseForgeEntry<ScrollForgeController>(game, "craft:" + winter);
+  game.server.Account("veteran").accountItems.push_back(MakeRef<AccountItemObj>(
+      AccountItemObj{.id = "gift-scroll", .quantity = 1, .accountItemItemBaseId = winter, .itemBaseID = winter}));
+  game.server.DropReply("merge-scroll", 1);
+  PressAndConfirm(game, "ScrollForgePanel/Button_Merge");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  ASSERT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(RewardsShown(game), std::vector<std::string>{"1"});
+  game.Screenshot("scroll-forge-merged-uncertain");
+}
+
+}  // namespace
 }  // namespace wendle::uncertain

@@ -1,6 +1,7 @@
 #include "uncertain_outcome.h"
 
 #include "data/catalogue/zibo_database_helper.h"
+#include "devserver/rules/forging.h"
 #include "engine/ui/label.h"
 #include "screens/market/inventory/inventory_controller.h"
 #include "screens/team/editor/edit_team_controller.h"
@@ -82,6 +83,16 @@ void OpenInventoryOnTheWornCore(Game& game) {
 }
 
 // The inventory stays on show through what is done from it, and draws the stack chosen as the server now holds it.
+// The popup lists the core once the server holds it out of every team, and does not open while it does not.
+void RemovedCoreShownWhenTakenOut(Game& game) {
+  const bool takenOut = !devserver::IsWorn(game.server.Account("veteran"), WORN_CORE);
+  ASSERT_EQ(game.IsShown("ObtainedPopup"), takenOut);
+  if (!takenOut) return;
+  EXPECT_TRUE(game.ShowsText("REMOVED FROM TEAMS"));
+  EXPECT_TRUE(game.ShowsText(ZiboDatabaseHelper::GetItemBaseById("leech-core-iii")->name));
+  game.Screenshot("inventory-removed-uncertain");
+}
+
 const std::vector<Change>& InventoryChanges() {
   static const std::vector<Change> changes = {
       {"use-item",
@@ -113,7 +124,7 @@ const std::vector<Change>& InventoryChanges() {
        OpenInventoryOnTheWornCore,
        [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Unequip"); },
        true,
-       {},
+       RemovedCoreShownWhenTakenOut,
        {},
        "InventoryPanel"},
   };

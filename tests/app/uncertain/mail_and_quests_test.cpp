@@ -24,13 +24,6 @@ void ExpectGemQuestsMatchServer(Game& game) {
   EXPECT_EQ(game.IsShown("ObtainedPopup"), !claimed.empty());
 }
 
-// The amounts that the reward popup shows, in its order.
-std::vector<std::string> RewardsShown(Game& game) {
-  std::vector<std::string> amounts;
-  for (Node* cell : game.FindAll("ObtainedPopup/Reward")) amounts.push_back(cell->FindInChildren<Label>()->Text());
-  return amounts;
-}
-
 // Two tiers of two lines are due, and one of each of two others: a second claim-all would claim the second tiers. One
 // press claims one tier of each line, or nothing, and the popup shows what that claim paid: 10 gems for each of the
 // three achievements, and the daily hunt's 500 shards and 50 season points.

@@ -3,6 +3,7 @@
 #include "app/game_health.h"
 #include "base/record_json.h"
 #include "devserver/rules/expeditions.h"
+#include "engine/ui/label.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "support/engine/inspection.h"
@@ -59,6 +60,16 @@ void PressAndSettle(Game& game, std::string_view path) {
 void PressAndConfirm(Game& game, std::string_view path) {
   PressAndSettle(game, path);
   game.Press("ConfirmationPopup/Button_Yes");
+}
+
+std::vector<std::string> RewardsShown(Game& game) {
+  std::vector<std::string> amounts;
+  for (const char* cells : {"ObtainedPopup/Reward", "ObtainedPopup/ItemSlot"}) {
+    for (Node* cell : game.FindAll(cells)) {
+      if (cell->IsActiveInHierarchy()) amounts.push_back(cell->FindInChildren<Label>()->Text());
+    }
+  }
+  return amounts;
 }
 
 void Scout(TestServer& server, const std::string& ziboId, bool back) {

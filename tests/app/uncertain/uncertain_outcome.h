@@ -76,6 +76,8 @@ class UncertainOutcome : public testing::Test, public testing::WithParamInterfac
 void Nothing(TestServer&);
 void PressAndSettle(Game& game, std::string_view path);
 void PressAndConfirm(Game& game, std::string_view path);
+// The amounts that the reward popup shows, in its order: its list, or the slots of one letter's rewards.
+std::vector<std::string> RewardsShown(Game& game);
 // The adventurer's creature sets out to scout, and is still away, or is back with a land found.
 void Scout(TestServer& server, const std::string& ziboId, bool back);
 void OpenScouting(Game& game);

@@ -44,7 +44,7 @@ Routine Call::Run(std::unique_ptr<Call> call) {
     call->Abandon();
   } else {
     if (call->IsUncertain()) {
-      call->MarkUnanswered();
+      call->MarkUnanswered(!call->lastTryLost_);
     } else if (call->anyTryLost_ && call->lastCode_ == ResultCode::SUCCESS) {
       call->MarkRepeatAnswered();
     }

@@ -44,8 +44,9 @@ class Call {
   // Asked at every step. Once it is false nothing more is sent or read, and `Abandon` takes the place of `Finish`.
   virtual bool IsWanted() const { return true; }
   virtual void Abandon() {}
-  // Marks the kept reply as one after which the server may or may not have made the change.
-  virtual void MarkUnanswered() {}
+  // Marks the kept reply as one after which the server may or may not have made the change; `refused` when the last
+  // try was answered with a refusal.
+  virtual void MarkUnanswered(bool /*refused*/) {}
   // Marks the kept reply as a yes to a repeat.
   virtual void MarkRepeatAnswered() {}
 

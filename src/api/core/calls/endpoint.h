@@ -71,11 +71,14 @@ class EndpointCall : public Call {
   void Fail(const std::string& message) override { Keep(endpoint_.fail(message)); }
 
   // A session that expired or is held elsewhere is the answer, whatever came before it.
-  void MarkUnanswered() override {
+  void MarkUnanswered(bool refused) override {
     if constexpr (std::derived_from<Response, Reply>) {
       const bool aboutSession = reply_ && (reply_->resultCode == ResultCode::SESSION_EXPIRED ||
                                            reply_->resultCode == ResultCode::CONCURRENT_SESSION);
-      if (reply_ && !aboutSession) reply_->resultCode = ResultCode::UNANSWERED;
+      if (reply_ && !aboutSession) {
+        reply_->resultCode = ResultCode::UNANSWERED;
+        reply_->refusedAfterLoss = refused;
+      }
     }
   }
 

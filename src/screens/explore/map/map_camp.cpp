@@ -124,6 +124,27 @@ void LandExploreMapController::ReloadMap() {
   if (session_) landExploreController->ReloadMap(session_->id);
 }
 
+namespace {
+
+// What the harvest gives: the loot that the map carries, shards and gems among it. Experience and explore points are
+// not rewards that the popup counts.
+Yield YieldOf(const ExploreMapObj& map) {
+  Yield yield;
+  for (const Ref<ExploreLootObj>& loot : map.lootData) {
+    if (!loot || loot->quantity <= 0 || loot->itemName == "ZXP" || loot->itemName == "ExplorePoint") continue;
+    if (loot->itemName == "Shard") {
+      yield.shards += loot->quantity;
+    } else if (loot->itemName == "Gem") {
+      yield.gems += loot->quantity;
+    } else {
+      yield.items.push_back({loot->itemName, loot->quantity});
+    }
+  }
+  return yield;
+}
+
+}  // namespace
+
 void LandExploreMapController::HarvestExplore() {
   if (!session_ || !session_->exploreSession) return;
   HarvestExploreRequest request;
@@ -138,6 +159,7 @@ void LandExploreMapController::HarvestExplore() {
                  if (session_ == harvested) HideLandExploreMapPanel();
                  landExploreController->ReloadSessions();
                })
+      .Gives(YieldOf(exploreMap_.OrEmpty()))
       .Then([](const GenericItemResponse& reply) {
         LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
         ZiboSessionHelper::UpdateHarvestCount(1);

@@ -113,6 +113,7 @@ void LandExploreController::ShowLoadedSessions() {
 
 ActionPlan::ShownList LandExploreController::SessionsShown() const {
   return {
+      .name = "scouting sessions",
       .held = [this] { return LandExploreSessionUtility::SessionsState(sessionList_); },
       .load =
           [](const Callback& done) { APIHelper::GetExploreSessions(done, ZiboSessionHelper::GetAccountWalletId()); },

@@ -126,6 +126,7 @@ void ForgeController::CraftMeta() {
   GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), item->id, quantity}};
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse)
       .Touches(CHANGED | Scope::Quests)
+      .Gives(Yield{.items = {{item->id, quantity}}})
       .Busy(crystal ? craftBusy_ : essenceCraftBusy_)
       .Call(APIHelper::CraftMeta, std::move(request))
       .RequireData()
@@ -196,8 +197,14 @@ void ForgeController::InitiateSalvageMeta() {
   if (!meta || !meta->accountItemObj) return;
   const std::string id = meta->accountItemObj->id;
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
+  // The crystal's essence.
+  Yield gives;
+  if (const auto essence = meta->metaBaseObj ? EssenceOf(*meta->metaBaseObj) : std::nullopt) {
+    gives.items.push_back({std::string(EnumName(*essence))});
+  }
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::salvageMetaResponse)
       .Touches(CHANGED)
+      .Gives(gives)
       .Busy(salvageBusy_)
       .Confirm()
       .Call(APIHelper::SalvageMeta, std::move(request))

@@ -124,6 +124,8 @@ void MorphExtractionController::Submit() {
   confirming_ = false;
   busyTarget_ = LobbyBusyButtonUtility::Prepare(extractButton, "...");
   const ExtractMorphPartRequest request = *std::exchange(pending_, std::nullopt);
+  // One scroll of the kind shown.
+  const Yield gives{.items = {{previewItem_ ? previewItem_->id : std::string(EnumName(ItemBaseType::MorphScroll)), 1}}};
   ZiboLobbyController& lobby = *spiritMorph->lobby;
   const auto kept = std::make_shared<Ref<ExtractMorphPartResponse>>();
   ServerAction(lobby, this, RequestKey, kept)
@@ -142,6 +144,7 @@ void MorphExtractionController::Submit() {
                  if (gained->HoldsAnything()) ShowExtracted(gained);
                  FinishAfterReload();
                })
+      .Gives(gives)
       .Then([this](const ExtractMorphPartResponse& reply) {
         ShowExtracted(reply.data);
         Refresh();  // Still submitting, so the button stays off until the account is loaded again.

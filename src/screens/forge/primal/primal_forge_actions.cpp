@@ -23,6 +23,18 @@ constexpr std::string_view DISENCHANT_FAILED = "Disenchant Failed";
 
 std::string ItemId(const Ref<PrimalCoreObj>& core) { return core ? core->accountItemObj.OrEmpty().id : ""; }
 
+constexpr std::string_view DUST = "PrimalDust";
+
+// Dust, and the crystal that a core of the top rank gives beside it.
+Yield SalvageYield(const std::vector<Ref<PrimalCoreObj>>& cores) {
+  Yield yield{.items = {{std::string(DUST)}}};
+  for (const auto& core : cores) {
+    const std::string& crystal = core ? core->primalCoreBase.OrEmpty().salvageItemName : std::string();
+    if (!crystal.empty()) yield.items.push_back({crystal});
+  }
+  return yield;
+}
+
 }  // namespace
 
 void PrimalForgeController::ShowBlock(std::string_view message) const {
@@ -86,6 +98,7 @@ void PrimalForgeController::ResetItem(Ref<PrimalCoreObj> core) {
       .Touches(CHANGED)
       .Busy(resetBusy_)
       .Confirm(CANNOT_BE_UNDONE)
+      .Gives(Yield{.items = {{std::string(DUST)}}})
       .Call(APIHelper::ResetItem, ZiboSessionHelper::GetAccountWalletId(), reset->id)
       .RequireData()
       .Then([this, reset](const GenericItemResponse& reply) {
@@ -112,6 +125,7 @@ void PrimalForgeController::SalvageItem(Ref<PrimalCoreObj> core) {
       .Busy(core->accountItemObj.OrEmpty().ItemBase.OrEmpty().rank == CRYSTAL_SALVAGE_RANK ? salvageCrystalBusy_
                                                                                            : salvageBusy_)
       .Confirm(CANNOT_BE_UNDONE)
+      .Gives(SalvageYield({core}))
       .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), id)
       .RequireData()
       .Then([this, id](const GenericItemResponse& reply) {
@@ -134,13 +148,15 @@ void PrimalForgeController::InitiateSalvageAllItem() {
 }
 
 void PrimalForgeController::SalvageAllItem(Ref<PrimalCoreObj> /*core*/) {
+  const auto batch = SalvageAllBatch();
   std::vector<std::string> ids;
-  for (const auto& core : SalvageAllBatch()) ids.push_back(ItemId(core));
+  for (const auto& core : batch) ids.push_back(ItemId(core));
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::salvageItemResponse)
       .Touches(CHANGED_WITH_QUESTS)
       .WithoutClick()
       .Busy(salvageAllBusy_)
       .Confirm(CANNOT_BE_UNDONE)
+      .Gives(SalvageYield({batch.begin(), batch.end()}))
       .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","))
       .RequireData()
       .Then([this, ids](const GenericItemResponse& reply) {

@@ -38,6 +38,8 @@ void ScrollForgeController::InitiateMergeScroll() {
   GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), selectedCraftItem_->id, 1}};
   ServerAction(*lobby, this, ScrollForgeMutationRequestKey, &APIHelper::mergeScrollResponse)
       .Touches(CHANGED)
+      // One scroll of the kind merged.
+      .Gives(Yield{.items = {{selectedCraftItem_->id, 1}}})
       .Busy(craftBusy_)
       .Confirm("RESULT IS RANDOM, ARE YOU SURE?")
       .Call(APIHelper::MergeScroll, std::move(request))
@@ -82,6 +84,7 @@ void ScrollForgeController::InitiateSalvageScroll() {
   const std::string id = selectedScroll_->id;
   ServerAction(*lobby, this, ScrollForgeMutationRequestKey, &APIHelper::salvageScrollResponse)
       .Touches(CHANGED)
+      .Gives(Yield{.items = {{std::string(EnumName(ItemBaseType::SpiritDust))}}})
       .Busy(salvageBusy_)
       .Confirm()
       .Call(APIHelper::SalvageScroll, ZiboSessionHelper::GetAccountWalletId(), id)

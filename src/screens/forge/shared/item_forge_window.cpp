@@ -35,11 +35,8 @@ ItemForgeWindow AddItemForgeWindow(Node& holder, const ItemForgeLook& look, Hand
   return forge;
 }
 
-std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby) {
-  return [&lobby](const GenericItemResponse& reply) {
-    lobby.MarkDirty(LobbyUiScope::Forge);
-    ShowRemovedFromTeams(*lobby.obtainedController, reply.data);
-  };
+std::function<void()> AfterUnequip(ZiboLobbyController& lobby) {
+  return [&lobby] { lobby.MarkDirty(LobbyUiScope::Forge); };
 }
 
 }  // namespace wendle

@@ -47,7 +47,7 @@ struct ItemForgeLook {
 ItemForgeWindow AddItemForgeWindow(Node& holder, const ItemForgeLook& look, Handler close, Handler info = {});
 
 // What an item forge does once a piece of it is out of every team, which the refresh of the items has shown already:
-// the other forges are brought up to date when they open, and the reply's items are shown.
-std::function<void(const GenericItemResponse&)> AfterUnequip(ZiboLobbyController& lobby);
+// the other forges are brought up to date when they open.
+std::function<void()> AfterUnequip(ZiboLobbyController& lobby);
 
 }  // namespace wendle

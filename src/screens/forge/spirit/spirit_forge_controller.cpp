@@ -158,6 +158,9 @@ void SpiritForgeController::CraftScroll() {
                  RefreshPanel();
                  if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
                })
+      // A scroll, and spirit dust beside it.
+      .Gives(Yield{.items = {{std::string(EnumName(ItemBaseType::MorphScroll)), 1},
+                             {std::string(EnumName(ItemBaseType::SpiritDust))}}})
       .WithoutClick()
       .Busy(craftBusy_)
       .Call([effect, request](const Callback& done) {

@@ -399,6 +399,10 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
     lobby->obtainedController->SetObtainedList(reply.data);
     lobby->obtainedController->DisplayObtainedPanel();
   };
+  // A won bid gives the listing's item; any other gives back the gems that it held.
+  const MarketplaceItemObj& listing = bid->MarketplaceItem.OrEmpty();
+  const Yield gives =
+      isSale ? Yield{.items = {{listing.itemBaseId, std::max(1, listing.quantity)}}} : Yield{.gems = bid->price};
   if (isSale) {
     ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
                         &APIHelper::collectMarketplaceItemBidSalesResponse);
@@ -408,6 +412,7 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
                                    RefetchBoth();
                                    if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
                                  })
+                        .Gives(gives)
                         .Call(APIHelper::CollectMarketplaceItemBidSales, request)
                         .RequireData()
                         .Then(apply);
@@ -425,6 +430,7 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
                  RefetchBoth();
                  if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
                })
+      .Gives(gives)
       .Busy(busyTarget)
       .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
       .RequireData()

@@ -91,13 +91,17 @@ void ShowChangedItems(ObtainedController& popup, const Ref<GenericItemResponseDa
 }
 
 // The end of an upgrade or a salvage: the account's new amounts and the records that the quests count, `book`, the
-// items read again, and then what came of it. An outcome left uncertain reloads the account instead.
+// items read again, and then what came of it. An outcome left uncertain reloads the account instead, and shows what
+// it gained of `gives`.
 void ReloadAndShowChangedItems(ServerAction<GenericItemResponse>& action, ZiboLobbyController& lobby, bool withGrade,
-                               std::function<void(const GenericItemResponse&)> book) {
-  auto& applied = action.Touches(CHANGED_SCOPES).RequireData().Then([book](const GenericItemResponse& reply) {
-    LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
-    book(reply);
-  });
+                               Yield gives, std::function<void(const GenericItemResponse&)> book) {
+  auto& applied = action.Touches(CHANGED_SCOPES)
+                      .Gives(std::move(gives))
+                      .RequireData()
+                      .Then([book](const GenericItemResponse& reply) {
+                        LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
+                        book(reply);
+                      });
   ReloadItemsAfter(applied, lobby, {.refresh = CHANGED_SCOPES})
       .CloseKey()
       .Then([&lobby, withGrade](const GenericItemResponse& reply) {
@@ -361,8 +365,11 @@ void InventoryController::Use(const Stack& item, const Ref<const ItemBaseObj>& k
   if (!busy) busy = IsOpenableInventoryItemType(kind->type) ? openBusy_ : useBusy_;
   const std::string itemId = item->id;
   const bool isPrimalChest = kind->type.find("PrimalChest") != std::string::npos;
+  // A chest gives what only the server draws from it; nothing else that is used here gives an item.
+  const Yield gives = IsOpenableInventoryItemType(kind->type) ? Yield{.items = {{}}} : Yield{};
   ServerAction(*lobby, this, InventoryMutationRequestKey, &APIHelper::useItemResponse)
       .Touches(USED_SCOPES)
+      .Gives(gives)
       .Busy(busy)
       .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), itemId, quantity)
       .RequireData()
@@ -407,14 +414,12 @@ void InventoryController::UseConsumableItem() {
 
 void InventoryController::AttemptRemoveEquip() {
   if (!selectedAccountItemRef_) return;
-  RemoveFromAllTeams(*lobby, this,
-                     {.key = std::string(InventoryMutationRequestKey),
-                      .item = selectedAccountItemRef_,
-                      .busy = unequipBusy_,
-                      .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge | Scope::Season},
-                      .after = [this](const GenericItemResponse& reply) {
-                        ShowRemovedFromTeams(*lobby->obtainedController, reply.data);
-                      }});
+  RemoveFromAllTeams(
+      *lobby, this,
+      {.key = std::string(InventoryMutationRequestKey),
+       .item = selectedAccountItemRef_,
+       .busy = unequipBusy_,
+       .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge | Scope::Season}});
 }
 
 void InventoryController::DisplayForgeItem() {
@@ -433,7 +438,7 @@ void InventoryController::UpgradeItem() {
                      .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(
                                APIHelper::UpgradeItem),
                            ZiboSessionHelper::GetAccountWalletId(), itemId, 1);
-  ReloadAndShowChangedItems(action, *lobby, true, [](const GenericItemResponse& reply) {
+  ReloadAndShowChangedItems(action, *lobby, true, {}, [](const GenericItemResponse& reply) {
     for (const Ref<AccountItemObj>& item : reply.data->obtainedItems) ZiboSessionHelper::UpdateHighestPrimalGrade(item);
   });
 }
@@ -453,10 +458,18 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
   if (ids.empty()) return;
   const auto primal = static_cast<int>(std::ranges::count_if(
       ids, [](const std::string& id) { return ZiboSessionHelper::GetPrimalCoreById(id) != nullptr; }));
+  // Dust, and the crystal that a primal core of the top rank gives beside it.
+  Yield gives{
+      .items = {{std::string(EnumName(ItemBaseType::PrimalDust))}, {std::string(EnumName(ItemBaseType::ManaDust))}}};
+  for (const std::string& id : ids) {
+    const auto core = ZiboSessionHelper::GetPrimalCoreById(id);
+    const std::string crystal = core ? core->primalCoreBase.OrEmpty().salvageItemName : std::string();
+    if (!crystal.empty()) gives.items.push_back({crystal});
+  }
   ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
   auto& action = salvage.Busy(busy).Confirm().Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(),
                                                    Join(ids, ","));
-  ReloadAndShowChangedItems(action, *lobby, false, [primal](const GenericItemResponse&) {
+  ReloadAndShowChangedItems(action, *lobby, false, std::move(gives), [primal](const GenericItemResponse&) {
     ZiboSessionHelper::UpdateSalvagePrimalCount(primal);
   });
 }

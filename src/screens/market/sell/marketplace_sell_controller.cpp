@@ -335,10 +335,7 @@ void MarketplaceSellController::AttemptRemoveEquip() {
                       .item = selectedAccountItemRef_,
                       .busy = unequipBusy_,
                       .reload = {.refresh = Scope::Header | Scope::Team | Scope::Items | Scope::Forge,
-                                 .markOnFailure = Scope::Marketplace},
-                      .after = [this](const GenericItemResponse& reply) {
-                        ShowRemovedFromTeams(*lobby->obtainedController, reply.data);
-                      }});
+                                 .markOnFailure = Scope::Marketplace}});
 }
 
 void MarketplaceSellController::DisplayListingPanel() {
@@ -394,7 +391,8 @@ ActionPlan::ShownList MarketplaceSellController::ListingShown(const std::string&
     return std::to_string(listing->status) + " " + std::to_string(listing->createdDate) + " " +
            std::to_string(listing->endDate);
   };
-  return {.held = held,
+  return {.name = "listings",
+          .held = held,
           .load = [id = ZiboSessionHelper::GetAccountWalletId()](
                       const Callback& done) { APIHelper::GetItemsByAccount(done, id); },
           .loaded = [this, held]() -> std::optional<std::string> {
@@ -460,6 +458,9 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
   const bool sold = MarketRules::HasBids(*listing);
   const auto reply =
       sold ? &APIHelper::collectMarketplaceItemSalesResponse : &APIHelper::collectMarketplaceItemReturnResponse;
+  // The gems of the highest bid at most, or the item listed.
+  const Yield gives = sold ? Yield{.gems = listing->latestBid ? listing->latestBid->price : Yield::ANY}
+                           : Yield{.items = {{listing->itemBaseId, std::max(1, listing->quantity)}}};
   ServerAction action(*lobby, this, MarketplaceSellMutationRequestKey, reply);
   auto& removed =
       action.Busy(busyTarget)
@@ -471,6 +472,7 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
                      AfterUncertainMutation();
                      if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
                    })
+          .Gives(gives)
           .Then([this, id = listing->id](const GenericItemResponse& reply) {
             LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
             RemoveMarketplaceItemLocal(id);

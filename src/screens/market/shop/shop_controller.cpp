@@ -239,6 +239,16 @@ void ShopController::PurchaseOffer() {
     }
   };
 
+  // Shards, an icon, or the offer's item, so many units over.
+  const std::int64_t many = std::int64_t{units} * (offer->type == "Shard" ? offer->shardQuantity : offer->quantity);
+  Yield gives;
+  if (offer->type == "Shard") {
+    gives.shards = SaturateToInt(many);
+  } else if (offer->type == "Icon") {
+    gives.profileIcons.push_back(offer->profileIconId);
+  } else {
+    gives.items.push_back({item->id, SaturateToInt(many)});
+  }
   ServerAction action(*lobby, this, PurchaseOfferRequestKey, &APIHelper::purchaseOfferResponse);
   auto& booked = action.Busy(*purchaseRoot, "Purchasing...")
                      .Call(APIHelper::PurchaseOffer, request)
@@ -248,6 +258,7 @@ void ShopController::PurchaseOffer() {
                                 HidePopup();
                                 if (gained->HoldsAnything()) CompletePurchase(gained);
                               })
+                     .Gives(gives)
                      .Then([this] { HidePopup(); })
                      .Then(book);
   auto& refreshed = ShopRules::NeedsFullReload(*offer, *item)

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "lobby/actions/dojo_auto_collection.h"
 #include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/button_group.h"
@@ -343,7 +344,8 @@ void DojoChallengeController::RefreshChallengeButton() {
 
 // The loaded list is merged into the one on show, which the panel's refresh then draws.
 ActionPlan::ShownList DojoChallengeController::ChallengesShown() {
-  return {.held = [this] { return DojoLocks(dojoList_); },
+  return {.name = "dojo locks",
+          .held = [this] { return DojoLocks(dojoList_); },
           .load =
               [this](const Callback& done) {
                 APIHelper::GetGymListService({this, done});
@@ -386,6 +388,7 @@ void DojoChallengeController::AttemptAbandonGym() {
                  RefreshDojoChallenge();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/false);
                })
+      .Gives(DojoPayout())
       .TouchesList(HeldDojosShown(*lobby))
       .Then([this, sessionId](const CollectGymEarningResponse& reply) {
         const CollectGymEarningResponseData& paid = reply.data.OrEmpty();

@@ -17,7 +17,8 @@ std::string HeldDojos() {
 }  // namespace
 
 ActionPlan::ShownList HeldDojosShown(const Tracked& owner) {
-  return {.held = HeldDojos,
+  return {.name = "dojos held",
+          .held = HeldDojos,
           .load =
               [&owner](const Callback& done) {
                 APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(), {&owner, done});

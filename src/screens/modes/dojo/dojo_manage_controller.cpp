@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
+#include "lobby/actions/dojo_auto_collection.h"
 #include "lobby/requests/server_action.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/button_group.h"
@@ -196,6 +197,7 @@ void DojoManageController::CollectGymEarning(const Ref<GymOwnerSessionObj>& sess
                  ReloadHoldingsWhenHidden();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
                })
+      .Gives(DojoPayout())
       .Then([this, release](const CollectGymEarningResponse& reply) {
         const CollectGymEarningResponseData& earned = *reply.data;
         LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned, {},
@@ -231,6 +233,7 @@ void DojoManageController::CollectAllGymEarning() {
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
                  RefreshCollectAllState();
                })
+      .Gives(DojoPayout())
       .Then([this, sentAt](const CollectGymEarningResponse& reply) {
         const CollectGymEarningResponseData& earned = *reply.data;
         LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);

@@ -1,4 +1,5 @@
 #include "api/api_helper.h"
+#include "base/text.h"
 #include "lobby/requests/server_action.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
 #include "screens/progress/rewards/claim_rounds.h"
@@ -16,6 +17,21 @@ std::string ClaimsState(const std::map<std::string, bool>& claimed) {
     if (isClaimed) state += id + "\n";
   }
   return state;
+}
+
+// What the quest's bundle gives: its items, and of its currencies the shards and the gems.
+Yield YieldOf(const ProgressionCampaignQuestObj& quest) {
+  Yield yield;
+  for (const ProgressionRewardBundleObj& reward : quest.GetRewardBundle()) {
+    if (reward.IsItem()) {
+      yield.items.push_back({reward.key, reward.quantity});
+    } else if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "Shard")) {
+      yield.shards += reward.quantity;
+    } else if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "RainbowGem")) {
+      yield.gems += reward.quantity;
+    }
+  }
+  return yield;
 }
 
 }  // namespace
@@ -45,6 +61,7 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
                  ShowReloadedClaims();
                  ShowClaimReward(*lobbyController->obtainedController, gained);
                })
+      .Gives(YieldOf(*quest))
       .TouchesList(ClaimsShown())
       .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
       .CloseKey()
@@ -57,7 +74,8 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
 }
 
 ActionPlan::ShownList EventQuestController::ClaimsShown() const {
-  return {.held = [this] { return ClaimsState(claimedQuestMap_); },
+  return {.name = "gem quest claims",
+          .held = [this] { return ClaimsState(claimedQuestMap_); },
           .load =
               [](const Callback& done) {
                 APIHelper::GetProgressionStatus(ZiboSessionHelper::GetAccountWalletId(), std::string(CampaignId), done);

@@ -5,9 +5,19 @@
 
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/account/account_item.h"
+#include "data/records/account/account_mail.h"
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
+
+Yield YieldOf(const AccountMailObj& mail) {
+  Yield yield{.gems = mail.rewardGem, .shards = mail.rewardShard};
+  for (const AccountMailRewardItemObj& reward : mail.GetRewardItems()) {
+    if (!reward.GetDisplayName().empty()) yield.items.push_back({reward.GetDisplayName(), reward.GetQuantity()});
+  }
+  return yield;
+}
+
 namespace {
 
 constexpr int POPUP_ENTRIES = 3;

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "base/ref.h"
+#include "lobby/requests/touched_state.h"
 
 namespace wendle {
 
 class ObtainedController;
+struct AccountMailObj;
 struct GenericItemResponseData;
+
+// What collecting the message gives: its gems, shards and items.
+Yield YieldOf(const AccountMailObj& mail);
 
 // Of one message: up to three entries side by side. An item that the catalogue does not know is left out.
 void DisplayMailReward(ObtainedController& popup, const Ref<GenericItemResponseData>& reward);

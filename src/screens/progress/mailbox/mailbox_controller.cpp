@@ -80,6 +80,7 @@ void MailboxController::CollectMail(const Ref<AccountMailObj>& mail, Handle<Inli
       .Touches(
           REWARDED_SCOPES,
           [this](const Ref<GenericItemResponseData>& gained) { DisplayMailReward(*lobby->obtainedController, gained); })
+      .Gives([mail] { return YieldOf(*mail); })
       .Then([mail](const auto& reply) {
         if (!WasReloadedSincePaid(mail)) LobbyMutationHelper::ApplyMailCollected(mail, reply.data);
       })
@@ -119,6 +120,11 @@ void MailboxController::ClaimAllMail() {
                  RefreshClaimAllState();
                  DisplayAllMailRewards(*lobby->obtainedController, gained);
                })
+      .Gives([this] {
+        Yield yield;
+        for (const auto& mail : GetClaimableMails()) yield += YieldOf(*mail);
+        return yield;
+      })
       .AlsoAccept(NOTHING_TO_HAND_OUT)
       .ReloadAccount(patchCacheInstead)
       .CloseKey()

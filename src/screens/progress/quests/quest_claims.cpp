@@ -23,7 +23,7 @@ void QuestController::ClaimAllQuests() {
                 .reply = &APIHelper::claimAllQuestsResponse,
                 .call = APIHelper::ClaimAllQuests,
                 .busyTarget = claimAllBusyTarget_,
-                .claimedTypes = GetClaimableQuestTypes,
+                .claimable = GetClaimableQuests,
                 .refreshScreen = [this] { RefreshQuestStateAfterMutation(); },
                 .scopes = QUEST_REWARD_SCOPES}
       .Run();

@@ -169,15 +169,13 @@ void QuestController::RefreshTimer(int index) {
 }
 
 void QuestController::RefreshNotificationOnly(bool preserveExistingBadgeWhenZero) {
-  std::vector<QuestRef> claimable;
-  for (const auto& [type, quest] : ClaimableByFirstOfSequence()) claimable.push_back(quest);
-  RefreshClaimableCount(claimable, preserveExistingBadgeWhenZero);
+  RefreshClaimableCount(GetClaimableQuests(), preserveExistingBadgeWhenZero);
 }
 
-std::vector<std::string> QuestController::GetClaimableQuestTypes() {
-  std::vector<std::string> types;
-  for (const auto& [type, quest] : ClaimableByFirstOfSequence()) types.push_back(type);
-  return types;
+std::vector<QuestRef> QuestController::GetClaimableQuests() {
+  std::vector<QuestRef> quests;
+  for (const auto& [type, quest] : ClaimableByFirstOfSequence()) quests.push_back(quest);
+  return quests;
 }
 
 void QuestController::RefreshClaimableCount(const std::vector<QuestRef>& claimableQuests,

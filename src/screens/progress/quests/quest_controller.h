@@ -62,8 +62,8 @@ class QuestController final : public Component, public LobbyScreen {
   void ClaimAllQuests();
   void RefreshClaimAllState() { SetClaimAllState(currentClaimableQuestCount > 0); }
 
-  // The kinds whose due quest could be claimed now, in kind order.
-  static std::vector<std::string> GetClaimableQuestTypes();
+  // The due quest of each kind that could be claimed now, in kind order.
+  static std::vector<QuestRef> GetClaimableQuests();
 
   int selectedFilterIndex = 0;
   int currentClaimableQuestCount = 0;

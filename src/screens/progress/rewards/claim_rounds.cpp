@@ -11,9 +11,19 @@
 namespace wendle {
 
 void ShowClaimReward(ObtainedController& popup, const Ref<GenericItemResponseData>& data) {
-  if (!data) return;
+  if (!data || !data->HoldsAnything()) return;
   popup.SetObtainedList(data);
   popup.DisplayObtainedPanel();
+}
+
+Yield YieldOf(const QuestBaseObj& quest) {
+  Yield yield{.gems = quest.rewardGem,
+              .shards = quest.rewardShard,
+              .valor = quest.rewardValor,
+              .seasonPoints = quest.rewardSeasonPoint};
+  if (!quest.rewardProfileIconId.empty()) yield.profileIcons.push_back(quest.rewardProfileIconId);
+  if (!quest.rewardItemName.empty()) yield.items.push_back({quest.rewardItemName, quest.rewardItemQuantity});
+  return yield;
 }
 
 void ClaimOneRound::Run(const QuestBaseObj& quest) const {
@@ -33,6 +43,7 @@ void ClaimOneRound::Run(const QuestBaseObj& quest) const {
       // The screens on show redraw as the reload is applied.
       .Touches(scopes | LobbyUiScope::Quests,
                [&hub = lobby](const auto& gained) { ShowClaimReward(*hub.obtainedController, gained); })
+      .Gives(YieldOf(quest))
       .Then(patch)
       .Refresh(scopes)
       .CloseKey()
@@ -46,9 +57,14 @@ void ClaimAllRound::Run() const {
     std::vector<std::string> types;
   };
   const auto pending = std::make_shared<Pending>();
-  const auto keep = [pending, types = claimedTypes](const GenericItemResponse& claimed) {
-    pending->types = types();
+  const auto keep = [pending, claimable = claimable](const GenericItemResponse& claimed) {
+    for (const auto& quest : claimable()) pending->types.push_back(quest->type);
     pending->data = claimed.data;
+  };
+  const auto gives = [claimable = claimable] {
+    Yield yield;
+    for (const auto& quest : claimable()) yield += YieldOf(*quest);
+    return yield;
   };
   const auto patch = [pending, refresh = refreshScreen, &hub = lobby, refreshed = scopes] {
     LobbyMutationHelper::ApplyGenericItemResponse(pending->data);
@@ -63,6 +79,7 @@ void ClaimAllRound::Run() const {
       .RequireData()
       .Touches(scopes | LobbyUiScope::Quests,
                [&hub = lobby](const auto& gained) { ShowClaimReward(*hub.obtainedController, gained); })
+      .Gives(gives)
       .Then(keep)
       .ReloadAccount(patch)
       .CloseKey()

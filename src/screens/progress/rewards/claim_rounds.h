@@ -8,6 +8,7 @@
 
 #include "api/api_helper.h"
 #include "base/handle.h"
+#include "lobby/requests/touched_state.h"
 #include "lobby/screens/lobby_ui_scope.h"
 
 namespace wendle {
@@ -25,6 +26,9 @@ inline constexpr LobbyUiScope QUEST_REWARD_SCOPES = LobbyUiScope::Header | Lobby
 // A reply without rewards opens nothing.
 void ShowClaimReward(ObtainedController& popup, const Ref<GenericItemResponseData>& data);
 
+// What claiming the quest gives, as its catalogue entry names it.
+Yield YieldOf(const QuestBaseObj& quest);
+
 // Claims one quest of the catalogue and counts it claimed; `refreshScreen` follows that change of the cache, and the
 // lobby's refresh of `scopes` follows it. After a reload of the account, the refresh of `scopes` and the quests alone
 // redraws the screens on show. The popup shows what was won once the key is closed.
@@ -41,8 +45,9 @@ struct ClaimOneRound {
 };
 
 // Claims every due quest at once and loads the whole account again. When that load fails, the claim's own reply
-// patches the cache instead: its rewards, and one more claimed quest of each kind that `claimedTypes` names, read from
-// the cache as the claim's reply comes.
+// patches the cache instead: its rewards, and one more claimed quest of the kind of each that `claimable` answers,
+// read from the cache as the claim's reply comes. What they give, read as the claim goes, bounds what a reload after an
+// uncertain outcome shows.
 struct ClaimAllRound {
   ZiboLobbyController& lobby;
   const Tracked* owner;
@@ -50,7 +55,7 @@ struct ClaimAllRound {
   Ref<GenericItemResponse> QuestCalls::*reply;
   void (*call)(const std::string& accountWalletId, const Callback& callback);
   Handle<InlineBusyTarget> busyTarget;
-  std::function<std::vector<std::string>()> claimedTypes;
+  std::function<std::vector<Ref<const QuestBaseObj>>()> claimable;
   std::function<void()> refreshScreen;  // After a patch, before the lobby's refresh of `scopes`.
   LobbyUiScope scopes;
 

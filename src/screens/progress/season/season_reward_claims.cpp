@@ -32,7 +32,7 @@ void SeasonRewardController::ClaimAllSeasonQuests() {
                 .reply = &APIHelper::claimAllSeasonQuestsResponse,
                 .call = APIHelper::ClaimAllSeasonQuests,
                 .busyTarget = claimAllBusyTarget_,
-                .claimedTypes = [] { return SeasonTracks::Read().ClaimableTypes(); },
+                .claimable = [] { return SeasonTracks::Read().ClaimableQuests(); },
                 .scopes = REWARDED_SCOPES}
       .Run();
 }

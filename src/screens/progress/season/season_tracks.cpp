@@ -30,18 +30,18 @@ bool SeasonTracks::IsPremiumClaimable(const QuestBaseObj& quest) const {
   return pass && premiumClaimed < quest.sequence && premiumProgress >= quest.required;
 }
 
-int SeasonTracks::CountClaimable() const { return static_cast<int>(ClaimableTypes().size()); }
+int SeasonTracks::CountClaimable() const { return static_cast<int>(ClaimableQuests().size()); }
 
-std::vector<std::string> SeasonTracks::ClaimableTypes() const {
-  std::vector<std::string> types;
-  if (!ZiboSessionHelper::GetAccountWallet()) return types;
+std::vector<Ref<const QuestBaseObj>> SeasonTracks::ClaimableQuests() const {
+  std::vector<Ref<const QuestBaseObj>> quests;
+  if (!ZiboSessionHelper::GetAccountWallet()) return quests;
   for (const auto& quest : freeQuests) {
-    if (quest && IsFreeClaimable(*quest)) types.emplace_back(SeasonRewardController::FREE_TRACK);
+    if (quest && IsFreeClaimable(*quest)) quests.push_back(quest);
   }
   for (const auto& quest : premiumQuests) {
-    if (quest && IsPremiumClaimable(*quest)) types.emplace_back(SeasonRewardController::PREMIUM_TRACK);
+    if (quest && IsPremiumClaimable(*quest)) quests.push_back(quest);
   }
-  return types;
+  return quests;
 }
 
 }  // namespace wendle

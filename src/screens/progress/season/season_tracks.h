@@ -26,8 +26,8 @@ struct SeasonTracks {
   bool IsPremiumClaimable(const QuestBaseObj& quest) const;
   // Every reached reward, whether it is the next in turn or not.
   int CountClaimable() const;
-  // One track name for each of those rewards, as a claim of them all advances the counters.
-  std::vector<std::string> ClaimableTypes() const;
+  // Those rewards; a claim of them all advances each one's track by one.
+  std::vector<Ref<const QuestBaseObj>> ClaimableQuests() const;
 };
 
 }  // namespace wendle
