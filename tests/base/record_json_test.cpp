@@ -140,7 +140,7 @@ TEST(Json, AValueCanBeReplacedByOneOfItsParts) {
 }
 
 // A parsed value costs some hundred bytes, so a small text could otherwise swell many times over: both the count of
-// values and the length of one list or object are bounded.
+// values, the length of one list or object and that of one text are bounded.
 TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
   const auto repeated = [](std::size_t count, std::string_view entry) {
     std::string text(entry);
@@ -150,12 +150,16 @@ TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
   const std::string longest = "[" + repeated(json_limits::MAX_ENTRIES, "{}") + "]";
   EXPECT_EQ(Json::Parse(longest).Items().size(), json_limits::MAX_ENTRIES);
   EXPECT_NO_THROW(Json::Parse("{" + repeated(json_limits::MAX_ENTRIES, R"("a":0)") + "}"));
+  const std::string longestText(json_limits::MAX_TEXT_BYTES, 'n');
+  EXPECT_EQ(Json::Parse(R"({")" + longestText + R"(":")" + longestText + R"("})")[longestText].AsText(), longestText);
 
   const std::string texts[] = {
       "[" + repeated(json_limits::MAX_ENTRIES + 1, "{}") + "]",
       R"({"data":[)" + repeated(json_limits::MAX_ENTRIES + 1, "0") + "]}",
       "{" + repeated(json_limits::MAX_ENTRIES + 1, R"("a":0)") + "}",
       "[" + repeated(json_limits::MAX_VALUES / json_limits::MAX_ENTRIES + 1, longest) + "]",
+      R"({"nickname":")" + longestText + R"(n"})",
+      R"({")" + longestText + R"(n":0})",
   };
   for (const std::string& text : texts) EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
 }

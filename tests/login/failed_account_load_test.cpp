@@ -10,6 +10,7 @@ namespace {
 
 constexpr auto ACCOUNT = "get-account-full";
 constexpr auto NOT_LOADED = "Your account could not be loaded. Check your connection and try again.";
+constexpr auto UNREADABLE = "Your account could not be loaded. The server's reply could not be read.";
 
 class FailedAccountLoad : public SignInTest {
  protected:
@@ -20,14 +21,15 @@ class FailedAccountLoad : public SignInTest {
     game.Settle();
   }
 
-  // Says why, and sends nothing more however long it is left.
-  void ExpectToldAndWaiting() {
+  // Says why, holds no account, and sends nothing more however long it is left.
+  void ExpectToldAndWaiting(std::string_view why = NOT_LOADED) {
     game.server.ForgetRequests();
     game.Advance(120);
     EXPECT_EQ(Engine::SceneName(), Scene::MAIN_MENU);
     EXPECT_EQ(game.server.Calls(TestServer::ANY_ENDPOINT), 0);
     EXPECT_TRUE(game.IsShown("ErrorPanel"));
-    EXPECT_EQ(game.TextOf("Error_Message"), NOT_LOADED);
+    EXPECT_EQ(game.TextOf("Error_Message"), why);
+    EXPECT_FALSE(ZiboSessionHelper::GetAccountWallet());
   }
 
   // One press closes the notice; the next, with the server healed, leads in.
@@ -42,6 +44,7 @@ class FailedAccountLoad : public SignInTest {
 struct Harm {
   const char* name;
   std::function<void(TestServer& server)> inflict;
+  const char* told = NOT_LOADED;
 };
 
 class AccountUnloadable : public FailedAccountLoad, public testing::WithParamInterface<Harm> {};
@@ -52,7 +55,7 @@ TEST_P(AccountUnloadable, AfterTheLaunchersTokenIsSaidAndWaitsForItsButton) {
   Start();
   ExpectSentBack();
   EXPECT_EQ(game.server.Calls("get-account-by-access-token"), 1);
-  ExpectToldAndWaiting();
+  ExpectToldAndWaiting(GetParam().told);
   ExpectRetriedBy("Button_UseVelderHub");
 }
 
@@ -72,11 +75,28 @@ std::string OverTheLimits() {
          Join(std::vector<std::string>(json_limits::MAX_ENTRIES + 1, "0"), ",") + "]}}}";
 }
 
+// An account whose field holds what the game cannot hold as it was sent.
+std::function<void(TestServer& server)> Damaged(std::string key, std::string value) {
+  return [key, value](TestServer& server) {
+    server.Rewrite(ACCOUNT, [key, value](Json& reply) {
+      Json* account = reply.Find("data")->Find("getAccountWallet");
+      key == "dailyEnergyCount" ? void(account->Find("AccountStat")->Set(key, Json::Parse(value)))
+                                : void(account->Set(key, Json::Parse(value)));
+    });
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(, AccountUnloadable,
                          testing::Values(Harm{"Lost", [](TestServer& server) { server.Disconnect(ACCOUNT); }},
                                          Harm{"OverTheLimits",
-                                              [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); }},
-                                         Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }}),
+                                              [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); },
+                                              UNREADABLE},
+                                         Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
+                                         Harm{"GemsBeyondAnInt", Damaged("gemAmount", "2147483648"), UNREADABLE},
+                                         Harm{"GemsAsText", Damaged("gemAmount", R"("123")"), UNREADABLE},
+                                         Harm{"ShardsBelowAnInt", Damaged("shardAmount", "-2147483649"), UNREADABLE},
+                                         Harm{"EnergyLimitWithAFraction", Damaged("energyLimit", "1.5"), UNREADABLE},
+                                         Harm{"EnergyUsedAsText", Damaged("dailyEnergyCount", R"("1")"), UNREADABLE}),
                          [](const auto& info) { return info.param.name; });
 
 // The other ways in come back to the same notice, and their stored token is there to continue with.

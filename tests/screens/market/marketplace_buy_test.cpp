@@ -575,7 +575,7 @@ TEST_F(MarketplaceBuy, AListThatNeverEndsFailsInTimeAndOpeningAgainAsksAgain) {
   game.Screenshot("market-buy-trickling");
   EXPECT_TRUE(game.RunUntil([] { return !Engine::Find<ZiboLobbyController>()->IsRequestActive(KEY); }, EVERY_TRY));
   EXPECT_EQ(game.server.Calls("get-items-by-list-type"), MAX_RETRY);
-  EXPECT_TRUE(game.ShowsText("ConnectionError"));
+  EXPECT_TRUE(game.ShowsText("Unable to reach Wendle. Check your connection and try again."));
 
   game.server.Heal();
   PressAndSettle("ErrorPanel/Button_Ok");

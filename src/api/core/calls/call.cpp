@@ -10,12 +10,14 @@
 #include "api/core/sign_in/sign_in_call.h"
 #include "base/text.h"
 #include "engine/guarded.h"
+#include "platform/memory.h"
 #include "session/account/sign_in_state.h"
 
 namespace wendle {
 namespace {
 
 constexpr double PROGRESS_POLL_SECONDS = 0.2;
+constexpr std::size_t LARGE_BODY_BYTES = std::size_t{1} << 20;
 
 Routine WaitForCollectAllGymEarningToFinish() {
   while (APIHelper::Instance().collectAllGymEarningRequestCount > 0) co_await NextFrame();
@@ -119,6 +121,8 @@ Call::Verdict Call::Read(const HttpResponse& response) {
     } catch (const std::exception& error) {
       readError = error.what();
       Fail(ExceptionMessage(*readError));
+      // What a large reply was parsed into is gone by now, and is handed back to the system rather than kept.
+      if (response.body.size() >= LARGE_BODY_BYTES) ReturnFreedMemory();
     }
   }
   anyTryLost_ = anyTryLost_ || lastTryLost_;
