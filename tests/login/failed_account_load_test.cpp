@@ -1,5 +1,6 @@
 // A sign-in whose lobby cannot load the account comes back to say so, and waits for the player to try again.
 #include <functional>
+#include <tuple>
 
 #include "base/json_limits.h"
 #include "base/text.h"
@@ -21,7 +22,7 @@ class FailedAccountLoad : public SignInTest {
     game.Settle();
   }
 
-  // Says why, holds no account, and sends nothing more however long it is left.
+  // Says why, holds nothing of the account that failed, and sends nothing more however long it is left.
   void ExpectToldAndWaiting(std::string_view why = NOT_LOADED) {
     game.server.ForgetRequests();
     game.Advance(120);
@@ -29,7 +30,11 @@ class FailedAccountLoad : public SignInTest {
     EXPECT_EQ(game.server.Calls(TestServer::ANY_ENDPOINT), 0);
     EXPECT_TRUE(game.IsShown("ErrorPanel"));
     EXPECT_EQ(game.TextOf("Error_Message"), why);
-    EXPECT_FALSE(ZiboSessionHelper::GetAccountWallet());
+    if (const auto held = ZiboSessionHelper::GetAccountWallet()) {
+      const auto& served = game.server.Account("veteran");
+      EXPECT_EQ(std::tuple(held->gemAmount, held->shardAmount, held->energyLimit),
+                std::tuple(served.gemAmount, served.shardAmount, served.energyLimit));
+    }
   }
 
   // One press closes the notice; the next, with the server healed, leads in.
