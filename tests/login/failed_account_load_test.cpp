@@ -61,6 +61,7 @@ TEST_P(AccountUnloadable, AfterTheLaunchersTokenIsSaidAndWaitsForItsButton) {
   ExpectSentBack();
   EXPECT_EQ(game.server.Calls("get-account-by-access-token"), 1);
   ExpectToldAndWaiting(GetParam().told);
+  game.Screenshot(std::string("title-account-") + GetParam().name);
   ExpectRetriedBy("Button_UseVelderHub");
 }
 
