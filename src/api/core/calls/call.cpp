@@ -8,6 +8,8 @@
 #include "api/core/calls/transfer.h"
 #include "api/core/result_encryption.h"
 #include "api/core/sign_in/sign_in_call.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/guarded.h"
 #include "platform/memory.h"
@@ -121,6 +123,8 @@ Call::Verdict Call::Read(const HttpResponse& response) {
       verdict = Judge(lastCode_);
     } catch (const std::exception& error) {
       readError = error.what();
+      // The path alone: a query may hold a secret. The error names the field, never what it held.
+      Log::Warning(Format("The reply to {0} could not be read: {1}", target_.substr(0, target_.find('?')), *readError));
       Fail(ExceptionMessage(*readError));
       // What a large reply was parsed into is gone by now, and is handed back to the system rather than kept.
       if (response.body.size() >= LARGE_BODY_BYTES) ReturnFreedMemory();
