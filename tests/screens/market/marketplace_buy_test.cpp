@@ -895,7 +895,7 @@ TEST_F(MarketplaceBuy, AListFarBeyondWhatTheScreenHoldsIsRefused) {
   Open();
   ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
   game.Settle();
-  EXPECT_TRUE(game.ShowsText("too long"));
+  EXPECT_TRUE(game.ShowsText("The server's reply could not be read."));
   game.Screenshot("market-buy-too-long");
   EXPECT_FALSE(Screen().CachedListings());
   EXPECT_TRUE(game.FindAll("Listings/Listing").empty());
