@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "base/crypto.h"
 #include "base/encoding.h"
@@ -95,14 +94,13 @@ void ReadFileText(ApiSettings& settings, std::string_view text) {
 
 // The result key is a secret, which a file that other users can read would give to them all.
 void KeepKeyToOwner(const std::string& path, std::string_view text) {
-  namespace fs = std::filesystem;
   if (ParseConfiguration(text, [](const std::string&) { return std::nullopt; }).resultKey.empty()) return;
-  constexpr fs::perms OTHERS = fs::perms::group_all | fs::perms::others_all;
-  std::error_code error;
-  if ((fs::status(path, error).permissions() & OTHERS) == fs::perms::none) return;
-  fs::permissions(path, OTHERS, fs::perm_options::remove, error);
-  if (error) throw ConfigurationError("the file holds the result key, and other users can read it");
-  Log::Warning(Format("{0} holds the result key, and other users could read it: it is now for its owner alone.", path));
+  const std::optional<bool> wasShared = KeepFileToOwner(path);
+  if (!wasShared) throw ConfigurationError("the file holds the result key, and other users can read it");
+  if (*wasShared) {
+    Log::Warning(
+        Format("{0} holds the result key, and other users could read it: it is now for its owner alone.", path));
+  }
 }
 
 std::optional<std::string> ProcessVariable(const std::string& variable) {
@@ -123,10 +121,12 @@ ApiSettings ParseConfiguration(std::string_view fileText, const Environment& env
 }
 
 ApiSettings LoadConfiguration(const std::string& path) {
-  const std::optional<std::string> text = ReadFile(path);
-  if (std::error_code ignored; !text && std::filesystem::exists(path, ignored)) {
-    throw ConfigurationError("the file cannot be read");
+  // A link leads to another program's file, whose keys are not the game's, nor its mode the game's to change.
+  if (KindOf(path) == FileKind::Link && !SetFileAside(path)) {
+    throw ConfigurationError("the file is a link to another file, and could not be set aside");
   }
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text && KindOf(path) != FileKind::Missing) throw ConfigurationError("the file cannot be read");
   ApiSettings settings = ParseConfiguration(text.value_or(""), ProcessVariable);
   if (text) KeepKeyToOwner(path, *text);
   return settings;

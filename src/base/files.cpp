@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -18,7 +17,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path, int flags = 0) : number_(OpenToRead(path, flags)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (number_ >= 0) close(number_);
+  }
+
+  bool IsOpen() const { return number_ >= 0; }
+  int Number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+ssize_t ReadSome(int descriptor, char* into, std::size_t count) {
+  ssize_t read = 0;
+  do {
+    read = ::read(descriptor, into, count);
+  } while (read < 0 && errno == EINTR);
+  return read;
+}
 
 void MakePrivateFolders(const fs::path& folder) {
   fs::path made;
@@ -44,51 +65,69 @@ bool WriteDurably(int descriptor, std::string_view content) {
 
 }  // namespace
 
+// Never through a link, which may lead to another program's file.
+int OpenToRead(const std::string& path, int flags) {
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | flags);
+}
+
+FileKind KindOf(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
+  if (S_ISLNK(status.st_mode)) return FileKind::Link;
+  return S_ISREG(status.st_mode) ? FileKind::File : FileKind::Other;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
-  const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-  if (!file) return std::nullopt;
+  const OpenFile file(path);
+  if (!file.IsOpen()) return std::nullopt;
   // Read straight into a string of the file's size, rather than into one that doubles as it fills, which would leave
   // the heap holding its smaller copies and the string up to twice the text.
   struct stat status {};
   std::string content;
-  if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+  if (fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode)) {
     content.resize(static_cast<std::size_t>(status.st_size));
-    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
   }
+  std::size_t filled = 0;
+  ssize_t count = 0;
+  while (filled < content.size() &&
+         (count = ReadSome(file.Number(), content.data() + filled, content.size() - filled)) > 0) {
+    filled += static_cast<std::size_t>(count);
+  }
+  content.resize(filled);
   // Whatever a file that grew has beyond that, or the whole of one that has no size, such as a pipe.
   char block[1 << 14];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
-  if (std::ferror(file.get())) return std::nullopt;
+  while (count >= 0 && (count = ReadSome(file.Number(), block, sizeof block)) > 0) {
+    content.append(block, static_cast<std::size_t>(count));
+  }
+  if (count < 0) return std::nullopt;
   return content;
 }
 
 std::optional<FileVersion> VersionOf(const std::string& path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
   return VersionFrom(status);
 }
 
 std::optional<std::string> ReadFilePart(const std::string& path, std::size_t offset, std::size_t length,
                                         const std::optional<FileVersion>& version) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return std::nullopt;
+  const OpenFile file(path);
+  if (!file.IsOpen()) return std::nullopt;
   // Asked of the open file, so that one put in its place after the question is not read.
   struct stat status {};
-  if (version && (fstat(descriptor, &status) != 0 || VersionFrom(status) != *version)) {
-    close(descriptor);
-    return std::nullopt;
-  }
+  if (version && (fstat(file.Number(), &status) != 0 || VersionFrom(status) != *version)) return std::nullopt;
   std::string part(length, '\0');
   std::size_t filled = 0;
   bool failed = false;
   while (filled < length) {
-    const ssize_t count = pread(descriptor, part.data() + filled, length - filled, static_cast<off_t>(offset + filled));
+    const ssize_t count =
+        pread(file.Number(), part.data() + filled, length - filled, static_cast<off_t>(offset + filled));
     if (count < 0 && errno == EINTR) continue;
     failed = count < 0;
     if (count <= 0) break;  // An error, or the end of the file.
     filled += static_cast<std::size_t>(count);
   }
-  close(descriptor);
   if (failed) return std::nullopt;
   part.resize(filled);
   return part;
@@ -108,13 +147,27 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool SetFileAside(const std::string& path) {
-  std::error_code error;
+  const std::string what = KindOf(path) == FileKind::Link
+                               ? Format("{0} is a link to another file, which the game does not follow,", path)
+                               : Format("{0} is unreadable", path);
   std::string aside = path + ".unreadable";
-  for (int number = 2; fs::exists(aside, error); ++number) aside = Format("{0}.unreadable-{1}", path, number);
+  for (int number = 2; KindOf(aside) != FileKind::Missing; ++number) aside = Format("{0}.unreadable-{1}", path, number);
+  std::error_code error;
   fs::rename(path, aside, error);
-  Log::Warning(error ? Format("{0} is unreadable and could not be set aside: {1}", path, error.message())
-                     : Format("{0} is unreadable and was set aside as {1}", path, aside));
+  Log::Warning(error ? Format("{0} and could not be set aside: {1}", what, error.message())
+                     : Format("{0} and was set aside as {1}", what, aside));
   return !error;
+}
+
+std::optional<bool> KeepFileToOwner(const std::string& path) {
+  // Asked and changed of the open file, so that nothing put in its place meanwhile is changed.
+  const OpenFile file(path, O_NONBLOCK);
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Number(), &status) != 0) return std::nullopt;
+  constexpr mode_t OTHERS = S_IRWXG | S_IRWXO;
+  if ((status.st_mode & OTHERS) == 0) return false;
+  if (fchmod(file.Number(), status.st_mode & (S_IRWXU | S_ISVTX)) != 0) return std::nullopt;
+  return true;
 }
 
 std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }

@@ -1,4 +1,8 @@
 // Files, read whole or in part, and replaced atomically.
+//
+// A file is read, changed and measured only as itself: a link at its place is never followed, so that another
+// program's file, to which it may lead, is neither read into the game's nor changed. It reads as a file that cannot
+// be read, and a replaced file takes the place of the link.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +13,16 @@
 
 namespace wendle {
 
-// None when the file is missing or cannot be read.
+// What stands at a path, the link itself where it is one.
+enum class FileKind { Missing, File, Link, Other };
+FileKind KindOf(const std::string& path);
+
+// None when the file is missing or cannot be read, or is a link.
 std::optional<std::string> ReadFile(const std::string& path);
+
+// A descriptor to read the file with, for a reader that reads into a place of its own; -1 when it is missing or cannot
+// be read, or is a link.
+int OpenToRead(const std::string& path, int flags = 0);
 
 // Tells one content of a file from another: a file that is replaced or written to has a new version.
 struct FileVersion {
@@ -21,7 +33,7 @@ struct FileVersion {
 
   bool operator==(const FileVersion&) const = default;
 };
-// None when the file is missing.
+// None when the file is missing or is a link.
 std::optional<FileVersion> VersionOf(const std::string& path);
 
 // The bytes from `offset` on, at most `length` of them. None when the file is missing or cannot be read, or, where
@@ -33,8 +45,12 @@ std::optional<std::string> ReadFilePart(const std::string& path, std::size_t off
 // the owner's alone. Logs a warning and answers false on failure.
 bool ReplaceFile(const std::string& path, std::string_view content);
 
-// Renames a file that could not be understood, so that it is never overwritten, and logs a warning.
+// Renames a file that could not be understood, or a link, so that it is never overwritten, and logs a warning.
 bool SetFileAside(const std::string& path);
+
+// Takes every permission of the group and of other users from a file. Answers whether they had any; none when it is
+// missing or a link, or could not be changed.
+std::optional<bool> KeepFileToOwner(const std::string& path);
 
 // The folder of the running program, and the folder "share/wendle" beside that.
 std::string ProgramFolder();

@@ -74,8 +74,16 @@ void Engine::Update(float seconds) {
 
 void Engine::Draw() { systems_->renderer.Draw(systems_->canvas, systems_->platform.window.Size()); }
 
+void Engine::DrawWhole() {
+  Draw();
+  if (!systems_->renderer.GetAtlas().HasComing()) return;
+  systems_->renderer.GetAtlas().WaitForComing();
+  Draw();
+}
+
 Engine::DrawStats Engine::LastDrawStats() const {
-  return {systems_->renderer.DrawCalls(), systems_->renderer.ImagesRasterized()};
+  return {systems_->renderer.DrawCalls(), systems_->renderer.ImagesRasterized(),
+          systems_->renderer.GetAtlas().HasComing()};
 }
 
 void Engine::DestroyAllNodes() {

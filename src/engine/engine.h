@@ -31,6 +31,9 @@ class Engine : public Service<Engine> {
   // The halves of a frame, for those who step without drawing. `Draw` leaves it to the caller to end the frame.
   void Update(float seconds);
   void Draw();
+  // Draws the frame with every picture at its own size, waiting for those that other threads are making: for a frame
+  // that must show them as they are, such as a screenshot.
+  void DrawWhole();
 
   // Destroys every node while the services that their hooks use are still there. The destructor does so too.
   void DestroyAllNodes();
@@ -61,6 +64,7 @@ class Engine : public Service<Engine> {
   struct DrawStats {
     int drawCalls = 0;
     int imagesRasterized = 0;
+    bool imagesComing = false;  // Being made on other threads, for a later frame.
   };
   DrawStats LastDrawStats() const;
 

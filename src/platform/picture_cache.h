@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace wendle {
 
+// Pictures are made, and so found and stored, on several threads at once.
 class PictureCache {
  public:
   virtual ~PictureCache() = default;
@@ -31,12 +33,17 @@ std::optional<Image> RasterizeSvgCached(PictureCache& cache, std::string_view sv
 class MemoryPictureCache final : public PictureCache {
  public:
   std::optional<Image> Find(std::string_view key) override {
+    const std::scoped_lock lock(mutex_);
     const auto found = pictures_.find(key);
     return found == pictures_.end() ? std::nullopt : std::optional(found->second);
   }
-  void Store(std::string_view key, const Image& image) override { pictures_.insert_or_assign(std::string(key), image); }
+  void Store(std::string_view key, const Image& image) override {
+    const std::scoped_lock lock(mutex_);
+    pictures_.insert_or_assign(std::string(key), image);
+  }
 
  private:
+  std::mutex mutex_;
   std::map<std::string, Image, std::less<>> pictures_;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/files.h"
+#include "support/base/other_programs_file.h"
 #include "support/base/temporary_folder.h"
 #include "support/base/test_environment.h"
 
@@ -61,6 +62,21 @@ TEST(Configuration, AFileThatHoldsTheResultKeyIsKeptToItsOwner) {
     EXPECT_EQ(fs::status(path).permissions(), kept) << text;
     EXPECT_EQ(CountLogged("for its owner alone"), warned + (kept != readable)) << text;
   }
+}
+
+// A configuration that is a link, such as a tool that keeps a user's files together leaves, may lead to a file that
+// another program reads: its keys configure nothing and its mode stays as it is.
+TEST(Configuration, ALinkIsSetAsideAndLeavesTheFileThatItLeadsToAlone) {
+  const TemporaryFolder folder;
+  const std::string path = folder / "config.json";
+  const OtherProgramsFile theirs(path);
+  const int warned = CountLogged("for its owner alone");
+  const ApiSettings settings = LoadConfiguration(path);
+  EXPECT_EQ(settings.resultKey, "");
+  EXPECT_TRUE(theirs.IsUntouched());
+  EXPECT_TRUE(theirs.WasSetAside());
+  EXPECT_EQ(CountLogged(path + " is a link to another file"), 1);
+  EXPECT_EQ(CountLogged("for its owner alone"), warned);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "support/base/other_programs_file.h"
 #include "support/base/temporary_folder.h"
+#include "support/base/test_environment.h"
 
 namespace wendle {
 namespace {
@@ -48,6 +51,48 @@ TEST(Files, SettingAsideNeverOverwrites) {
   }
   EXPECT_EQ(ReadFile(folder / "state.unreadable"), "first");
   EXPECT_EQ(ReadFile(folder / "state.unreadable-2"), "second");
+}
+
+// A link in the place of a file of the game's may lead to any other file, which is never read, measured or changed.
+TEST(Files, ALinkIsNeverFollowed) {
+  struct Use {
+    const char* what;
+    std::function<void(const std::string& link)> use;
+  };
+  const Use uses[] = {
+      {"read", [](const std::string& link) { EXPECT_FALSE(ReadFile(link)); }},
+      {"read in part",
+       [](const std::string& link) {
+         EXPECT_FALSE(VersionOf(link));
+         EXPECT_FALSE(ReadFilePart(link, 0, 4));
+       }},
+      {"kept to its owner", [](const std::string& link) { EXPECT_FALSE(KeepFileToOwner(link)); }},
+      {"replaced",
+       [](const std::string& link) {
+         ASSERT_TRUE(ReplaceFile(link, "ours"));
+         EXPECT_EQ(KindOf(link), FileKind::File);
+         EXPECT_EQ(ReadFile(link), "ours");
+       }},
+      {"set aside",
+       [](const std::string& link) {
+         const std::string warning = link +
+                                     " is a link to another file, which the game does not follow, and was set "
+                                     "aside as " +
+                                     link + ".unreadable";
+         ASSERT_TRUE(SetFileAside(link));
+         EXPECT_EQ(KindOf(link), FileKind::Missing);
+         EXPECT_EQ(KindOf(link + ".unreadable"), FileKind::Link);
+         EXPECT_EQ(CountLogged(warning), 1);
+       }},
+  };
+  for (const Use& use : uses) {
+    SCOPED_TRACE(use.what);
+    const TemporaryFolder folder;
+    const OtherProgramsFile theirs(folder / "state");
+    EXPECT_EQ(KindOf(folder / "state"), FileKind::Link);
+    use.use(folder / "state");
+    EXPECT_TRUE(theirs.IsUntouched());
+  }
 }
 
 }  // namespace

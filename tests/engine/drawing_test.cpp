@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,11 +39,17 @@ class DrawingTest : public testing::Test {
   }
 
   void ExpectColors(std::initializer_list<std::pair<Vec2, Color>> expectations) {
-    const Image image = stage.Capture();
+    ExpectColorsIn(stage.Capture(), expectations);
+  }
+
+  // At points of the canvas, whose smallest size fills the window one way.
+  static void ExpectColorsIn(const Image& image, std::initializer_list<std::pair<Vec2, Color>> expectations) {
+    const float pixelsPerUnit = std::min(static_cast<float>(image.width) / Engine::MIN_CANVAS_SIZE.x,
+                                         static_cast<float>(image.height) / Engine::MIN_CANVAS_SIZE.y);
     for (const auto& [point, color] : expectations) {
       SCOPED_TRACE(testing::Message() << "at " << point.x << ", " << point.y);
-      const Rgba pixel =
-          image.At(image.width / 2 + static_cast<int>(point.x / 2), image.height / 2 - static_cast<int>(point.y / 2));
+      const Rgba pixel = image.At(image.width / 2 + static_cast<int>(point.x * pixelsPerUnit),
+                                  image.height / 2 - static_cast<int>(point.y * pixelsPerUnit));
       EXPECT_NEAR(pixel.r, color.r * 255, 3);
       EXPECT_NEAR(pixel.g, color.g * 255, 3);
       EXPECT_NEAR(pixel.b, color.b * 255, 3);
@@ -165,6 +172,36 @@ TEST_F(DrawingTest, AnimationRasterisesOnlyAFewSizes) {
     rasterized += Draw().imagesRasterized;
   }
   EXPECT_EQ(rasterized, 3);
+}
+
+// A window that grows needs its pictures anew: the frame is drawn at once with those that it has, scaled, and each
+// picture at its own size once it is made. A size that the window had finds its pictures at once, and a picture that
+// nothing can stand in for is made at once.
+TEST_F(DrawingTest, AWindowThatGrowsShowsItsPicturesAtOnceAndThenAtTheirOwnSize) {
+  const auto flagColors = [](const Image& image) {
+    ExpectColorsIn(image, {{{-70, 0}, RED}, {{-30, 0}, BLUE}, {{70, 0}, BLUE}, {{90, 0}, BLACK}});
+  };
+  AddFlag(0);
+  EXPECT_EQ(Draw().imagesRasterized, 1);
+  stage.platform.window.size = {1920, 1080};
+  const Engine::DrawStats grown = Draw();
+  EXPECT_EQ(grown.imagesRasterized, 0);
+  EXPECT_TRUE(grown.imagesComing);
+  flagColors(stage.platform.renderer.ReadPixels());
+
+  stage.engine.DrawWhole();
+  EXPECT_EQ(stage.engine.LastDrawStats().imagesRasterized, 1);
+  EXPECT_FALSE(stage.engine.LastDrawStats().imagesComing);
+  flagColors(stage.platform.renderer.ReadPixels());
+
+  stage.platform.window.size = {960, 540};
+  const Engine::DrawStats back = Draw();
+  EXPECT_EQ(back.imagesRasterized, 0);
+  EXPECT_FALSE(back.imagesComing);
+  AddPicture(stage.Root(), "Small", "Flag").Sized(120, 24).At({600, 300});
+  const Engine::DrawStats added = Draw();
+  EXPECT_EQ(added.imagesRasterized, 1);
+  EXPECT_FALSE(added.imagesComing);
 }
 
 TEST_F(DrawingTest, TheAtlasStaysWithinItsMemoryAndKeepsWhatIsInUse) {

@@ -9,8 +9,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "platform/driver_leaks.h"
+#include "platform/resource_store.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/base/temporary_folder.h"
 #include "support/engine/stage.h"
 #include "support/platform/recording_renderer.h"
 #include "support/platform/virtual_display.h"
@@ -19,6 +21,8 @@ namespace wendle {
 namespace {
 
 constexpr const char* TITLE = "ResizedWindow";
+constexpr std::string_view FLAG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+  <rect width="80" height="40" fill="#0f0"/><circle cx="20" cy="20" r="15" fill="#fff"/></svg>)";
 
 // A real window on a display without a window manager, resized from outside as the player's tools resize it, and
 // drawn as the game draws it: where the renderer keeps its last frame, only where the next one differs.
@@ -33,6 +37,10 @@ class ResizedWindow : public testing::Test {
     count = &AddLabel(stage.Root(), "Count", "0");
     count->GetNode().Anchor(Align::Top, {0, -20}, {300, 80});
     popup = &AddFill(stage.Root(), "Popup", Color{1, 1, 1}.WithAlpha(0.5f)).Sized(400, 300).At({-500, 0});
+    // A picture, which each new size needs anew.
+    ReplaceFile(assets / "Flag.svg", FLAG);
+    stage.platform.resources = ResourceStore(assets.Path());
+    AddPicture(stage.Root(), "Flag", "Flag").Anchor(Align::Bottom, {0, 40}, {600, 300});
     id = StartAndReadLine(children, {"xdotool", "search", "--name", std::string("^") + TITLE + "$"}).second;
   }
 
@@ -87,6 +95,7 @@ class ResizedWindow : public testing::Test {
   }
 
   const IgnoreDriverLeaks ignoreDriverLeaks;
+  TemporaryFolder assets;
   VirtualDisplay display{{2560, 1440}};
   Stage stage;
   SdlWindow window{TITLE, {1280, 720}, WindowPlace::Desktop};
@@ -126,6 +135,9 @@ TEST_F(ResizedWindow, ShowsWhatAFreshFrameWouldAndThenRedrawsInParts) {
       Change();
       Frame();
     }
+    // The picture of the size before stood in for the new one, which is drawn in its place once it is made.
+    drawing.GetAtlas().WaitForComing();
+    Frame();
     Frame();
     const PixelSize size = test.sizes.back();
     ASSERT_EQ(window.Size(), size);

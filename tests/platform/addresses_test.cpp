@@ -98,7 +98,8 @@ TEST(OpeningAnAddress, PassesItAsOneArgumentThatNoShellReads) {
   const ScopedVariable path("PATH", folder.Path().c_str());
 
   EXPECT_TRUE(DesktopAddressOpener("", folder / "pages").Open("https://site.example/$(id);b='1'&c"));
-  EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "opened") == "1 https://site.example/$(id);b='1'&c\n"; }));
+  EXPECT_TRUE(
+      WaitUntil([&] { return ReadFile(folder / "opened").value_or("").starts_with("1 file://" + folder / "pages/"); }));
 }
 
 TEST(OpeningAnAddress, HearsWhenTheDesktopCouldNotShowIt) {
@@ -125,7 +126,8 @@ TEST(OpeningAnAddress, HearsWhenTheDesktopCouldNotShowIt) {
   EXPECT_EQ(refusals, 1);
 }
 
-TEST(OpeningAnAddress, WithASecretGivesTheOpenerAPageForTheOwnerAlone) {
+// The server hands over addresses with a session or a code in any part of them.
+TEST(OpeningAnAddress, GivesTheOpenerAPageForTheOwnerAloneWhereverASecretLies) {
   const TemporaryFolder folder;
   WriteScript(folder / "xdg-open", R"(echo "$1" > )" + folder / "opened");
   const ScopedVariable path("PATH", folder.Path().c_str());
@@ -138,6 +140,8 @@ TEST(OpeningAnAddress, WithASecretGivesTheOpenerAPageForTheOwnerAlone) {
        "https://site.example/store?sid=secret-sid&#38;handoffCode=c0de"},
       {"tavrin://approve?session=secret-session", "tavrin://approve?session=secret-session"},
       {"TAVRIN://approve/secret-session", "TAVRIN://approve/secret-session"},
+      {"https://wallet.example/approve/secret-session", "https://wallet.example/approve/secret-session"},
+      {"https://site.example/handoff/secret-code/", "https://site.example/handoff/secret-code/"},
   };
   for (const Case& a : cases) {
     fs::remove(folder / "opened");

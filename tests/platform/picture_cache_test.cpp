@@ -60,6 +60,22 @@ TEST(PictureCache, AFileThatIsCutShortOrForeignIsAMissAndGoes) {
   }
 }
 
+// A link in a picture's place leads to another program's file, here one in the cache's own form: it is not read, and
+// only the link goes.
+TEST(PictureCache, ALinkIsAMissAndGoesAndWhatItLeadsToStays) {
+  const TemporaryFolder folder;
+  FolderPictureCache cache(folder / "pictures");
+  cache.Store("key", Checks(4, 4));
+  const fs::path file = FilesIn(folder / "pictures").at(0);
+  fs::rename(file, folder / "theirs");
+  fs::create_symlink(folder / "theirs", file);
+  const std::optional<std::string> theirs = ReadFile(folder / "theirs");
+
+  EXPECT_FALSE(cache.Find("key"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+  EXPECT_EQ(ReadFile(folder / "theirs"), theirs);
+}
+
 TEST(PictureCache, DropsTheOldestFilesWhenItHoldsTooMuch) {
   const TemporaryFolder folder;
   const auto now = fs::file_time_type::clock::now();

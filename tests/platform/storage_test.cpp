@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "base/files.h"
 #include "platform/linux/desktop_protected_storage.h"
 #include "platform/linux/file_preferences.h"
 #include "platform/resource_store.h"
+#include "support/base/other_programs_file.h"
 #include "support/base/temporary_folder.h"
 #include "support/base/test_environment.h"
 #include "support/platform/real_system.h"
@@ -66,6 +68,44 @@ TEST(StoredSecrets, WithoutAKeyringLieInAFileForTheOwnerAlone) {
   }
   // Only the bus that does not answer reached the library: once for each storage that asked the keyring.
   EXPECT_EQ(CountLogged("Loaded libsecret-1.so.0 for the desktop's keyring."), 3);
+}
+
+// A store whose file is a link to another program's JSON takes none of its keys, leaves it as it was, and keeps its own
+// values in a file of its own.
+TEST(StoredPreferences, ALinkInTheirFilesPlaceIsSetAsideAndWhatItLeadsToIsLeftAlone) {
+  const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+  struct Case {
+    const char* file;
+    std::function<void(const std::string& profile)> use;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"preferences.json",
+       [](const std::string& profile) {
+         FilePreferences preferences(profile + "/preferences.json");
+         EXPECT_FALSE(preferences.HasKey(OtherProgramsFile::KEY));
+         preferences.SetInt("SFX", 0);
+       },
+       R"({"SFX":0})"},
+      {"secrets.json",
+       [](const std::string& profile) {
+         DesktopProtectedStorage secrets(profile);
+         EXPECT_FALSE(secrets.Get(OtherProgramsFile::KEY));
+         secrets.Set("accessToken", "secret");
+       },
+       R"({"accessToken":"secret"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const TemporaryFolder profile;
+    const OtherProgramsFile theirs(profile / c.file);
+    c.use(profile.Path());
+    EXPECT_TRUE(theirs.IsUntouched());
+    EXPECT_TRUE(theirs.WasSetAside());
+    EXPECT_EQ(ReadFile(profile / c.file), c.kept);
+    EXPECT_EQ(fs::symlink_status(profile / c.file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
 }
 
 TEST(Resources, AreFoundWithoutExtensionAndNeverOutsideTheirRoot) {

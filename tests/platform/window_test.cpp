@@ -7,6 +7,7 @@
 #include "platform/driver_leaks.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/platform/real_system.h"
+#include "support/platform/virtual_display.h"
 
 namespace wendle {
 namespace {
@@ -25,6 +26,21 @@ TEST(GameWindow, IsRefusedADriverThatShowsNothing) {
   }
   const SdlWindow offscreen("", {640, 360}, WindowPlace::Offscreen);
   EXPECT_EQ(offscreen.Size().width, 640);
+}
+
+// The game asks for a window larger than some displays: there, it opens as large as fits, in the same proportions.
+TEST(GameWindow, OpensFirstWithinTheDisplay) {
+  const IgnoreDriverLeaks ignoreDriverLeaks;
+  struct Case {
+    PixelSize display;
+    std::string placement;
+  };
+  for (const Case& c : {Case{{1024, 768}, "0,96,1024,576,0"}, Case{{800, 1280}, "0,415,800,450,0"},
+                        Case{{1920, 1080}, "320,180,1280,720,0"}}) {
+    const VirtualDisplay display(c.display);
+    const SdlWindow window("", {1280, 720}, WindowPlace::Desktop);
+    EXPECT_EQ(window.Placement().Text(), c.placement) << c.display.width << "x" << c.display.height;
+  }
 }
 
 TEST(GameWindow, GoesBackWhereItWasLeftIfThatIsStillOnADisplay) {

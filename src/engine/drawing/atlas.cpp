@@ -91,6 +91,10 @@ void Atlas::BeginFrame() {
     lastReturned_ = frame_;
   }
   ++frame_;
+  // An image that some frame made meanwhile, since it could not wait, stays.
+  for (ImageBaker::Baked& baked : baker_.TakeBaked()) {
+    if (!entries_.contains(baked.key)) Add(baked.key, baked.image);
+  }
 }
 
 const AtlasRegion* Atlas::Find(const AtlasKey& key) {

@@ -4,24 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/drawing/atlas_key.h"
+#include "engine/drawing/image_baker.h"
 #include "engine/geometry.h"
 #include "platform/renderer.h"
 
 namespace wendle {
-
-// Names one image: what it shows, and which of its sizes or colourings it is.
-struct AtlasKey {
-  std::uint64_t source = 0;
-  std::uint64_t variant = 0;
-
-  // The same name always gives the same source.
-  static std::uint64_t SourceNamed(std::string_view name) { return std::hash<std::string_view>()(name); }
-  bool operator==(const AtlasKey&) const = default;
-};
 
 // Where an image lies, for this frame only.
 struct AtlasRegion {
@@ -55,6 +46,14 @@ class Atlas {
   const AtlasRegion& AddAlone(const AtlasKey& key, const Image& image);
   // A plain white spot, in the given texture if that is a page.
   AtlasRegion White(const Texture* preferred);
+
+  // Makes the image on another thread, and adds it as the first frame after that begins. Until then `Find` answers
+  // none for it, and `IsComing` true.
+  void AddSoon(const AtlasKey& key, ImageBaker::Make make) { baker_.Add(key, frame_, std::move(make)); }
+  bool IsComing(const AtlasKey& key) const { return baker_.IsBaking(key); }
+  bool HasComing() const { return baker_.HasWork(); }
+  // For a frame that must show every image as it is, such as a screenshot: the next frame finds them all.
+  void WaitForComing() { baker_.WaitUntilBaked(); }
 
   // How many images were ever added, and how many pixels of texture are held now.
   std::int64_t AddedCount() const { return addedCount_; }
@@ -99,6 +98,7 @@ class Atlas {
   std::int64_t lastReturned_ = -UNUSED_FRAMES;  // When freed memory was last handed back.
   std::int64_t addedCount_ = 0;
   std::int64_t changes_ = 0;
+  ImageBaker baker_;  // Last, so that its threads stop before the rest goes.
 };
 
 }  // namespace wendle

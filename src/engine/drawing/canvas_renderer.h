@@ -22,6 +22,8 @@ class CanvasRenderer {
   // Of the last frame.
   int DrawCalls() const { return drawCalls_; }
   int ImagesRasterized() const { return imagesRasterized_; }
+  Atlas& GetAtlas() { return atlas_; }
+  const Atlas& GetAtlas() const { return atlas_; }
 
  private:
   void DrawNode(const Node& node, const DrawState& parent);

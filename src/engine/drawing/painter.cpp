@@ -55,6 +55,13 @@ Vec2 Painter::Snap(Vec2 point) const {
                       (std::floor(pixel.y + 0.5f) - pixel.y) / toPixels.yAxis.y};
 }
 
+const AtlasRegion* Painter::StandIn(const AtlasKey& key, const AtlasKey& shown, ImageBaker::Make bake) {
+  if (atlas_.Find(key)) return nullptr;
+  const AtlasRegion* standIn = atlas_.Find(shown);
+  if (standIn && !atlas_.IsComing(key)) atlas_.AddSoon(key, std::move(bake));
+  return standIn;
+}
+
 AtlasRegion Painter::White() { return atlas_.White(list_.LastTexture()); }
 
 void Painter::Quad(const AtlasRegion& image, const Rect& rect, Color color, const Rect& part, BlendMode blend) {

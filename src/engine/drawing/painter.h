@@ -26,6 +26,8 @@ class Painter {
   const Rect& Bounds() const { return state_.bounds; }
   bool IsVisible(const Rect& rect) const { return state_.toPixels.Bounds(rect).Overlaps(state_.clip); }
 
+  // Window pixels for each unit of the canvas.
+  float CanvasScale() const { return canvasScale_; }
   // Window pixels for each of the node's units.
   float PixelsPerUnit() const;
   // The same, rounded up to one of a few steps: rasterise at this, and a node that grows or pulses keeps its image.
@@ -39,6 +41,10 @@ class Painter {
     const AtlasRegion* held = atlas_.Find(key);
     return held ? *held : atlas_.Add(key, bake());
   }
+  // For a picture last drawn as `shown` at another scale of the canvas, which the atlas still holds, while `key` is
+  // not there: `shown` stands in, drawn at the new size, and `bake` runs on another thread. So a window that takes a
+  // new size shows its frame at once, and each picture at its own size a few frames later. None otherwise.
+  const AtlasRegion* StandIn(const AtlasKey& key, const AtlasKey& shown, ImageBaker::Make bake);
   Atlas& GetAtlas() { return atlas_; }
   // An image of plain white, which costs no draw call of its own.
   AtlasRegion White();

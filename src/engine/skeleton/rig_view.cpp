@@ -75,8 +75,16 @@ void RigView::OnUpdate() {
 
 void RigView::Draw(Painter& painter) {
   if (!rig_) return;
+  const float before = rasterScale_;
   FitRasterScale(painter.PixelsPerUnit() * CANVAS_UNITS_PER_RIG_UNIT * rig_->scale);
+  // While a dragged window passes through sizes, the pictures last drawn whole go on standing in.
+  if (rasterScale_ != before && standInScale_ == 0 && fittedAtCanvasScale_ != painter.CanvasScale()) {
+    standInScale_ = before;
+  }
+  fittedAtCanvasScale_ = painter.CanvasScale();
+  drewStandIn_ = false;
   mesher_.ForEachPiece(CurrentPose(), [&](const RigMesher::Piece& piece) { DrawPiece(painter, piece); });
+  if (!drewStandIn_) standInScale_ = 0;
 }
 
 // Figures of about one size share their pictures, and one that pulses keeps them.
@@ -101,7 +109,21 @@ void RigView::DrawPiece(Painter& painter, const RigMesher::Piece& piece) {
   const RigMaterial& material = material_ ? *material_ : *region.page;
   const RigShader::Coloring coloring = material.shader->Choose(material, region, piece.color);
   const PixelSize size = RasterSize(region.box, rasterScale_);
-  const AtlasKey key{region.id, std::uint64_t{coloring.variant} << 32 | size.width << 16 | size.height};
+  const auto keyOf = [&](PixelSize of) {
+    return AtlasKey{region.id, std::uint64_t{coloring.variant} << 32 | of.width << 16 | of.height};
+  };
+  const AtlasKey key = keyOf(size);
+  if (standInScale_ > 0 && !painter.GetAtlas().Find(key)) {
+    // The thread that bakes it keeps what it reads, which the view may let go of meanwhile.
+    const auto bakeApart = [shared = material_ ? material_ : region.page, region, variant = coloring.variant, size] {
+      return shared->shader->Bake(*shared, region, variant, size);
+    };
+    const AtlasRegion* standIn = painter.StandIn(key, keyOf(RasterSize(region.box, standInScale_)), bakeApart);
+    if (standIn) {
+      drewStandIn_ = true;
+      return painter.Triangles(*standIn, vertices_, piece.mesh->indices, coloring.tint, piece.blend);
+    }
+  }
   const auto bake = [&] { return material.shader->Bake(material, region, coloring.variant, size); };
   painter.Triangles(painter.Baked(key, bake), vertices_, piece.mesh->indices, coloring.tint, piece.blend);
 }

@@ -55,6 +55,10 @@ class RigView : public Drawable {
   bool poseIsStale_ = true;
   bool mirrored_ = false;
   float rasterScale_ = 0;
+  // The raster scale before the canvas took another scale, whose pictures stand in until those of the new one are made.
+  float standInScale_ = 0;
+  float fittedAtCanvasScale_ = 0;
+  bool drewStandIn_ = false;
   MotionPlayer player_;
   RigMesher mesher_;
   std::vector<MeshVertex> vertices_;

@@ -70,7 +70,7 @@ Image VectorTexture::Rasterize(const RigRegion& region, PixelSize size) const {
 }
 
 const Image& VectorTexture::Whole() const {
-  if (!std::exchange(wholeRead_, true)) whole_ = ImageCodec::Decode(ReadText()).value_or(Image{});
+  std::call_once(wholeRead_, [this] { whole_ = ImageCodec::Decode(ReadText()).value_or(Image{}); });
   return whole_;
 }
 

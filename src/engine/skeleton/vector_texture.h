@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,7 +52,8 @@ class VectorTexture {
   std::string sharedDefinitions_;
   std::unordered_map<std::string, Line> regionLines_;
   mutable Image whole_;
-  mutable bool wholeRead_ = false;  // Only once: a page that cannot be read is asked for many times a frame.
+  // Only once, whichever thread asks first: a page that cannot be read is asked for many times a frame.
+  mutable std::once_flag wholeRead_;
 };
 
 }  // namespace wendle

@@ -25,18 +25,6 @@ int RasterSide(float pixels) {
   return (side + step - 1) / step * step;
 }
 
-// `scale` is in the node's units for each of the picture's own.
-const AtlasRegion& ImageOf(const PictureSource& source, Painter& painter, float scale) {
-  if (source.svg.empty()) {
-    const AtlasRegion* held = painter.GetAtlas().Find({source.id});
-    return held ? *held : painter.GetAtlas().AddAlone({source.id}, source.bitmap);
-  }
-  const int side = RasterSide(std::max(source.size.x, source.size.y) * scale * painter.RasterScale());
-  return painter.Baked({source.id, static_cast<std::uint64_t>(side)}, [&] {
-    return PictureLibrary::RasterizeSvg(source.svg, {side, side}).value_or(Image());
-  });
-}
-
 // The part of a picture that lies under `inner` when the whole of it is drawn into `outer`.
 Rect PartUnder(const Rect& inner, const Rect& outer) {
   return {{(inner.min.x - outer.min.x) / outer.Width(), (outer.max.y - inner.max.y) / outer.Height()},
@@ -145,7 +133,7 @@ void Picture::DrawWhole(Painter& painter) const {
   const Rect& bounds = painter.Bounds();
   const auto [smaller, larger] = std::minmax({bounds.Width() / source_->size.x, bounds.Height() / source_->size.y});
   const float scale = fit_ == PictureFit::Contain ? smaller : larger;
-  const AtlasRegion& image = ImageOf(*source_, painter, scale);
+  const AtlasRegion& image = ImageAt(painter, scale);
 
   Rect whole = fit_ == PictureFit::Stretch ? bounds : Rect::Around(bounds.Center(), source_->size * scale);
   Rect shown = bounds;
@@ -161,7 +149,7 @@ void Picture::DrawWhole(Painter& painter) const {
 }
 
 void Picture::DrawSliced(Painter& painter) const {
-  const AtlasRegion& image = ImageOf(*source_, painter, borderScale_);
+  const AtlasRegion& image = ImageAt(painter, borderScale_);
   const Rect rect = FilledPart(painter.Bounds());
   const Insets border = mirrored_ ? Insets(border_.right, border_.top, border_.left, border_.bottom) : border_;
   // In a rectangle too small for them, the borders shrink together, which keeps corners round.
@@ -186,6 +174,26 @@ void Picture::DrawSliced(Painter& painter) const {
                {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}});
     }
   }
+}
+
+const AtlasRegion& Picture::ImageAt(Painter& painter, float scale) const {
+  const PictureSource& source = *source_;
+  if (source.svg.empty()) {
+    const AtlasRegion* held = painter.GetAtlas().Find({source.id});
+    return held ? *held : painter.GetAtlas().AddAlone({source.id}, source.bitmap);
+  }
+  const int side = RasterSide(std::max(source.size.x, source.size.y) * scale * painter.RasterScale());
+  const AtlasKey key{source.id, static_cast<std::uint64_t>(side)};
+  // A thread that makes it keeps the source, which the picture may let go of meanwhile.
+  const auto rasterize = [source = source_, side] {
+    return PictureLibrary::RasterizeSvg(source->svg, {side, side}).value_or(Image());
+  };
+  if (shown_.source == source.id && shownAtScale_ != painter.CanvasScale()) {
+    if (const AtlasRegion* standIn = painter.StandIn(key, shown_, rasterize)) return *standIn;
+  }
+  shown_ = key;
+  shownAtScale_ = painter.CanvasScale();
+  return painter.Baked(key, rasterize);
 }
 
 void Picture::DrawPart(Painter& painter, const AtlasRegion& image, const Rect& rect, Rect part) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/drawing/atlas_key.h"
 #include "engine/drawing/drawable.h"
 #include "engine/nodes/widget.h"
 
@@ -60,6 +61,8 @@ class Picture final : public Widget<Picture, Drawable> {
   void DrawWhole(Painter& painter) const;
   void DrawSliced(Painter& painter) const;
   void DrawPart(Painter& painter, const AtlasRegion& image, const Rect& rect, Rect part) const;
+  // `scale` is in the node's units for each of the picture's own.
+  const AtlasRegion& ImageAt(Painter& painter, float scale) const;
 
   std::shared_ptr<const PictureSource> source_;
   Color color_;
@@ -72,6 +75,9 @@ class Picture final : public Widget<Picture, Drawable> {
   bool mirrored_ = false;
   bool additive_ = false;
   std::string path_;
+  // The image last drawn at its own size, and the canvas's scale then: it stands in while the window takes a new size.
+  mutable AtlasKey shown_;
+  mutable float shownAtScale_ = 0;
 };
 
 Picture& AddPicture(Node& parent, std::string name, std::string_view path = {});

@@ -10,17 +10,11 @@
 #include "base/encoding.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "platform/url.h"
 
 namespace wendle {
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
-
-bool HoldsSecretsInItsQuery(const std::string& address) {
-  const auto url = Url::Parse(address);
-  return url && (!url->query.empty() || !url->fragment.empty());
-}
 
 // No script: the browser follows the refresh, and the link is there for one that does not.
 std::string ForwardingPage(const std::string& address) {
@@ -59,12 +53,8 @@ void DesktopAddressOpener::Update() {
 }
 
 bool DesktopAddressOpener::Launch(const std::string& address, const Callback& failed) {
-  std::string opened = address;
-  // The wallet is handed the session to approve wherever in its address that lies.
-  if (IsWalletAddress(address) || HoldsSecretsInItsQuery(address)) {
-    opened = WritePage(address);
-    if (opened.empty()) return false;
-  }
+  const std::string opened = WritePage(address);
+  if (opened.empty()) return false;
   if (const auto opener = children_.Start({"xdg-open", opened})) {
     openings_.push_back({*opener, failed});
     return true;

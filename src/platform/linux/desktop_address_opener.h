@@ -12,10 +12,10 @@ namespace wendle {
 
 class DesktopAddressOpener final : public AddressOpener {
  public:
-  // A query or a fragment may hold a session or a code, and so may any part of the wallet's address, while every local
-  // user can read the opener's command line. Such an address is written into a page in `pageFolder`, for the user
-  // alone, and the opener is given that page, which forwards to the address: the browser hands a wallet's address to
-  // the wallet itself. A page is removed once the browser has had the time to read it, or with the opener.
+  // Any part of an address may hold a session or a code, its path as well as its query, while every local user can read
+  // the opener's command line. So every address is written into a page in `pageFolder`, for the user alone, and the
+  // opener is given that page, which forwards to the address: the browser hands a wallet's address to the wallet
+  // itself. A page is removed once the browser has had the time to read it, or with the opener.
   DesktopAddressOpener(std::string walletScheme, std::string pageFolder);
   ~DesktopAddressOpener() override;
 

@@ -1,7 +1,5 @@
 #include "platform/linux/file_preferences.h"
 
-#include <filesystem>
-
 #include "base/files.h"
 #include "base/json.h"
 
@@ -27,7 +25,7 @@ std::optional<Preferences::Values> ReadValues(const std::string& path) {
 }  // namespace
 
 FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
-  if (std::error_code error; !std::filesystem::exists(path_, error)) return;
+  if (KindOf(path_) == FileKind::Missing) return;
   if (auto values = ReadValues(path_)) {
     Restore(std::move(*values));
   } else {

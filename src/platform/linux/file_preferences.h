@@ -9,7 +9,8 @@ namespace wendle {
 
 class FilePreferences final : public Preferences {
  public:
-  // A file that cannot be read is set aside, and the preferences start empty.
+  // A file that cannot be read is set aside, and the preferences start empty; so is a link, which would lead to
+  // another program's file.
   explicit FilePreferences(std::string path);
   FilePreferences(const FilePreferences&) = delete;
   FilePreferences& operator=(const FilePreferences&) = delete;

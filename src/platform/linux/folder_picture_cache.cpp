@@ -1,6 +1,5 @@
 #include "platform/linux/folder_picture_cache.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ bool FitsSide(std::uint32_t side) { return side >= 1 && side <= static_cast<std:
 // The pixels are read straight into the image: a picture as large as the window is not held twice on its way. None
 // for a missing file, and for one that is cut short or not of this cache.
 std::optional<Image> ReadPicture(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor file(OpenToRead(path));
   if (!file.IsOpen()) return std::nullopt;
   struct stat status {};
   std::string header(HEADER_BYTES, '\0');
@@ -145,12 +144,15 @@ FolderPictureCache::Pictures& FolderPictureCache::ReadAheadPictures() {
 
 std::optional<Image> FolderPictureCache::Find(std::string_view key) {
   const std::string name = NameOf(key);
-  if (!firstFrameShown_) asked_.push_back(name);
-  Pictures& readAhead = ReadAheadPictures();
-  if (const auto found = readAhead.find(name); found != readAhead.end()) {
-    std::optional<Image> image = std::move(found->second);
-    readAhead.erase(found);
-    return image;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!firstFrameShown_) asked_.push_back(name);
+    Pictures& readAhead = ReadAheadPictures();
+    if (const auto found = readAhead.find(name); found != readAhead.end()) {
+      std::optional<Image> image = std::move(found->second);
+      readAhead.erase(found);
+      return image;
+    }
   }
   const std::string path = folder_ + "/" + name;
   if (std::optional<Image> image = ReadPicture(path)) return image;
@@ -175,11 +177,14 @@ void FolderPictureCache::Store(std::string_view key, const Image& image) {
 
 // The list is written only when this start asked for other pictures than the last.
 void FolderPictureCache::FirstFrameShown() {
-  if (std::exchange(firstFrameShown_, true)) return;
-  ReadAheadPictures() = {};
   std::string list;
-  for (const std::string& name : asked_) list += name + '\n';
-  asked_ = {};
+  {
+    const std::scoped_lock lock(mutex_);
+    if (std::exchange(firstFrameShown_, true)) return;
+    ReadAheadPictures() = {};
+    for (const std::string& name : asked_) list += name + '\n';
+    asked_ = {};
+  }
   const std::string path = folder_ + "/" + std::string(FIRST_FRAME_LIST);
   if (ReadFile(path).value_or("") != list) ReplaceFile(path, list);
 }

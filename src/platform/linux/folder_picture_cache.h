@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class FolderPictureCache final : public PictureCache {
   // Waits for what is being read ahead.
   Pictures& ReadAheadPictures();
 
+  std::mutex mutex_;  // For what a start reads ahead and asks for.
   std::string folder_;
   std::string installed_;
   // Before the reading, which may trim the folder.

@@ -104,6 +104,19 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
   }
 }
 
+// The usable part of the display, less the window's frame; none when the display cannot say.
+std::optional<PixelSize> UsableRoom(int display, FrameBorders frame) {
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+  return PixelSize{usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom};
+}
+
+FrameBorders BordersOf(SDL_Window* window) {
+  FrameBorders frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+  return frame;
+}
+
 // These open windows that nobody can see: a game in one would run on for ever, unseen and unstoppable.
 bool ShowsNothing(const char* driver) {
   return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
@@ -121,16 +134,42 @@ SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place
         SDL_GetCurrentVideoDriver() +
         "\", which shows nothing. Start the game on a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
   }
+  // The frame is known only once the window stands: it is opened to fit without one, and fitted again with it.
+  const auto room = UsableRoom(0, {});
+  if (place == WindowPlace::Desktop && room) size = FitWithin(size, *room);
   if (video_.IsRunning()) {
     window_ = OpenWindow(title, size, SDL_WINDOW_OPENGL);
     if (!window_) window_ = OpenWindow(title, size, 0);
   }
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-  if (place == WindowPlace::Desktop) SDL_SetWindowMinimumSize(window_, MIN_SIZE.width, MIN_SIZE.height);
+  if (place == WindowPlace::Desktop) {
+    SDL_SetWindowMinimumSize(window_, MIN_SIZE.width, MIN_SIZE.height);
+    FitToDisplay();
+  }
   SDL_StopTextInput();
 }
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+PixelSize FitWithin(PixelSize wanted, PixelSize room) {
+  if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+  const double scale =
+      std::min(static_cast<double>(room.width) / wanted.width, static_cast<double>(room.height) / wanted.height);
+  return {std::max(MIN_SIZE.width, static_cast<int>(wanted.width * scale)),
+          std::max(MIN_SIZE.height, static_cast<int>(wanted.height * scale))};
+}
+
+void SdlWindow::FitToDisplay() {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const auto room = UsableRoom(display, BordersOf(window_));
+  if (!room) return;
+  PixelSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  const PixelSize fitted = FitWithin(size, *room);
+  if (fitted == size) return;
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
 
 std::optional<InputEvent> SdlWindow::PollEvent() {
   SDL_Event event;
@@ -225,9 +264,7 @@ bool SdlWindow::Restore(const WindowPlacement& placement) {
     SDL_Rect bounds;
     if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
   }
-  FrameBorders frame;
-  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
-  const auto fitted = placement.FitTo(displays, frame);
+  const auto fitted = placement.FitTo(displays, BordersOf(window_));
   if (!fitted) return false;
   SDL_SetWindowSize(window_, fitted->width, fitted->height);
   SDL_SetWindowPosition(window_, fitted->x, fitted->y);

@@ -44,9 +44,13 @@ struct WindowPlacement {
   std::optional<WindowPlacement> FitTo(const std::vector<PixelRect>& displays, FrameBorders frame = {}) const;
 };
 
+// The size asked for where `room` holds it, or else the largest of the same proportions that it holds.
+PixelSize FitWithin(PixelSize wanted, PixelSize room);
+
 class SdlWindow final : public Window, public Clipboard {
  public:
-  // Throws `std::runtime_error` when there is no display to open it on.
+  // On the desktop, the window and its frame fit in the usable part of the display, however large `size`. Throws
+  // `std::runtime_error` when there is no display to open it on.
   SdlWindow(const std::string& title, PixelSize size, WindowPlace place);
   ~SdlWindow() override;
 
@@ -68,6 +72,7 @@ class SdlWindow final : public Window, public Clipboard {
 
  private:
   float PixelsPerPoint() const;
+  void FitToDisplay();
 
   SdlSubsystem video_;
   SDL_Window* window_ = nullptr;

@@ -1,7 +1,5 @@
 #include "session/local/zibo_storage_helper.h"
 
-#include <filesystem>
-
 #include "base/encoding.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -12,8 +10,7 @@ namespace wendle {
 
 bool ZiboStorageHelper::IsZiboSaved(const std::string& ziboId) {
   const auto file = Instance().FileOf(ziboId);
-  std::error_code ignored;
-  return Instance().spriteMap_.contains(ziboId) || (file && std::filesystem::exists(*file, ignored));
+  return Instance().spriteMap_.contains(ziboId) || (file && KindOf(*file) == FileKind::File);
 }
 
 std::string ZiboStorageHelper::LoadZiboSprite(const std::string& ziboId) {

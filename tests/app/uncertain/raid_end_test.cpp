@@ -23,7 +23,7 @@ TEST_P(UncertainRaidEnd, ShowsTheRaidAsTheServerHoldsIt) {
   driver.Start(BattleType::BossRaid);
   const std::string battleId = ZiboSessionHelper::GetBattleSession().OrEmpty().id;
 
-  Strike(GetParam().fault, "end-boss-raid-attack");
+  Strike();
   driver.Decide(true);
   game.Advance(20);
   game.server.Heal();
@@ -36,6 +36,7 @@ TEST_P(UncertainRaidEnd, ShowsTheRaidAsTheServerHoldsIt) {
   EXPECT_EQ(Engine::SceneName(), Scene::BATTLE) << "An end that the server took does not send the player to sign in";
   EXPECT_TRUE(game.IsShown("RaidResultPopup"));
   EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
+  ExpectMadeOnce();
 
   const Ref<BossRaidData> held = ZiboSessionHelper::GetBossRaidContext();
   ASSERT_TRUE(held && held->bossRaid);

@@ -1,5 +1,6 @@
 #include "uncertain_outcome.h"
 
+#include "base/text.h"
 #include "screens/team/editor/edit_team_controller.h"
 #include "session/zibo_session_helper.h"
 
@@ -22,10 +23,14 @@ void OpenTeamList(Game& game) {
   PressAndSettle(game, "Button_ChangeTeam");
 }
 
-// A new team is made once, and is known by the server's number.
+// A new team is made once, is known by the server's number, and is on show by its name once made.
 void ExpectOneNewTeam(Game& game) {
-  EXPECT_LE(game.server.Account("adventurer").accountTeams.size(), 3U);
+  const std::size_t teams = game.server.Account("adventurer").accountTeams.size();
+  EXPECT_LE(teams, 3U);
   for (const Ref<TeamSetupObj>& team : ZiboSessionHelper::GetTeamList()) EXPECT_NE(team->active, 0) << team->id;
+  if (teams == 3) {
+    EXPECT_TRUE(game.ShowsText("Team 3")) << Join(game.ShownTexts(), " | ");
+  }
 }
 
 const std::vector<Change>& TeamChanges() {

@@ -23,7 +23,8 @@ namespace wendle::uncertain {
 
 namespace {
 
-constexpr const char* FAULT_NAMES[] = {"LostAfterApplied", "LostBeforeArrival", "WithoutRecord"};
+constexpr const char* FAULT_NAMES[] = {"LostAfterApplied", "LostBeforeArrival", "WithoutRecord",
+                                       "ClosedOnKeptConnection"};
 
 }  // namespace
 
@@ -37,6 +38,7 @@ std::vector<Case> CasesOf(const std::vector<Change>& changes) {
     cases.push_back({&change, Fault::LostAfterApplied});
     cases.push_back({&change, Fault::LostBeforeArrival});
     if (change.mayLackRecord) cases.push_back({&change, Fault::WithoutRecord});
+    cases.push_back({&change, Fault::ClosedOnKeptConnection});
   }
   return cases;
 }
@@ -81,14 +83,28 @@ std::string UncertainOutcome::TouchedStateOfServer(const Change& change) {
   return state;
 }
 
-void UncertainOutcome::Strike(Fault fault, const std::string& endpoint) {
-  switch (fault) {
+void UncertainOutcome::Strike() {
+  const std::string endpoint = GetParam().change->endpoint;
+  switch (GetParam().fault) {
     case Fault::LostAfterApplied: return game.server.DropReply(endpoint, 1);
     case Fault::LostBeforeArrival: return game.server.Disconnect(endpoint, 1);
     case Fault::WithoutRecord:
       return game.server.Rewrite(
           endpoint, [](Json& reply) { std::erase_if(reply.Members(), [](auto& m) { return m.key == "data"; }); }, 1);
+    case Fault::ClosedOnKeptConnection:
+      game.server.CountChanges(endpoint, GetParam().change->username);
+      return game.server.DropReply(endpoint, 1);
   }
+}
+
+void UncertainOutcome::ExpectMadeOnce() {
+  if (GetParam().fault != Fault::ClosedOnKeptConnection) return;
+  const std::string endpoint = GetParam().change->endpoint;
+  const std::vector<bool> kept = game.server.CameOnKeptConnection(endpoint);
+  ASSERT_FALSE(kept.empty()) << endpoint << " was never sent";
+  EXPECT_TRUE(kept.front()) << endpoint << " went out on a fresh connection, which no library sends again by itself";
+  EXPECT_EQ(game.server.ChangesMade(), 1)
+      << "Changes made by the " << game.server.Calls(endpoint) << " calls of " << endpoint;
 }
 
 void UncertainOutcome::ExpectPanelDrawnAfresh(const Change& change) {
@@ -109,7 +125,7 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   ExpectCacheMatchesServer(game, change.touches);
   const std::string before = TouchedStateOfServer(change);
 
-  Strike(GetParam().fault, change.endpoint);
+  Strike();
   change.press(game);
   // Long enough for every retry, and for the reload that follows an uncertain outcome.
   game.Advance(20);
@@ -127,6 +143,7 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   } else {
     EXPECT_TRUE(game.IsShown("ErrorPanel")) << "The server holds no trace of the change, and the player is not told";
   }
+  ExpectMadeOnce();
   ExpectCacheMatchesServer(game, change.touches);
   if (change.check) change.check(game);
   if (change.panel) ExpectPanelDrawnAfresh(change);

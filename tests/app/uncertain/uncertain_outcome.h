@@ -1,6 +1,8 @@
 // Every change that the screens make, with its reply lost after the server made it, lost before the request arrived,
-// and, where a success may come without its record, answered "0" without it. Afterwards the player is told nothing
-// that contradicts the server, and the client holds what a fresh load of the account holds.
+// and, where a success may come without its record, answered "0" without it; and over real sockets, on a connection
+// that earlier calls kept open, closed by the server after it made the change and before a byte of the reply.
+// Afterwards the player is told nothing that contradicts the server, and the client holds what a fresh load of the
+// account holds.
 //
 // Each file beside this one holds the changes of one part of the game as a table, and instantiates the one test over
 // it; uncertain_outcome.cpp names the changes that no table tries, and why.
@@ -36,7 +38,14 @@ struct Change {
   const char* panel = nullptr;
 };
 
-enum class Fault { LostAfterApplied, LostBeforeArrival, WithoutRecord };
+enum class Fault {
+  LostAfterApplied,
+  LostBeforeArrival,
+  WithoutRecord,
+  // The game's own HTTP client against the server on a port of its own: nothing beneath the call engine may send the
+  // change again, so the server makes it once, however often the engine's rules send it.
+  ClosedOnKeptConnection,
+};
 
 struct Case {
   const Change* change;
@@ -45,16 +54,21 @@ struct Case {
   friend void PrintTo(const Case& tried, std::ostream* out);
 };
 
-// Each change with its reply lost after and before, and without its record where it may lack one. The changes must
-// outlive the test run: keep them in a static table.
+// Each change with its reply lost after and before, on a kept connection, and without its record where it may lack
+// one. The changes must outlive the test run: keep them in a static table.
 std::vector<Case> CasesOf(const std::vector<Change>& changes);
 
 std::string NameOf(const testing::TestParamInfo<Case>& info);
 
-class UncertainOutcome : public GameTest, public testing::WithParamInterface<Case> {
+class UncertainOutcome : public testing::Test, public testing::WithParamInterface<Case> {
  protected:
+  Game game{{.overSockets = GetParam().fault == Fault::ClosedOnKeptConnection}};
+
   std::string TouchedStateOfServer(const Change& change);
-  void Strike(Fault fault, const std::string& endpoint);
+  // The fault of the case, on the next request of its change.
+  void Strike();
+  // On a kept connection: the change went out on one, and the server made it once, whatever the engine sent after.
+  void ExpectMadeOnce();
   void ExpectPanelDrawnAfresh(const Change& change);
 };
 

@@ -68,6 +68,25 @@ TEST_F(RigViewTest, FiguresShareTheirPicturesUntilOneOutgrowsThem) {
   EXPECT_GT(stage.platform.renderer.Uploads(), uploads);
 }
 
+// A window that grows past what a figure's pictures allow shows the figure at once with the pictures that it has, and
+// with new ones once other threads have made them.
+TEST_F(RigViewTest, AWindowThatGrowsDrawsTheFigureAtOnceAndItsNewPicturesOnceMade) {
+  constexpr Rgba GREEN{0, 255, 0, 255};
+  AddFlag();
+  stage.engine.Frame(0);
+  const int uploads = stage.platform.renderer.Uploads();
+  stage.platform.window.size = {2560, 1440};
+  stage.engine.Frame(0);
+  EXPECT_EQ(stage.platform.renderer.Uploads(), uploads);
+  EXPECT_TRUE(stage.engine.LastDrawStats().imagesComing);
+  EXPECT_EQ(PixelAt(stage.platform.renderer.ReadPixels(), {-25, 50}), GREEN);
+
+  const Image whole = stage.Capture();
+  EXPECT_GT(stage.platform.renderer.Uploads(), uploads);
+  EXPECT_FALSE(stage.engine.LastDrawStats().imagesComing);
+  EXPECT_EQ(PixelAt(whole, {-25, 50}), GREEN);
+}
+
 TEST(RigAtlas, RefusesWhatIsNoAtlas) {
   for (const char* text : {"other.png", "flag 0 0 1 1", "page.png\nflag 0 0 0 1", "page.png\nflag 0 0 1"}) {
     EXPECT_THROW(AtlasOf(text), std::invalid_argument) << text;

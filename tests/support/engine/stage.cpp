@@ -38,7 +38,9 @@ void Stage::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     TestClock().Advance(frameSeconds);
     engine.Update(frameSeconds);
-    if (platform.network) std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
+    if (platform.network && platform.network->IsBusy()) {
+      std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
+    }
   }
 }
 
@@ -200,7 +202,7 @@ void Stage::ExpectApart(const Node& first, const Node& second) {
 
 Image Stage::Capture() {
   Engine::LayOutNow();
-  engine.Draw();
+  engine.DrawWhole();
   return platform.renderer.ReadPixels();
 }
 

@@ -17,7 +17,8 @@ class Control;
 // Where several nodes match, the shown ones come first, in the order of the tree.
 class Stage {
  public:
-  // Over real sockets, time passes as the frames do, so that a reply comes within as many frames as it would in play.
+  // Over real sockets, time passes as the frames do while a request is under way, so that a reply comes within as many
+  // frames as it would in play; the frames between requests take no time of their own.
   explicit Stage(bool overSockets = false) : platform(overSockets) {}
 
   static constexpr float FRAME_SECONDS = 1.0f / 60;

@@ -16,13 +16,15 @@
 #include "support/platform/fake_devices.h"
 #include "support/platform/fake_http_client.h"
 #include "support/platform/recording_renderer.h"
+#include "support/platform/watched_http_client.h"
 
 namespace wendle {
 
 struct FakePlatform {
   // With `overSockets` the game's own client, in the network module, sends the requests in place of `http`.
   explicit FakePlatform(bool overSockets = false)
-      : network(overSockets ? std::make_unique<LoadedHttpClient>(NetworkLibrary()) : nullptr) {}
+      : network(overSockets ? std::make_unique<WatchedHttpClient>(std::make_unique<LoadedHttpClient>(NetworkLibrary()))
+                            : nullptr) {}
 
   Application application;
   DeviceInfo device{.operatingSystem = "Test OS", .model = "Test Model", .kind = "Desktop"};
@@ -35,7 +37,7 @@ struct FakePlatform {
   FakeClipboard clipboard;
   FakeAudio audio;
   FakeHttpClient http;
-  std::unique_ptr<HttpClient> network;
+  std::unique_ptr<WatchedHttpClient> network;
   FakeTlsProbe tlsProbe;
   FakeAddressOpener addressOpener;
   FakeBrowser browser;
@@ -43,8 +45,8 @@ struct FakePlatform {
   FakeCameras cameras;
   MemoryPictureCache pictureCache;
   Platform service{{application, device, resources, preferences, protectedStorage, window, renderer, fonts, clipboard,
-                    audio, network ? *network : http, tlsProbe, addressOpener, browser, deepLinks, cameras,
-                    pictureCache}};
+                    audio, network ? static_cast<HttpClient&>(*network) : http, tlsProbe, addressOpener, browser,
+                    deepLinks, cameras, pictureCache}};
 };
 
 }  // namespace wendle

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "base/encoding.h"
 #include "base/lists.h"
+#include "base/record_json.h"
 #include "base/text.h"
 #include "devserver/rules/sessions.h"
 
@@ -57,7 +58,9 @@ TestServer::~TestServer() {
 std::string TestServer::Listen() {
   listener_ = std::make_unique<devserver::Listener>(0);
   listener_->Start([this](const devserver::Request& request) -> std::optional<devserver::Response> {
-    Outcome outcome = Run(request);
+    // Each connection is served by a thread of its own from its first request to its last.
+    thread_local int servedOnThisConnection = 0;
+    Outcome outcome = Run(request, servedOnThisConnection++ > 0);
     if (!outcome || outcome->status == 0) return std::nullopt;
     devserver::Response response{.status = outcome->status, .body = std::move(outcome->body)};
     for (auto& [name, value] : outcome->headers) {
@@ -83,16 +86,30 @@ TestServer::Outcome TestServer::Receive(const HttpRequest& sent) {
   return Run(request);
 }
 
-TestServer::Outcome TestServer::Run(const devserver::Request& request) {
+TestServer::Outcome TestServer::Run(const devserver::Request& request, bool onKeptConnection) {
   const std::lock_guard lock(mutex_);
-  requests_.push_back(request);
-  const Handling handle = [&] { return ToClient(server_.Handle(request)); };
+  requests_.push_back({request, onKeptConnection});
+  const Handling handle = [&] { return Handled(request); };
   for (Fault& fault : faults_) {
     if (fault.times == 0 || !IsFor(request, fault.endpoint)) continue;
     --fault.times;
     return fault.strike(handle);
   }
   return handle();
+}
+
+HttpResponse TestServer::Handled(const devserver::Request& request) {
+  if (!changes_ || !IsFor(request, changes_->endpoint)) return ToClient(server_.Handle(request));
+  const std::string before = StateOf(changes_->username);
+  HttpResponse response = ToClient(server_.Handle(request));
+  if (StateOf(changes_->username) != before) ++changes_->made;
+  return response;
+}
+
+std::string TestServer::StateOf(std::string_view username) {
+  const devserver::State& state = Realm().state;
+  return ToJson(Account(username)).Dump() + ToJson(state.gyms).Dump() + ToJson(state.holdings).Dump() +
+         ToJson(state.raids).Dump() + ToJson(state.listings).Dump() + ToJson(state.bids).Dump();
 }
 
 void TestServer::AddFault(Fault fault) {
@@ -127,7 +144,30 @@ std::string TestServer::ResultKey() { return Base64Encode(Realm().resultKey); }
 
 std::vector<devserver::Request> TestServer::Requests(std::string_view endpoint) const {
   const std::lock_guard lock(mutex_);
-  return Filtered(requests_, [&](const auto& request) { return IsFor(request, endpoint); });
+  std::vector<devserver::Request> requests;
+  for (const Received& received : requests_) {
+    if (IsFor(received.request, endpoint)) requests.push_back(received.request);
+  }
+  return requests;
+}
+
+std::vector<bool> TestServer::CameOnKeptConnection(std::string_view endpoint) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<bool> kept;
+  for (const Received& received : requests_) {
+    if (IsFor(received.request, endpoint)) kept.push_back(received.onKeptConnection);
+  }
+  return kept;
+}
+
+void TestServer::CountChanges(std::string endpoint, std::string_view username) {
+  const std::lock_guard lock(mutex_);
+  changes_ = Counted{std::move(endpoint), std::string(username)};
+}
+
+int TestServer::ChangesMade() const {
+  const std::lock_guard lock(mutex_);
+  return changes_ ? changes_->made : 0;
 }
 
 Json TestServer::LastData(std::string_view endpoint) {

@@ -58,6 +58,14 @@ class TestServer {
   // What the client has sent, whatever became of it.
   int Calls(std::string_view endpoint) const { return static_cast<int>(Requests(endpoint).size()); }
   std::vector<devserver::Request> Requests(std::string_view endpoint) const;
+  // Over the port, for each request to the endpoint in turn: whether it came on a connection that an earlier request
+  // had left open.
+  std::vector<bool> CameOnKeptConnection(std::string_view endpoint) const;
+  // From now on, the requests to the endpoint after which the player's account, or what the server holds outside the
+  // accounts, is not what it was before: the changes that it made, where the calls count every try, a repeat that it
+  // refused or that left all as it was among them.
+  void CountChanges(std::string endpoint, std::string_view username);
+  int ChangesMade() const;
   void ForgetRequests() {
     const std::lock_guard lock(mutex_);
     requests_.clear();
@@ -103,6 +111,11 @@ class TestServer {
   using Outcome = std::optional<HttpResponse>;
   using Handling = std::function<HttpResponse()>;
 
+  struct Received {
+    devserver::Request request;
+    bool onKeptConnection = false;
+  };
+
   struct Fault {
     std::string endpoint;
     int times;
@@ -111,14 +124,23 @@ class TestServer {
 
   Outcome Receive(const HttpRequest& sent);
   // Counts the request, and strikes it with the first fault that waits for it.
-  Outcome Run(const devserver::Request& request);
+  Outcome Run(const devserver::Request& request, bool onKeptConnection = false);
+  HttpResponse Handled(const devserver::Request& request);
+  // What a change by that player may alter.
+  std::string StateOf(std::string_view username);
   void AddFault(Fault fault);
 
   FakeHttpClient& http_;
   devserver::Server server_;
   // Over the port, requests come on threads of their own.
   mutable std::recursive_mutex mutex_;
-  std::vector<devserver::Request> requests_;
+  std::vector<Received> requests_;
+  struct Counted {
+    std::string endpoint;
+    std::string username;
+    int made = 0;
+  };
+  std::optional<Counted> changes_;
   std::vector<Fault> faults_;
   std::map<std::string, double> delays_;
   std::unique_ptr<devserver::Listener> listener_;
