@@ -139,7 +139,7 @@ void ClaimTheDay(Game& game, BattleDriver&) {
   for (const char* board : {"ButtonWildHuntBoard", "ButtonHunterBoard", "ButtonExploreBoard"}) {
     Try(game, {"Button_Leaderboard", board, "LeaderboardPanel/Button_Close"});
     Try(game, {"WildHuntLeaderboardPanel/Button_Close", "HunterLeaderboardPanel/Button_Close",
-               "WildExploreLeaderboardPanel/Button_Close"});
+               "WildExploreLeaderboardPanel/Button_Close", "BoardChoicePopup/Button_Close"});
   }
   Try(game, {"Button_ValorBoard", "ValorLeaderboardPanel/Button_Close"});
 }
@@ -336,6 +336,8 @@ void ReadBoards(Game& game, BattleDriver&) {
     game.TryPress(button);
     game.Advance(1.2f);
     game.TryPress(panel + "/Button_Close");
+    game.Advance(0.6f);
+    game.TryPress("BoardChoicePopup/Button_Close");
     game.Advance(0.6f);
   }
   Try(game, {"Button_Arena", "Button_ArenaHistory", "ArenaHistoryPanel/Button_Close"});

@@ -29,15 +29,17 @@ TEST_F(PanelTransition, TheNameChoosesTheMode) {
 
 TEST_F(PanelTransition, TheBodyRisesWhileTheWholeFadesAndBothLeaveAgain) {
   const PanelFrame popup = AddPopup(stage.Root(), "ErrorPanel", "Oops", {.close = {stage.owner, [] {}}});
+  // The frame lies in the room where it is placed, and the room moves.
+  const Node& body = *popup.frame.Parent();
   Time::SetScale(0);
   stage.Step();
   Show(popup.root);
   stage.Step(2);
   EXPECT_LT(AlphaOf(popup.root), 1);
-  EXPECT_LT(popup.frame.Position().y, 0);
+  EXPECT_LT(body.Position().y, 0);
   EXPECT_EQ(stage.Find("Dim").Position(), Vec2());
   stage.Settle();
-  EXPECT_EQ(popup.frame.Position(), Vec2());
+  EXPECT_EQ(body.Position(), Vec2());
   EXPECT_EQ(AlphaOf(popup.root), 1);
 
   Hide(popup.root);

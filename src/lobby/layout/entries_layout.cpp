@@ -24,7 +24,10 @@ Picture& IconOf(Button& tile) { return *tile.GetNode().FindChild("Icon")->Get<Pi
 
 template <class Board>
 Destination ToBoard(Board* const& board, Handler open) {
-  return {std::move(open), [&board] { return board != nullptr; }};
+  return {std::move(open), [&board] { return board != nullptr; },
+          [&board](Callback back) {
+            if (board) board->ReturnOnClose(std::move(back));
+          }};
 }
 
 void AddPrayButton(Node& grid, ZiboLobbyController& lobby) {

@@ -21,7 +21,7 @@ Button& AddCard(Node& grid, const EntryLook& look) {
 }  // namespace
 
 Destination Destination::OnlyWhile(std::function<bool()> condition) const {
-  return {open, [exists = exists, condition] { return exists() && condition(); }};
+  return {open, [exists = exists, condition] { return exists() && condition(); }, returnOnClose};
 }
 
 Destination EntryBuilder::To(Screen screen) const {
@@ -41,8 +41,11 @@ Destination EntryBuilder::ToChoice(std::string name, std::string_view title, con
 
   Node& grid =
       AddGrid(popup.body, "Options", {.cell = CARD_SIZE, .spacing = {Measure::GAP, Measure::GAP}, .align = Align::Top});
-  for (const Option& option : options)
-    Bind(AddCard(grid, option.look), 0, option.destination).Bind(HANDLER(choice, HidePanel));
+  for (const Option& option : options) {
+    Button& card = Bind(AddCard(grid, option.look), 0, option.destination).Bind(HANDLER(choice, HidePanel));
+    if (const auto& returnOnClose = option.destination.returnOnClose)
+      card.Bind({&choice, [&choice, returnOnClose] { returnOnClose({&choice, &PanelController::ReopenPanel}); }});
+  }
 
   const auto anyExists = [options] {
     return std::ranges::any_of(options, [](const Option& option) { return option.destination.exists(); });

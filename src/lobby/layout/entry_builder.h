@@ -17,6 +17,8 @@ class ZiboLobbyController;
 struct Destination {
   Handler open;
   std::function<bool()> exists;
+  // Tells what was opened where its close is to lead back to, when it can be told.
+  std::function<void(Callback back)> returnOnClose;
 
   Destination OnlyWhile(std::function<bool()> condition) const;
 };
@@ -37,7 +39,8 @@ class EntryBuilder {
   explicit EntryBuilder(ZiboLobbyController& lobby) : lobby_(lobby) {}
 
   Destination To(Screen screen) const;
-  // A popup with a card for each option that exists.
+  // A popup with a card for each option that exists. Closing what an option opens leads back to the popup, where the
+  // option can be told so.
   Destination ToChoice(std::string name, std::string_view title, const std::vector<Option>& options) const;
 
   Button& Tile(Node& parent, int unlockStage, const EntryLook& look, const Destination& destination) const;

@@ -10,8 +10,10 @@ InfoPanelController& BuildInfoPanel(Node& parent, ZiboLobbyController& lobby) {
   auto& info = root.Add<InfoPanelController>();
   info.lobby = &lobby;
 
+  // Narrow enough that its close button stands clear of the info button beside the close button of the window that
+  // opened it.
   const PanelFrame popup =
-      AddPopup(root, "InfoPopup", "Guide", {.width = 1320, .close = HANDLER(info, CloseInfoPanel)});
+      AddPopup(root, "InfoPopup", "Guide", {.width = 1180, .close = HANDLER(info, CloseInfoPanel)});
   info.infoPanelPopup = &popup.root;
 
   Node& well = AddPlate(popup.body, "Page", Plate::Well).Height(656);

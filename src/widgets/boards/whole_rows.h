@@ -1,5 +1,5 @@
-// Keeps a scrolled column of equal rows a whole number of rows high, so that the list scrolled to its end shows its
-// first row whole, as it does at its start.
+// Makes a scrolled column of equal rows fill its view with a whole number of rows, so that the list scrolled to its
+// end shows its first row whole, as it does at its start, and the rows reach the bottom of their frame.
 #pragma once
 
 #include "engine/nodes/component.h"
@@ -8,22 +8,21 @@ namespace wendle {
 
 class ScrollView;
 
-// On the list's node. The room that is over stays empty below the rows, whatever the size of the window, and a list at
-// its end stays there as the window changes its size.
+// On the list's node. The rows are as high as the design asks, or higher by a share of the room that would be left
+// over below them, whatever the size of the window; a list at its end stays there as the window changes its size.
 class WholeRows final : public Component {
  public:
-  explicit WholeRows(ScrollView& list) : list_(list) {}
+  WholeRows(ScrollView& list, float rowHeight) : list_(list), rowHeight_(rowHeight) {}
 
   // At once, as a list does before it is scrolled to its end.
   void Fit();
 
  private:
   void OnLateUpdate() override { Fit(); }
-  void Trim(float length);
 
   ScrollView& list_;
-  float trimmed_ = 0;
-  float room_ = 0;  // The height of the view untrimmed, when last fitted.
+  float rowHeight_;
+  float room_ = 0;  // The height of the view when last fitted.
   bool atEnd_ = false;
 };
 

@@ -17,4 +17,6 @@ void PanelController::ClosePanel() {
 
 void PanelController::HidePanel() { LobbyUiTransitionUtility::Hide(panel); }
 
+void PanelController::ReopenPanel() { LobbyUiTransitionUtility::Show(panel); }
+
 }  // namespace wendle

@@ -13,6 +13,8 @@ class PanelController final : public Component {
   void DisplayPanel();
   void ClosePanel();
   void HidePanel();
+  // Without a click, as the close of a window opened from it leads back to it.
+  void ReopenPanel();
 };
 
 }  // namespace wendle

@@ -1,11 +1,30 @@
 #include "widgets/theme/panels.h"
 
+#include <algorithm>
+
 #include "widgets/theme/kit.h"
 
 namespace wendle {
 namespace {
 
 constexpr float CLOSE_SIZE = 76;
+// Where a window's close button stands, from the window's top right corner.
+constexpr Vec2 WINDOW_CLOSE_OFFSET{-30, -26};
+
+// In the middle of the window, but no higher than the foot of the header.
+class PopupPlacement final : public Layout {
+ public:
+  float ContentLength(Axis /*axis*/) const override { return 0; }
+
+  void Arrange(Axis axis, float length) override {
+    constexpr float TOP = Measure::HEADER_HEIGHT + Measure::CLOSE_OVERHANG;
+    for (Node* frame : GetNode().ActiveChildren()) {
+      const float size = frame->PreferredLength(axis);
+      const float start = (length - size) / 2;
+      frame->SetSlot(axis, axis == Axis::Y ? std::max(start, TOP) : start, size);
+    }
+  }
+};
 
 Node& AddDimmedRoot(Node& parent, std::string name) {
   Node& root = parent.AddChild(std::move(name)).Hidden();
@@ -29,18 +48,23 @@ PanelFrame AddWindow(Node& parent, std::string name, std::string_view title, Han
   Label& heading = AddLabel(frame, "Text_Title", title, Type::TITLE).SetAlign(Align::Left);
   heading.Dock(Edge::Top, 84, {PADDING, 24, PADDING + CLOSE_SIZE, 0});
   Node& body = frame.AddChild("Body").Stretch({PADDING, TITLE_BAR, PADDING, 40});
-  AddCloseButton(frame, std::move(close)).Anchor(Align::TopRight, {-30, -26});
+  AddCloseButton(frame, std::move(close)).Anchor(Align::TopRight, WINDOW_CLOSE_OFFSET);
   return {root, frame, body, heading};
 }
 
 PanelFrame AddPopup(Node& parent, std::string name, std::string_view title, PopupOptions options) {
   Node& root = options.dims ? AddDimmedRoot(parent, std::move(name)) : parent.AddChild(std::move(name)).Hidden();
-  Node& frame = AddPlate(root, std::move(options.frameName), Plate::Window).Anchor(Align::Center).Width(options.width);
+  // The room is what the popup's transition moves; the frame lies in it as it is placed.
+  const bool placed = options.close && options.placed;
+  Node& room = placed ? root.AddChild("PopupRoom") : root;
+  Node& frame = AddPlate(room, std::move(options.frameName), Plate::Window).Anchor(Align::Center).Width(options.width);
   frame.AsColumn({.spacing = 30, .padding = {52, 40, 52, 48}}).FitContent(Axes::Vertical);
   Label& heading = AddLabel(frame, "Text_Title", title, Type::TITLE).Height(72);
-  if (options.close)
+  if (placed) room.Add<PopupPlacement>();
+  if (options.close) {
     AddCloseButton(frame, std::move(options.close))
         .Anchor(Align::TopRight, {Measure::CLOSE_OVERHANG, Measure::CLOSE_OVERHANG});
+  }
   return {root, frame, frame, heading};
 }
 

@@ -83,6 +83,18 @@ TEST_F(MetaForge, ASpecialTraitAndTheSalvageGainCanBeReadAtEverySize) {
   });
 }
 
+// The guide's close button stands clear of the forge's info button that opened it and of its close button, and below
+// the header, at every size.
+TEST_F(MetaForge, TheGuidesCloseButtonStandsClearOfTheForgesButtons) {
+  Open();
+  PressAndSettle("MetaForgePanel/Button_Info");
+  ASSERT_TRUE(game.IsShown("InfoPopup"));
+  game.AtEverySize("meta-forge-guide", [&](PixelSize) {
+    for (const char* other : {"MetaForgePanel/Button_Info", "MetaForgePanel/Button_Close"})
+      game.ExpectCloseClear("InfoPopup/Button_Close", other);
+  });
+}
+
 TEST_F(MetaForge, ACraftedCrystalIsPaidOnceAndOpensSelectedOnTheOwnedTab) {
   Open();
   PressAndSettle("MetaForgePanel/Tab_Craft");

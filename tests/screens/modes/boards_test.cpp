@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/modes/boards/arena_history_controller.h"
 #include "support/game/game_test.h"
+#include "widgets/theme/surfaces.h"
 
 namespace wendle {
 namespace {
@@ -113,9 +114,10 @@ TEST_F(Boards, TheHistoryTellsWhoBeatWhomAndEndsAtTheNewest) {
   game.Screenshot("arena-history-small", {1280, 720});
 }
 
-// A row is cut where it reaches over an edge of the view; at the list's end none is, whatever the window's size, and
-// the list stays at its end as the window changes size.
+// A row is cut where it reaches over an edge of the view; at the list's end none is, whatever the window's size, the
+// rows fill the view, and the list stays at its end as the window changes size.
 TEST_F(Boards, TheHistoryOpensAtItsEndWithNoRowCut) {
+  constexpr float LIST_PADDING = 14;
   game.SignIn("veteran");
   const auto expectEndWithoutCuts = [&] {
     EXPECT_EQ(game.Find<ScrollView>("ArenaHistoryPanel/Entries").VerticalPosition(), 0);
@@ -130,10 +132,21 @@ TEST_F(Boards, TheHistoryOpensAtItsEndWithNoRowCut) {
       ++whole;
     }
     EXPECT_GE(whole, 2);
+    // The rows fill their frame, the list's well: no more than its inset and the list's padding is left empty above or
+    // below them.
+    const float margin = SCROLL_LIST_INSET + LIST_PADDING;
+    const Rect frame = game.Find("ArenaHistoryPanel/Entries").WorldRect();
+    const std::vector<Node*> rows = game.FindAll("ArenaHistoryPanel/ArenaHistoryRow");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NEAR(rows.back()->WorldRect().min.y - frame.min.y, margin, 0.5f);
+    const auto top = std::ranges::find_if(rows, [&](const Node* row) { return row->WorldRect().max.y < view.max.y; });
+    ASSERT_NE(top, rows.end());
+    EXPECT_LE(frame.max.y - (*top)->WorldRect().max.y, margin + 0.5f);
   };
   game.AtEverySize("arena-history-end", [&](PixelSize) {
+    // From the second size on, closing the history leads back to the choice of boards.
     if (game.IsShown("ArenaHistoryPanel")) PressAndSettle("ArenaHistoryPanel/Button_Close");
-    PressAndSettle("Button_Leaderboard");
+    if (!game.IsShown("BoardChoicePopup")) PressAndSettle("Button_Leaderboard");
     PressAndSettle("ButtonArenaHistory");
     expectEndWithoutCuts();
   });
@@ -162,12 +175,13 @@ TEST_F(Boards, TheSeededWorldFillsEachBoardAndTheVeteransHistoryToTheirLengths) 
     EXPECT_EQ(game.FindAll(c.rows).size(), c.count);
     const std::string_view panel = c.rows.substr(0, c.rows.find('/'));
     PressAndSettle(std::string(panel) + "/Button_Close");
+    PressAndSettle("BoardChoicePopup/Button_Close");
   }
 }
 
 // A board is a window, and the mode menu a popup above the windows: the menu makes way for it, and comes back when
-// the board closes. The same board opened from the lobby closes to the lobby. The menus' other windows come back to
-// them in the same way.
+// the board closes. The same board opened from the lobby's choice of boards closes back to that choice. The menus'
+// other windows come back to them in the same way.
 TEST_F(Boards, AWindowOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
   game.SignIn("veteran");
   struct Case {
@@ -199,6 +213,45 @@ TEST_F(Boards, AWindowOpenedFromAModeMenuComesOverItAndClosesBackToIt) {
     PressAndSettle(c.lobbyButton);
     PressAndSettle(std::string(c.panel) + "/Button_Close");
     EXPECT_FALSE(game.IsShown(c.menu));
+    EXPECT_TRUE(game.IsShown("BoardChoicePopup"));
+    PressAndSettle("BoardChoicePopup/Button_Close");
+  }
+}
+
+// Every board of the lobby's choice of boards closes back to the choice, by its close button and by Escape alike, as a
+// board opened from a mode menu closes back to that menu; the choice's own close then leads to the lobby.
+TEST_F(Boards, EachBoardOfTheChoiceClosesBackToIt) {
+  game.SignIn("veteran");
+  struct Case {
+    std::string_view button;
+    std::string_view panel;
+  };
+  const auto close = [&](std::string_view panel, bool escape) {
+    if (escape) {
+      game.PressKey(Key::Escape);
+      game.Settle();
+    } else {
+      PressAndSettle(std::string(panel) + "/Button_Close");
+    }
+  };
+  for (const bool escape : {false, true}) {
+    for (const Case& c :
+         {Case{"ButtonWildHuntBoard", "WildHuntLeaderboardPanel"}, Case{"ButtonArenaBoard", "ArenaLeaderboardPanel"},
+          Case{"ButtonDojoBoard", "DojoLeaderboardPanel"}, Case{"ButtonExploreBoard", "WildExploreLeaderboardPanel"},
+          Case{"ButtonHunterBoard", "HunterLeaderboardPanel"}, Case{"ButtonAirdropBoard", "AirdropLeaderboardPanel"},
+          Case{"ButtonArenaHistory", "ArenaHistoryPanel"}}) {
+      SCOPED_TRACE(Format("{0} closed by {1}", c.panel, escape ? "Escape" : "its close button"));
+      PressAndSettle("Button_Leaderboard");
+      PressAndSettle(c.button);
+      ASSERT_TRUE(game.IsShown(c.panel));
+      EXPECT_FALSE(game.IsShown("BoardChoicePopup"));
+      close(c.panel, escape);
+      EXPECT_FALSE(game.IsShown(c.panel));
+      EXPECT_TRUE(game.CanPress(std::string("BoardChoicePopup/") + std::string(c.button)));
+      close("BoardChoicePopup", escape);
+      EXPECT_FALSE(game.IsShown("BoardChoicePopup"));
+      EXPECT_TRUE(game.CanPress("Button_Leaderboard"));
+    }
   }
 }
 

@@ -239,9 +239,11 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("Button_Summon");
   game.Screenshot("boss-raid-summon");
   game.Screenshot("boss-raid-summon-small", {1280, 720});
-  // The popup's close button stands clear of the close button of the raid window that it dims.
+  // The popup's close button stands clear of the close button of the raid window that it dims, and of the header.
   game.AtEverySize("boss-raid-summon", [&](PixelSize) {
-    game.ExpectApart("BossRaidSummonPopup/Button_Close", "BossRaidPanel/Button_Close");
+    game.ExpectCloseClear("BossRaidSummonPopup/Button_Close", "BossRaidPanel/Button_Close");
+    const Rect popup = game.Find("BossRaidSummonPopup/Popup").WorldRect();
+    EXPECT_GE(popup.min.y, Engine::Canvas().WorldRect().min.y) << "the popup reaches below the window";
   });
   const Ref<const BossRaidBaseObj> boss = ZiboDatabaseHelper::GetBossRaidBaseList().front();
   const int shardsBefore = ZiboSessionHelper::GetAccountWallet()->shardAmount;
@@ -250,6 +252,7 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("BossRaidSummonPopup/Button_Summon");
   EXPECT_EQ(Shown("Text_Validation"), "The altar is cold.");
   EXPECT_TRUE(Usable("BossRaidSummonPopup/Button_Summon"));
+  game.Screenshot("boss-raid-summon-refused");
 
   PressAndSettle("BossRaidSummonPopup/Button_Summon");
   game.Settle();
@@ -262,6 +265,7 @@ TEST_F(BossRaids, ASummonPaysWithAStoneAndShardsAndMayBeTriedAgain) {
   PressAndSettle("Button_Summon");
   EXPECT_EQ(Shown("Text_Validation"), "A summoned raid must expire or be completed first.");
   EXPECT_FALSE(Usable("BossRaidSummonPopup/Button_Summon"));
+  game.Screenshot("boss-raid-summon-held");
 }
 
 // Every try of the summons went unanswered after the server made it: the next press asks again under the same request

@@ -61,8 +61,8 @@ TEST_F(Boards, TheStageBoardListsTheServersRowsAndThePlayersOwn) {
   game.Screenshot("wild-hunt-leaderboard");
   game.Screenshot("wild-hunt-leaderboard-small", {1280, 720});
 
+  // Closing the board leads back to the choice of boards.
   PressAndSettle("WildHuntLeaderboardPanel/Button_Close");
-  PressAndSettle("Button_Leaderboard");
   PressAndSettle("ButtonExploreBoard");
   EXPECT_NE(game.TextOf("WildExploreLeaderboardPanel/SelfRow/Text_Rank"), "?");
   game.Screenshot("explore-leaderboard");
@@ -157,6 +157,8 @@ TEST_F(Boards, TheWorldFillsEveryBoard) {
     EXPECT_NEAR(game.Find(board.panel + "/Captions/Caption").WorldRect().max.x, points.max.x, 0.5f);
     if (board.panel == "WildExploreLeaderboardPanel") game.Screenshot("explore-leaderboard-world");
     PressAndSettle(board.panel + "/Button_Close");
+    // A board of the choice of boards closes back to it.
+    if (board.buttons.front() == "Button_Leaderboard") PressAndSettle("BoardChoicePopup/Button_Close");
   }
 }
 

@@ -71,6 +71,15 @@ TEST_F(SkillSelect, TheDefaultIsThePartsStageAtTheHighestLevel) {
   game.Screenshot("skill-select-large", {1920, 1080});
 }
 
+// The choice's close button stands clear of the close button of the equipment window behind it, and below the header,
+// at every size.
+TEST_F(SkillSelect, TheCloseButtonStandsClearOfTheEquipmentWindows) {
+  Open(EYES);
+  game.AtEverySize("skill-select", [&](PixelSize) {
+    game.ExpectCloseClear("SkillSelectPanel/Button_Close", "ZiboEquipmentPanel/Button_Close");
+  });
+}
+
 TEST_F(SkillSelect, ChoosingWritesTheTokenAndTellsTheEditor) {
   Open(EYES);
   game.Press("ButtonLevel3");

@@ -74,8 +74,8 @@ class Stage {
   void Type(std::string_view text);
   void PressKey(Key key);
 
-  // The window sizes that players use: wide, full, ultra-wide and four by three.
-  static constexpr PixelSize PLAYED_SIZES[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}};
+  // The window sizes that players use: wide, full, ultra-wide, four by three and the laptop's.
+  static constexpr PixelSize PLAYED_SIZES[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {1600, 900}};
   // At each of them in turn: the check, laid out at that size, and the screenshot "<name>-<width>x<height>".
   void AtEverySize(const std::string& name, const std::function<void(PixelSize)>& check);
   // Fails the test where the two draw over each other (`DrawnRect`), or where either is not shown.

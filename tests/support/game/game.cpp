@@ -6,6 +6,8 @@
 #include "base/date_util.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "session/zibo_session_helper.h"
+#include "support/engine/inspection.h"
+#include "widgets/theme/theme.h"
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
@@ -69,6 +71,12 @@ void Game::Await(const std::function<void(Callback done)>& call) {
   } caller;
   call({&caller, [&caller] { caller.answered = true; }});
   RunUntil([&caller] { return caller.answered; });
+}
+
+void Game::ExpectCloseClear(std::string_view close, std::string_view other) const {
+  ExpectApart(close, other);
+  const float headerFoot = Engine::Canvas().WorldRect().max.y - Measure::HEADER_HEIGHT;
+  EXPECT_LE(DrawnRect(Find(close)).max.y, headerFoot + 0.5f) << close << " reaches into the header";
 }
 
 }  // namespace wendle

@@ -38,6 +38,8 @@ class Game : public Stage {
   void Settle() { Advance(0.4f); }
   // Makes a call and waits for its callback.
   void Await(const std::function<void(Callback done)>& call);
+  // Fails the test where a popup's close button stands on another control, or reaches into the lobby's header.
+  void ExpectCloseClear(std::string_view close, std::string_view other) const;
 
   TestServer server{platform.http};
 

@@ -7,14 +7,14 @@
 namespace wendle {
 namespace {
 
-const FloatingTextStyle NEED_STYLE{.text = Type::Outlined(34, Palette::GOLD), .seconds = 2.4f, .drift = {0, 30}};
+// Still, so that it stays within the row.
+const FloatingTextStyle NEED_STYLE{.text = Type::Outlined(30, Palette::GOLD), .seconds = 2.4f, .drift = {0, 0}};
 constexpr std::string_view NEED_NAME = "SwitchNeed";
-constexpr float ABOVE = 36;
 
 }  // namespace
 
-// Over the middle of the switches' row: a press on either says it in place of what either said before, rather than
-// over it.
+// On the switches' row, over the switches, where it covers neither the board above them nor the cards beside them: a
+// press on either says it in place of what either said before, rather than over it.
 void LockedSwitch::OnClick(const Pointer&) {
   const Button* button = GetNode().Get<Button>();
   if (!button || button->IsInteractable()) return;
@@ -22,7 +22,7 @@ void LockedSwitch::OnClick(const Pointer&) {
     if (shown->Name() == NEED_NAME && !shown->IsDestroyed()) shown->Destroy();
   }
   const Rect row = GetNode().Parent()->WorldRect();
-  SpawnFloatingText(effects_, {row.Center().x, row.max.y + ABOVE}, need_, NEED_STYLE).SetName(std::string(NEED_NAME));
+  SpawnFloatingText(effects_, row.Center(), need_, NEED_STYLE).SetName(std::string(NEED_NAME));
 }
 
 }  // namespace wendle

@@ -22,9 +22,10 @@ ForgeModeSelectController& BuildForgeModeSelect(ZiboLobbyController& lobby) {
   auto& choice = holder.Add<ForgeModeSelectController>();
   choice.lobby = &lobby;
 
-  const PanelFrame popup = AddPopup(
-      holder, "ForgeModeSelectPanel", "Forge",
-      {.width = CARDS * (CARD_SIZE.x + Measure::SMALL_GAP) + 90, .close = HANDLER(choice, CloseForgeModeSelect)});
+  const PanelFrame popup = AddPopup(holder, "ForgeModeSelectPanel", "Forge",
+                                    {.width = CARDS * (CARD_SIZE.x + Measure::SMALL_GAP) + 90,
+                                     .close = HANDLER(choice, CloseForgeModeSelect),
+                                     .placed = false});
   choice.forgeModeSelectPopupPanel = &popup.root;
   choice.popupContentRect = &popup.frame;
   Node& row = AddRow(popup.body, "Forges", {.spacing = Measure::SMALL_GAP, .align = Align::Center}).Height(CARD_SIZE.y);

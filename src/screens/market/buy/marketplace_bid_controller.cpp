@@ -183,8 +183,9 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
   popup.lobby = &lobby;
   popup.marketplaceBidHistoryController = &history;
   // The history beside it dims the lobby for both.
-  const PanelFrame frame = AddPopup(holder, "BidPopup", "Place a Bid",
-                                    {.width = POPUP_WIDTH, .close = HANDLER(popup, ClosePopup), .dims = false});
+  const PanelFrame frame =
+      AddPopup(holder, "BidPopup", "Place a Bid",
+               {.width = POPUP_WIDTH, .close = HANDLER(popup, ClosePopup), .dims = false, .placed = false});
   popup.mainPopup = &frame.root;
   frame.body.SetPosition({POPUP_OFFSET, 0});
   popup.subPopup = &AddColumn(frame.body, "Sub", {.spacing = Measure::SMALL_GAP});

@@ -95,7 +95,7 @@ MarketplaceBidHistoryController& BuildMarketplaceBidHistory(ZiboLobbyController&
   auto& popup = holder.Add<MarketplaceBidHistoryController>();
   const PanelFrame frame =
       AddPopup(holder, "BidHistoryPopup", "Bid History",
-               {.width = MarketplaceBidHistoryController::WIDTH, .close = HANDLER(popup, ClosePopup)});
+               {.width = MarketplaceBidHistoryController::WIDTH, .close = HANDLER(popup, ClosePopup), .placed = false});
   popup.popupPanel = &frame.root;
   ScrollView& list = AddScrollList(frame.body, "History").Height(LIST_HEIGHT);
   list.Content().AsColumn({.spacing = 8, .padding = {14, 10}});

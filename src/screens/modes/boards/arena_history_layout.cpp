@@ -67,7 +67,7 @@ ArenaHistoryController& BuildArenaHistory(ZiboLobbyController& lobby) {
   history.scrollView = &AddScrollList(well, "Entries").Flex();
   history.arenaHistoryContentRoot = &history.scrollView->Content();
   history.arenaHistoryContentRoot->AsColumn({.spacing = Measure::SMALL_GAP, .padding = {16, 14}});
-  history.wholeRows = &history.scrollView->GetNode().Add<WholeRows>(*history.scrollView);
+  history.wholeRows = &history.scrollView->GetNode().Add<WholeRows>(*history.scrollView, ROW_HEIGHT);
   history.emptyNotice = &AddNotice(*history.scrollView, "No arena battles yet", "Icons/History");
   history.panelBusyTarget = LobbyBusyButtonUtility::PreparePanel(well, "Loading...");
   return history;

@@ -76,35 +76,33 @@ void BuildLobbyView(BossRaidController& raids, Node& holder) {
   view.summonButton = &summon.Width(440);
 }
 
-BossRaidRewardSlotView AddSlot(Node& row, std::string name) {
+BossRaidRewardSlotView AddSlot(Node& row, std::string name, float size) {
   Picture& frame = AddPicture(row, std::move(name), "UI/Rank1");
-  frame.GetNode().Sized(SLOT_SIZE, SLOT_SIZE);
+  frame.GetNode().Sized(size, size);
   return {
       .root = &frame.GetNode(),
       .frameImage = &frame,
-      .iconImage = &AddIcon(frame.GetNode(), "Icon", "", SLOT_SIZE - 30),
+      .iconImage = &AddIcon(frame.GetNode(), "Icon", "", size - 30),
       .quantityText = &AddLabel(frame.GetNode(), "Text_Quantity", "", Type::CAPTION).Dock(Edge::Bottom, 32, {6, 2})};
 }
 
-std::vector<BossRaidRewardSlotView> AddSlots(Node& parent, std::string name, int count) {
-  Node& row = AddRow(parent, std::move(name), {.spacing = 8}).Height(SLOT_SIZE);
+std::vector<BossRaidRewardSlotView> AddSlots(Node& parent, std::string name, int count, float size = SLOT_SIZE) {
+  Node& row = AddRow(parent, std::move(name), {.spacing = 8}).Height(size);
   std::vector<BossRaidRewardSlotView> slots;
-  for (int i = 0; i < count; ++i) slots.push_back(AddSlot(row, "Slot_" + std::to_string(i)));
+  for (int i = 0; i < count; ++i) slots.push_back(AddSlot(row, "Slot_" + std::to_string(i), size));
   return slots;
 }
 
 // A line of rewards: what it is for, the rewards, and the frame that says the player qualifies.
 Node& AddRewardLine(Node& column, std::string name, std::string_view caption,
-                    std::vector<BossRaidRewardSlotView>& slots, Node** eligibleFrame) {
+                    std::vector<BossRaidRewardSlotView>& slots, Node** eligibleFrame, float slotSize = SLOT_SIZE) {
   Picture& line = AddPlate(column, std::move(name), Plate::Row);
-  line.GetNode()
-      .AsRow({.spacing = Measure::SMALL_GAP, .padding = {18, 8}, .align = Align::Left})
-      .Height(SLOT_SIZE + 16);
+  line.GetNode().AsRow({.spacing = Measure::SMALL_GAP, .padding = {18, 8}, .align = Align::Left}).Height(slotSize + 16);
   if (eligibleFrame)
     *eligibleFrame = &AddPlate(line.GetNode(), "Eligible", Plate::SelectionGold).Stretch({-4, -4, -4, -4}).GetNode();
   if (eligibleFrame) (*eligibleFrame)->IgnoreLayout();
   AddLabel(line.GetNode(), "Caption", caption, Type::Outlined(28)).SetAlign(Align::Left).Width(170);
-  slots = AddSlots(line.GetNode(), "Rewards", REWARD_SLOTS);
+  slots = AddSlots(line.GetNode(), "Rewards", REWARD_SLOTS, slotSize);
   return line.GetNode();
 }
 
@@ -201,16 +199,19 @@ void BuildSummonView(BossRaidController& raids, ZiboLobbyController& lobby) {
   view.bossChoicesContent =
       &AddRow(popup.body, "Choices", {.spacing = Measure::SMALL_GAP, .align = Align::Center}).Height(170);
 
-  Node& row = AddRow(popup.body, "Boss", {.spacing = Measure::GAP, .align = Align::Center}).Height(340);
+  // Low enough to lie below the lobby's header on the least high window: its rewards in smaller slots, the reason that
+  // the summon is refused beside its button.
+  constexpr float SUMMON_SLOT_SIZE = 88;
+  Node& row = AddRow(popup.body, "Boss", {.spacing = Measure::GAP, .align = Align::Center}).Height(330);
   Node& left = AddColumn(row, "Header", {.spacing = 10, .align = Align::Center}).Width(360);
   view.bossNameText = &AddLabel(left, "Text_BossName", "", Type::HEADING).Height(52);
   AddHealth(left, view.hpFillImage, view.hpText);
   view.durationText = &AddStat(left, "Duration", "Icons/Clock", "Lasts");
 
   Node& middle = AddColumn(row, "Rewards", {.spacing = 10, .align = Align::Left}).Flex();
-  AddRewardLine(middle, "OwnerRewards", "Summoner", view.ownerRewardSlots, nullptr);
-  AddRewardLine(middle, "ContributorRewards", "Contributor", view.contributorRewardSlots, nullptr);
-  view.mvpRewardRoot = &AddRewardLine(middle, "MvpRewards", "MVP", view.mvpRewardSlots, nullptr);
+  AddRewardLine(middle, "OwnerRewards", "Summoner", view.ownerRewardSlots, nullptr, SUMMON_SLOT_SIZE);
+  AddRewardLine(middle, "ContributorRewards", "Contributor", view.contributorRewardSlots, nullptr, SUMMON_SLOT_SIZE);
+  view.mvpRewardRoot = &AddRewardLine(middle, "MvpRewards", "MVP", view.mvpRewardSlots, nullptr, SUMMON_SLOT_SIZE);
   Node& cost = AddPlate(left, "Requirements", Plate::Row)
                    .AsRow({.spacing = Measure::SMALL_GAP, .padding = {18, 8}})
                    .Sized(360, SLOT_SIZE + 16);
@@ -220,17 +221,22 @@ void BuildSummonView(BossRaidController& raids, ZiboLobbyController& lobby) {
   AddLabel(cost, "Caption", "Costs", Type::Outlined(28)).SetAlign(Align::Left).Width(100);
   view.requirementSlots = AddSlots(cost, "Slots", 2);
 
-  view.validationText = &AddLabel(popup.body, "Text_Validation", "", Type::Plain(26, Palette::GOLD)).Height(36);
-  view.summonButton =
-      &AddTextButton(popup.body, "Button_Summon", "SUMMON", Tone::Main, {}, "Icons/BossRaid").Width(420);
+  Node& actions = AddRow(popup.body, "Actions", {.spacing = Measure::GAP}).Height(Measure::BUTTON_HEIGHT);
+  AddSpacer(actions);
+  view.summonButton = &AddTextButton(actions, "Button_Summon", "SUMMON", Tone::Main, {}, "Icons/BossRaid").Width(420);
   view.summonButton->GetNode().Add<FadeGroup>();
+  view.validationText =
+      &AddLabel(actions, "Text_Validation", "", Type::Plain(26, Palette::GOLD)).SetAlign(Align::Left).Wrap().Flex();
 
   view.loadingState = &AddSpinner(popup.frame, "LoadingState", 120).GetNode();
   view.loadingState->IgnoreLayout();
-  view.errorState =
-      &AddPlate(popup.frame, "ErrorState", Plate::Bubble).Anchor(Align::Bottom, {0, 150}, {900, 70}).GetNode();
+  // Beside the summon button, over the reason that it repeats, rather than over the rewards.
+  view.errorState = &AddPlate(popup.frame, "ErrorState", Plate::Bubble)
+                         .Anchor(Align::BottomRight, {-52, 48}, {414, Measure::BUTTON_HEIGHT})
+                         .GetNode();
   view.errorState->IgnoreLayout();
-  view.errorText = &AddLabel(*view.errorState, "Text_Error", "", Type::Outlined(26, Palette::RED)).Stretch({20, 6});
+  view.errorText =
+      &AddLabel(*view.errorState, "Text_Error", "", Type::Outlined(26, Palette::RED)).Wrap().Stretch({16, 6});
 }
 
 }  // namespace

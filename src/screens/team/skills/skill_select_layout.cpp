@@ -27,7 +27,7 @@ SkillSelectController& BuildSkillSelect(ZiboLobbyController& lobby) {
   Node& holder = lobby.popupLayer->AddChild("SkillSelect");
   auto& popup = holder.Add<SkillSelectController>();
   const PanelFrame frame = AddPopup(holder, "SkillSelectPanel", "Choose a Skill",
-                                    {.width = 1560, .close = HANDLER(popup, CloseSkillSelect)});
+                                    {.width = POPUP_CLEAR_WIDTH, .close = HANDLER(popup, CloseSkillSelect)});
   popup.skillSelectRoot = &frame.root;
   AddLevelRow(frame.body, popup);
 
