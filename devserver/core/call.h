@@ -52,7 +52,12 @@ class Call {
  private:
   template <class T>
   static T Read(const Json& sent) {
-    T record = FromJson<T>(sent);
+    T record{};
+    try {
+      record = FromJson<T>(sent);
+    } catch (const UnfitValue&) {
+      throw Refusal(MALFORMED);
+    }
     Require(WasUnderstood(sent, ToJson(record)), MALFORMED);
     return record;
   }

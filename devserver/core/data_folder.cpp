@@ -69,9 +69,13 @@ std::optional<State> DataFolder::LoadState() {
   saved_ = ReadFile(path).value_or("");
   // A value of the wrong type, or a null, would be read as a blank, and the blank saved over it.
   const Json json = Json::TryParse(saved_, json_limits::OWN_TEXT).value_or(nullptr);
-  if (State state = FromJson<State>(json);
-      !state.accounts.empty() && WasUnderstood(json, ToJson(state), SentNull::IsUnreadable)) {
-    return state;
+  try {
+    if (State state = FromJson<State>(json);
+        !state.accounts.empty() && WasUnderstood(json, ToJson(state), SentNull::IsUnreadable)) {
+      return state;
+    }
+  } catch (const UnfitValue&) {
+    // set aside below, as any other damage
   }
   saved_.clear();
   if (!SetFileAside(path)) throw std::runtime_error("Cannot read " + path);

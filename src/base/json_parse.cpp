@@ -21,12 +21,12 @@ class TreeBuilder {
     return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
   }
   bool number_float(double value, const std::string&) { return Put(value); }
-  bool string(std::string& value) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(Bounded(value))); }
   bool binary(nlohmann::json::binary_t&) { return false; }
 
   bool key(std::string& name) {
     CountEntry(members_);
-    members_.emplace_back().key = name;
+    members_.emplace_back().key = std::move(Bounded(name));
     return true;
   }
 
@@ -61,6 +61,11 @@ class TreeBuilder {
     stack.erase(first, stack.end());
     open_.pop_back();
     return entries;
+  }
+
+  std::string& Bounded(std::string& text) const {
+    if (text.size() > limits_.textBytes) throw JsonError("JSON holds a text that is too long");
+    return text;
   }
 
   template <class Entry>

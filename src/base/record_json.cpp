@@ -1,10 +1,22 @@
 #include "base/record_json.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "base/text.h"
 
-namespace wendle::record_json {
+namespace wendle {
+
+UnfitValue::UnfitValue(std::string path)
+    : JsonError("The value of " + path + " does not fit its field"), path_(std::move(path)) {}
+
+UnfitValue UnfitValue::Under(std::string_view step) const {
+  return UnfitValue(std::string(step) + (path_.starts_with('[') ? "" : ".") + path_);
+}
+
+namespace record_json {
 namespace {
 
 // Takes the next key from a list of field names.
@@ -16,12 +28,40 @@ std::string_view NextKey(std::string_view& names) {
   return key;
 }
 
+// A whole number within the range of `Integer`, whether it was written with a fraction point or not.
+template <class Integer>
+bool ReadInteger(const Json& json, Integer& value) {
+  if (json.GetKind() == Json::Kind::Integer) {
+    const std::int64_t number = json.AsInt64();
+    if (!std::in_range<Integer>(number)) return false;
+    value = static_cast<Integer>(number);
+    return true;
+  }
+  const double number = json.AsDouble(0.5);
+  constexpr double END = -static_cast<double>(std::numeric_limits<Integer>::min());  // a power of two
+  if (json.GetKind() != Json::Kind::Real || std::trunc(number) != number || number < -END || number >= END) {
+    return false;
+  }
+  value = static_cast<Integer>(number);
+  return true;
+}
+
 }  // namespace
+
+std::string EntryStep(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
 void ReadFields(const Json& object, std::string_view names, std::span<const Field> fields) {
   for (const Field& field : fields) {
-    const Json* value = object.Find(NextKey(names));
-    if (value && !value->IsNull()) field.codec->read(*value, field.value);
+    const std::string_view key = NextKey(names);
+    const Json* value = object.Find(key);
+    if (!value || value->IsNull()) continue;
+    bool fits = false;
+    try {
+      fits = field.codec->read(*value, field.value);
+    } catch (const UnfitValue& unfit) {
+      throw unfit.Under(key);
+    }
+    if (!fits) throw UnfitValue(std::string(key));
   }
 }
 
@@ -44,33 +84,32 @@ std::optional<Json> ParseObject(std::string_view text) {
 }
 
 bool Read(const Json& json, bool& value) {
-  value = json.AsBool(value);
-  return json.IsBool();
+  if (!json.IsBool()) return false;
+  value = json.AsBool();
+  return true;
 }
 
-bool Read(const Json& json, int& value) {
-  value = json.AsInt(value);
-  return json.IsNumber();
-}
+bool Read(const Json& json, int& value) { return ReadInteger(json, value); }
 
-bool Read(const Json& json, std::int64_t& value) {
-  value = json.AsInt64(value);
-  return json.IsNumber();
-}
+bool Read(const Json& json, std::int64_t& value) { return ReadInteger(json, value); }
 
 bool Read(const Json& json, float& value) {
-  value = json.AsFloat(value);
-  return json.IsNumber();
+  const auto number = static_cast<float>(json.AsDouble());
+  if (!json.IsNumber() || !std::isfinite(number)) return false;
+  value = number;
+  return true;
 }
 
 bool Read(const Json& json, double& value) {
-  value = json.AsDouble(value);
-  return json.IsNumber();
+  if (!json.IsNumber()) return false;
+  value = json.AsDouble();
+  return true;
 }
 
 bool Read(const Json& json, std::string& value) {
-  value = json.AsText(value);
-  return json.IsText() || json.IsNumber();
+  if (!json.IsText() && !json.IsNumber()) return false;
+  value = json.AsText();
+  return true;
 }
 
 bool Read(const Json& json, Json& value) {
@@ -78,4 +117,5 @@ bool Read(const Json& json, Json& value) {
   return true;
 }
 
-}  // namespace wendle::record_json
+}  // namespace record_json
+}  // namespace wendle

@@ -1,7 +1,10 @@
 // Reads records from JSON and writes them to it.
 //
-// Reading skips unknown keys and leaves a field at its default when its key is missing, null or of another type, so a
-// Ref or an optional stays absent. Null entries of a list of records are dropped; a list of optionals keeps them.
+// Reading skips unknown keys and leaves a field at its default when its key is missing or null, so a Ref or an optional
+// stays absent. A value that the field cannot hold as it was sent (a text or a fraction for an integer, a number beyond
+// its type's range, a text for a record) throws UnfitValue: a record read from it would show another value than the
+// one that was sent. Only a number read into a text is converted, to its digits, as the server writes ids both ways.
+// Null entries of a list of records are dropped; a list of numbers, texts or optionals keeps them in their place.
 #pragma once
 
 #include <array>
@@ -23,12 +26,25 @@ struct WriteOptions {
   bool enumNames = false;
 };
 
+// Thrown for a value that its field cannot hold, with the keys that lead to it.
+class UnfitValue : public JsonError {
+ public:
+  explicit UnfitValue(std::string path);
+
+  const std::string& Path() const { return path_; }
+  // The same, reached through the field or the entry `step`.
+  UnfitValue Under(std::string_view step) const;
+
+ private:
+  std::string path_;
+};
+
 namespace record_json {
 
 // How one type is read and written. Fields are handled through these tables, so that a record costs the compiler one
 // small function however many fields it has.
 struct Codec {
-  bool (*read)(const Json& json, void* value);  // false when the JSON does not suit the type
+  bool (*read)(const Json& json, void* value);  // false when the JSON does not suit the type; nothing is changed then
   Json (*write)(const void* value, const WriteOptions& options);
 };
 
@@ -37,7 +53,9 @@ struct Field {
   const Codec* codec;
 };
 
+// Throws UnfitValue for a value that its field cannot hold.
 void ReadFields(const Json& object, std::string_view names, std::span<const Field> fields);
+std::string EntryStep(std::size_t index);
 void WriteFields(Json& object, std::string_view names, std::span<const Field> fields, const WriteOptions& options);
 // None for a blank text or "null"; throws JsonError for anything else that is not an object.
 std::optional<Json> ParseObject(std::string_view text);
@@ -94,10 +112,16 @@ template <class T>
 bool Read(const Json& json, T& value) {
   if constexpr (std::is_enum_v<T>) {
     if constexpr (NamedEnum<T>) {
-      if (json.IsText()) value = TryParseEnum<T>(json.AsText()).value_or(value);
+      if (json.IsText()) {
+        const auto named = TryParseEnum<T>(json.AsText());
+        if (named) value = *named;
+        return named.has_value();
+      }
     }
-    value = static_cast<T>(json.AsInt(static_cast<int>(value)));
-    return json.IsNumber() || json.IsText();
+    int number = 0;
+    if (!Read(json, number)) return false;
+    value = static_cast<T>(number);
+    return true;
   } else {
     if (!json.IsObject()) return false;
     Visitor reader{.source = &json};
@@ -116,27 +140,53 @@ bool Read(const Json& json, Ref<T>& value) {
 
 template <class T>
 bool Read(const Json& json, std::optional<T>& value) {
-  if (T present{}; Read(json, present)) value = std::move(present);
+  T present{};
+  if (!Read(json, present)) return false;
+  value = std::move(present);
   return true;
+}
+
+// Whether a null entry of a list keeps its place, as a default value: the position of a number or a text may carry
+// meaning. A null record is dropped.
+template <class T>
+inline constexpr bool KEEPS_NULL_IN_PLACE =
+    std::is_scalar_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>;
+template <class T>
+inline constexpr bool KEEPS_NULL_IN_PLACE<std::optional<T>> = true;
+
+// Reads one entry of a list. A null stands for a default value.
+template <class T>
+void ReadEntry(const Json& json, std::size_t index, T& value) {
+  if (json.IsNull()) return;
+  bool fits = false;
+  try {
+    fits = Read(json, value);
+  } catch (const UnfitValue& unfit) {
+    throw unfit.Under(EntryStep(index));
+  }
+  if (!fits) throw UnfitValue(EntryStep(index));
 }
 
 template <class T>
 bool Read(const Json& json, std::vector<T>& values) {
   if (!json.IsArray()) return false;
-  // The position of a number or a text may carry meaning, so an unreadable one keeps its place.
-  constexpr bool KEEPS_PLACE = std::is_scalar_v<T> || std::is_same_v<T, std::string>;
-  values.clear();
-  values.reserve(json.Items().size());
-  for (const Json& item : json.Items()) {
-    if (T value{}; Read(item, value) || KEEPS_PLACE) values.push_back(std::move(value));
+  std::vector<T> read;
+  read.reserve(json.Items().size());
+  for (std::size_t index = 0; index < json.Items().size(); ++index) {
+    const Json& item = json.Items()[index];
+    T value{};
+    ReadEntry(item, index, value);
+    if (KEEPS_NULL_IN_PLACE<T> || !item.IsNull()) read.push_back(std::move(value));
   }
+  values = std::move(read);
   return true;
 }
 
 template <class T, std::size_t N>
 bool Read(const Json& json, std::array<T, N>& values) {
-  for (std::size_t i = 0; i < N; ++i) Read(json[static_cast<int>(i)], values[i]);
-  return json.IsArray();
+  if (!json.IsArray()) return false;
+  for (std::size_t i = 0; i < N; ++i) ReadEntry(json[static_cast<int>(i)], i, values[i]);
+  return true;
 }
 
 template <class T>
@@ -181,7 +231,8 @@ Json Write(const std::array<T, N>& values, const WriteOptions& options) {
 
 }  // namespace record_json
 
-// A record, or any other type that a field may have, from a JSON value.
+// A record, or any other type that a field may have, from a JSON value. Throws UnfitValue for a value that does not
+// fit.
 template <class T>
 T FromJson(const Json& json) {
   T value{};
@@ -194,7 +245,7 @@ Json ToJson(const T& value, const WriteOptions& options = {}) {
   return record_json::Write(value, options);
 }
 
-// Absent for a blank text. Throws JsonError, with a message, for a text that is not a JSON object.
+// Absent for a blank text. Throws JsonError, with a message, for a text that is not a JSON object or does not fit.
 template <class T>
 Ref<T> ReadRecord(std::string_view text) {
   const auto json = record_json::ParseObject(text);

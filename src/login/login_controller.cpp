@@ -33,10 +33,10 @@ void LoginController::OnStart() {
   application.targetFrameRate = Application::DEFAULT_FRAME_RATE;
   versionText->SetText("VERSION " + application.version);
 
-  if (ZiboSessionHelper::ConsumeFailedAccountLoad()) {
+  if (const auto why = ZiboSessionHelper::ConsumeFailedAccountLoad()) {
     // Signing in again at once would only load the same lobby and fail again, round and round: the player says when.
     DisplayLoginPanel();
-    DisplayAccountNotLoadedPanel();
+    DisplayAccountNotLoadedPanel(*why);
   } else if (LauncherToken().empty()) {
     Log::Info("Others Identified");
     DisplayLoginPanel();

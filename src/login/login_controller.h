@@ -90,7 +90,7 @@ class LoginController final : public Component {
   void DisplayConnectingPanel();
   void DisplayErrorPanel();
   // After a sign-in whose lobby could not load the account.
-  void DisplayAccountNotLoadedPanel();
+  void DisplayAccountNotLoadedPanel(const std::string& why);
   void DisplayServerDownPanel();
   void DisplayNoWalletPanel() { ShowErrorPanel(*noWalletPanel); }
   void DisplayNeedUpdatePanel() { ShowErrorPanel(*needUpdatePanel); }

@@ -44,9 +44,9 @@ void LoginController::DisplayErrorPanel() {
   ShowErrorPanel(*errorPanel);
 }
 
-void LoginController::DisplayAccountNotLoadedPanel() {
+void LoginController::DisplayAccountNotLoadedPanel(const std::string& why) {
   DisplayErrorPanel();
-  errorMessageText->SetText("Your account could not be loaded. Check your connection and try again.");
+  errorMessageText->SetText(why);
 }
 
 void LoginController::DisplayServerDownPanel() {

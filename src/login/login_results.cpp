@@ -2,11 +2,13 @@
 #include <utility>
 
 #include "api/api_helper.h"
+#include "api/core/calls/transfer.h"
 #include "engine/ui/label.h"
 #include "login/diagnostics/debug_controller.h"
 #include "login/login_controller.h"
 #include "login/sign_in_codes.h"
 #include "login/web/sso_controller.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
@@ -52,6 +54,7 @@ void LoginController::CheckVerifyTokenResult() {
     ssoController->SignInSSO();
   } else {
     FailWithErrorPanel();
+    errorMessageText->SetText(FailureMessage(reply));
   }
 }
 
@@ -69,8 +72,8 @@ void LoginController::FailWithErrorPanel() {
 void LoginController::DisplayQrLoginError(const Reply& response) {
   DisplayErrorPanel();
   const std::string& message = response.resultMessage;
-  errorMessageText->SetText(message.starts_with("ConnectionError") || message.starts_with("ProtocolError")
-                                ? "Unable to reach Wendle. Check your connection and try again."
+  errorMessageText->SetText(ClientFailureOf(message) == ClientFailure::Unreachable
+                                ? UNREACHABLE
                                 : "This Login QR could not be verified. Log in on your phone and generate a new QR.");
 }
 

@@ -48,6 +48,8 @@ TEST_F(CallEngine, TriesAgainOnlyWhenNoUsableAnswerCame) {
       {HttpResponse::Failed(HttpOutcome::DataProcessingError, "garbled"), 3, "-1 DataProcessingError [garbled]"},
       {Ok("<html>"), 3, "-1 Exception ["},
       {HttpResponse::Answered(200, "{}", {{"event-count", "many"}}), 3, "-1 Exception ["},
+      {Ok(R"({"resultCode":"0","resultMessage":1.5e400})"), 3, "-1 Exception [JSON parse error"},
+      {Ok(R"({"resultCode":"0","resultMessage":{}})"), 3, "-1 Exception [The value of resultMessage does not fit"},
   };
   for (const auto& [answer, tries, outcome] : cases) {
     Script({answer});
@@ -57,6 +59,15 @@ TEST_F(CallEngine, TriesAgainOnlyWhenNoUsableAnswerCame) {
     EXPECT_EQ(callbacks, 1) << outcome;
     EXPECT_THAT(Outcome(api.getTeamListResponse), StartsWith(outcome));
   }
+}
+
+// The log names the endpoint and the field that the reply could not hold, and neither the query nor the value.
+TEST_F(CallEngine, SaysInTheLogWhyAReplyCouldNotBeRead) {
+  Script({Ok(R"({"resultCode":"0","data":{"gemAmount":"secret-value"}})")});
+  APIHelper::GetAccountByAccessToken("secret-token", done);
+  Settle();
+  EXPECT_GE(CountLogged("get-account-by-access-token could not be read: The value of data.gemAmount does not fit"), 1);
+  EXPECT_EQ(CountLogged("secret-token") + CountLogged("secret-value"), 0);
 }
 
 // After a try that went unanswered, a refusal may be the server's answer to a repeat of what it did: neither it nor the

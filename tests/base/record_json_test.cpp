@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/json_limits.h"
 
 namespace wendle {
@@ -27,9 +29,15 @@ struct Keeper : Pet {
   RECORD_FIELDS_AFTER(Pet, since, luck, awake, mood, operator_, title, favourite, pets)
 };
 
+struct Numbers {
+  std::vector<int> counts;
+  std::vector<std::string> names;
+  RECORD_FIELDS(counts, names)
+};
+
 TEST(RecordJson, ReadsLiteralJson) {
   const auto keeper = ReadRecord<Keeper>(R"({"unknown":[{}],"id":"a","id":77,"level":3.0,"since":9007199254740993,
-    "luck":0.1,"awake":true,"mood":1,"operator":">=","title":"","pets":[null,{"id":"p"},5]})");
+    "luck":0.1,"awake":true,"mood":1,"operator":">=","title":"","pets":[null,{"id":"p"}]})");
   EXPECT_EQ(keeper->id, "77");
   EXPECT_EQ(keeper->level, 3);
   EXPECT_EQ(keeper->since, 9007199254740993);
@@ -43,11 +51,60 @@ TEST(RecordJson, ReadsLiteralJson) {
   EXPECT_EQ(keeper->pets[0]->level, 1);
 }
 
-TEST(RecordJson, UnsuitableValuesLeaveTheDefaults) {
-  for (const char* text : {R"({"ID":"x","level":null,"title":null,"favourite":null,"pets":null})",
-                           R"({"id":{},"level":"2","title":[],"favourite":"","pets":{},"awake":1,"mood":"?"})",
-                           R"({"level":4294967296,"since":18446744073709551615,"luck":1e300})"}) {
-    EXPECT_EQ(WriteRecord(ReadRecord<Keeper>(text), {.omitAbsent = true}), WriteRecord(Keeper{}, {.omitAbsent = true}));
+TEST(RecordJson, AbsentOrNullValuesLeaveTheDefaults) {
+  EXPECT_EQ(WriteRecord(ReadRecord<Keeper>(R"({"ID":"x","level":null,"title":null,"favourite":null,"pets":null})"),
+                        {.omitAbsent = true}),
+            WriteRecord(Keeper{}, {.omitAbsent = true}));
+  const auto numbers = ReadRecord<Numbers>(R"({"counts":[1,null,-2147483648],"names":[null,"b",3]})");
+  EXPECT_EQ(numbers->counts, (std::vector{1, 0, std::numeric_limits<int>::min()}));
+  EXPECT_EQ(numbers->names, (std::vector<std::string>{"", "b", "3"}));
+}
+
+// Rather than another value than the one sent, which a default or a truncation would show, the record is not read.
+TEST(RecordJson, AValueThatItsFieldCannotHoldIsAnError) {
+  struct Case {
+    const char* text;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"({"level":2147483648})", "level"},
+      {R"({"level":-2147483649})", "level"},
+      {R"({"level":4294967296})", "level"},
+      {R"({"level":1.5})", "level"},
+      {R"({"level":2147483648.0})", "level"},
+      {R"({"level":"2"})", "level"},
+      {R"({"level":true})", "level"},
+      {R"({"since":18446744073709551615})", "since"},
+      {R"({"since":9.3e18})", "since"},
+      {R"({"since":"9"})", "since"},
+      {R"({"luck":1e300})", "luck"},
+      {R"({"luck":"0.5"})", "luck"},
+      {R"({"awake":1})", "awake"},
+      {R"({"awake":"true"})", "awake"},
+      {R"({"mood":"?"})", "mood"},
+      {R"({"mood":1.5})", "mood"},
+      {R"({"id":{}})", "id"},
+      {R"({"title":[]})", "title"},
+      {R"({"id":false})", "id"},
+      {R"({"favourite":""})", "favourite"},
+      {R"({"favourite":{"level":0.5}})", "favourite.level"},
+      {R"({"pets":{}})", "pets"},
+      {R"({"pets":[{},5]})", "pets[1]"},
+      {R"({"pets":[null,{"id":"a","level":"7"}]})", "pets[1].level"},
+  };
+  for (const auto& [text, path] : cases) {
+    try {
+      ReadRecord<Keeper>(text);
+      ADD_FAILURE() << text << " was read";
+    } catch (const UnfitValue& unfit) {
+      EXPECT_EQ(unfit.Path(), path) << text;
+    }
+  }
+  try {
+    ReadRecord<Numbers>(R"({"counts":[1,2.5]})");
+    ADD_FAILURE() << "a fraction among counts was read";
+  } catch (const UnfitValue& unfit) {
+    EXPECT_EQ(unfit.Path(), "counts[1]");
   }
 }
 
@@ -83,7 +140,7 @@ TEST(Json, AValueCanBeReplacedByOneOfItsParts) {
 }
 
 // A parsed value costs some hundred bytes, so a small text could otherwise swell many times over: both the count of
-// values and the length of one list or object are bounded.
+// values, the length of one list or object and that of one text are bounded.
 TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
   const auto repeated = [](std::size_t count, std::string_view entry) {
     std::string text(entry);
@@ -93,12 +150,16 @@ TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
   const std::string longest = "[" + repeated(json_limits::MAX_ENTRIES, "{}") + "]";
   EXPECT_EQ(Json::Parse(longest).Items().size(), json_limits::MAX_ENTRIES);
   EXPECT_NO_THROW(Json::Parse("{" + repeated(json_limits::MAX_ENTRIES, R"("a":0)") + "}"));
+  const std::string longestText(json_limits::MAX_TEXT_BYTES, 'n');
+  EXPECT_EQ(Json::Parse(R"({")" + longestText + R"(":")" + longestText + R"("})")[longestText].AsText(), longestText);
 
   const std::string texts[] = {
       "[" + repeated(json_limits::MAX_ENTRIES + 1, "{}") + "]",
       R"({"data":[)" + repeated(json_limits::MAX_ENTRIES + 1, "0") + "]}",
       "{" + repeated(json_limits::MAX_ENTRIES + 1, R"("a":0)") + "}",
       "[" + repeated(json_limits::MAX_VALUES / json_limits::MAX_ENTRIES + 1, longest) + "]",
+      R"({"nickname":")" + longestText + R"(n"})",
+      R"({")" + longestText + R"(n":0})",
   };
   for (const std::string& text : texts) EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
 }

@@ -40,7 +40,7 @@ TEST_F(Blessing, ALostReplyLeavesTheButtonUsable) {
   game.SignIn("adventurer");
   game.server.Disconnect("receive-blessing");
   game.Press("Button_Pray");
-  DismissError("ConnectionError");
+  DismissError("Unable to reach Wendle. Check your connection and try again.");
 
   EXPECT_TRUE(game.CanPress("Button_Pray"));
   EXPECT_FALSE(Lobby().HasPendingInlineRequests());

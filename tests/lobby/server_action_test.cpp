@@ -64,7 +64,10 @@ TEST_F(Action, EveryKindOfFailureClosesTheKeyAndSaysSomething) {
       {R"({"resultCode":"1","resultMessage":"Not today"})", "Not today"},
       {R"({"resultCode":"1"})", "Something went wrong."},
       {R"({"resultCode":"0","resultMessage":"Success"})", "Something went wrong."},
-      {"", "Something went wrong."}};
+      {"", "Something went wrong."},
+      {R"({"resultCode":"0","resultMessage":["Success"]})", "The server's reply could not be read."},
+      {"{", "The server's reply could not be read."},
+      {R"({"resultCode":"4"})", "Your session has expired. Sign in again."}};
 
   for (const auto& [body, message] : cases) {
     calls.clear();

@@ -66,7 +66,7 @@ TEST_F(Startup, FailedSettingsSayWhyAndOfferAWayBack) {
   game.Settle();
   game.Screenshot("lobby-no-settings");
 
-  DismissError("ConnectionError");
+  DismissError("Unable to reach Wendle. Check your connection and try again.");
   EXPECT_TRUE(Reaches(Scene::MAIN_MENU));
 }
 

@@ -1,5 +1,6 @@
 // A sign-in whose lobby cannot load the account comes back to say so, and waits for the player to try again.
 #include <functional>
+#include <tuple>
 
 #include "base/json_limits.h"
 #include "base/text.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr auto ACCOUNT = "get-account-full";
 constexpr auto NOT_LOADED = "Your account could not be loaded. Check your connection and try again.";
+constexpr auto UNREADABLE = "Your account could not be loaded. The server's reply could not be read.";
 
 class FailedAccountLoad : public SignInTest {
  protected:
@@ -20,14 +22,19 @@ class FailedAccountLoad : public SignInTest {
     game.Settle();
   }
 
-  // Says why, and sends nothing more however long it is left.
-  void ExpectToldAndWaiting() {
+  // Says why, holds nothing of the account that failed, and sends nothing more however long it is left.
+  void ExpectToldAndWaiting(std::string_view why = NOT_LOADED) {
     game.server.ForgetRequests();
     game.Advance(120);
     EXPECT_EQ(Engine::SceneName(), Scene::MAIN_MENU);
     EXPECT_EQ(game.server.Calls(TestServer::ANY_ENDPOINT), 0);
     EXPECT_TRUE(game.IsShown("ErrorPanel"));
-    EXPECT_EQ(game.TextOf("Error_Message"), NOT_LOADED);
+    EXPECT_EQ(game.TextOf("Error_Message"), why);
+    if (const auto held = ZiboSessionHelper::GetAccountWallet()) {
+      const auto& served = game.server.Account("veteran");
+      EXPECT_EQ(std::tuple(held->gemAmount, held->shardAmount, held->energyLimit),
+                std::tuple(served.gemAmount, served.shardAmount, served.energyLimit));
+    }
   }
 
   // One press closes the notice; the next, with the server healed, leads in.
@@ -42,6 +49,7 @@ class FailedAccountLoad : public SignInTest {
 struct Harm {
   const char* name;
   std::function<void(TestServer& server)> inflict;
+  const char* told = NOT_LOADED;
 };
 
 class AccountUnloadable : public FailedAccountLoad, public testing::WithParamInterface<Harm> {};
@@ -52,7 +60,8 @@ TEST_P(AccountUnloadable, AfterTheLaunchersTokenIsSaidAndWaitsForItsButton) {
   Start();
   ExpectSentBack();
   EXPECT_EQ(game.server.Calls("get-account-by-access-token"), 1);
-  ExpectToldAndWaiting();
+  ExpectToldAndWaiting(GetParam().told);
+  game.Screenshot(std::string("title-account-") + GetParam().name);
   ExpectRetriedBy("Button_UseVelderHub");
 }
 
@@ -72,11 +81,28 @@ std::string OverTheLimits() {
          Join(std::vector<std::string>(json_limits::MAX_ENTRIES + 1, "0"), ",") + "]}}}";
 }
 
+// An account whose field holds what the game cannot hold as it was sent.
+std::function<void(TestServer& server)> Damaged(std::string key, std::string value) {
+  return [key, value](TestServer& server) {
+    server.Rewrite(ACCOUNT, [key, value](Json& reply) {
+      Json* account = reply.Find("data")->Find("getAccountWallet");
+      key == "dailyEnergyCount" ? void(account->Find("AccountStat")->Set(key, Json::Parse(value)))
+                                : void(account->Set(key, Json::Parse(value)));
+    });
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(, AccountUnloadable,
                          testing::Values(Harm{"Lost", [](TestServer& server) { server.Disconnect(ACCOUNT); }},
                                          Harm{"OverTheLimits",
-                                              [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); }},
-                                         Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }}),
+                                              [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); },
+                                              UNREADABLE},
+                                         Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
+                                         Harm{"GemsBeyondAnInt", Damaged("gemAmount", "2147483648"), UNREADABLE},
+                                         Harm{"GemsAsText", Damaged("gemAmount", R"("123")"), UNREADABLE},
+                                         Harm{"ShardsBelowAnInt", Damaged("shardAmount", "-2147483649"), UNREADABLE},
+                                         Harm{"EnergyLimitWithAFraction", Damaged("energyLimit", "1.5"), UNREADABLE},
+                                         Harm{"EnergyUsedAsText", Damaged("dailyEnergyCount", R"("1")"), UNREADABLE}),
                          [](const auto& info) { return info.param.name; });
 
 // The other ways in come back to the same notice, and their stored token is there to continue with.

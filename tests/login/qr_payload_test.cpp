@@ -52,6 +52,8 @@ TEST(QrPayloads, AnythingElseIsNoLoginCode) {
       "token=" + ServiceToken("iss", "orvanta"),
       ServiceToken("sub", ""),
       ServiceToken("exp", NOW_SECONDS),
+      ServiceToken("exp", "99999999999"),
+      ServiceToken("exp", 1e300),
       ServiceToken("tavrinAddress", "0x1234"),
   };
   for (const std::string& text : texts) EXPECT_FALSE(QrLoginPayloadParser::TryParse(text).IsValid()) << text;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "sign_in_test.h"
@@ -79,6 +82,33 @@ TEST_F(TitleScene, TheLaunchersButtonTriesAgainAndLoadsTheLobbyOnce) {
   game.RunUntil([] { return Engine::SceneName() == Scene::LOBBY; });
   EXPECT_FALSE(TransitionHelper::IsLoading());
   ExpectLobbyAs("veteran");
+}
+
+// A sign-in with the launcher's token that fails says what failed, each in its own words.
+TEST_F(TitleScene, AFailedSignInWithTheLaunchersTokenSaysWhatFailed) {
+  constexpr auto SIGN_IN = "get-account-by-access-token";
+  const std::pair<std::function<void(TestServer&)>, std::string_view> cases[] = {
+      {[](TestServer& server) { server.Answer(SIGN_IN, 200, R"({"resultCode":"4"})"); },
+       "Your session has expired. Sign in again."},
+      {[](TestServer& server) { server.Refuse(SIGN_IN, "Your session has expired.", "4"); },
+       "Your session has expired."},
+      {[](TestServer& server) { server.Disconnect(SIGN_IN); },
+       "Unable to reach Wendle. Check your connection and try again."},
+      {[](TestServer& server) { server.Answer(SIGN_IN, 200, R"({"resultCode":"0","data":{"id":{}}})"); },
+       "The server's reply could not be read."},
+      {[](TestServer& server) { server.Refuse(SIGN_IN, "Not today"); }, "Not today"},
+  };
+  platform.application.arguments = {"-token", game.server.LauncherToken("veteran")};
+  for (const auto& [inflict, told] : cases) {
+    game.server.Heal();
+    inflict(game.server);
+    Start();
+    ASSERT_TRUE(game.RunUntilShown("ErrorPanel")) << told;
+    game.Settle();
+    EXPECT_EQ(game.TextOf("Error_Message"), told);
+    EXPECT_EQ(Engine::SceneName(), Scene::MAIN_MENU);
+    PressAndSettle("ErrorPanel/Button_Close");
+  }
 }
 
 TEST_F(TitleScene, TheCancelButtonComesAfterFiveSeconds) {

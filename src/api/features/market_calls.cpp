@@ -46,6 +46,22 @@ bool IsSound(const Ref<MarketplaceItemObj>& listing, const Json& text) {
   return !listing->latestBid || CameWhole(*listing->latestBid, text["latestBid"]);
 }
 
+// The value under `key`, which the object then holds as null.
+Json TakeOut(Json& object, std::string_view key) {
+  Json* value = object.Find(key);
+  return value ? std::exchange(*value, Json()) : Json();
+}
+
+// None for a row with a value that its record cannot hold.
+template <class Row>
+Ref<Row> ReadRow(const Json& text) {
+  try {
+    return FromJson<Ref<Row>>(text);
+  } catch (const UnfitValue&) {
+    return nullptr;
+  }
+}
+
 // Reads a reply whose list of rows is judged row by row, each beside its text: a damaged row would show as a blank one,
 // priced at nothing, with a button that works. Such rows are left out, and said once for the whole reply rather than
 // once a row.
@@ -60,7 +76,7 @@ Ref<Reply> ReadLeavingOutDamaged(Json json, std::vector<Ref<Row>> Reply::*rows, 
   for (const Json& text : texts.Items()) {
     if (!text.IsObject()) continue;  // as the reader drops it
     ++all;
-    if (auto row = FromJson<Ref<Row>>(text); isSound(row, text)) kept.push_back(std::move(row));
+    if (auto row = ReadRow<Row>(text); row && isSound(row, text)) kept.push_back(std::move(row));
   }
   // Rows that share an id cannot be told apart by the server that they are named to, nor by the screen that finds them
   // by it: none of them is the one.
@@ -102,7 +118,7 @@ Ref<GetMarketplaceItemBidsResponse> ReadOwnBids(std::string_view body) {
 Ref<GetMarketplaceItemBidsResponse> ReadBidHistory(std::string_view body) {
   auto json = record_json::ParseObject(body);
   if (!json) return nullptr;
-  const Json listing = (*json)["marketplaceItem"];
+  const Json listing = TakeOut(*json, "marketplaceItem");
   const auto reply = ReadLeavingOutDamaged(
       std::move(*json), &GetMarketplaceItemBidsResponse::data,
       [](const Ref<MarketplaceItemBidObj>& bid, const Json& text) {
@@ -110,7 +126,9 @@ Ref<GetMarketplaceItemBidsResponse> ReadBidHistory(std::string_view body) {
                MarketplaceChecks::IsNamed(bid->AccountWallet);
       },
       "bids, without a price or a bidder");
-  if (reply && reply->marketplaceItem && !IsSound(reply->marketplaceItem, listing)) {
+  if (!reply || listing.IsNull()) return reply;
+  reply->marketplaceItem = ReadRow<MarketplaceItemObj>(listing);
+  if (!IsSound(reply->marketplaceItem, listing)) {
     Log::Warning("Left out the listing of a bid history, without an item or a price");
     reply->marketplaceItem = nullptr;
   }
@@ -120,10 +138,14 @@ Ref<GetMarketplaceItemBidsResponse> ReadBidHistory(std::string_view body) {
 // The listing that a change answers with goes into the player's own list: a damaged one is left to the fetch that
 // follows.
 Ref<GenericMarketplaceItemResponse> ReadChangedListing(std::string_view body) {
-  const auto json = record_json::ParseObject(body);
-  const auto reply = json ? FromJson<Ref<GenericMarketplaceItemResponse>>(*json) : nullptr;
-  if (!reply || !reply->data || !reply->data->marketplaceItem) return reply;
-  if (!IsSound(reply->data->marketplaceItem, (*json)["data"]["marketplaceItem"])) {
+  auto json = record_json::ParseObject(body);
+  if (!json) return nullptr;
+  Json* data = json->Find("data");
+  const Json listing = data && data->IsObject() ? TakeOut(*data, "marketplaceItem") : Json();
+  const auto reply = FromJson<Ref<GenericMarketplaceItemResponse>>(*json);
+  if (!reply || !reply->data || listing.IsNull()) return reply;
+  reply->data->marketplaceItem = ReadRow<MarketplaceItemObj>(listing);
+  if (!IsSound(reply->data->marketplaceItem, listing)) {
     Log::Warning("Left out the listing of a change, without an item or a price");
     reply->data->marketplaceItem = nullptr;
   }

@@ -26,6 +26,8 @@ bool AccountSync::HasFullAccountReply() { return AccountOfLastReply() != nullptr
 
 Ref<AccountWalletObj> AccountSync::LastFullAccount() { return AccountOfLastReply(); }
 
+Ref<const Reply> AccountSync::LastAccountFailure() { return APIHelper::Instance().getAccountWalletResponseWrapper; }
+
 bool AccountSync::TryApplyAccountWalletFullData() {
   const Ref<AccountWalletObj> account = AccountOfLastReply();
   if (!account) return false;

@@ -17,6 +17,9 @@ class AccountSync : private HubFacet {
   static bool HasFullAccountReply();
   // That reply's account, as it came; null when it is unusable.
   static Ref<AccountWalletObj> LastFullAccount();
+  // What failed when it is unusable: the client's own failure, or else the success that holds no account to draw. The
+  // server's reply has no result code of its own.
+  static Ref<const Reply> LastAccountFailure();
   bool TryApplyAccountWalletFullData();
 
   // Blocks the lobby meanwhile.

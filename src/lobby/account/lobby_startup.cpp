@@ -1,11 +1,14 @@
 #include "lobby/account/lobby_startup.h"
 
+#include <utility>
+
 #include "api/api_helper.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/nodes/node.h"
 #include "lobby/actions/dojo_auto_collection.h"
 #include "lobby/requests/action_round.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/theme/theme.h"
@@ -53,8 +56,14 @@ void LobbyStartup::LoadCatalogue() {
 }
 
 void LobbyStartup::ApplyCatalogue() {
-  const auto reply = APIHelper::Instance().getAllResponse;
-  if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data)) return FailLoading();
+  // The index holds what it keeps of the catalogue: the reply is let go of, at once, and all of it when it is refused.
+  Ref<GetAllResponse> reply = std::exchange(APIHelper::Instance().getAllResponse, nullptr);
+  if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data)) {
+    FailLoading(reply);
+    reply = nullptr;
+    ReturnFreedMemory();
+    return;
+  }
   NoteCatalogueLoaded();
   LoadAccount();
 }
@@ -66,7 +75,7 @@ void LobbyStartup::LoadAccount() {
 }
 
 void LobbyStartup::FinishLoading() {
-  if (!lobby_.TryApplyAccountWalletFullData()) return FailLoading();
+  if (!lobby_.TryApplyAccountWalletFullData()) return FailLoading(AccountSync::LastAccountFailure());
   loadingController->SetProgressTarget(1, /*finish=*/true, /*resetDisplayedIfLower=*/false);
   NoteCatalogueLoaded();
   InitiatePlayerZibos();
@@ -75,7 +84,7 @@ void LobbyStartup::FinishLoading() {
 void LobbyStartup::InitiatePlayerZibos() {
   lobby_.LoadDefaultTeam();
   // Without a team to show, the lobby cannot be built from this account.
-  if (leaving_) return ZiboSessionHelper::NoteFailedAccountLoad();
+  if (leaving_) return ZiboSessionHelper::NoteFailedAccountLoad(AccountNotLoadedMessage(nullptr));
   accountLoaded_ = true;
 
   lobby_.LoadProfileIcon();
@@ -114,8 +123,8 @@ void LobbyStartup::LeaveFor(std::string_view scene) {
 
 void LobbyStartup::BackToLogin() { LeaveFor(Scene::MAIN_MENU); }
 
-void LobbyStartup::FailLoading() {
-  ZiboSessionHelper::NoteFailedAccountLoad();
+void LobbyStartup::FailLoading(const Ref<const Reply>& failure) {
+  ZiboSessionHelper::NoteFailedAccountLoad(AccountNotLoadedMessage(failure));
   BackToLogin();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include "data/records/envelopes.h"
 #include "engine/routines/routine.h"
 #include "lobby/hub_facet.h"
 
@@ -35,8 +36,8 @@ class LobbyStartup : private HubFacet {
   void ApplyCatalogue();
   void LoadAccount();
   void FinishLoading();
-  // Back to the sign-in, which tells the player and waits for them.
-  void FailLoading();
+  // Back to the sign-in, which tells the player why and waits for them. `failure` is the reply that failed, if any.
+  void FailLoading(const Ref<const Reply>& failure);
   void PrepareScreens();
   // Once the loading panel is gone.
   Routine OnceUncovered(std::function<void()> show);

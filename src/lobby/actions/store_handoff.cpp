@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/popups/error_popup.h"
 
 namespace wendle {
 namespace {
@@ -50,9 +51,7 @@ struct Handoff {
     LogHandoff("{0}CreateWebHandoff callback code={1} resultCode={2} resultMessage={3} expiresAt={4}", LogTag(),
                Masked(code), reply.resultCode, reply.resultMessage, reply.expiresAt);
     if (code.empty()) {
-      const bool explained = !reply.resultMessage.empty();
-      return lobby.DisplayErrorPanel(explained ? reply.resultMessage
-                                               : "Unable to prepare Store login. Please try again.");
+      return lobby.DisplayErrorPanel(FailureMessage(reply, "Unable to prepare Store login. Please try again."));
     }
     const std::string url = BuildStoreHandoffUrl(SessionId(), code);
     if (url.empty()) return lobby.DisplayErrorPanel(NO_STORE_URL);

@@ -128,10 +128,8 @@ class Round : public std::enable_shared_from_this<Round> {
     return reply_ && reply_->resultCode != ResultCode::SUCCESS ? Refusal() : GeneralFailure();
   }
 
-  // The server's own words, or the action's text for their absence.
-  std::string Refusal() const {
-    return reply_ && !reply_->resultMessage.empty() ? reply_->resultMessage : GeneralFailure();
-  }
+  // The words for what failed, or the action's text for their absence.
+  std::string Refusal() const { return FailureMessage(reply_, GeneralFailure()); }
 
   std::string GeneralFailure() const { return plan_.noWordsMessage.empty() ? UNKNOWN_FAILURE : plan_.noWordsMessage; }
 

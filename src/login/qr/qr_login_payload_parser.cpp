@@ -65,7 +65,12 @@ bool LooksLikeBrumfellAccessToken(std::string_view text) {
   if (!LooksLikeJwt(text)) return false;
   const auto json = Json::TryParse(Base64UrlDecode(Split(text, '.')[1]).value_or(""));
   if (!json) return false;
-  const auto claims = FromJson<BrumfellJwtClaims>(*json);
+  BrumfellJwtClaims claims;
+  try {
+    claims = FromJson<BrumfellJwtClaims>(*json);
+  } catch (const UnfitValue&) {
+    return false;
+  }
   return claims.iss == BRUMFELL_ISSUER && !claims.sub.empty() && !IsExpired(claims.exp) &&
          IsValidTavrinAddress(claims.tavrinAddress);
 }

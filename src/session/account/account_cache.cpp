@@ -24,7 +24,7 @@ Ref<AccountStatObj> AccountCache::GetAccountStat() {
 }
 
 int AccountCache::GetAvailableEnergy() {
-  return WrappingSubtract(GetAccountWallet().OrEmpty().energyLimit, GetAccountStat().OrEmpty().dailyEnergyCount);
+  return SaturatingSubtract(GetAccountWallet().OrEmpty().energyLimit, GetAccountStat().OrEmpty().dailyEnergyCount);
 }
 
 int AccountCache::GetAvailableExploreCount() {

@@ -23,8 +23,11 @@ class SignInState : public Service<SignInState> {
 
   // Left by a lobby that could not load the account it was signed in to: the sign-in then says so and waits for the
   // player, where signing in again at once would only fail the same way, unseen.
-  static void NoteFailedAccountLoad() { Instance().accountLoadFailed_ = true; }
-  static bool ConsumeFailedAccountLoad() { return std::exchange(Instance().accountLoadFailed_, false); }
+  static void NoteFailedAccountLoad(std::string why) { Instance().accountLoadFailure_ = std::move(why); }
+  // What the player is to be told, once.
+  static std::optional<std::string> ConsumeFailedAccountLoad() {
+    return std::exchange(Instance().accountLoadFailure_, std::nullopt);
+  }
 
   // The battle that was started and not yet ended; empty when there is none. It survives a restart.
   static std::string GetTransactionId();
@@ -57,7 +60,7 @@ class SignInState : public Service<SignInState> {
   std::optional<std::string> lastEvent_;
   int eventCount_ = 0;
   int signOutCount_ = 0;
-  bool accountLoadFailed_ = false;
+  std::optional<std::string> accountLoadFailure_;
 };
 
 }  // namespace wendle

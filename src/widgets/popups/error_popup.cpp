@@ -1,11 +1,42 @@
 #include "widgets/popups/error_popup.h"
 
+#include "api/core/calls/transfer.h"
+
 #include "widgets/theme/kit.h"
 
 namespace wendle {
 
-std::string FailureMessage(const Ref<const Reply>& reply) {
-  return reply && !reply->resultMessage.empty() ? reply->resultMessage : UNKNOWN_FAILURE;
+std::string FailureWords(const Reply& reply) {
+  switch (ClientFailureOf(reply.resultMessage)) {
+    case ClientFailure::Unreachable: return UNREACHABLE;
+    case ClientFailure::Unreadable: return UNREADABLE_REPLY;
+    case ClientFailure::None: break;
+  }
+  if (!reply.resultMessage.empty()) return reply.resultMessage;
+  return reply.resultCode == ResultCode::SESSION_EXPIRED ? EXPIRED_SESSION : "";
+}
+
+std::string FailureMessage(const Reply& reply, std::string_view whenNone) {
+  std::string words = FailureWords(reply);
+  return words.empty() ? std::string(whenNone) : words;
+}
+
+std::string FailureMessage(const Ref<const Reply>& reply, std::string_view whenNone) {
+  return reply ? FailureMessage(*reply, whenNone) : std::string(whenNone);
+}
+
+std::string AccountNotLoadedMessage(const Ref<const Reply>& reply) {
+  constexpr std::string_view NOT_LOADED = "Your account could not be loaded.";
+  if (!reply) return std::string(NOT_LOADED);
+  if (reply->resultCode == ResultCode::SESSION_EXPIRED) return FailureMessage(reply);
+  if (reply->IsSuccess()) return std::string(NOT_LOADED) + " " + UNREADABLE_REPLY;
+  switch (ClientFailureOf(reply->resultMessage)) {
+    case ClientFailure::Unreachable: return std::string(NOT_LOADED) + " Check your connection and try again.";
+    case ClientFailure::Unreadable: return std::string(NOT_LOADED) + " " + UNREADABLE_REPLY;
+    case ClientFailure::None: break;
+  }
+  const std::string words = FailureWords(*reply);
+  return words.empty() ? std::string(NOT_LOADED) : std::string(NOT_LOADED) + " " + words;
 }
 
 ErrorPopup AddErrorPopup(Node& parent, Handler close) {

@@ -68,10 +68,11 @@ TEST(Progression, ReadsAnArrayAnObjectOrNothingFromAText) {
                                                        {"7", 0},
                                                        {R"([{"key": "a")", 0},
                                                        {R"( {"key": "a"})", 1},
-                                                       {R"([{"key": "a"}, {"key": "b"}])", 2}};
+                                                       {R"([{"key": "a"}, {"key": "b"}])", 2},
+                                                       {R"([{"key": "a"}, {"quantity": 1.5}])", 0}};
   for (const auto& [text, count] : cases)
     EXPECT_EQ(ProgressionCampaignQuestObj{.rewardBundle = text}.GetRewardBundle().size(), count) << text;
-  EXPECT_EQ(CountLogged("Progression JSON parse failed: "), 1);
+  EXPECT_EQ(CountLogged("Progression JSON parse failed: "), 2);
 }
 
 TEST(Progression, NamesARewardsPicture) {

@@ -586,7 +586,7 @@ TEST_F(MarketplaceBuy, AListThatNeverEndsFailsInTimeAndOpeningAgainAsksAgain) {
   game.Screenshot("market-buy-trickling");
   EXPECT_TRUE(game.RunUntil([] { return !Engine::Find<ZiboLobbyController>()->IsRequestActive(KEY); }, EVERY_TRY));
   EXPECT_EQ(game.server.Calls("get-items-by-list-type"), MAX_RETRY);
-  EXPECT_TRUE(game.ShowsText("ConnectionError"));
+  EXPECT_TRUE(game.ShowsText("Unable to reach Wendle. Check your connection and try again."));
 
   game.server.Heal();
   PressAndSettle("ErrorPanel/Button_Ok");
@@ -895,7 +895,7 @@ TEST_F(MarketplaceBuy, AListFarBeyondWhatTheScreenHoldsIsRefused) {
   Open();
   ASSERT_TRUE(game.RunUntilShown("ErrorPanel"));
   game.Settle();
-  EXPECT_TRUE(game.ShowsText("too long"));
+  EXPECT_TRUE(game.ShowsText("The server's reply could not be read."));
   game.Screenshot("market-buy-too-long");
   EXPECT_FALSE(Screen().CachedListings());
   EXPECT_TRUE(game.FindAll("Listings/Listing").empty());

@@ -8,14 +8,18 @@
 #include "api/core/calls/transfer.h"
 #include "api/core/result_encryption.h"
 #include "api/core/sign_in/sign_in_call.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/guarded.h"
+#include "platform/memory.h"
 #include "session/account/sign_in_state.h"
 
 namespace wendle {
 namespace {
 
 constexpr double PROGRESS_POLL_SECONDS = 0.2;
+constexpr std::size_t LARGE_BODY_BYTES = std::size_t{1} << 20;
 
 Routine WaitForCollectAllGymEarningToFinish() {
   while (APIHelper::Instance().collectAllGymEarningRequestCount > 0) co_await NextFrame();
@@ -119,7 +123,11 @@ Call::Verdict Call::Read(const HttpResponse& response) {
       verdict = Judge(lastCode_);
     } catch (const std::exception& error) {
       readError = error.what();
+      // The path alone: a query may hold a secret. The error names the field, never what it held.
+      Log::Warning(Format("The reply to {0} could not be read: {1}", target_.substr(0, target_.find('?')), *readError));
       Fail(ExceptionMessage(*readError));
+      // What a large reply was parsed into is gone by now, and is handed back to the system rather than kept.
+      if (response.body.size() >= LARGE_BODY_BYTES) ReturnFreedMemory();
     }
   }
   anyTryLost_ = anyTryLost_ || lastTryLost_;

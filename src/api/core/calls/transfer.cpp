@@ -7,6 +7,8 @@
 namespace wendle {
 namespace {
 
+constexpr std::string_view EXCEPTION = "Exception";
+
 // Like a real transfer it ends no sooner than the next frame, so a callback never runs inside the call that asked for
 // it.
 class UnsentTransfer final : public HttpTransfer {
@@ -39,6 +41,17 @@ std::string TransferFailureMessage(const HttpResponse& response, bool explainsCo
   return kind + " [" + response.error + "]";
 }
 
-std::string ExceptionMessage(std::string_view cause) { return "Exception [" + std::string(cause) + "]"; }
+std::string ExceptionMessage(std::string_view cause) {
+  return std::string(EXCEPTION) + " [" + std::string(cause) + "]";
+}
+
+ClientFailure ClientFailureOf(std::string_view message) {
+  const auto madeFor = [message](HttpOutcome outcome) { return message.starts_with(HttpOutcomeName(outcome)); };
+  if (madeFor(HttpOutcome::ConnectionError) || madeFor(HttpOutcome::ProtocolError)) return ClientFailure::Unreachable;
+  if (madeFor(HttpOutcome::DataProcessingError) || message.starts_with(EXCEPTION)) {
+    return ClientFailure::Unreadable;
+  }
+  return ClientFailure::None;
+}
 
 }  // namespace wendle

@@ -19,4 +19,9 @@ Task<HttpResponse> Exchange(const HttpRequest& request);
 std::string TransferFailureMessage(const HttpResponse& response, bool explainsConnectionError = false);
 std::string ExceptionMessage(std::string_view cause);
 
+// What a failure that the client reports came to, told from its message: no answer (or an error status in its
+// place), or an answer that could not be read (beyond the limits, damaged, or with values its records cannot hold).
+enum class ClientFailure { None, Unreachable, Unreadable };
+ClientFailure ClientFailureOf(std::string_view message);
+
 }  // namespace wendle

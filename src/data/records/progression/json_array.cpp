@@ -13,9 +13,13 @@ Json ProgressionJsonHelper::ParseArray(std::string_view text) {
     if (text.starts_with('[')) return Json::Parse(text);
     if (text.starts_with('{')) return Json::Array({Json::Parse(text)});
   } catch (const JsonError& error) {
-    Log::Warning(std::string("Progression JSON parse failed: ") + error.what());
+    WarnUnreadable(error);
   }
   return Json::Array();
+}
+
+void ProgressionJsonHelper::WarnUnreadable(const JsonError& error) {
+  Log::Warning(std::string("Progression JSON parse failed: ") + error.what());
 }
 
 }  // namespace wendle

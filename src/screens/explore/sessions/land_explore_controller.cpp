@@ -23,6 +23,7 @@
 #include "widgets/busy/inline_busy_target.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/popups/confirmation_controller.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -106,7 +107,7 @@ void LandExploreController::ShowLoadedSessions() {
   } else {
     pendingMassSpeedScoutResolutionSessionIds_.clear();
     pendingMassSpeedScoutRefreshRetries_ = 0;
-    if (showErrorOnExploreRefresh_) lobby->DisplayErrorPanel(reply ? reply->resultMessage : "Something went wrong.");
+    if (showErrorOnExploreRefresh_) lobby->DisplayErrorPanel(FailureMessage(reply));
   }
   FinishDeferredMutation();
 }

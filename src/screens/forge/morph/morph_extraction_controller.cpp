@@ -6,6 +6,7 @@
 
 #include "api/api_helper.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/morph_extraction_helper.h"
@@ -32,7 +33,7 @@ constexpr auto NEED_SHARDS = "Insufficient Shards";
 int SpendableSpiritScrolls() {
   int held = 0;
   for (const auto& item : ZiboSessionHelper::GetAccountItemsByType(ItemBaseType::SpiritScroll)) {
-    if (item) held += std::max(0, item->quantity - item->quantityOnSale);
+    if (item) held = SaturatingAdd(held, std::max(0, item->GetAvailableQuantity()));
   }
   return held;
 }

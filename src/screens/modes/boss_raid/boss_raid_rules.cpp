@@ -7,6 +7,7 @@
 #include "base/named_enum.h"
 #include "base/text.h"
 #include "data/records/account/account_stat.h"
+#include "widgets/popups/error_popup.h"
 
 namespace wendle::BossRaidRules {
 namespace {
@@ -171,7 +172,7 @@ std::vector<Ref<BossRaidViewObj>> GetViewsForTab(BossRaidTab tab, const Ref<Boss
 
 std::string GetResponseMessage(const BossRaidResponseBase* reply, const std::string& fallback) {
   if (!reply) return fallback;
-  if (!reply->resultMessage.empty()) return reply->resultMessage;
+  if (std::string words = FailureWords(*reply); !words.empty()) return words;
   if (!reply->errorCode.empty()) return ReplaceAll(reply->errorCode, "_", " ");
   return fallback;
 }

@@ -1,5 +1,6 @@
 #include "api/boss_raid_api.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/enums/item_enums.h"
 #include "engine/ui/bar.h"
@@ -57,8 +58,8 @@ int BossRaidController::GetOwnedSummonStoneCount(const std::string& itemBaseId) 
   int owned = 0;
   for (const Ref<AccountItemObj>& item : ZiboSessionHelper::GetAccountItemsList()) {
     if (!item || !EqualsIgnoreCase(item->GetItemBaseId(), itemBaseId)) continue;
-    const int available = item->quantity - item->quantityOnSale;
-    if (available >= 0) owned += available;
+    const int available = item->GetAvailableQuantity();
+    if (available >= 0) owned = SaturatingAdd(owned, available);
   }
   return owned;
 }

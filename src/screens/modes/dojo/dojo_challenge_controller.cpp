@@ -19,6 +19,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/dojo_payout_popup.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -190,7 +191,7 @@ void DojoChallengeController::FailRefresh(const std::string& message) {
 
 void DojoChallengeController::OnGymListLoaded(bool merge) {
   const Ref<GetGymListResponse> reply = APIHelper::Instance().getGymListResponse;
-  if (!reply || !reply->IsSuccess()) return FailRefresh(reply ? reply->resultMessage : "");
+  if (!reply || !reply->IsSuccess()) return FailRefresh(FailureMessage(reply));
   const std::vector<Ref<GymObj>> gyms = reply->GetGymList();
   merge ? MergeDojoList(gyms) : void(dojoList_ = gyms);
   APIHelper::GetGymOwnerSessionsService(ZiboSessionHelper::GetAccountWalletId(),
@@ -199,7 +200,7 @@ void DojoChallengeController::OnGymListLoaded(bool merge) {
 
 void DojoChallengeController::OnOwnerSessionsLoaded(bool merge) {
   const Ref<GetGymOwnerSessionsResponse> reply = APIHelper::Instance().getGymOwnerSessionsResponse;
-  if (!reply || !reply->IsSuccess()) return FailRefresh(reply ? reply->resultMessage : "");
+  if (!reply || !reply->IsSuccess()) return FailRefresh(FailureMessage(reply));
   gymOwnerSessionList_ = reply->data;
   ZiboSessionHelper::SetGymOwnerSessionList(reply->data);
   merge ? RefreshDojoList() : InitializeDojoList();

@@ -16,6 +16,7 @@
 #include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/dojo_payout_popup.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -134,7 +135,7 @@ void DojoManageController::CheckGetGymOwnerSessionsResponseAndInitializeDojoSess
   const Ref<GetGymOwnerSessionsResponse> reply = APIHelper::Instance().getGymOwnerSessionsResponse;
   lobby->EndRequest(DojoRefreshRequestKey, reply && reply->IsSuccess());
   if (!reply || !reply->IsSuccess()) {
-    if (showError) lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
+    if (showError) lobby->DisplayErrorPanel(FailureMessage(reply));
     return;
   }
   dojoSessionList_ = reply->GetGymOwnerSessionList();

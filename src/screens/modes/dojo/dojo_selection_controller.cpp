@@ -16,6 +16,7 @@
 #include "session/resource_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/busy/lobby_busy_button_utility.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -112,7 +113,7 @@ void DojoSelectionController::RefreshDojoSelectionInBackground() {
 void DojoSelectionController::CheckGetGymListResponseAndInitializeDojoList() {
   const Ref<GetGymListResponse> reply = APIHelper::Instance().getGymListResponse;
   lobby->EndRequest(DojoSelectionRefreshRequestKey, reply && reply->IsSuccess());
-  if (!reply || !reply->IsSuccess()) return lobby->DisplayErrorPanel(reply ? reply->resultMessage : "");
+  if (!reply || !reply->IsSuccess()) return lobby->DisplayErrorPanel(FailureMessage(reply));
   dojoList_ = reply->GetGymList();
   InitializeDojoList();
 }

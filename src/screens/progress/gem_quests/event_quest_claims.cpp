@@ -5,6 +5,7 @@
 #include "screens/progress/rewards/claim_rounds.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
@@ -51,8 +52,7 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
       .ShowFailure(false)
       .OnFailure([this] {
         const auto reply = APIHelper::Instance().progressionClaimResponse;
-        lobbyController->DisplayErrorPanel(reply && !reply->resultMessage.empty() ? reply->resultMessage
-                                                                                  : "Unable to claim Gem Quest.");
+        lobbyController->DisplayErrorPanel(FailureMessage(reply, "Unable to claim Gem Quest."));
       })
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
       .RequireData()

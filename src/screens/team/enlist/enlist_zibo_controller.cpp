@@ -278,8 +278,8 @@ void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const 
   const auto account = wrapper ? wrapper->response.OrEmpty().data.OrEmpty().getAccountWallet : nullptr;
   if (!wrapper || !wrapper->IsSuccess() || !account) {
     if (!uncertainFailure.empty()) return ShowError(uncertainFailure);
-    return ShowError(wrapper && !wrapper->resultMessage.empty() && !wrapper->IsSuccess() ? wrapper->resultMessage
-                                                                                         : UNABLE_TO_REFRESH);
+    return ShowError(wrapper && !wrapper->IsSuccess() ? FailureMessage(*wrapper, UNABLE_TO_REFRESH)
+                                                      : UNABLE_TO_REFRESH);
   }
   account->accountZibos = APIHelper::GetZiboListFromAccount(account->accountZibos);
   ZiboSessionHelper::SetFullAccount(account);

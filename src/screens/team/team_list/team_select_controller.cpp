@@ -10,6 +10,7 @@
 #include "screens/team/team_list/team_select_node_controller.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/popups/input_text_controller.h"
 #include "widgets/theme/kit.h"
 
@@ -165,7 +166,7 @@ void TeamSelectController::SubmitReorderTeam(Ref<TeamSetupObj> team, Ref<TeamSet
       .Then([this](const ReorderTeamResponse& reply) {
         const ReorderTeamResponseData& data = reply.data.OrEmpty();
         if (!data.teamSetup || !data.swapTeamSetup) {
-          return DisplayTeamError(reply.resultMessage.empty() ? "Reorder team failed" : reply.resultMessage);
+          return DisplayTeamError(FailureMessage(reply, "Reorder team failed"));
         }
         LobbyMutationHelper::ApplyTeamReordered(data.teamSetup, data.swapTeamSetup);
         lobby->RefreshUi(LobbyUiScope::Team);
@@ -193,7 +194,7 @@ void TeamSelectController::SubmitDeleteTeam(Ref<TeamSetupObj> team) {
       .CloseKey()
       .Then([this, teamId = team->id](const DeleteTeamResponse& reply) {
         if (!LobbyMutationHelper::TryApplyTeamDeleted(APIHelper::Instance().deleteTeamResponse, teamId)) {
-          return DisplayTeamError(reply.resultMessage.empty() ? "Delete team failed" : reply.resultMessage);
+          return DisplayTeamError(FailureMessage(reply, "Delete team failed"));
         }
         lobby->RefreshUi(LobbyUiScope::Team);
       })
