@@ -105,7 +105,7 @@ TEST_F(ManaForge, TheActionsOnOfferFollowTheCore) {
   EXPECT_TRUE(Shown("Button_Reset"));
   EXPECT_TRUE(Shown("Button_Salvage"));
   EXPECT_FALSE(CanPress("Button_Salvage"));
-  EXPECT_EQ(game.TextOf("Text_SlotCount"), "2500/0");
+  EXPECT_EQ(game.TextOf("Text_SlotCount"), "2,500/0");
   EXPECT_FALSE(CanPress("Button_Upgrade"));
   for (int step = 0; step < 4; ++step) game.TryPress("ManaForgePanel/Button_Plus");
   game.Step();

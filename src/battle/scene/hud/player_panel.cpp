@@ -49,7 +49,7 @@ void PlayerPanel::SyncResourcesNumbers(const Resources& resources) {
 void PlayerPanel::SyncHealthNumbers(int health, int maxHealth, int shield) {
   shieldPanel_->SetActive(shield > 0);
   shieldText_->SetText(FormatNumber(shield));
-  healthAmount_->SetText(Format("{0}/{1}", health, maxHealth));
+  healthAmount_->SetText(FormatCountOf(health, maxHealth));
   healthSlider_->SetRange(0, static_cast<float>(maxHealth)).SetValue(static_cast<float>(health));
 }
 

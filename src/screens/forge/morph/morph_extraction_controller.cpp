@@ -80,7 +80,7 @@ void MorphExtractionController::Refresh() {
   const auto wallet = ZiboSessionHelper::GetAccountWallet();
   accountSignedIn_ = static_cast<bool>(wallet);
   const int shards = wallet ? wallet->shardAmount : 0;
-  spiritScrollText->SetText(FormatNumber(scrolls) + "/" + FormatNumber(SpiritScrollCost));
+  spiritScrollText->SetText(FormatCountOf(scrolls, SpiritScrollCost));
   shardText->SetText(FormatNumber(shards));
 
   if (!previewItem_) {

@@ -21,7 +21,7 @@ int GradeOf(const PrimalCoreObj& core) {
   return std::clamp(grade, 0, ZiboDatabaseHelper::GetMaxPrimalGrade());
 }
 
-std::string Gain(int amount) { return "+" + FormatNumber(amount); }
+std::string Gain(int amount) { return "+" + FormatCount(amount); }
 
 }  // namespace
 

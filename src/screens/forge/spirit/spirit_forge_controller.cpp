@@ -101,15 +101,15 @@ void SpiritForgeController::RefreshCosts() {
     if (at == ESSENCES.end() || amount <= 0) continue;
     const EssenceCost& cost = essenceCosts[static_cast<std::size_t>(at - ESSENCES.begin())];
     const int held = Held(type);
-    cost.text->SetText(FormatNumber(held) + "/" + FormatNumber(amount));
+    cost.text->SetText(FormatCountOf(held, amount));
     cost.text->SetColor(held < amount ? Palette::RED : Palette::TEXT);
     cost.root->SetActive(true);
     essencesShort = essencesShort || held < amount;
   }
   const int shardCost = ZiboDatabaseHelper::GetScrollCraftShardRequired();
   const int scrollCost = ZiboDatabaseHelper::GetScrollCraftSpiritScrollRequired();
-  shardText->SetText(FormatNumber(HeldShards()) + "/" + FormatNumber(shardCost));
-  spiritScrollText->SetText(FormatNumber(Held(ItemBaseType::SpiritScroll)) + "/" + FormatNumber(scrollCost));
+  shardText->SetText(FormatCountOf(HeldShards(), shardCost));
+  spiritScrollText->SetText(FormatCountOf(Held(ItemBaseType::SpiritScroll), scrollCost));
 
   if (!selectedZibo_) return SetCraftLook("CRAFT", false);
   if (selectedZibo_->spiritGrade <= 0) return SetCraftLook("Spirit Grade 1 Required", false);

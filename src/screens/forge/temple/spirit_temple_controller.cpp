@@ -119,8 +119,8 @@ void SpiritTempleController::RefreshRefineView() {
   }
   const int stonesNeeded = ZiboDatabaseHelper::GetSpiritStoneRequired(grade, zibo.tier);
   const int shardsNeeded = ZiboDatabaseHelper::GetSpiritShardRequired(grade);
-  spiritStoneText->SetText(FormatNumber(stones) + "/" + FormatNumber(stonesNeeded));
-  shardText->SetText(FormatNumber(shards) + "/" + FormatNumber(shardsNeeded));
+  spiritStoneText->SetText(FormatCountOf(stones, stonesNeeded));
+  shardText->SetText(FormatCountOf(shards, shardsNeeded));
   if (zibo.level < ZiboDatabaseHelper::GetMaxLevel()) {
     SetRebornLook("Lv 50 Required", false);
   } else {

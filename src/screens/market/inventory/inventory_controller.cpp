@@ -50,15 +50,15 @@ Ref<const ItemBaseMetadataObj> MetadataOf(const ItemBaseObj& kind, ItemMetadataN
   return kind.metadatas.OrEmpty().GetItemBaseMetadataByName(name);
 }
 
-// A "Grade" entry with a factor above 0, else nothing.
+// A "Grade" entry with a factor above 0, written as every screen writes an item's level; else nothing.
 std::string PositiveGradeText(const AccountItemObj& item) {
   const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
-  return grade && grade->factor > 0 ? grade->value : "";
+  return grade && grade->factor > 0 ? FormatGrade(RoundToInt(grade->factor)) : "";
 }
 
 std::string CountText(const AccountItemObj& item, const ItemBaseObj& kind, bool gradedManaToo) {
   const bool graded = kind.type == "PrimalCore" || (gradedManaToo && kind.type == "ManaCore");
-  return graded ? PositiveGradeText(item) : FormatNumber(item.quantity);
+  return graded ? PositiveGradeText(item) : FormatCount(item.quantity);
 }
 
 bool IsLaboratoryItem(const ItemBaseObj& kind) {

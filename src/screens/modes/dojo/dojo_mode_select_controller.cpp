@@ -1,5 +1,6 @@
 #include "screens/modes/dojo/dojo_mode_select_controller.h"
 
+#include "base/format.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -11,9 +12,9 @@ namespace wendle {
 
 void DojoModeSelectController::PopulateDojoInfo() {
   const Ref<AccountStatObj> stat = ZiboSessionHelper::GetAccountStat();
-  challengeLimitText->SetText(std::to_string(stat ? stat->dailyChallengeCount : 0) + "/" +
-                              std::to_string(ZiboFormulaHelper::GetDojoChallengeLimit()));
-  dojoPointText->SetText(std::to_string(stat ? stat->dojoPoints : 0));
+  challengeLimitText->SetText(
+      FormatCountOf(stat ? stat->dailyChallengeCount : 0, ZiboFormulaHelper::GetDojoChallengeLimit()));
+  dojoPointText->SetText(FormatCount(stat ? stat->dojoPoints : 0));
   trainingButtonRoot->SetActive(lobby->screens.Has(Screen::PartTraining));
 }
 
