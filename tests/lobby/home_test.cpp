@@ -37,6 +37,12 @@ TEST_F(Home, EscapeClosesWhatIsOpenAndNothingElse) {
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_FALSE(game.IsShown(popup));
+    // The code goes back to the settings that it was opened from.
+    if (std::string_view(popup) == "LoginQrPopup") {
+      EXPECT_TRUE(game.IsShown("SettingsPopup"));
+      game.PressKey(Key::Escape);
+      game.Settle();
+    }
     EXPECT_TRUE(game.CanPress("Button_Settings")) << popup;
   }
   EXPECT_EQ(Engine::SceneName(), Scene::LOBBY);

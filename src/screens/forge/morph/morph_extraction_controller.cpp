@@ -81,7 +81,7 @@ void MorphExtractionController::Refresh() {
   accountSignedIn_ = static_cast<bool>(wallet);
   const int shards = wallet ? wallet->shardAmount : 0;
   spiritScrollText->SetText(FormatCountOf(scrolls, SpiritScrollCost));
-  shardText->SetText(FormatNumber(shards));
+  shardText->SetText(FormatCount(shards));
 
   if (!previewItem_) {
     unavailableReason_ = NO_SCROLL;

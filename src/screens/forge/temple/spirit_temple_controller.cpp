@@ -102,8 +102,8 @@ void SpiritTempleController::DisplayZiboDetail() {
 
 void SpiritTempleController::RefreshRefineView() {
   if (!selectedZibo_) {
-    spiritStoneText->SetText(FormatNumber(HeldStones()));
-    shardText->SetText(FormatNumber(HeldShards()));
+    spiritStoneText->SetText(FormatCount(HeldStones()));
+    shardText->SetText(FormatCount(HeldShards()));
     statPanel->SetActive(false);
     return SetRebornLook("REBORN", false);
   }

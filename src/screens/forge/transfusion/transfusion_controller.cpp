@@ -159,7 +159,7 @@ void TransfusionController::RefreshCrystalAndButton() {
     transCrystalBorderImage->SetPath("");
     transCrystalNameText->SetText("");
   }
-  transCrystalCountText->SetText(FormatNumber(held));
+  transCrystalCountText->SetText(FormatCount(held));
 
   bool stonesEnough = true;
   int difference = 0;

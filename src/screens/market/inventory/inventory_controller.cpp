@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/format.h"
+#include "base/named_enum.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -110,6 +111,55 @@ void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& da
   if (!data) return;
   popup.SetObtainedList(data);
   popup.DisplayObtainedPanel();
+}
+
+// The amounts that a salvage gives back, by what it gives, in the order first given.
+class SalvageGains {
+ public:
+  void Add(const std::string& what, int amount) {
+    if (what.empty() || amount <= 0) return;
+    const auto kept = std::ranges::find(gains_, what, &std::pair<std::string, std::int64_t>::first);
+    if (kept == gains_.end()) {
+      gains_.emplace_back(what, amount);
+    } else {
+      kept->second += amount;
+    }
+  }
+  std::string Text() const {
+    std::vector<std::string> texts;
+    for (const auto& [what, amount] : gains_) texts.push_back(FormatCount(amount) + " " + what);
+    return Join(texts, ", ");
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::int64_t>> gains_;
+};
+
+// The question before a salvage names what goes, the core or how many of which rank, and what comes back for it, as
+// the server pays it: a core's dust, and with a primal core of the top rank its kind's item too.
+std::string SalvageQuestion(const std::vector<std::string>& ids) {
+  SalvageGains gains;
+  std::string what;
+  for (const std::string& id : ids) {
+    Ref<AccountItemObj> item;
+    if (const Ref<PrimalCoreObj> core = ZiboSessionHelper::GetPrimalCoreById(id)) {
+      const PrimalCoreBaseObj& kind = core->primalCoreBase.OrEmpty();
+      gains.Add(ItemTypeName(ItemBaseType::PrimalDust), kind.salvageDustQuantity);
+      item = core->accountItemObj;
+      if (item && item->ItemBase && item->ItemBase->rank == PrimalCoreBaseObj::ITEM_SALVAGE_RANK)
+        gains.Add(kind.salvageItemName, kind.salvageItemQuantity);
+    } else if (const Ref<ManaCoreObj> mana = ZiboSessionHelper::GetManaCoreById(id)) {
+      gains.Add(ItemTypeName(ItemBaseType::ManaDust), mana->manaCoreBase.OrEmpty().salvageDustQuantity);
+      item = mana->accountItemObj;
+    }
+    if (!item || !item->ItemBase) continue;
+    const std::string grade = PositiveGradeText(*item);
+    what = ids.size() == 1 ? KeepShortLastWord(item->ItemBase->name) + (grade.empty() ? "" : " " + grade)
+                           : Format("{0} {1} cores", static_cast<int>(ids.size()), RankNameOf(item->ItemBase->rank));
+  }
+  const std::string gained = gains.Text();
+  if (what.empty() || gained.empty()) return std::string(ConfirmationController::DEFAULT_TEXT);
+  return Format("Salvaging {0} gives {1}.<br>{2}", what, gained, ConfirmationController::DEFAULT_TEXT);
 }
 
 }  // namespace
@@ -454,8 +504,9 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
   const auto primal = static_cast<int>(std::ranges::count_if(
       ids, [](const std::string& id) { return ZiboSessionHelper::GetPrimalCoreById(id) != nullptr; }));
   ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
-  auto& action = salvage.Busy(busy).Confirm().Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(),
-                                                   Join(ids, ","));
+  auto& action = salvage.Busy(busy)
+                     .Confirm(SalvageQuestion(ids))
+                     .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","));
   ReloadAndShowChangedItems(action, *lobby, false, [primal](const GenericItemResponse&) {
     ZiboSessionHelper::UpdateSalvagePrimalCount(primal);
   });

@@ -70,11 +70,16 @@ DojoModeSelectController& BuildDojoModeSelect(ZiboLobbyController& lobby) {
       AddPopup(holder, "DojoModeSelectPopup", "Dojo", {.width = 1100, .close = HANDLER(select, CloseDojoModeSelect)});
   select.dojoModeSelectPanel = &popup.root;
 
-  Node& counts = AddRow(popup.body, "Counts", {.spacing = Measure::GAP, .align = Align::Center}).Height(80);
-  const Counter challenges = AddCounter(counts, "Challenges", "Icons/Dojo", 300);
-  select.challengeLimitText = &challenges.amount;
-  const Counter points = AddCounter(counts, "DojoPoints", "Item/DojoPoint", 300);
-  select.dojoPointText = &points.amount;
+  // Each count says what it counts: the challenges of the day are not the dojos that the player holds.
+  Node& counts = AddRow(popup.body, "Counts", {.spacing = Measure::GAP, .align = Align::Center}).Height(120);
+  const auto addCount = [&counts](std::string name, std::string_view icon, std::string_view caption) -> Label& {
+    Node& fact = AddColumn(counts, name + "Fact", {.spacing = 6, .align = Align::Center}).Width(300);
+    Label& amount = AddCounter(fact, std::move(name), icon, 300).amount;
+    AddLabel(fact, "Text_Caption", caption, Type::Plain(26, Palette::MUTED));
+    return amount;
+  };
+  select.challengeLimitText = &addCount("Challenges", "Icons/Dojo", "Challenges today");
+  select.dojoPointText = &addCount("DojoPoints", "Item/DojoPoint", "Dojo points");
   AddParagraph(popup.body, "Text_Hint", "Challenge a dojo to hold it, and it earns for you while you hold it.");
 
   Node& choices = AddRow(popup.body, "Choices", {.spacing = Measure::GAP, .align = Align::Center}).Height(230);
