@@ -58,7 +58,7 @@ TEST_F(Home, ShowsTheAccountAndNoButtonWithoutItsScreen) {
 
   EXPECT_EQ(game.TextOf("Button_Profile/Text_Name"), account.nickname);
   EXPECT_EQ(game.TextOf("Energy"), "42/60");
-  EXPECT_EQ(game.TextOf("Button_Gem"), "1250");
+  EXPECT_EQ(game.TextOf("Button_Gem"), "1,250");
   EXPECT_EQ(game.TextOf("HonorPlates"), "7");
   EXPECT_EQ(game.IsShown("Button_Arena"), Lobby().screens.Has(Screen::ArenaMode));
   EXPECT_FALSE(game.IsShown("TeamError") || game.IsShown("TutorialHand") || game.IsShown("Tip"));
