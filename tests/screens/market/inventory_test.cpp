@@ -302,7 +302,7 @@ TEST_F(Inventory, AnUpgradeNearTheEndOfTheListKeepsTheGridWhereItStood) {
   ASSERT_EQ(ZiboSessionHelper::GetPrimalCoreById(id).OrEmpty().grade, 1);
   EXPECT_EQ(Screen().grid->Offset(), scrolled);
   EXPECT_EQ(EmptyLinesInView(*Screen().grid, static_cast<int>(Screen().DisplayedItems().size())), 0);
-  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), "1") << "the core upgraded is no longer chosen";
+  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), "+1") << "the core upgraded is no longer chosen";
   game.Screenshot("inventory-upgraded-at-the-end");
 
   // As the screen is made anew before it is shown again, after a change made elsewhere.
