@@ -1,5 +1,6 @@
 // wendle-devserver: serves the game's API and its web site on this machine until it is told to stop.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <signal.h>
 
 #include <cstdint>
@@ -25,6 +26,7 @@ constexpr auto USAGE =
     "usage: wendle-devserver --data DIR [--port 8088] [--site-port 3000]\n"
     "A port of 0 takes any free one.\n";
 constexpr int MAX_PORT = 65535;
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
 struct Arguments {
   std::string dataFolder;
@@ -61,6 +63,10 @@ sigset_t BlockStopSignals() {
 }
 
 void Serve(const Arguments& arguments) {
+  // A large block, such as a body or the text read from it, has pages of its own, which go back to the system when it
+  // is freed. Left to itself the allocator raises this bound to the largest block freed so far, and keeps bodies in
+  // the pools of the threads that read them, long after those have ended.
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
   const sigset_t stopSignals = BlockStopSignals();
   const SystemClock clock;
   std::optional<Server> server;

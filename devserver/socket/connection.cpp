@@ -98,6 +98,13 @@ std::variant<Request, int> ParseHead(std::string_view head) {
   return request;
 }
 
+// An HTTP/1.1 client keeps the connection open unless it says otherwise; an older one is not asked whether it can.
+bool AsksToKeepOpen(std::string_view head, const Request& request) {
+  if (!head.substr(0, head.find(LINE_END)).ends_with(" HTTP/1.1")) return false;
+  return std::ranges::none_of(Split(request.Header("Connection"), ','),
+                              [](std::string_view option) { return EqualsIgnoreCase(TrimView(option), "close"); });
+}
+
 }  // namespace
 
 bool BodyBudget::Take(std::size_t bytes) {
@@ -116,8 +123,9 @@ Connection::Connection(int socket, const ListenerLimits& limits, const std::atom
       lastHeard_(Clock::now().time_since_epoch().count()) {}
 
 Connection::~Connection() {
-  close(socket_);
+  // Before the client can learn that the connection has ended, and send again.
   budget_.Give(heldBytes_);
+  close(socket_);
 }
 
 Connection::Clock::time_point Connection::LastHeard() const {
@@ -176,7 +184,15 @@ bool Connection::Send(std::string_view bytes, Deadline deadline) {
   return true;
 }
 
-std::variant<Request, int> Connection::ReadRequest() {
+std::optional<std::variant<Request, int>> Connection::ReadRequest() {
+  waiting_ = true;
+  keepsOpen_ = false;
+  // Between two requests the client may be silent for the idle time; the next request's own limits start with its
+  // first byte. One of which nothing has come is not answered when the connection ends.
+  if (kept_ && received_.empty() && !Receive(Clock::now() + limits_.idleTime, limits_.headBytes + HEAD_END.size())) {
+    waiting_ = false;
+    return std::nullopt;
+  }
   auto request = ReadHeadAndBody();
   waiting_ = false;
   if (gaveWay_ && std::holds_alternative<int>(request)) return Status::SERVICE_UNAVAILABLE;
@@ -199,6 +215,7 @@ std::variant<Request, int> Connection::ReadHeadAndBody() {
   auto parsed = ParseHead(head);
   if (std::holds_alternative<int>(parsed)) return parsed;
   Request& request = std::get<Request>(parsed);
+  const bool keepsOpen = AsksToKeepOpen(head, request);
   received_.erase(0, headEnd + HEAD_END.size());
 
   // The body is only ever given by its length.
@@ -232,31 +249,41 @@ std::variant<Request, int> Connection::ReadHeadAndBody() {
   while (received_.size() < bodyBytes) {
     if (!Receive(bodyDeadline, bodyBytes - received_.size())) return Refused::TIMED_OUT;
   }
+  // What follows the body is the start of the client's next request.
+  std::string next = received_.substr(bodyBytes);
   received_.resize(bodyBytes);
   request.body = std::move(received_);
-  received_ = {};
+  received_ = std::move(next);
+  keepsOpen_ = keepsOpen;
   return std::move(request);
 }
 
-void Connection::Answer(const Response& response) {
+bool Connection::Answer(const Response& response) {
   budget_.Give(std::exchange(heldBytes_, 0));
+  const bool keep = keepsOpen_ && !gaveWay_ && !stopping_;
   std::string text = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(Reason(response.status)) +
                      "\r\nContent-Type: " + response.contentType +
-                     "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
+                     "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n";
+  if (!keep) text += "Connection: close\r\n";
   for (const auto& [name, value] : response.headers) text += name + ": " + value + "\r\n";
   text += "\r\n";
   text += response.body;
   const Deadline deadline = Clock::now() + limits_.answerTime;
   answering_ = true;
   const bool sent = Send(text, deadline);
+  // Waiting for the next request from the moment the answer is out, so that an idle connection can always give way.
+  kept_ = sent && keep && !gaveWay_;
+  waiting_ = kept_;
   answering_ = false;
-  if (!sent) return;
+  if (!sent) return false;
+  if (kept_) return true;
   // Closing on what the client is still sending would reset the connection before it has read the answer.
   shutdown(socket_, SHUT_WR);
   const Deadline drained = Clock::now() + LONGEST_WAIT;
   received_.clear();
   while (Receive(drained, RECEIVE_BYTES) && received_.size() < limits_.headBytes) {
   }
+  return false;
 }
 
 }  // namespace wendle::devserver

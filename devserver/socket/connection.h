@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -37,16 +38,18 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
   ~Connection();
 
-  // The request, or the status of the answer that refuses it.
-  std::variant<Request, int> ReadRequest();
-  // Writes the answer, and then the connection is over. The request must be gone by then: the room that its body
-  // held goes back to the budget.
-  void Answer(const Response& response);
+  // The next request, or the status of the answer that refuses it. None when the connection ends between two
+  // requests without an answer: the client has closed it, or stayed silent for the idle time, or it gave way.
+  std::optional<std::variant<Request, int>> ReadRequest();
+  // Writes the answer, and answers whether the connection stays open for another request: it does when the request
+  // was read whole and neither the client nor the server asks to close it. The request must be gone by then: the
+  // room that its body held goes back to the budget.
+  bool Answer(const Response& response);
   // Tells a client that there is no room for it, without waiting on it. The socket stays open.
   static void TurnAway(int socket);
 
   // These may be called from another thread while the connection is served.
-  // Whether the request is still on its way, or the answer.
+  // Whether the request is still on its way, or the answer. A kept connection between two requests is waiting.
   bool IsWaiting() const { return waiting_; }
   bool IsAnswering() const { return answering_; }
   // When the client last sent any of the request or took any of the answer; now, when it has sent what has not been
@@ -76,7 +79,9 @@ class Connection {
   std::atomic<bool> answering_ = false;
   std::atomic<Clock::rep> lastHeard_;
   std::atomic<bool> gaveWay_ = false;
-  std::string received_;
+  bool kept_ = false;       // An answer has been written, and the client may send another request.
+  bool keepsOpen_ = false;  // After the answer to the request just read.
+  std::string received_;    // Of the request being read, and what has come of the next one.
 };
 
 }  // namespace wendle::devserver

@@ -41,7 +41,7 @@ bool NamesThisMachine(const std::string& hostHeader) {
   return host == LOOPBACK || EqualsIgnoreCase(host, "localhost");
 }
 
-Response Answer(const Listener::Handler& handler, const Request& request) {
+std::optional<Response> Answer(const Listener::Handler& handler, const Request& request) {
   // No part of a reply is ever sent on its own.
   if (!request.Header("Range").empty()) return Response::Text(Status::RANGE_NOT_SATISFIABLE, "");
   if (!NamesThisMachine(request.Header("Host"))) return Response::Text(Status::FORBIDDEN, "Unknown host.");
@@ -214,14 +214,18 @@ bool Listener::Socket::MakeRoom(std::uint32_t newcomer) {
 void Listener::Socket::Serve(Seats::iterator seat) {
   Connection& connection = seat->connection;
   try {
-    std::optional<Response> response;
-    {
-      auto request = connection.ReadRequest();
-      const int* refusal = std::get_if<int>(&request);
-      response = refusal ? Response::Text(*refusal, "") : Answer(handler, std::get<Request>(request));
+    for (bool kept = true; kept;) {
+      std::optional<Response> response;
+      {
+        const auto request = connection.ReadRequest();
+        if (!request) break;
+        const int* refusal = std::get_if<int>(&*request);
+        response = refusal ? Response::Text(*refusal, "") : Answer(handler, std::get<Request>(*request));
+      }
+      if (!response) break;
+      // The body is gone by now, and its room is free while the answer is written.
+      kept = connection.Answer(*response);
     }
-    // The body is gone by now, and its room is free while the answer is written.
-    connection.Answer(*response);
   } catch (const std::exception& error) {
     // Memory ran out for this request alone: what it held is freed by now, and the other clients go on.
     Connection::TurnAway(seat->descriptor);

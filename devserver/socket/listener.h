@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devserver/core/http.h"
@@ -12,11 +13,14 @@
 namespace wendle::devserver {
 
 // What one client may take of the server. A client that sends too slowly or too much is answered and let go, so that
-// however many of them there are, the game's own calls keep their answers. When every connection is taken, one that is
-// still waiting for its request, or for its client to take the answer, gives way to the newcomer: one of the peer that
-// holds the most, the one it has been silent on longest. A connection whose request is being handled keeps its place.
+// however many of them there are, the game's own calls keep their answers. A connection is kept open for the client's
+// next request, as HTTP/1.1 has it, unless the client asks to close it, and each request has the limits of its own.
+// When every connection is taken, one that is still waiting for its request (a kept one between two requests among
+// them), or for its client to take the answer, gives way to the newcomer: one of the peer that holds the most, the one
+// it has been silent on longest. A connection whose request is being handled keeps its place.
 struct ListenerLimits {
-  std::chrono::milliseconds headTime{5000};  // For the request line and all the headers.
+  std::chrono::milliseconds idleTime{60000};  // On a kept connection, until the next request's first byte.
+  std::chrono::milliseconds headTime{5000};   // For the request line and all the headers.
   std::chrono::milliseconds bodyTime{20000};
   std::chrono::milliseconds answerTime{20000};
   std::size_t headBytes = 64 << 10;
@@ -29,7 +33,8 @@ struct ListenerLimits {
 
 class Listener {
  public:
-  using Handler = std::function<Response(const Request&)>;
+  // None closes the connection without a byte of an answer, as when it is lost after the request was handled.
+  using Handler = std::function<std::optional<Response>(const Request&)>;
 
   // Takes the port, or any free one for 0; throws when it is in use.
   explicit Listener(int port, ListenerLimits limits = {});

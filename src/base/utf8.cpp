@@ -52,4 +52,14 @@ std::string WithoutLastCharacter(std::string_view text) {
   return text.empty() ? std::string() : FirstCharacters(text, CharacterCount(text) - 1);
 }
 
+bool HasControlCharacter(std::string_view text) {
+  for (std::size_t position = 0; position < text.size();) {
+    const char32_t character = NextCharacter(text, position);
+    if (character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace wendle

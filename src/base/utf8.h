@@ -17,4 +17,8 @@ std::size_t CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, std::size_t count);
 std::string WithoutLastCharacter(std::string_view text);
 
+// Whether the text holds a character that is no letter to draw but an instruction: a line break, a tab, an escape, any
+// other of the C0 and C1 controls, or the line and paragraph separators.
+bool HasControlCharacter(std::string_view text);
+
 }  // namespace wendle

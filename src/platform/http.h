@@ -27,6 +27,10 @@ struct HttpRequest {
   std::vector<HttpHeader> headers;  // An empty value is sent as such; one with a control character is left out.
   std::string body;
   int timeoutSeconds = 0;  // For the whole request. With 0, or beyond it, the client's whole limit applies.
+  // A read may be sent again by the client itself, as when a kept connection closes before a byte of the answer. Any
+  // other request may have been acted on already, so it is sent once, and such a connection ends it as a lost answer:
+  // only its caller knows whether another try is safe.
+  bool isRead = false;
 };
 
 enum class HttpOutcome {

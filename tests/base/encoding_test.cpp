@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/crypto.h"
+#include "base/json.h"
 #include "base/utf8.h"
 
 namespace wendle {
@@ -31,6 +32,17 @@ TEST(Utf8, CountsCharactersAndBrokenBytes) {
   EXPECT_EQ(text, "aé€😀");
   EXPECT_EQ(WithoutLastCharacter(text), "aé€");
   EXPECT_EQ(CharacterCount("\xc0\x80\xed\xa0\x80\xe2\x82"), 7u);  // overlong, surrogate, cut short
+}
+
+TEST(Utf8, FindsControlCharactersAmongLetters) {
+  using namespace std::string_view_literals;
+  for (const std::string_view text : {"Ann\nLee"sv, "Ann\r"sv, "\tAnn"sv, "A\0nn"sv, "Ann\x7f"sv, "Ann\u0085"sv,
+                                      "Ann\u2028Lee"sv, "\u2029"sv, "\x1b[2J"sv}) {
+    EXPECT_TRUE(HasControlCharacter(text)) << EscapeJson(text);
+  }
+  for (const std::string_view text : {"", "Ann Lee", "Zoë", "李安", "Ann😀", "\u00a0Ann", "\xff\xfe"}) {
+    EXPECT_FALSE(HasControlCharacter(text)) << EscapeJson(text);
+  }
 }
 
 TEST(Crypto, MatchesPublishedVectors) {

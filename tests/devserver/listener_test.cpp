@@ -17,9 +17,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,10 @@ namespace {
 
 using devserver::Listener;
 using devserver::ListenerLimits;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Client {
@@ -60,28 +66,54 @@ class Client {
     answer.resize(std::max<ssize_t>(recv(socket_, answer.data(), bytes, MSG_WAITALL), 0));
     return answer;
   }
-  // Everything until the server closes.
+  // One answer: its head and the body that it announces, or all until the server closes.
   std::string Read() {
-    std::string answer;
-    char block[4096];
-    for (ssize_t count; (count = recv(socket_, block, sizeof block, 0)) > 0;) answer.append(block, count);
-    return answer;
+    constexpr std::string_view HEAD_END = "\r\n\r\n";
+    constexpr std::string_view LENGTH = "\r\nContent-Length: ";
+    for (;;) {
+      const std::size_t head = unread_.find(HEAD_END);
+      const std::size_t length = unread_.find(LENGTH);
+      if (head != unread_.npos && length < head) {
+        const std::size_t end = head + HEAD_END.size() + std::stoul(unread_.substr(length + LENGTH.size()));
+        if (unread_.size() >= end) {
+          std::string answer = unread_.substr(0, end);
+          unread_.erase(0, end);
+          return answer;
+        }
+      }
+      char block[4096];
+      const ssize_t count = recv(socket_, block, sizeof block, 0);
+      if (count <= 0) return std::exchange(unread_, {});
+      unread_.append(block, count);
+    }
+  }
+  // As a client that has gone, or has nothing more to send.
+  void EndSending() { shutdown(socket_, SHUT_WR); }
+  // Whether the server closes the connection, before two seconds have passed, without sending anything more.
+  bool IsClosed() {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    char byte = 0;
+    return unread_.empty() && poll(&watched, 1, 2000) > 0 && recv(socket_, &byte, 1, MSG_PEEK) == 0;
   }
 
  private:
   int socket_;
   bool connected_ = false;
+  std::string unread_;
 };
 
 class Listening : public testing::Test {
  protected:
-  explicit Listening(ListenerLimits limits = {.headTime = std::chrono::milliseconds(400),
+  explicit Listening(ListenerLimits limits = {.idleTime = std::chrono::milliseconds(1500),
+                                              .headTime = std::chrono::milliseconds(400),
                                               .bodyTime = std::chrono::milliseconds(400),
                                               .headBytes = 4096,
                                               .headerLines = 20,
                                               .bodyBytes = 1000})
       : listener(0, limits) {
-    listener.Start([](const devserver::Request& request) {
+    listener.Start([this](const devserver::Request& request) -> std::optional<devserver::Response> {
+      ++handled;
+      if (request.Path() == "/unanswered") return std::nullopt;
       return devserver::Response::Text(devserver::Status::OK, request.Path() + " " + request.body);
     });
   }
@@ -92,10 +124,15 @@ class Listening : public testing::Test {
     return client.Read();
   }
 
+  std::atomic<int> handled = 0;
   Listener listener;
 };
 
 constexpr auto HOST = "Host: 127.0.0.1\r\n";
+
+std::string Get(std::string_view path, std::string_view version = "HTTP/1.1", std::string_view headers = "") {
+  return fmt::format("GET {} {}\r\n{}{}\r\n", path, version, HOST, headers);
+}
 
 TEST_F(Listening, AnswersWhatIsWellFormedAndWithinBoundsOnly) {
   std::string manyLines;
@@ -119,6 +156,62 @@ TEST_F(Listening, AnswersWhatIsWellFormedAndWithinBoundsOnly) {
   };
   for (const auto& [request, answer] : cases) EXPECT_THAT(Exchange(request), StartsWith(answer)) << request;
   EXPECT_THAT(Exchange(cases[1].request), testing::EndsWith("/p body"));
+}
+
+TEST_F(Listening, KeepsTheConnectionForTheNextRequestUnlessEitherSideEndsIt) {
+  Client client(listener.Port());
+  client.Send(Get("/first"));
+  EXPECT_THAT(client.Read(), AllOf(StartsWith("HTTP/1.1 200 OK"), Not(HasSubstr("Connection:")), EndsWith("/first ")));
+  // Two at once, the second's head in the same bytes as the first's body, are answered in turn.
+  client.Send(std::string("POST /p HTTP/1.1\r\n") + HOST + "Content-Length: 4\r\n\r\nbody" + Get("/third"));
+  EXPECT_THAT(client.Read(), EndsWith("/p body"));
+  EXPECT_THAT(client.Read(), EndsWith("/third "));
+
+  const struct {
+    std::string request;
+    const char* answer;
+    bool closes;
+  } cases[] = {
+      {Get("/a", "HTTP/1.1", "Connection: keep-alive, Close\r\n"), "HTTP/1.1 200 OK", true},
+      {Get("/a", "HTTP/1.0"), "HTTP/1.1 200 OK", true},
+      {std::string("POST /p HTTP/1.1\r\n") + HOST + "Content-Length: 1001\r\n\r\n", "HTTP/1.1 413 ", true},
+      {std::string("GET /a HTTP/1.1\r\nHost: elsewhere.example\r\n\r\n"), "HTTP/1.1 403 ", false},
+  };
+  for (const auto& [request, answer, closes] : cases) {
+    Client once(listener.Port());
+    once.Send(request);
+    const std::string head = once.Read();
+    EXPECT_THAT(head, StartsWith(answer)) << request;
+    EXPECT_EQ(head.find("\r\nConnection: close\r\n") != head.npos, closes) << request;
+    if (closes) {
+      EXPECT_TRUE(once.IsClosed()) << request;
+    } else {
+      once.Send(Get("/again"));
+      EXPECT_THAT(once.Read(), EndsWith("/again ")) << request;
+    }
+  }
+
+  // The handler may have the connection end without a byte of its answer, after it has acted.
+  handled = 0;
+  client.Send(Get("/unanswered"));
+  EXPECT_EQ(client.Read(), "");
+  EXPECT_EQ(handled, 1);
+}
+
+TEST_F(Listening, EachRequestOfAKeptConnectionHasItsOwnTimeAndAnIdleOneIsClosedWithoutAWord) {
+  Client client(listener.Port());
+  client.Send(Get("/first"));
+  ASSERT_THAT(client.Read(), EndsWith("/first "));
+  // Longer than the head's time in all, but the head comes within it from its first byte.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  client.Send("GET /second HTTP/1.1\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  client.Send(std::string(HOST) + "\r\n");
+  ASSERT_THAT(client.Read(), EndsWith("/second "));
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_FALSE(client.IsAnswered());
+  EXPECT_TRUE(client.IsClosed());
+  EXPECT_EQ(client.Read(), "");
 }
 
 TEST_F(Listening, SlowClientsAreLetGoAndHoldNobodyUp) {
@@ -152,17 +245,25 @@ TEST_F(Listening, AClientThatWaitsToContinueGetsItsBodyRead) {
 
 constexpr auto HEARTBEAT = "GET /game-services/check-heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
-// Clients that connect and send nothing take every place, and each one that is let go comes straight back.
+// Clients that take every place and then send nothing, and each one that is let go comes straight back. Each sends
+// nothing at all, or first a request whose answer it reads, and then keeps the connection.
+enum class Idle { FromTheStart, AfterAnAnswer };
+
 class IdleFlood {
  public:
-  IdleFlood(int port, int clients, const char* from) {
-    for (int i = 0; i < clients; ++i) clients_.push_back(std::make_unique<Client>(port, from));
-    renewing_ = std::thread([this, port, from] {
+  IdleFlood(int port, int clients, const char* from, Idle idle = Idle::FromTheStart) {
+    const auto connect = [port, from, idle] {
+      auto client = std::make_unique<Client>(port, from);
+      if (idle == Idle::AfterAnAnswer && client->Send(HEARTBEAT)) client->Read();
+      return client;
+    };
+    for (int i = 0; i < clients; ++i) clients_.push_back(connect());
+    renewing_ = std::thread([this, connect] {
       constexpr int MOST_RENEWALS = 5000;
       while (!done_ && renewals_ < MOST_RENEWALS) {
         for (auto& client : clients_) {
           if (!client->IsAnswered()) continue;
-          client = std::make_unique<Client>(port, from);
+          client = connect();
           ++renewals_;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -194,14 +295,33 @@ class Crowded : public Listening {
 };
 
 TEST_F(Crowded, IdleClientsGiveWaySoTheHeartbeatKeepsAnswering) {
-  const IdleFlood flood(listener.Port(), 12, "127.0.0.1");
-  int answered = 0;
-  constexpr int HEARTBEATS = 20;
-  for (int i = 0; i < HEARTBEATS; ++i) {
-    answered += Exchange(HEARTBEAT).starts_with("HTTP/1.1 200 OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (const Idle idle : {Idle::FromTheStart, Idle::AfterAnAnswer}) {
+    const IdleFlood flood(listener.Port(), 12, "127.0.0.1", idle);
+    int answered = 0;
+    constexpr int HEARTBEATS = 20;
+    for (int i = 0; i < HEARTBEATS; ++i) {
+      answered += Exchange(HEARTBEAT).starts_with("HTTP/1.1 200 OK");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(answered, HEARTBEATS) << static_cast<int>(idle);
   }
-  EXPECT_EQ(answered, HEARTBEATS);
+}
+
+TEST_F(Crowded, AKeptConnectionGivesWayBetweenRequestsWithoutAWord) {
+  std::vector<std::unique_ptr<Client>> kept;
+  for (int i = 0; i < 8; ++i) {
+    kept.push_back(std::make_unique<Client>(listener.Port(), "127.0.0.2"));
+    kept.back()->Send(HEARTBEAT);
+    ASSERT_THAT(kept.back()->Read(), StartsWith("HTTP/1.1 200 OK"));
+  }
+  EXPECT_THAT(Exchange(HEARTBEAT), StartsWith("HTTP/1.1 200 OK"));
+  // The first one, silent the longest, has gone, as if it had stayed idle too long; the others answer again.
+  EXPECT_TRUE(kept.front()->IsClosed());
+  EXPECT_EQ(kept.front()->Read(), "");
+  for (std::size_t i = 1; i < kept.size(); ++i) {
+    kept[i]->Send(HEARTBEAT);
+    EXPECT_THAT(kept[i]->Read(), StartsWith("HTTP/1.1 200 OK")) << i;
+  }
 }
 
 TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
@@ -275,6 +395,50 @@ TEST(Listener, BodiesInFlightStayWithinTheBudget) {
   Client later(listener.Port());
   begin(later, 1000);
   EXPECT_EQ(later.Read(going.size()), going);
+}
+
+// Two bodies take the whole budget, and the next two have room only when those gave back what they held.
+TEST(Listener, ABodyGivesItsRoomBackHoweverItsRequestEnds) {
+  Listener listener(
+      0, {.bodyTime = std::chrono::milliseconds(300), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000});
+  listener.Start([](const devserver::Request& request) -> std::optional<devserver::Response> {
+    if (request.Path() == "/unanswered") return std::nullopt;
+    return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
+  });
+  const std::string whole(1000, 'x');
+  const std::string half(500, 'x');
+  const struct {
+    const char* path;
+    std::function<void(Client&)> send;
+    const char* answer;
+  } cases[] = {
+      {"/p", [&](Client& client) { client.Send(whole); }, "HTTP/1.1 200 OK"},  // and the connection is kept
+      {"/unanswered", [&](Client& client) { client.Send(whole); }, ""},
+      {"/p",
+       [&](Client& client) {
+         client.Send(half);
+         client.EndSending();
+       },
+       "HTTP/1.1 408 "},
+      {"/p", [&](Client& client) { client.Send(half); }, "HTTP/1.1 408 "},
+  };
+  const std::string going = "HTTP/1.1 100 Continue\r\n\r\n";
+  const auto begin = [&](Client& client, std::string_view path) {
+    client.Send(fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 1000\r\nExpect: 100-continue\r\n\r\n", path, HOST));
+    return client.Read(going.size()) == going;
+  };
+  std::vector<std::unique_ptr<Client>> ended;
+  for (const auto& [path, send, answer] : cases) {
+    for (int i = 0; i < 2; ++i) {
+      auto& client = *ended.emplace_back(std::make_unique<Client>(listener.Port()));
+      ASSERT_TRUE(begin(client, path)) << path << " " << answer;
+      send(client);
+      EXPECT_THAT(client.Read(), StartsWith(answer));
+    }
+  }
+  Client first(listener.Port());
+  Client second(listener.Port());
+  EXPECT_TRUE(begin(first, "/p") && begin(second, "/p"));
 }
 
 TEST(Listener, ABodyThatCannotBeHeldEndsOnlyItsOwnRequest) {

@@ -92,6 +92,80 @@ TEST_F(RealHttp, ARedirectDoesNotCarryTheSessionElsewhere) {
   EXPECT_EQ(elsewhere.Received(), "");
 }
 
+// Only a bare read follows a redirect: what answers a change is the redirect itself.
+TEST_F(RealHttp, ABareReadFollowsARedirectAndABareChangeDoesNot) {
+  for (const bool isRead : {false, true}) {
+    LoopbackServer origin;
+    LoopbackServer elsewhere;
+    transfer = client.Send({.url = origin.Address(), .isRead = isRead});
+    RunUntil([&] { return origin.Received().ends_with("\r\n\r\n"); });
+    origin.Write("HTTP/1.1 302 Found\r\nLocation: " + elsewhere.Address("/there") + "\r\nContent-Length: 0\r\n\r\n");
+    if (isRead) {
+      RunUntil([&] { return elsewhere.Received().ends_with("\r\n\r\n"); });
+      elsewhere.Write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+    }
+    EXPECT_EQ(Outcome().status, isRead ? 200 : 302) << isRead;
+    EXPECT_EQ(elsewhere.Received().starts_with("GET /there "), isRead);
+  }
+}
+
+// The server answers a first request and keeps the connection, reads the next one on it, and closes it before a byte of
+// the answer, as a server does that acted and then lost the connection. Both are GETs: the method does not tell a read
+// from a change.
+class KeptConnection : public RealHttp {
+ protected:
+  static constexpr auto REQUEST_LINE = "GET /claim HTTP/1.1\r\n";
+
+  void LoseTheSecondAnswer(bool isRead) {
+    const HttpRequest request{.url = server.Address("/claim"), .isRead = isRead};
+    transfer = client.Send(request);
+    RunUntil([&] { return Arrivals() == 1; });
+    server.Write(ANSWER);
+    ASSERT_EQ(Outcome().outcome, HttpOutcome::Success);
+
+    transfer = client.Send(request);
+    RunUntil([&] { return Arrivals() == 2; });  // on the kept connection, the only one that the server reads
+    server.HangUp();
+  }
+
+  // Requests that have reached the server, on any connection.
+  int Arrivals() {
+    const std::string& received = server.Received();
+    int count = 0;
+    for (auto at = received.find(REQUEST_LINE); at != received.npos; at = received.find(REQUEST_LINE, at + 1)) ++count;
+    return count;
+  }
+
+  static constexpr auto ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
+};
+
+TEST_F(KeptConnection, AChangeIsSentOnceAndEndsAsALostAnswer) {
+  LoseTheSecondAnswer(false);
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
+  EXPECT_THAT(Outcome().error, HasSubstr("closed before the answer"));
+  for (int look = 0; look < 3; ++look) EXPECT_EQ(Arrivals(), 2);
+}
+
+TEST_F(KeptConnection, AReadIsSentAgainOnAFreshConnectionAndAnswered) {
+  LoseTheSecondAnswer(true);
+  RunUntil([&] { return Arrivals() == 3; });
+  server.Write(ANSWER);
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::Success);
+  EXPECT_EQ(Outcome().body, "{}");
+}
+
+// A connection that the server closed while it stood idle is seen to be closed before the change goes out.
+TEST_F(KeptConnection, AChangeAfterTheServerClosedAnIdleConnectionGoesOutOnAFreshOne) {
+  const HttpRequest change{.url = server.Address("/claim")};
+  for (int sent = 1; sent <= 2; ++sent) {
+    transfer = client.Send(change);
+    RunUntil([&] { return Arrivals() == sent; });
+    server.Write(ANSWER);
+    EXPECT_EQ(Outcome().outcome, HttpOutcome::Success) << sent;
+    server.HangUp();
+  }
+}
+
 TEST_F(RealHttp, ASilentServerTimesOut) {
   transfer = client.Send({.url = server.Address(), .timeoutSeconds = 1});
   EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);

@@ -23,16 +23,7 @@ bool IsListening(int port) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
-  sockaddr_in address = LoopbackAt(0);
-  socklen_t length = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener_.Number(), generic, length) != 0 || listen(listener_.Number(), 1) != 0 ||
-      getsockname(listener_.Number(), generic, &length) != 0) {
-    throw std::runtime_error("Cannot listen on the loopback interface.");
-  }
-  port_ = ntohs(address.sin_port);
-}
+LoopbackServer::LoopbackServer() : listener_(ListenOnLoopback(port_, SOCK_NONBLOCK | SOCK_CLOEXEC)) {}
 
 std::string LoopbackServer::Address(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;

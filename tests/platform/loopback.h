@@ -24,9 +24,9 @@ class LoopbackServer {
   void HangUp();
 
  private:
+  int port_ = 0;  // written as the listener is made
   Descriptor listener_;
   Descriptor connection_;
-  int port_ = 0;
   std::string received_;
   bool clientHungUp_ = false;
 };

@@ -22,7 +22,7 @@ std::string ImageUrl(const std::string& resourceName) {
 }
 
 Routine Download(std::string resourceName, CallbackOf<const std::string&> callback) {
-  const HttpRequest request{.url = ImageUrl(resourceName)};
+  const HttpRequest request{.url = ImageUrl(resourceName), .isRead = true};
   LogApiCall(request);
   const HttpResponse response = co_await Exchange(request);
 

@@ -5,7 +5,7 @@
 namespace wendle {
 namespace {
 
-constexpr Endpoint GET_EXPLORE_SESSIONS{"get-explore-sessions", &APIHelper::getExploreSessionsResponse};
+constexpr Endpoint GET_EXPLORE_SESSIONS{"get-explore-sessions", &APIHelper::getExploreSessionsResponse, READ};
 constexpr Endpoint CANCEL_SESSION{"cancel-session", &APIHelper::cancelSessionResponse};
 constexpr Endpoint INITIATE_SCOUTING{"initiate-scouting", &APIHelper::initiateScoutingResponse};
 constexpr Endpoint INITIATE_SPEED_SCOUT{"initiate-speed-scout", &APIHelper::initiateScoutingResponse};

@@ -5,7 +5,7 @@
 namespace wendle {
 namespace {
 
-constexpr CallOptions BOARD{.renewsSession = false};
+constexpr CallOptions BOARD{.renewsSession = false, .onlyReads = true};
 
 template <class Response>
 Ref<Response> ReadBoard(std::string_view body) {
@@ -31,9 +31,9 @@ constexpr Endpoint GET_EXPLORE_LEADERBOARD{"get-explore-leaderboard", &APIHelper
                                            ReadBoard};
 constexpr Endpoint GET_HUNTER_LEADERBOARD{"get-hunter-leaderboard",
                                           &APIHelper::getHunterLeaderboardResponse,
-                                          {.escaping = Escaping::Strict, .renewsSession = false},
+                                          {.escaping = Escaping::Strict, .renewsSession = false, .onlyReads = true},
                                           ReadHunterBoard};
-constexpr Endpoint GET_ARENA_HISTORY{"get-arena-history", &APIHelper::getArenaHistoryResponse};
+constexpr Endpoint GET_ARENA_HISTORY{"get-arena-history", &APIHelper::getArenaHistoryResponse, READ};
 
 }  // namespace
 

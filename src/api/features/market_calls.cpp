@@ -6,50 +6,44 @@
 #include "api/core/calls/endpoint.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "data/records/market/marketplace_checks.h"
 
 namespace wendle {
 namespace {
 
-// Far beyond any stack that a player holds or puts up for sale.
-constexpr int MOST_OF_A_KIND = 1'000'000;
-// Far beyond the bids that one listing draws in its day.
-constexpr int MOST_BIDS = 1'000'000;
-
-// The reader leaves a number that came as a word, or not at all, at zero, which for a count or a state is a sound
-// value: whether it came as a number is told from the text.
-bool CameAsNumbers(const Json& text, std::initializer_list<std::string_view> keys) {
+// The reader takes a number that came as a word, or not at all, as zero, a fraction as the whole number below it, and
+// a number where a text belongs as its digits: whether each field came as what it is, a whole number or a text, is told
+// from the text. `keys` name fields that must have come.
+bool CameAsWholeNumbers(const Json& text, std::initializer_list<std::string_view> keys) {
   return std::ranges::all_of(keys, [&](std::string_view key) {
     const Json* value = text.Find(key);
-    return value && value->IsNumber();
+    return value && value->GetKind() == Json::Kind::Integer;
   });
 }
 
-bool IsNamed(const Ref<AccountWalletMiniObj>& account) {
-  return account && !account->id.empty() && !account->nickname.empty();
+bool CameAsTexts(const Json& text, std::initializer_list<std::string_view> keys) {
+  return std::ranges::all_of(keys, [&](std::string_view key) {
+    const Json* value = text.Find(key);
+    return value && value->IsText();
+  });
 }
 
-// A bid offers a price, and is named to the server when it is collected.
-bool IsSound(const MarketplaceItemBidMiniObj& bid) { return !bid.id.empty() && bid.price > 0; }
-
-// The latest bid on a listing says who leads, whom the cell names, and what the next bid must pass.
-bool IsSoundLatestBid(const MarketplaceItemObj& listing) {
-  const auto& bid = listing.latestBid;
-  if (!bid) return listing.bidCount == 0;
-  return IsSound(*bid) && !bid->accountWalletId.empty() && bid->AccountWallet &&
-         !bid->AccountWallet->nickname.empty() && listing.bidCount >= 1;
+// A latest bid, a bid of the player's or one of a listing's history: the fields that the screens read of it.
+bool CameWhole(const MarketplaceItemBidMiniObj& bid, const Json& text) {
+  return CameAsTexts(text, {"id"}) && CameAsWholeNumbers(text, {"price"}) &&
+         (bid.accountWalletId.empty() || CameAsTexts(text, {"accountWalletId"})) &&
+         (!bid.AccountWallet || CameAsTexts(text["AccountWallet"], {"id"}));
 }
 
 // A listing shows its item, its seller, its price or latest bid, the bids that it drew and the time left, and its
-// button names it to the server: each of them must have come, and be one that a listing can hold. `text` is the
-// listing as it came.
+// button names it to the server: each of them must have come as what it is, and hold what a listing can hold. `text`
+// is the listing as it came.
 bool IsSound(const Ref<MarketplaceItemObj>& listing, const Json& text) {
-  if (!listing || listing->id.empty() || listing->itemBaseId.empty() || !listing->ItemBase) return false;
-  if (listing->price <= 0 || listing->endDate <= 0 || !CameAsNumbers(text, {"bidCount", "status"})) return false;
-  if (listing->quantity < 1 || listing->quantity > MOST_OF_A_KIND || listing->bidCount > MOST_BIDS) return false;
-  const auto& item = listing->AccountItem;
-  if (!item || item->GetItemBaseId().empty() || !item->ItemBase || item->ItemBase->name.empty()) return false;
-  if (item->quantity < 1 || item->quantity > MOST_OF_A_KIND) return false;
-  return IsNamed(listing->AccountWallet) && IsSoundLatestBid(*listing);
+  if (!listing || !MarketplaceChecks::IsSound(*listing)) return false;
+  if (!CameAsTexts(text, {"id", "itemBaseId"}) || !CameAsTexts(text["AccountWallet"], {"id"})) return false;
+  if (!CameAsWholeNumbers(text, {"price", "quantity", "bidCount", "status", "endDate"})) return false;
+  if (!CameAsWholeNumbers(text["AccountItem"], {"quantity"})) return false;
+  return !listing->latestBid || CameWhole(*listing->latestBid, text["latestBid"]);
 }
 
 // Reads a reply whose list of rows is judged row by row, each beside its text: a damaged row would show as a blank one,
@@ -68,6 +62,11 @@ Ref<Reply> ReadLeavingOutDamaged(Json json, std::vector<Ref<Row>> Reply::*rows, 
     ++all;
     if (auto row = FromJson<Ref<Row>>(text); isSound(row, text)) kept.push_back(std::move(row));
   }
+  // Rows that share an id cannot be told apart by the server that they are named to, nor by the screen that finds them
+  // by it: none of them is the one.
+  std::erase_if(kept, [&](const Ref<Row>& row) {
+    return std::ranges::count_if(kept, [&](const Ref<Row>& other) { return other->id == row->id; }) > 1;
+  });
   if (const std::size_t damaged = all - kept.size())
     Log::Warning(Format("Left out {0} of {1} {2}", damaged, all, what));
   return reply;
@@ -79,7 +78,8 @@ Ref<GetMarketplaceItemsResponse> ReadListings(std::string_view body) {
   return ReadLeavingOutDamaged(
       std::move(*json), &GetMarketplaceItemsResponse::data,
       [](const Ref<MarketplaceItemObj>& listing, const Json& text) { return IsSound(listing, text); },
-      "listings, without an item or a price, or with another field that they show missing or out of range");
+      "listings, without an item or a price, or with another field that they show missing, out of range or at odds "
+      "with another");
 }
 
 // The player's own bids each name the listing that they were made on, which the row shows and collects, and their
@@ -90,10 +90,11 @@ Ref<GetMarketplaceItemBidsResponse> ReadOwnBids(std::string_view body) {
   return ReadLeavingOutDamaged(
       std::move(*json), &GetMarketplaceItemBidsResponse::data,
       [](const Ref<MarketplaceItemBidObj>& bid, const Json& text) {
-        return bid && IsSound(*bid) && CameAsNumbers(text, {"status"}) &&
-               IsSound(bid->MarketplaceItem, text["MarketplaceItem"]);
+        return bid && MarketplaceChecks::IsSound(*bid) && CameWhole(*bid, text) &&
+               CameAsWholeNumbers(text, {"status"}) && IsSound(bid->MarketplaceItem, text["MarketplaceItem"]) &&
+               bid->price >= bid->MarketplaceItem->price;
       },
-      "bids, without a price or a listing");
+      "bids, without a price or a listing, or with another field that they show missing or at odds with another");
 }
 
 // A listing's history: its bids, each naming its bidder, and the listing as it stands, which is taken over the one
@@ -104,8 +105,9 @@ Ref<GetMarketplaceItemBidsResponse> ReadBidHistory(std::string_view body) {
   const Json listing = (*json)["marketplaceItem"];
   const auto reply = ReadLeavingOutDamaged(
       std::move(*json), &GetMarketplaceItemBidsResponse::data,
-      [](const Ref<MarketplaceItemBidObj>& bid, const Json&) {
-        return bid && IsSound(*bid) && bid->AccountWallet && !bid->AccountWallet->nickname.empty();
+      [](const Ref<MarketplaceItemBidObj>& bid, const Json& text) {
+        return bid && MarketplaceChecks::IsSound(*bid) && CameWhole(*bid, text) &&
+               MarketplaceChecks::IsNamed(bid->AccountWallet);
       },
       "bids, without a price or a bidder");
   if (reply && reply->marketplaceItem && !IsSound(reply->marketplaceItem, listing)) {
@@ -128,15 +130,16 @@ Ref<GenericMarketplaceItemResponse> ReadChangedListing(std::string_view body) {
   return reply;
 }
 
-constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{
-    "get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_ITEMS_BY_ACCOUNT{
-    "get-items-by-account", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse, {}, ReadListings};
-constexpr Endpoint GET_BIDS_BY_ACCOUNT{
-    "get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadOwnBids};
-constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse, {}, ReadBidHistory};
+constexpr Endpoint GET_ITEMS_BY_LIST_TYPE{"get-items-by-list-type", &APIHelper::getMarketplaceItemsResponse, READ,
+                                          ReadListings};
+constexpr Endpoint GET_ITEMS_BY_ACCOUNT{"get-items-by-account", &APIHelper::getMarketplaceItemsResponse, READ,
+                                        ReadListings};
+constexpr Endpoint GET_ITEMS_BY_TYPE{"get-items-by-type", &APIHelper::getMarketplaceItemsResponse, READ, ReadListings};
+constexpr Endpoint GET_ITEMS_BY_BASE{"get-items-by-base", &APIHelper::getMarketplaceItemsResponse, READ, ReadListings};
+constexpr Endpoint GET_BIDS_BY_ACCOUNT{"get-bids-by-account", &APIHelper::getMarketplaceItemBidsResponse, READ,
+                                       ReadOwnBids};
+constexpr Endpoint GET_BIDS_BY_ITEM{"get-bids-by-item", &APIHelper::getMarketplaceItemBidsResponse, READ,
+                                    ReadBidHistory};
 constexpr Endpoint RELIST_ITEM{"relist-item", &APIHelper::relistItemResponse, SPENDS, ReadChangedListing,
                                Unanswered<GenericMarketplaceItemResponse>};
 // Sent again after a lost reply, a listing would put up another lot of the same stack, or be refused so that the screen

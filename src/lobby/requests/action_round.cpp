@@ -227,4 +227,8 @@ ActionPlan::Step ItemReloadStep(std::function<void(const Reply&)> otherwise) {
 
 bool MayHaveBeenMade(const Ref<const Reply>& reply) { return !reply || reply->resultCode == ResultCode::UNANSWERED; }
 
+void TellUnanswered(ZiboLobbyController& lobby, const Ref<const Reply>& reply) {
+  if (MayHaveBeenMade(reply)) lobby.DisplayErrorPanel(FailureMessage(reply));
+}
+
 }  // namespace wendle

@@ -74,6 +74,10 @@ void RunActionRound(ZiboLobbyController& lobby, ActionPlan plan);
 // unanswered (the refusal of a repeat of a change that was made). A screen outside the lobby asks the server then too.
 bool MayHaveBeenMade(const Ref<const Reply>& reply);
 
+// For a quiet reload of a list on show, whose refusals are not told: a reply that never came is told all the same, for
+// the player has watched the list load until the call gave up, and the list from before is all there is.
+void TellUnanswered(ZiboLobbyController& lobby, const Ref<const Reply>& reply);
+
 // The follow-up requests that many actions share. A reload that fails runs `otherwise` in place of applying its reply.
 ActionPlan::Step AccountReloadStep(ZiboLobbyController& lobby, std::function<void(const Reply&)> otherwise);
 ActionPlan::Step ItemReloadStep(std::function<void(const Reply&)> otherwise);

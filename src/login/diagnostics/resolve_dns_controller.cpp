@@ -30,7 +30,7 @@ Url GameServer() { return Url::Parse(APIHelper::GetBaseGameServicesUrl()).value_
 
 Task<std::string> ProbeHeartbeat() {
   const std::string base = APIHelper::GetBaseGameServicesUrl();
-  const HttpRequest request{.url = base.empty() ? "" : base + "check-heartbeat"};
+  const HttpRequest request{.url = base.empty() ? "" : base + "check-heartbeat", .isRead = true};
   const HttpResponse response = co_await Exchange(request);
 
   std::string lines = Format("Result: {0}\nHTTP: {1}\nError: {2}\n", HttpOutcomeName(response.outcome), response.status,
@@ -83,7 +83,8 @@ Task<std::string> ProbeResolver() {
   if (APIHelper::IsUsingLocalhostEndpoint()) co_return "Skipped because the current endpoint is localhost.\n";
   const std::string& resolver = APIHelper::Settings().resolverUrl;
   HttpRequest request{.url = resolver.empty() ? "" : resolver + "?name=" + EscapeUri(GameServer().host) + "&type=A",
-                      .timeoutSeconds = RESOLVER_TIMEOUT_SECONDS};
+                      .timeoutSeconds = RESOLVER_TIMEOUT_SECONDS,
+                      .isRead = true};
   request.headers.push_back({"accept", "application/dns-json"});
   const HttpResponse response = co_await Exchange(request);
 

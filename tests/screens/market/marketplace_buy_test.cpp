@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/date_util.h"
 #include "base/format.h"
@@ -76,8 +79,9 @@ class MarketplaceBuy : public GameTest {
 
   // Opens the bid popup of the first listing without bids.
   Ref<MarketplaceItemObj> OpenUnbidListing() {
-    for (const auto& listing : *Screen().CachedListings()) {
-      if (MarketRules::HasBids(*listing)) continue;
+    for (const auto& entry : *Screen().CachedListings()) {
+      if (MarketRules::HasBids(*entry)) continue;
+      const Ref<MarketplaceItemObj> listing = entry;  // it may leave the list meanwhile
       Screen().InitiateDisplayPlaceBid(listing);
       game.Settle();
       return listing;
@@ -263,19 +267,26 @@ TEST_F(MarketplaceBuy, TheBidButtonAndThePriceFollowTheListing) {
   const std::string me = ZiboSessionHelper::GetAccountWalletId();
   const std::int64_t now = DateUtil::GetCurrentUnixTimestamp();
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
+  // A listing as it came, with an item and a seller, but its terms made to order.
+  const MarketplaceItemObj model = *Screen().CachedListings()->front();
   const auto listingOf = [&](std::string seller, std::string leader, int status, std::int64_t end) {
-    auto listing = MakeRef<MarketplaceItemObj>();
+    auto listing = MakeRef<MarketplaceItemObj>(model);
     listing->id = "made-to-order";
     listing->price = 500;
     listing->status = status;
     listing->endDate = end;
-    listing->AccountWallet = MakeRef<AccountWalletMiniObj>();
+    listing->bidCount = leader.empty() ? 0 : 1;
+    listing->AccountWallet = MakeRef<AccountWalletMiniObj>(*model.AccountWallet);
     listing->AccountWallet->id = std::move(seller);
+    listing->latestBid = nullptr;
     if (!leader.empty()) {
       listing->latestBid = MakeRef<MarketplaceItemBidMiniObj>();
       listing->latestBid->id = "bid";
       listing->latestBid->price = 800;
-      listing->latestBid->accountWalletId = std::move(leader);
+      listing->latestBid->accountWalletId = leader;
+      listing->latestBid->AccountWallet = MakeRef<AccountWalletMiniObj>();
+      listing->latestBid->AccountWallet->id = leader;
+      listing->latestBid->AccountWallet->nickname = "Ann";
     }
     return listing;
   };
@@ -586,6 +597,43 @@ TEST_F(MarketplaceBuy, AListThatNeverEndsFailsInTimeAndOpeningAgainAsksAgain) {
   EXPECT_GE(game.FindAll("Listings/Listing").size(), 5u);
 }
 
+// A list that loads again says so over the listings from before, whose Bids wait for the list that comes, from the
+// first frame on. A reload that trickles in ends within its time and says that no answer came, whether the player
+// asked for it or the lobby's quiet refresh did.
+TEST_F(MarketplaceBuy, AReloadThatTricklesLooksBusyOffersNoBidAndSaysHowItEnded) {
+  constexpr auto KEY = MarketplaceBuyController::MarketplaceAuctionRefreshRequestKey;
+  constexpr float EVERY_TRY = MAX_RETRY * API_REQUEST_TIMEOUT_SECONDS + (MAX_RETRY - 1) * API_RETRY_DELAY_SECONDS;
+  struct Case {
+    const char* what;
+    std::function<void()> reload;
+  };
+  const Case cases[] = {
+      {"asked for with the tab", [&] { game.Press("Tab_Auction"); }},
+      {"a quiet refresh of the lobby's", [] { Screen().RefreshCurrentMode(false, true); }},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.server.Trickle("get-items-by-list-type");
+    c.reload();
+    game.Step();
+    game.TryPress("Listing/Button_Bid");
+    game.Advance(API_REQUEST_TIMEOUT_SECONDS / 2);
+    EXPECT_EQ(game.server.Calls("get-bids-by-item"), 0);
+    EXPECT_FALSE(game.FindAll("Listings/Listing").empty());
+    EXPECT_TRUE(game.ShowsText("Still syncing..."));
+    EXPECT_FALSE(game.CanPress("Listing/Button_Bid"));
+    game.Screenshot("market-buy-reloading", {1280, 720});
+    game.Screenshot("market-buy-reloading-small", {1024, 768});
+    EXPECT_TRUE(game.RunUntil([] { return !Engine::Find<ZiboLobbyController>()->IsRequestActive(KEY); }, EVERY_TRY));
+    game.Settle();
+    EXPECT_TRUE(game.IsShown("ErrorPanel"));
+    game.server.Heal();
+    PressAndSettle("ErrorPanel/Button_Ok");
+    EXPECT_TRUE(game.CanPress("Listing/Button_Bid"));
+  }
+}
+
 // A listing that names no item, or asks no price that a buyer could pay, is left out rather than shown as a blank row
 // with a Bid button, and the whole reply says so in one line.
 TEST_F(MarketplaceBuy, DamagedListingsAreLeftOutAndSaidOnce) {
@@ -664,14 +712,52 @@ TEST_F(MarketplaceBuy, AListingWithAnyFieldThatItShowsDamagedIsLeftOut) {
         led(listing);
         listing.Set("bidCount", 0);
       },
+      // Fields that came whole, each holding what a listing can, but at odds with the rules or with each other.
+      [](Json& listing) { listing.Set("status", -7); },
+      [](Json& listing) { listing.Set("status", std::numeric_limits<int>::max()); },
+      [](Json& listing) { listing.Set("id", "twin"); },
+      [](Json& listing) { listing.Set("id", "twin"); },
+      [](Json& listing) { listing.Set("id", 42); },
+      [](Json& listing) { listing.Set("itemBaseId", 42); },
+      [](Json& listing) { listing.Set("price", 1.5); },
+      [](Json& listing) { listing.Set("quantity", 2.5); },
+      [](Json& listing) { listing.Find("AccountItem")->Set("quantity", 2.5); },
+      [](Json& listing) { listing.Find("AccountWallet")->Set("nickname", "Ann\nLee"); },
+      [](Json& listing) { listing.Find("AccountWallet")->Set("nickname", "Ann\u2028Lee"); },
+      [](Json& listing) { listing.Find("AccountWallet")->Set("id", 42); },
+      [](Json& listing) { listing.Find("AccountItem")->Find("ItemBase")->Set("name", "Core\r"); },
+      [](Json& listing) { listing.Find("AccountItem")->Set("accountItemItemBaseId", "another kind"); },
+      [&](Json& listing) {
+        led(listing);
+        listing.Find("latestBid")->Set("price", 499);  // below the price
+      },
+      [&](Json& listing) {
+        led(listing);
+        listing.Find("latestBid")->Set("price", 900.5);
+      },
+      [&](Json& listing) {
+        led(listing);
+        listing.Find("latestBid")->Set("accountWalletId", "another bidder");
+      },
+      [&](Json& listing) {
+        led(listing);
+        listing.Find("latestBid")->Find("AccountWallet")->Set("nickname", "Ann\tLee");
+      },
   };
   std::size_t sound = 0;
   game.server.Rewrite("get-items-by-list-type", [&](Json& reply) {
     auto& listings = reply.Find("data")->Items();
-    const Json model = *std::ranges::find_if(listings, [](const Json& listing) { return !listing.Has("latestBid"); });
-    led(listings.emplace_back(model));
+    Json model = *std::ranges::find_if(listings, [](const Json& listing) { return !listing.Has("latestBid"); });
+    model.Set("price", 500);
+    Json& rivals = listings.emplace_back(model);
+    rivals.Set("id", "led by a rival");
+    led(rivals);
     sound = listings.size();
-    for (const auto& damage : damages) damage(listings.emplace_back(model));
+    for (std::size_t copy = 0; copy < std::size(damages); ++copy) {
+      Json& damaged = listings.emplace_back(model);
+      damaged.Set("id", Format("damaged copy {0}", copy));
+      damages[copy](damaged);
+    }
   });
   Open();
   ASSERT_TRUE(Screen().CachedListings());
@@ -727,6 +813,77 @@ TEST_F(MarketplaceBuy, ADamagedBidHistoryLeavesTheListingAsShown) {
   EXPECT_EQ(CountLogged("Left out 2 of 2 bids, without a price or a bidder"), 1);
   EXPECT_EQ(CountLogged("Left out the listing of a bid history"), 1);
   game.Screenshot("market-bid-damaged-history");
+}
+
+// A listing's history must tell what the listing says of its bids. When the two disagree (bids listed beside "No Bids
+// Yet", a bid above the latest or below the price, the history of another listing) the listing cannot be bid on: it
+// leaves the list, once, and the player is told why. Bids that agree open the popup with the latest of them.
+TEST_F(MarketplaceBuy, AListingThatItsBidHistoryContradictsIsLeftOut) {
+  const auto bid = [](std::string id, int price) {
+    return Json::Object({{"id", std::move(id)},
+                         {"price", price},
+                         {"status", 1},
+                         {"timestamp", 1},
+                         {"accountWalletId", "rival"},
+                         {"AccountWallet", Json::Object({{"id", "rival"}, {"nickname", "Ann"}})}});
+  };
+  // The history of a listing without bids gets `bids`, each priced at the listing's price and so much above it; the
+  // listing as it stands leads with `latest` above the price, when that is given.
+  const auto history = [&](std::vector<int> bids, std::optional<int> latest) {
+    return [=](Json& reply) {
+      Json& listing = *reply.Find("marketplaceItem");
+      const int price = listing["price"].AsInt();
+      for (std::size_t index = 0; index < bids.size(); ++index) {
+        reply.Find("data")->Add(bid(Format("bid {0}", index), price + bids[index]));
+      }
+      if (!latest) return;
+      listing.Set("latestBid", bid("latest", price + *latest));
+      listing.Set("bidCount", std::max(static_cast<int>(bids.size()), 1));
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> change;
+    bool agrees;
+  };
+  const Case cases[] = {
+      {"two bids beside a listing without", history({100, 200}, std::nullopt), false},
+      {"a latest bid beside none", history({}, 200), false},
+      {"a bid above the latest", history({100, 300}, 200), false},
+      {"a bid below the price", history({-1, 200}, 200), false},
+      {"the history of another listing",
+       [&](Json& reply) {
+         history({100}, 100)(reply);
+         reply.Find("marketplaceItem")->Set("id", "another listing");
+       },
+       false},
+      {"two bids with the latest of them", history({100, 200}, 200), true},
+  };
+  Open();
+  int leftOut = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.server.Heal();
+    game.server.Rewrite("get-bids-by-item", c.change);
+    const auto listing = OpenUnbidListing();
+    ASSERT_TRUE(listing);
+    const auto& listed = *Screen().CachedListings();
+    const bool kept = std::ranges::find(listed, listing) != listed.end();
+    EXPECT_EQ(kept, c.agrees);
+    EXPECT_EQ(game.IsShown("BidPopup"), c.agrees);
+    EXPECT_EQ(game.ShowsText("could not be read"), !c.agrees);
+    leftOut += c.agrees ? 0 : 1;
+    EXPECT_EQ(CountLogged("Left out a listing whose bids"), leftOut);
+    if (c.agrees) {
+      EXPECT_EQ(Popup().bidStatusText->Text(), Format("[Latest Bid: {0} Gem by Ann]", listing->price + 200));
+      EXPECT_TRUE(game.CanPress("BidPopup/Button_Bid"));
+      game.Screenshot("market-bid-agreeing-history", {1024, 768});
+      PressAndSettle("BidPopup/Button_Close");
+    } else {
+      game.Screenshot("market-bid-contradicted", {1280, 720});
+      PressAndSettle("ErrorPanel/Button_Ok");
+    }
+  }
 }
 
 // A list of more entries than any screen holds is refused before it is read into rows: the game does not swell to

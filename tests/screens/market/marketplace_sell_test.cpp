@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "api/core/calls/call_options.h"
 #include "base/date_util.h"
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -457,6 +458,43 @@ TEST_F(MarketplaceSell, AListingWithoutItsItemIsLeftOutAndOneOfAnotherStatusNeve
   const std::string itemId = endless.Listing()->AccountItem->id;
   EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
   EXPECT_FALSE(CanPress(itemId, "Button_ViewBids"));
+}
+
+// The player's listings loading again say so over the rows from before, whose buttons wait for the list that comes,
+// from the first frame on. A quiet reload that trickles in ends within its time and says that no answer came.
+TEST_F(MarketplaceSell, ListingsThatLoadAgainLookBusyOfferNothingAndSayHowTheyEnded) {
+  Open();
+  PressAndSettle("Tab_Listing");
+  std::string itemId;
+  for (const auto& listing : Screen().CachedListings().value()) {
+    if (MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp())) itemId = listing->AccountItem->id;
+  }
+  ASSERT_FALSE(itemId.empty()) << "the world lists nothing that has ended";
+  ASSERT_TRUE(CanPress(itemId, "Button_Collect"));
+
+  game.server.HoldReplies();
+  game.Press("Tab_Listing");
+  game.Step();
+  game.Press(ButtonOf(itemId, "Button_Collect"));
+  game.Advance(2);
+  EXPECT_TRUE(game.ShowsText("Still loading..."));
+  EXPECT_FALSE(CanPress(itemId, "Button_Collect"));
+  game.Screenshot("market-listings-reloading", {1280, 720});
+  game.Screenshot("market-listings-reloading-small", {1024, 768});
+  game.server.Release();
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("collect-item-return") + game.server.Calls("collect-item-sales"), 0);
+  EXPECT_FALSE(game.ShowsText("Still loading..."));
+  EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
+
+  constexpr float EVERY_TRY = MAX_RETRY * API_REQUEST_TIMEOUT_SECONDS + (MAX_RETRY - 1) * API_RETRY_DELAY_SECONDS;
+  game.server.Trickle("get-items-by-account");
+  Screen().InitializeListing(false);  // quietly, as the lobby refreshes it
+  EXPECT_TRUE(game.RunUntilShown("ErrorPanel", EVERY_TRY + 1));
+  EXPECT_FALSE(game.ShowsText("Still syncing..."));
+  game.server.Heal();
+  PressAndSettle("ErrorPanel/Button_Ok");
+  EXPECT_TRUE(CanPress(itemId, "Button_Collect"));
 }
 
 // Bids that come after the player has left the screen do not call the player back to them.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -36,6 +38,7 @@ void Stage::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     TestClock().Advance(frameSeconds);
     engine.Update(frameSeconds);
+    if (platform.network) std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
   }
 }
 

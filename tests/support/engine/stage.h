@@ -17,6 +17,9 @@ class Control;
 // Where several nodes match, the shown ones come first, in the order of the tree.
 class Stage {
  public:
+  // Over real sockets, time passes as the frames do, so that a reply comes within as many frames as it would in play.
+  explicit Stage(bool overSockets = false) : platform(overSockets) {}
+
   static constexpr float FRAME_SECONDS = 1.0f / 60;
   static constexpr float PATIENCE_SECONDS = 30;
 

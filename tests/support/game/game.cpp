@@ -49,13 +49,18 @@ bool Game::RunUntilScene(std::string_view scene, float limitSeconds) {
 ApiSettings Game::Settings() {
   platform.preferences.SetInt("LOCALHOST", 1);
   if (options_.logsCalls) platform.preferences.SetInt("API_DEBUG", 1);
-  return {.storeUrl = "https://store.test/wendle",
-          .ratingUrl = "https://store.test/wendle/rate",
-          .resolverUrl = "https://resolver.test/resolve",
-          .walletHost = "wallet.test",
-          .walletScheme = "wallet",
-          .creatureQueryUrl = "http://127.0.0.1:3000/graphql",
-          .resultKey = server.ResultKey()};
+  ApiSettings settings{.storeUrl = "https://store.test/wendle",
+                       .ratingUrl = "https://store.test/wendle/rate",
+                       .resolverUrl = "https://resolver.test/resolve",
+                       .walletHost = "wallet.test",
+                       .walletScheme = "wallet",
+                       .creatureQueryUrl = "http://127.0.0.1:3000/graphql",
+                       .resultKey = server.ResultKey()};
+  if (options_.overSockets) {
+    settings.localHost = server.Listen();
+    settings.creatureQueryUrl = "http://" + settings.localHost + "/graphql";
+  }
+  return settings;
 }
 
 void Game::Await(const std::function<void(Callback done)>& call) {

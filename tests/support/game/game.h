@@ -13,12 +13,14 @@ namespace wendle {
 // What must be set before the game is built, since it reads it only then.
 struct GameOptions {
   bool logsCalls = false;  // The developer log of calls.
+  // The game's own HTTP client talks to the server on a real port, whose connections stay open as a server's do.
+  bool overSockets = false;
 };
 
 // No scene is loaded at first, so that a test can prepare the server and the preferences.
 class Game : public Stage {
  public:
-  explicit Game(GameOptions options = {}) : options_(options) {}
+  explicit Game(GameOptions options = {}) : Stage(options.overSockets), options_(options) {}
 
   // Starts with that scene, as "wendle --scene" does.
   void Start(std::string_view scene);

@@ -1,10 +1,13 @@
 // Owns a stand-in for every adapter. While it exists, `Platform::Instance()` leads to them. Only the assets and the
-// fonts are the real ones.
+// fonts are the real ones, and the HTTP client too where a test talks over real sockets.
 #pragma once
+
+#include <memory>
 
 #include "platform/application.h"
 #include "platform/device_info.h"
 #include "platform/freetype/system_fonts.h"
+#include "platform/linux/loaded_network.h"
 #include "platform/picture_cache.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -17,6 +20,10 @@
 namespace wendle {
 
 struct FakePlatform {
+  // With `overSockets` the game's own client, in the network module, sends the requests in place of `http`.
+  explicit FakePlatform(bool overSockets = false)
+      : network(overSockets ? std::make_unique<LoadedHttpClient>(NetworkLibrary()) : nullptr) {}
+
   Application application;
   DeviceInfo device{.operatingSystem = "Test OS", .model = "Test Model", .kind = "Desktop"};
   ResourceStore resources{ResourceStore::InstalledRoot()};  // Assign another to use a test's own files.
@@ -28,6 +35,7 @@ struct FakePlatform {
   FakeClipboard clipboard;
   FakeAudio audio;
   FakeHttpClient http;
+  std::unique_ptr<HttpClient> network;
   FakeTlsProbe tlsProbe;
   FakeAddressOpener addressOpener;
   FakeBrowser browser;
@@ -35,7 +43,8 @@ struct FakePlatform {
   FakeCameras cameras;
   MemoryPictureCache pictureCache;
   Platform service{{application, device, resources, preferences, protectedStorage, window, renderer, fonts, clipboard,
-                    audio, http, tlsProbe, addressOpener, browser, deepLinks, cameras, pictureCache}};
+                    audio, network ? *network : http, tlsProbe, addressOpener, browser, deepLinks, cameras,
+                    pictureCache}};
 };
 
 }  // namespace wendle

@@ -1,5 +1,8 @@
 #include "support/platform/real_system.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,19 @@ std::string RunCommand(const std::string& command) {
   for (int character = 0; pipe && (character = fgetc(pipe)) != EOF;) output += static_cast<char>(character);
   if (!pipe || pclose(pipe) != 0) throw std::runtime_error("This command failed: " + command);
   return output;
+}
+
+Descriptor ListenOnLoopback(int& port, int flags) {
+  Descriptor listener(socket(AF_INET, SOCK_STREAM | flags, 0));
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr{htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  if (bind(listener.Number(), generic, length) != 0 || listen(listener.Number(), 1) != 0 ||
+      getsockname(listener.Number(), generic, &length) != 0) {
+    throw std::runtime_error("Cannot listen on the loopback interface.");
+  }
+  port = ntohs(address.sin_port);
+  return listener;
 }
 
 ScopedVariable::ScopedVariable(std::string name, const char* value) : name_(std::move(name)) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/linux/descriptor.h"
+
 namespace wendle {
 
 // What the shell command prints. Throws when it fails.
@@ -22,6 +24,10 @@ class ScopedVariable {
   std::string name_;
   std::optional<std::string> previous_;
 };
+
+// A socket that listens on the loopback interface, at a port that the system chooses and that it writes to `port`.
+// `flags` are those of the socket's type.
+Descriptor ListenOnLoopback(int& port, int flags = 0);
 
 // For tests of real sockets and processes, which no virtual clock can hurry. False when the time runs out.
 bool WaitUntil(const std::function<bool()>& isMet, int seconds = 30);

@@ -49,15 +49,43 @@ TestServer::TestServer(FakeHttpClient& http) : http_(http), server_(devserver::W
   http_.handler = [this](const HttpRequest& sent) { return Receive(sent); };
 }
 
-TestServer::~TestServer() { http_.handler = nullptr; }
+TestServer::~TestServer() {
+  listener_.reset();
+  http_.handler = nullptr;
+}
+
+std::string TestServer::Listen() {
+  listener_ = std::make_unique<devserver::Listener>(0);
+  listener_->Start([this](const devserver::Request& request) -> std::optional<devserver::Response> {
+    Outcome outcome = Run(request);
+    if (!outcome || outcome->status == 0) return std::nullopt;
+    devserver::Response response{.status = outcome->status, .body = std::move(outcome->body)};
+    for (auto& [name, value] : outcome->headers) {
+      if (EqualsIgnoreCase(name, "Content-Type")) {
+        response.contentType = std::move(value);
+      } else {
+        response.headers.emplace_back(std::move(name), std::move(value));
+      }
+    }
+    return response;
+  });
+  return fmt::format("127.0.0.1:{}", listener_->Port());
+}
 
 TestServer::Outcome TestServer::Receive(const HttpRequest& sent) {
-  const devserver::Request request = requests_.emplace_back(ToServer(sent));
+  const devserver::Request request = ToServer(sent);
+  const std::lock_guard lock(mutex_);
   http_.delay = 0;
   http_.trickles = false;
   for (const auto& [endpoint, seconds] : delays_) {
     if (IsFor(request, endpoint)) http_.delay = seconds;
   }
+  return Run(request);
+}
+
+TestServer::Outcome TestServer::Run(const devserver::Request& request) {
+  const std::lock_guard lock(mutex_);
+  requests_.push_back(request);
   const Handling handle = [&] { return ToClient(server_.Handle(request)); };
   for (Fault& fault : faults_) {
     if (fault.times == 0 || !IsFor(request, fault.endpoint)) continue;
@@ -65,6 +93,11 @@ TestServer::Outcome TestServer::Receive(const HttpRequest& sent) {
     return fault.strike(handle);
   }
   return handle();
+}
+
+void TestServer::AddFault(Fault fault) {
+  const std::lock_guard lock(mutex_);
+  faults_.push_back(std::move(fault));
 }
 
 devserver::Account& TestServer::Account(std::string_view username) {
@@ -93,6 +126,7 @@ AccountItemObj& TestServer::Stack(std::string_view username, std::string_view it
 std::string TestServer::ResultKey() { return Base64Encode(Realm().resultKey); }
 
 std::vector<devserver::Request> TestServer::Requests(std::string_view endpoint) const {
+  const std::lock_guard lock(mutex_);
   return Filtered(requests_, [&](const auto& request) { return IsFor(request, endpoint); });
 }
 
@@ -108,11 +142,11 @@ Json TestServer::LastBattleRecord(std::string_view endpoint) {
 }
 
 void TestServer::Disconnect(std::string endpoint, int times) {
-  faults_.push_back({std::move(endpoint), times, [](const Handling&) { return NoConnection(); }});
+  AddFault({std::move(endpoint), times, [](const Handling&) { return NoConnection(); }});
 }
 
 void TestServer::Hang(std::string endpoint, int times) {
-  faults_.push_back({std::move(endpoint), times, [](const Handling&) { return std::nullopt; }});
+  AddFault({std::move(endpoint), times, [](const Handling&) { return std::nullopt; }});
 }
 
 void TestServer::Trickle(std::string endpoint, int times) {
@@ -120,12 +154,11 @@ void TestServer::Trickle(std::string endpoint, int times) {
     http_.trickles = true;
     return std::nullopt;
   };
-  faults_.push_back({std::move(endpoint), times, trickle});
+  AddFault({std::move(endpoint), times, trickle});
 }
 
 void TestServer::Answer(std::string endpoint, int status, std::string body, int times) {
-  faults_.push_back(
-      {std::move(endpoint), times, [=](const Handling&) { return HttpResponse::Answered(status, body); }});
+  AddFault({std::move(endpoint), times, [=](const Handling&) { return HttpResponse::Answered(status, body); }});
 }
 
 void TestServer::Refuse(std::string endpoint, std::string message, std::string resultCode, int times) {
@@ -138,7 +171,7 @@ void TestServer::DropReply(std::string endpoint, int times) {
     handle();
     return NoConnection();
   };
-  faults_.push_back({std::move(endpoint), times, drop});
+  AddFault({std::move(endpoint), times, drop});
 }
 
 void TestServer::Garble(std::string endpoint, int times) {
@@ -147,7 +180,7 @@ void TestServer::Garble(std::string endpoint, int times) {
     response.body.resize(response.body.size() / 2);
     return response;
   };
-  faults_.push_back({std::move(endpoint), times, cutShort});
+  AddFault({std::move(endpoint), times, cutShort});
 }
 
 void TestServer::Rewrite(std::string endpoint, std::function<void(Json&)> change, int times) {
@@ -158,10 +191,11 @@ void TestServer::Rewrite(std::string endpoint, std::function<void(Json&)> change
     response.body = reply.Dump();
     return response;
   };
-  faults_.push_back({std::move(endpoint), times, rewrite});
+  AddFault({std::move(endpoint), times, rewrite});
 }
 
 void TestServer::Heal() {
+  const std::lock_guard lock(mutex_);
   faults_.clear();
   delays_.clear();
 }

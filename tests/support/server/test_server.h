@@ -1,12 +1,14 @@
 // The development server in process, behind the HTTP stand-in, with switches that make it misbehave.
 //
 // An endpoint is named by its path below "/game-services/" ("collect-mail"), anything else by its whole path
-// ("/track"). Every host leads here.
+// ("/track"). Every host leads here; or, once it listens, its own port on the loopback address does.
 #pragma once
 
 #include <climits>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "devserver/core/account.h"
 #include "devserver/core/realm.h"
 #include "devserver/server.h"
+#include "devserver/socket/listener.h"
 #include "platform/http.h"
 #include "support/platform/fake_http_client.h"
 
@@ -33,6 +36,11 @@ class TestServer {
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
   ~TestServer();
+
+  // Serves a port of its own as the development server program does, keeping connections open from request to
+  // request, and answers its host and port. The switches hold there too: a request that they leave without an answer
+  // or a connection is closed without a byte of one. Delays are for the stand-in alone.
+  std::string Listen();
 
   // The server's own records, to read or to edit. Accounts go by "newcomer", "adventurer" and "veteran".
   devserver::Realm& Realm() { return server_.GetRealm(); }
@@ -50,7 +58,10 @@ class TestServer {
   // What the client has sent, whatever became of it.
   int Calls(std::string_view endpoint) const { return static_cast<int>(Requests(endpoint).size()); }
   std::vector<devserver::Request> Requests(std::string_view endpoint) const;
-  void ForgetRequests() { requests_.clear(); }
+  void ForgetRequests() {
+    const std::lock_guard lock(mutex_);
+    requests_.clear();
+  }
   // The `data` of the last body, decrypted where it is a battle report, and the battle record inside such a report.
   Json LastData(std::string_view endpoint);
   Json LastBattleRecord(std::string_view endpoint);
@@ -99,12 +110,18 @@ class TestServer {
   };
 
   Outcome Receive(const HttpRequest& sent);
+  // Counts the request, and strikes it with the first fault that waits for it.
+  Outcome Run(const devserver::Request& request);
+  void AddFault(Fault fault);
 
   FakeHttpClient& http_;
   devserver::Server server_;
+  // Over the port, requests come on threads of their own.
+  mutable std::recursive_mutex mutex_;
   std::vector<devserver::Request> requests_;
   std::vector<Fault> faults_;
   std::map<std::string, double> delays_;
+  std::unique_ptr<devserver::Listener> listener_;
 };
 
 }  // namespace wendle

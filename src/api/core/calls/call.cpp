@@ -81,7 +81,8 @@ std::optional<HttpRequest> Call::BuildRequest() const {
   HttpRequest request{.method = payload_ ? HttpMethod::Post : HttpMethod::Get,
                       .url = Url(),
                       .body = payload_.value_or(""),
-                      .timeoutSeconds = options_.timeoutSeconds};
+                      .timeoutSeconds = options_.timeoutSeconds,
+                      .isRead = options_.onlyReads};
   SetRequestHeaders(request);
   if (!options_.encryptsBody) return request;
 

@@ -29,19 +29,26 @@ struct CallOptions {
   bool pollsProgress = false;
   bool explainsConnectionError = false;
   bool isLogged = true;
+  // A call that changes nothing on the server, which the HTTP layer may send again by itself when a kept connection
+  // closes before the answer. Any other goes out once for each try, and only the rules above send it again.
+  bool onlyReads = false;
 };
 
 // The combinations that several families use.
+inline constexpr CallOptions READ{.onlyReads = true};
 inline constexpr CallOptions FORM_QUERY{.escaping = Escaping::Form};
+inline constexpr CallOptions FORM_READ{.escaping = Escaping::Form, .onlyReads = true};
 inline constexpr CallOptions CREATURES{.rewritesClassKey = true};
+inline constexpr CallOptions CREATURE_READ{.rewritesClassKey = true, .onlyReads = true};
 inline constexpr CallOptions ENCRYPTED{.encryptsBody = true};
 inline constexpr CallOptions SINGLE_TRY{.tries = 1, .renewsSession = false};
+inline constexpr CallOptions SINGLE_READ{.tries = 1, .renewsSession = false, .onlyReads = true};
 inline constexpr CallOptions SPENDS{.retriesLostReply = false};
 // A change that the server would make once more if it were sent again, rather than refuse: a second team, a swap back,
 // or a claim of whatever has come due since the first. The caller loads what the account holds instead.
 inline constexpr CallOptions REPEAT_CHANGES_AGAIN{.retriesLostReply = false};
 // The lobby makes these reads while it may be collecting dojo earnings, and the server takes one call at a time.
 inline constexpr CallOptions BACKGROUND_READ{
-    .escaping = Escaping::Form, .retriesConcurrentSession = true, .waitsForCollectAll = true};
+    .escaping = Escaping::Form, .retriesConcurrentSession = true, .waitsForCollectAll = true, .onlyReads = true};
 
 }  // namespace wendle

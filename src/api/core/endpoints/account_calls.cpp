@@ -8,7 +8,7 @@ namespace wendle {
 namespace {
 
 constexpr int SETTINGS_TIMEOUT_SECONDS = 20;
-constexpr CallOptions ACCOUNT_LOAD{.renewsSession = false, .pollsProgress = true};
+constexpr CallOptions ACCOUNT_LOAD{.renewsSession = false, .pollsProgress = true, .onlyReads = true};
 
 // These replies need not carry a result code: the payload decides. Without one, a refusal stays a refusal.
 template <class Response>
@@ -50,23 +50,27 @@ void Download(const Endpoint<Response>& endpoint, const Query& query, const Call
   Call::Start(std::move(call));
 }
 
-constexpr Endpoint LIST_SETTINGS{
-    "list-settings",
-    &APIHelper::listSettingsResponse,
-    {.timeoutSeconds = SETTINGS_TIMEOUT_SECONDS, .renewsSession = false, .explainsConnectionError = true},
-    ReadSettings};
+constexpr Endpoint LIST_SETTINGS{"list-settings",
+                                 &APIHelper::listSettingsResponse,
+                                 {.timeoutSeconds = SETTINGS_TIMEOUT_SECONDS,
+                                  .renewsSession = false,
+                                  .explainsConnectionError = true,
+                                  .onlyReads = true},
+                                 ReadSettings};
 // The catalogue is by far the largest reply, and a slow connection gets the longest time for it.
-constexpr Endpoint GET_ALL{
-    "get-all",
-    &APIHelper::getAllResponse,
-    {.timeoutSeconds = HttpClient::WHOLE_LIMIT_SECONDS, .renewsSession = false, .pollsProgress = true},
-    ReadPayload<GetAllResponse>};
+constexpr Endpoint GET_ALL{"get-all",
+                           &APIHelper::getAllResponse,
+                           {.timeoutSeconds = HttpClient::WHOLE_LIMIT_SECONDS,
+                            .renewsSession = false,
+                            .pollsProgress = true,
+                            .onlyReads = true},
+                           ReadPayload<GetAllResponse>};
 constexpr Endpoint GET_ACCOUNT{"get-account", &APIHelper::getAccountWalletResponseWrapper, ACCOUNT_LOAD,
                                ReadWrapped<GetAccountWalletResponse>};
 constexpr Endpoint GET_ACCOUNT_FULL{"get-account-full", &APIHelper::getAccountWalletResponseWrapper, ACCOUNT_LOAD,
                                     ReadWrapped<GetAccountWalletResponse>};
-constexpr Endpoint GET_ACCOUNT_ITEMS{
-    "get-account-items", &APIHelper::getAccountItemsResponseWrapper, {}, ReadWrapped<GetAccountItemsResponse>};
+constexpr Endpoint GET_ACCOUNT_ITEMS{"get-account-items", &APIHelper::getAccountItemsResponseWrapper, READ,
+                                     ReadWrapped<GetAccountItemsResponse>};
 constexpr Endpoint UPDATE_PROFILE_ICON_ID{"update-profile-icon-id", &APIHelper::updateProfileIconIdResponse};
 
 }  // namespace

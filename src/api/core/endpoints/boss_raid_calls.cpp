@@ -17,12 +17,12 @@ Query BuildBossRaidAccountQuery(const std::string& accountWalletId, const std::s
 }
 
 constexpr Endpoint REFRESH_BOSS_RAID_LOBBY{"refresh-boss-raid-lobby", &APIHelper::refreshBossRaidLobbyResponse,
-                                           FORM_QUERY, ReadRaidReply};
+                                           FORM_READ, ReadRaidReply};
 constexpr Endpoint REFRESH_BOSS_RAID_BOARD{"refresh-boss-raid-board", &APIHelper::refreshBossRaidBoardResponse,
-                                           FORM_QUERY, ReadRaidReply};
-constexpr Endpoint REFRESH_BOSS_RAID_DETAIL{
-    "refresh-boss-raid-detail", &APIHelper::refreshBossRaidDetailResponse, {}, ReadRaidReply};
-constexpr Endpoint REFRESH_MY_BOSS_RAIDS{"refresh-my-boss-raids", &APIHelper::refreshMyBossRaidsResponse, FORM_QUERY,
+                                           FORM_READ, ReadRaidReply};
+constexpr Endpoint REFRESH_BOSS_RAID_DETAIL{"refresh-boss-raid-detail", &APIHelper::refreshBossRaidDetailResponse, READ,
+                                            ReadRaidReply};
+constexpr Endpoint REFRESH_MY_BOSS_RAIDS{"refresh-my-boss-raids", &APIHelper::refreshMyBossRaidsResponse, FORM_READ,
                                          ReadRaidReply};
 constexpr Endpoint OPEN_BOSS_RAID{"open-boss-raid", &APIHelper::openBossRaidResponse, {}, ReadRaidReply};
 constexpr Endpoint INITIATE_BOSS_RAID_ATTACK{

@@ -6,11 +6,12 @@
 namespace wendle {
 namespace {
 
-constexpr Endpoint GET_ZIBO_DETAIL{
-    "get-zibo-detail", &APIHelper::getZiboDetailResponse, {.escaping = Escaping::Form, .rewritesClassKey = true}};
-constexpr Endpoint GET_ZIBO_BRIEF_LIST{"get-zibo-brief-list", &APIHelper::getZiboBriefListResponse, CREATURES};
-constexpr Endpoint GET_ENLISTED_ZIBO_LIST{"get-zibo-list", &APIHelper::getEnlistedZiboListResponse, CREATURES};
-constexpr Endpoint GET_ZIBO_LIST{"get-zibo-list", &APIHelper::getZiboListResponse, CREATURES};
+constexpr Endpoint GET_ZIBO_DETAIL{"get-zibo-detail",
+                                   &APIHelper::getZiboDetailResponse,
+                                   {.escaping = Escaping::Form, .rewritesClassKey = true, .onlyReads = true}};
+constexpr Endpoint GET_ZIBO_BRIEF_LIST{"get-zibo-brief-list", &APIHelper::getZiboBriefListResponse, CREATURE_READ};
+constexpr Endpoint GET_ENLISTED_ZIBO_LIST{"get-zibo-list", &APIHelper::getEnlistedZiboListResponse, CREATURE_READ};
+constexpr Endpoint GET_ZIBO_LIST{"get-zibo-list", &APIHelper::getZiboListResponse, CREATURE_READ};
 constexpr Endpoint UPDATE_ENLIST_ZIBOS{"update-enlist-zibos", &APIHelper::updateEnlistZiboResponse};
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace wendle {
 namespace {
 
-constexpr Endpoint GET_GYM_LIST{"get-gym-list", &APIHelper::getGymListResponse, CREATURES};
-constexpr Endpoint GET_GYM_OWNER_SESSIONS{"get-gym-owner-sessions", &APIHelper::getGymOwnerSessionsResponse};
+constexpr Endpoint GET_GYM_LIST{"get-gym-list", &APIHelper::getGymListResponse, CREATURE_READ};
+constexpr Endpoint GET_GYM_OWNER_SESSIONS{"get-gym-owner-sessions", &APIHelper::getGymOwnerSessionsResponse, READ};
 constexpr Endpoint ABANDON_GYM{"abandon-gym", &APIHelper::abandonGymResponse};
 constexpr Endpoint COLLECT_GYM_EARNING{"collect-gym-earning", &APIHelper::collectGymEarningResponse};
 constexpr Endpoint COLLECT_ALL_GYM_EARNING{

@@ -14,7 +14,7 @@ constexpr Endpoint SET_TEAM_NAME{"set-team-name", &APIHelper::setTeamNameRespons
 constexpr Endpoint DELETE_TEAM{"delete-team", &APIHelper::deleteTeamResponse};
 // A repeat would swap the two teams back.
 constexpr Endpoint REORDER_TEAM{"reorder-team", &APIHelper::reorderTeamResponse, REPEAT_CHANGES_AGAIN};
-constexpr Endpoint GET_TEAM_LIST{"get-team-list", &APIHelper::getTeamListResponse};
+constexpr Endpoint GET_TEAM_LIST{"get-team-list", &APIHelper::getTeamListResponse, READ};
 
 }  // namespace
 

@@ -27,6 +27,7 @@ Routine PostEvent(HttpRequest request, Callback callback) {
 
 }  // namespace
 
+// Not a read: an event sent twice would be counted twice.
 void SignInCalls::SendIdentifyEvent(const EventRequest& request, const Callback& callback) {
   APIHelper::StartRoutine(PostEvent(
       {.method = HttpMethod::Post, .url = APIHelper::GetTrackingUrl(), .body = WriteRecord(request)}, callback));

@@ -27,7 +27,7 @@ constexpr Endpoint WALLET_CHALLENGE{"auth/wallet/challenge", &APIHelper::walletL
                                     ReadRequired};
 constexpr Endpoint MOBILE_WALLET_START{"auth/wallet/mobile/start", &APIHelper::mobileWalletLoginStartResponse,
                                        SINGLE_TRY};
-constexpr Endpoint MOBILE_WALLET_POLL{"auth/wallet/mobile/poll", &APIHelper::mobileWalletLoginPollResponse, SINGLE_TRY,
+constexpr Endpoint MOBILE_WALLET_POLL{"auth/wallet/mobile/poll", &APIHelper::mobileWalletLoginPollResponse, SINGLE_READ,
                                       ReadRecord, BuildMobileWalletLoginPollError};
 
 template <class Content>

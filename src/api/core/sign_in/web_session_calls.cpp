@@ -13,7 +13,7 @@
 namespace wendle {
 namespace {
 
-constexpr Endpoint SESSION_CHECK{"auth/session-check", &APIHelper::sessionCheckResponse, SINGLE_TRY};
+constexpr Endpoint SESSION_CHECK{"auth/session-check", &APIHelper::sessionCheckResponse, SINGLE_READ};
 constexpr Endpoint WEB_HANDOFF{"auth/web-handoff", &APIHelper::webHandoffResponse, SINGLE_TRY};
 constexpr SignInEndpoint WEB_HANDOFF_CONSUME{"auth/web-handoff/consume", "consumeWebHandoff"};
 

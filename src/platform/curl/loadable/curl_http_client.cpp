@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{64} << 20;
 constexpr long MAX_REDIRECTS = 5;
+constexpr const char* UNREPEATED = "The connection closed before the answer, and the request is not sent again";
 
 bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char character) { return character < ' ' || character == '\x7f'; });
@@ -31,6 +32,8 @@ class CurlTransfer final : public HttpTransfer {
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_PREREQFUNCTION, &CurlTransfer::BeforeSending);
+    Set(CURLOPT_PREREQDATA, this);
     SetAddress();
     SetLimits();
     SetContent();
@@ -53,6 +56,10 @@ class CurlTransfer final : public HttpTransfer {
 
   void Finish(CURLcode result) {
     done_ = true;
+    if (stoppedRepeat_) {
+      response_ = HttpResponse::Failed(HttpOutcome::ConnectionError, UNREPEATED);
+      return;
+    }
     response_ = result == CURLE_OK ? HttpResponse::Answered(static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE)),
                                                             std::move(body_), ReceivedHeaders())
                                    : HttpResponse::Failed(OutcomeOf(result), curl_easy_strerror(result));
@@ -79,8 +86,9 @@ class CurlTransfer final : public HttpTransfer {
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (url && url->IsLoopback()) Set(CURLOPT_PROXY, "");
 
-    // A redirect would carry the session's headers to whichever host it names, so only bare requests follow one.
-    Set(CURLOPT_FOLLOWLOCATION, request_.headers.empty() ? 1L : 0L);
+    // A redirect would carry the session's headers to whichever host it names, so only bare requests follow one, and
+    // only reads: what answers a change is the redirect itself.
+    Set(CURLOPT_FOLLOWLOCATION, request_.headers.empty() && request_.isRead ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, url && url->scheme == "https" ? "https" : "http,https");
   }
@@ -123,6 +131,17 @@ class CurlTransfer final : public HttpTransfer {
     return headers;
   }
 
+  // Called each time the request is about to go out, on a new connection or a kept one. The library sends it again by
+  // itself when a kept connection closes before a byte of the answer, which the server may have acted on: a read goes
+  // out again, anything else is stopped there and reported as a lost answer.
+  static int BeforeSending(void* transfer, char* /*toAddress*/, char* /*fromAddress*/, int /*toPort*/,
+                           int /*fromPort*/) {
+    auto& self = *static_cast<CurlTransfer*>(transfer);
+    if (self.request_.isRead || self.sends_++ == 0) return CURL_PREREQFUNC_OK;
+    self.stoppedRepeat_ = true;
+    return CURL_PREREQFUNC_ABORT;
+  }
+
   static std::size_t Receive(char* bytes, std::size_t /*size*/, std::size_t count, void* transfer) {
     std::string& body = static_cast<CurlTransfer*>(transfer)->body_;
     if (body.size() + count > MAX_BODY_BYTES) return CURL_WRITEFUNC_ERROR;
@@ -136,6 +155,8 @@ class CurlTransfer final : public HttpTransfer {
   CHandle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::string body_;
   HttpResponse response_;
+  int sends_ = 0;
+  bool stoppedRepeat_ = false;
   bool done_ = false;
 };
 

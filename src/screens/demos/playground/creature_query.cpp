@@ -20,7 +20,8 @@ std::optional<HttpRequest> MakeCreatureQuery(std::string url, std::string_view i
                      .url = std::move(url),
                      .headers = {{"Content-Type", "application/json"}},
                      .body = Json::Object({{"query", query}}).Dump(),
-                     .timeoutSeconds = QUERY_TIMEOUT_SECONDS};
+                     .timeoutSeconds = QUERY_TIMEOUT_SECONDS,
+                     .isRead = true};
 }
 
 QueriedCreature ReadCreatureReply(std::string_view body) {

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
+#include "data/records/market/marketplace_checks.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -67,7 +68,7 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   if (running) timerText->SetText(DateUtil::GetDurationShort(DateUtil::TimeUntil(shown.endDate)));
   const bool leads = MarketRules::HasBids(shown) && shown.latestBid->accountWalletId == me;
   const bool own = shown.AccountWallet && shown.AccountWallet->id == me;
-  SetBidEnabled(running && !leads && !own);
+  SetBidEnabled(running && !leads && !own && MarketplaceChecks::IsSound(shown));
   ForceContentCalculate();
 }
 

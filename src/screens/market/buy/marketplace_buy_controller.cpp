@@ -2,8 +2,10 @@
 
 #include "base/date_util.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
+#include "data/records/market/marketplace_checks.h"
 #include "data/records/requests/market_requests.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -37,6 +39,7 @@ constexpr int AUCTION_MODE = 0;
 constexpr int BIDS_MODE = 1;
 constexpr float ENDED_ALPHA = 0.8f;
 constexpr auto ALL_LISTINGS = "1";
+constexpr auto DAMAGED_LISTING = "This listing could not be read, and is left out of the list.";
 
 Ref<const ItemBaseObj> KindOf(const MarketplaceItemObj& listing) {
   if (listing.AccountItem && listing.AccountItem->ItemBase) return listing.AccountItem->ItemBase;
@@ -117,6 +120,10 @@ void MarketplaceBuyController::HideMarketplaceBuyMainPanel() {
   if (bidPlacerController->mainPopup->IsActiveSelf()) bidPlacerController->HidePopup();
 }
 
+bool MarketplaceBuyController::IsOnShow(int mode) const {
+  return mainPanel->IsActiveSelf() && selectedModeIndex_ == mode;
+}
+
 // The tab on show is the one that a refresh fetches again; a list that comes for the other is only kept.
 void MarketplaceBuyController::SwitchTo(int mode) {
   selectedModeIndex_ = mode;
@@ -159,12 +166,11 @@ void MarketplaceBuyController::RefreshAuctionData(bool showErrors, bool openPane
     if (sentIndex == 0) return APIHelper::GetItemsByListType(done, ALL_LISTINGS);
     APIHelper::GetItemsByType(done, type);
   };
-  // A list already shown stays in view while it is fetched again; a blank one says that it loads.
-  const bool blank = !marketplaceItemList_ || cachedAuctionFilterIndex_ != sentIndex;
+  // A list says that it loads, also over the one from before, whose Bids would offer listings that may be gone.
   ServerAction(*lobby, this, MarketplaceAuctionRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
       .WithoutClick()
       .AsPanelRefresh()
-      .Busy(blank ? auctionLoading : nullptr)
+      .Busy(auctionLoading)
       .Call(fetch)
       .ShowFailure(showErrors)
       .CloseKey()
@@ -181,6 +187,9 @@ void MarketplaceBuyController::RefreshAuctionData(bool showErrors, bool openPane
       })
       .OnFailure([this, showErrors] {
         if (showErrors) stickyPlaceBidMarketplaceItemId_.clear();
+        if (!showErrors && IsOnShow(AUCTION_MODE)) {
+          TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemsResponse);
+        }
       })
       .Run();
 }
@@ -189,7 +198,7 @@ void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) 
   ServerAction(*lobby, this, MarketplaceBidsRefreshRequestKey, &APIHelper::getMarketplaceItemBidsResponse)
       .WithoutClick()
       .AsPanelRefresh()
-      .Busy(marketplaceItemBidList_ ? nullptr : bidsLoading)
+      .Busy(bidsLoading)
       .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
         APIHelper::GetBidsByAccount(done, id);
       })
@@ -198,6 +207,11 @@ void MarketplaceBuyController::RefreshBidsData(bool showErrors, bool openPanel) 
       .Then([this, openPanel](const GetMarketplaceItemBidsResponse& reply) {
         marketplaceItemBidList_ = reply.data;
         RenderBids(openPanel);
+      })
+      .OnFailure([this, showErrors] {
+        if (!showErrors && IsOnShow(BIDS_MODE)) {
+          TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemBidsResponse);
+        }
       })
       .Run();
 }
@@ -250,8 +264,10 @@ void MarketplaceBuyController::BindAuctionCell(Node& node, int index) {
   cell.priceText->SetText(FormatNumber(MarketRules::LowestNextBid(*listing)));
   const bool running = !MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp());
   ShowTime(cell, listing->endDate, running);
-  SetActionEnabled(cell.actionBusy, running, ENDED_ALPHA);
+  SetActionEnabled(cell.actionBusy, running && MarketplaceChecks::IsSound(*listing), ENDED_ALPHA);
+  // While the list loads again, the listing may be gone: the list that comes is bid from.
   cell.onAction = {this, [this, listing] {
+                     if (auctionLoading && auctionLoading->IsBusy()) return;
                      PlayClick();
                      InitiateDisplayPlaceBid(listing);
                    }};
@@ -275,6 +291,7 @@ void MarketplaceBuyController::BindBidCell(Node& node, int index) {
   ShowTime(cell, listing.endDate, now < listing.endDate);
   SetActionEnabled(cell.actionBusy, MarketRules::IsCollectable(state), ENDED_ALPHA);
   cell.onAction = {this, [this, bid, button = Handle<Node>(cell.actionButton)] {
+                     if (bidsLoading && bidsLoading->IsBusy()) return;
                      PlayClick();
                      CollectBid(bid, LobbyBusyButtonUtility::Prepare(button, "Collecting..."));
                    }};
@@ -310,10 +327,18 @@ void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItem
       .Call([id = listing->id](const Callback& done) { APIHelper::GetBidsByItem(done, id); })
       .CloseKey()
       .Then([this, listing](const GetMarketplaceItemBidsResponse& reply) {
+        const Ref<MarketplaceItemObj>& fresh = reply.marketplaceItem;
+        const bool renewed = fresh && !fresh->id.empty();
+        MarketplaceItemObj current = *listing;
+        if (renewed) current.mergeNew(*fresh);
+        if ((renewed && fresh->id != listing->id) || !MarketplaceChecks::IsSound(current) ||
+            !MarketplaceChecks::AgreesWithBids(current, reply.data)) {
+          return LeaveOutDamaged(listing);
+        }
         selectedMarketplaceItemRef_ = listing;
         bidHistoryList_ = reply.data;
-        if (reply.marketplaceItem && !reply.marketplaceItem->id.empty()) {
-          listing->mergeNew(*reply.marketplaceItem);
+        if (renewed) {
+          listing->mergeNew(*fresh);
           UpdateAuctionNode(listing);
         }
         // A player who has left the screen while the bids were coming is not called back to it.
@@ -322,6 +347,17 @@ void MarketplaceBuyController::InitiateDisplayPlaceBid(const Ref<MarketplaceItem
         bidPlacerController->DisplayPopup();
       })
       .Run();
+}
+
+// A listing that its own bids, or its state as it stands, contradict cannot be bid on: it leaves the list, once, and
+// the player who asked to bid on it is told why.
+void MarketplaceBuyController::LeaveOutDamaged(const Ref<MarketplaceItemObj>& listing) {
+  Log::Warning("Left out a listing whose bids or state as it stands disagree with it");
+  if (marketplaceItemList_) {
+    std::erase_if(*marketplaceItemList_, [&](const auto& entry) { return entry && entry->id == listing->id; });
+  }
+  RenderAuctions(false);
+  if (mainPanel->IsActiveSelf()) lobby->DisplayErrorPanel(DAMAGED_LISTING);
 }
 
 void MarketplaceBuyController::UpdateAuctionNode(const Ref<MarketplaceItemObj>& updated) {
@@ -402,7 +438,7 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
 
 void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, int price,
                                        Handle<InlineBusyTarget> busyTarget) {
-  if (!listing) return;
+  if (!listing || !MarketplaceChecks::IsSound(*listing)) return;
   const std::string me = ZiboSessionHelper::GetAccountWalletId();
   BidItemRequest request;
   request.data = {.marketplaceItemId = listing->id, .accountWalletId = me, .price = price};

@@ -93,6 +93,8 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void BindAuctionCell(Node& cell, int index);
   void BindBidCell(Node& cell, int index);
   void RemoveMarketplaceBidLocal(const std::string& bidId);
+  void LeaveOutDamaged(const Ref<MarketplaceItemObj>& listing);
+  bool IsOnShow(int mode) const;
   void RefetchBoth();
 
   std::optional<Listings> marketplaceItemList_;

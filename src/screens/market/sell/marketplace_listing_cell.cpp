@@ -99,20 +99,20 @@ void MarketplaceListingItemNodeController::SetItem(MarketplaceSellController& ma
 // reply comes, and its busy look then goes with the button, not with the listing.
 void MarketplaceListingItemNodeController::ViewBids() {
   PlayClick();
-  if (!sell_ || !marketplaceItemRef_) return;
+  if (!sell_ || !marketplaceItemRef_ || sell_->ListingsLoading()) return;
   sell_->InitializeViewBids(marketplaceItemRef_,
                             LobbyBusyButtonUtility::Prepare(viewBidsButton, "Loading...", viewBidsText));
 }
 
 void MarketplaceListingItemNodeController::RelistItem() {
   PlayClick();
-  if (!sell_ || !marketplaceItemRef_) return;
+  if (!sell_ || !marketplaceItemRef_ || sell_->ListingsLoading()) return;
   sell_->RelistMarketplaceItem(marketplaceItemRef_, LobbyBusyButtonUtility::Prepare(relistButton, "Relisting..."));
 }
 
 void MarketplaceListingItemNodeController::CollectItem() {
   PlayClick();
-  if (!sell_ || !marketplaceItemRef_) return;
+  if (!sell_ || !marketplaceItemRef_ || sell_->ListingsLoading()) return;
   sell_->CollectMarketplaceItem(marketplaceItemRef_, LobbyBusyButtonUtility::Prepare(collectButton, "Collecting..."));
 }
 

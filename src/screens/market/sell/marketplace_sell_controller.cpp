@@ -361,14 +361,22 @@ void MarketplaceSellController::RefreshListingData(bool showErrorOnFailure, bool
   ServerAction(*lobby, this, MarketplaceSellRefreshRequestKey, &APIHelper::getMarketplaceItemsResponse)
       .WithoutClick()
       .AsPanelRefresh()
+      .Busy(listingLoading)
       .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
         APIHelper::GetItemsByAccount(done, id);
       })
       .ShowFailure(showErrorOnFailure)
       .CloseKey()
       .Then([this, openPanel](const GetMarketplaceItemsResponse& reply) { TakeListings(reply, openPanel); })
+      .OnFailure([this, showErrorOnFailure] {
+        if (!showErrorOnFailure && mainPanel->IsActiveSelf() && listingPanel->IsActiveSelf()) {
+          TellUnanswered(*lobby, APIHelper::Instance().getMarketplaceItemsResponse);
+        }
+      })
       .Run();
 }
+
+bool MarketplaceSellController::ListingsLoading() const { return listingLoading && listingLoading->IsBusy(); }
 
 bool MarketplaceSellController::TakeListings(const GetMarketplaceItemsResponse& reply, bool openPanel) {
   if (!reply.IsSuccess()) return false;

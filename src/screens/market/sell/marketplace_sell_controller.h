@@ -54,6 +54,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   ScrollView* listingScroll = nullptr;
   VirtualizedGridView* listingGrid = nullptr;
   Node* listingEmpty = nullptr;
+  // The list's look while it loads, over the listings from before too, whose buttons it swallows.
+  Handle<InlineBusyTarget> listingLoading;
   Label* listingCountText = nullptr;
 
   Node* detailsPanel = nullptr;
@@ -103,6 +105,8 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   // An ended listing that drew no bids goes on sale again, after a question.
   void RelistMarketplaceItem(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
   void InitializeViewBids(const Ref<MarketplaceItemObj>& listing, Handle<InlineBusyTarget> busyTarget);
+  // While the list loads again, a listing may have changed: the list that comes is acted on.
+  bool ListingsLoading() const;
 
   int SelectedPrice() const { return selectedPrice_; }
   const std::vector<Stack>& DisplayedItems() const { return list_.Entries(); }

@@ -4,6 +4,7 @@
 #include "screens/market/details/market_item_details.h"
 #include "screens/market/sell/marketplace_listing_cell.h"
 #include "screens/market/sell/marketplace_sell_controller.h"
+#include "widgets/busy/lobby_busy_button_utility.h"
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/theme/kit.h"
@@ -103,6 +104,7 @@ MarketplaceSellController& BuildMarketplaceSell(ZiboLobbyController& lobby, Mark
        .columns = 1});
   sell.listingGrid = &sell.listingScroll->Content().Add<VirtualizedGridView>();
   sell.listingEmpty = &AddNotice(*sell.listingScroll, "You have nothing on sale", "Icons/Sell");
+  sell.listingLoading = LobbyBusyButtonUtility::PreparePanel(sell.listingScroll->GetNode(), "Loading...");
   sell.listingPanel->SetActive(false);
   return sell;
 }
