@@ -177,7 +177,7 @@ TEST_F(Action, AListThatCouldNotBeCheckedIsLoadedBeforeTheNextChangeToIt) {
   Blessing().Call(answering(ResultCode::SUCCESS)).TouchesList(list("dojos")).Then(Note("patch")).Run();
   game.Settle();
   Blessing().Call(answering(ResultCode::UNANSWERED)).TouchesList(list("sessions")).Then(Note("patch")).Run();
-  DismissError("ConnectionError");
+  DismissError(UNREACHABLE);
   EXPECT_THAT(calls, ElementsAre("load", "patch open", "load", "load"));
   EXPECT_TRUE(answers.empty());
 }
