@@ -151,6 +151,14 @@ std::string FormatValue::ToText(std::string_view pattern) const {
 
 std::string FormatNumber(FormatValue number, std::string_view pattern) { return number.ToText(pattern); }
 
+std::string FormatCount(std::int64_t count) { return FormatNumber(count, "N0"); }
+
+std::string FormatCountOf(std::int64_t count, std::int64_t limit) {
+  return FormatCount(count) + "/" + FormatCount(limit);
+}
+
+std::string FormatGrade(std::int64_t grade) { return grade > 0 ? "+" + FormatCount(grade) : ""; }
+
 std::string FormatValues(std::string_view text, std::initializer_list<FormatValue> values) {
   std::string out;
   while (!text.empty()) {

@@ -33,6 +33,13 @@ class FormatValue {
 // Nothing prints as "-0".
 std::string FormatNumber(FormatValue number, std::string_view pattern = {});
 
+// A count that the player reads (things held, points, damage, health, a price), in thousands: "12,345".
+std::string FormatCount(std::int64_t count);
+// A count against its limit, or what is held against what is needed: "1,200/3,000".
+std::string FormatCountOf(std::int64_t count, std::int64_t limit);
+// The level that follows an item's name: "+15", or nothing below 1.
+std::string FormatGrade(std::int64_t grade);
+
 std::string FormatValues(std::string_view text, std::initializer_list<FormatValue> values);
 
 // Fills numbered placeholders: Format("Deals {0} damage, {1:0%} more on a crit", 12, 0.5f). "{{" and "}}" stand for

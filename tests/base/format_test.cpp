@@ -53,6 +53,18 @@ TEST(Format, NumbersFollowTheirPatterns) {
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.number, c.pattern), c.text) << c.pattern;
 }
 
+// Every screen writes its counts, its held-against-needed pairs and its items' levels alike.
+TEST(Format, CountsPairsAndGradesReadOneWay) {
+  EXPECT_EQ(FormatCount(11914), "11,914");
+  EXPECT_EQ(FormatCount(999), "999");
+  EXPECT_EQ(FormatCount(-8806), "-8,806");
+  EXPECT_EQ(FormatCountOf(5592680, 8000000), "5,592,680/8,000,000");
+  EXPECT_EQ(FormatCountOf(0, 21), "0/21");
+  EXPECT_EQ(FormatGrade(15), "+15");
+  EXPECT_EQ(FormatGrade(0), "");
+  EXPECT_EQ(FormatGrade(-2), "");
+}
+
 TEST(Format, FillsPlaceholdersAndSurvivesBrokenOnes) {
   EXPECT_EQ(Format("{1} for {0:0%}, {1} again", 0.5f, "heal"), "heal for 50%, heal again");
   EXPECT_EQ(Format("{{{0}}}", "{1}"), "{{1}}");

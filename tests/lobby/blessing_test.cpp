@@ -1,5 +1,6 @@
 
 #include "base/date_util.h"
+#include "base/format.h"
 #include "lobby_test.h"
 
 namespace wendle {
@@ -19,7 +20,7 @@ TEST_F(Blessing, PaysOnceAndCountsDownToTheNext) {
   game.Settle();
 
   EXPECT_EQ(game.server.Calls("receive-blessing"), 1);
-  EXPECT_EQ(game.TextOf("Shards"), std::to_string(game.server.Account("adventurer").shardAmount));
+  EXPECT_EQ(game.TextOf("Shards"), FormatCount(game.server.Account("adventurer").shardAmount));
   game.Screenshot("lobby-blessing");
   game.Press("ObtainedPopup/Button_Ok");
   game.Settle();

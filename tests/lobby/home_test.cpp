@@ -37,6 +37,12 @@ TEST_F(Home, EscapeClosesWhatIsOpenAndNothingElse) {
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_FALSE(game.IsShown(popup));
+    // The code goes back to the settings that it was opened from.
+    if (std::string_view(popup) == "LoginQrPopup") {
+      EXPECT_TRUE(game.IsShown("SettingsPopup"));
+      game.PressKey(Key::Escape);
+      game.Settle();
+    }
     EXPECT_TRUE(game.CanPress("Button_Settings")) << popup;
   }
   EXPECT_EQ(Engine::SceneName(), Scene::LOBBY);
@@ -52,7 +58,7 @@ TEST_F(Home, ShowsTheAccountAndNoButtonWithoutItsScreen) {
 
   EXPECT_EQ(game.TextOf("Button_Profile/Text_Name"), account.nickname);
   EXPECT_EQ(game.TextOf("Energy"), "42/60");
-  EXPECT_EQ(game.TextOf("Button_Gem"), "1250");
+  EXPECT_EQ(game.TextOf("Button_Gem"), "1,250");
   EXPECT_EQ(game.TextOf("HonorPlates"), "7");
   EXPECT_EQ(game.IsShown("Button_Arena"), Lobby().screens.Has(Screen::ArenaMode));
   EXPECT_FALSE(game.IsShown("TeamError") || game.IsShown("TutorialHand") || game.IsShown("Tip"));

@@ -118,6 +118,18 @@ TEST_F(Popups, TheLoginQrHoldsTheTokenOnlyWhileShown) {
   EXPECT_EQ(game.server.Calls("auth/session-check"), checks + 1);
 }
 
+TEST_F(Popups, ClosingTheLoginQrGoesBackToTheSettings) {
+  game.SignIn("adventurer");
+  Open("Button_Settings");
+  Open("Button_LoginQr");
+  EXPECT_FALSE(game.IsShown("SettingsPopup"));
+  Open("LoginQrPopup/Button_Close");
+  EXPECT_FALSE(game.IsShown("LoginQrPopup"));
+  EXPECT_TRUE(game.IsShown("SettingsPopup"));
+  EXPECT_EQ(Engine::SceneName(), Scene::LOBBY);
+  game.Screenshot("lobby-login-qr-closed");
+}
+
 TEST_F(Popups, LoggingOutForgetsTheToken) {
   game.SignIn("adventurer");
   Open("Button_Settings");

@@ -1,4 +1,5 @@
 
+#include "base/format.h"
 #include "lobby_test.h"
 
 namespace wendle {
@@ -98,7 +99,7 @@ TEST_F(Startup, CollectsDojoEarningsOnceInAWhile) {
 
   EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
   EXPECT_GT(ZiboSessionHelper::GetAccountWallet()->shardAmount, shards);
-  EXPECT_EQ(game.TextOf("Shards"), std::to_string(game.server.Account("adventurer").shardAmount));
+  EXPECT_EQ(game.TextOf("Shards"), FormatCount(game.server.Account("adventurer").shardAmount));
   game.Screenshot("lobby-dojo-earning");
 
   game.Start(Scene::LOBBY);

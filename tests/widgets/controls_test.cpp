@@ -81,10 +81,10 @@ TEST_F(Controls, AQuantityStepperStopsAtItsEndsAndFollowsANarrowedRange) {
 TEST_F(Controls, ACostRowTurnsRedWhenThePlayerIsShort) {
   const CostRow cost = AddCostRow(stage.Root(), "Cost", "Item/Shard");
   cost.SetCost(999, 1000);
-  EXPECT_EQ(cost.text->Text(), "999/1000");
+  EXPECT_EQ(cost.text->Text(), "999/1,000");
   EXPECT_TRUE(cost.IsShort());
   EXPECT_EQ(cost.text->GetColor(), Palette::RED);
-  cost.SetCost(3'000'000'000LL, 1000, "#,##0");
+  cost.SetCost(3'000'000'000LL, 1000);
   EXPECT_EQ(cost.text->Text(), "3,000,000,000/1,000");
   EXPECT_FALSE(cost.IsShort());
   EXPECT_EQ(cost.text->GetColor(), Palette::TEXT);
@@ -110,7 +110,7 @@ TEST_F(Controls, TheControlsLookRightTogether) {
                      .Anchor(Align::Center, {}, {700, 520});
   AddCyclicStepper(column, "ClassFilter", HANDLER(picked, Prev), HANDLER(picked, Next)).SetText("Class: Guardian");
   AddQuantityStepper(column, "Amount").SetRange(1, 99);
-  AddCostRow(column, "Cost", "Item/Shard").SetCost(1200, 4000, "#,##0");
+  AddCostRow(column, "Cost", "Item/Shard").SetCost(1200, 4000);
   AddFavouriteStar(column, "Button_Favourite", {}).Refresh(true, true);
   stage.Settle();
   stage.Screenshot("controls");

@@ -26,6 +26,9 @@ struct PrimalEffectBaseObj {
 using PrimalEffectBaseObjList = CatalogueList<PrimalEffectBaseObj>;
 
 struct PrimalCoreBaseObj {
+  // A core of this item rank gives back its kind's salvage item, besides its dust.
+  static constexpr int ITEM_SALVAGE_RANK = 6;
+
   std::string id;
   std::string name;  // Ends with a space and a tier numeral, I to X.
   int salvageDustQuantity = 0;

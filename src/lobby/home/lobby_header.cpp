@@ -66,10 +66,10 @@ void LobbyHeader::RefreshPlayer() {
 void LobbyHeader::RefreshCurrencies() {
   const auto account = ZiboSessionHelper::GetAccountWallet();
   krtCount->SetText("0");
-  energyCount->SetText(Format("{0}/{1}", ZiboSessionHelper::GetAvailableEnergy(), account->energyLimit));
-  badgeCount->SetText(FormatNumber(ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge)));
-  gemCount->SetText(FormatNumber(account->gemAmount));
-  shardCount->SetText(FormatNumber(account->shardAmount));
+  energyCount->SetText(FormatCountOf(ZiboSessionHelper::GetAvailableEnergy(), account->energyLimit));
+  badgeCount->SetText(FormatCount(ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge)));
+  gemCount->SetText(FormatCount(account->gemAmount));
+  shardCount->SetText(FormatCount(account->shardAmount));
 }
 
 void LobbyHeader::RefreshBoostStatus() {

@@ -54,10 +54,14 @@ void ZiboSettingController::ShowLoginQr() {
   LobbyUiTransitionUtility::Show(qrCodePanel);
 }
 
+// The code was opened from the settings, which it took the place of: closing it goes back to them.
 void ZiboSettingController::CloseLoginQr() {
   PlayClick();
   ClearGeneratedQrCode();
   LobbyUiTransitionUtility::Hide(qrCodePanel);
+  RefreshSetting();
+  ReloadToggleValues();
+  LobbyUiTransitionUtility::Show(settingRootObject);
   CheckSessionAfterLoginQrClosed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "session/resource_helper.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int MEDALLED_RANKS = 3;
 
-std::string RankText(int rank) { return rank > 0 ? std::to_string(rank) : "?"; }
+std::string RankText(int rank) { return rank > 0 ? FormatCount(rank) : "?"; }
 
 }  // namespace
 

@@ -29,7 +29,7 @@ void EquipmentCell::ResetNode(CellPicker picker, int index) {
     mark->SetActive(false);
 }
 
-void EquipmentCell::SetGrade(int grade) { gradeText->SetText(grade > 0 ? "+" + FormatNumber(grade) : "0"); }
+void EquipmentCell::SetGrade(int grade) { gradeText->SetText(grade > 0 ? FormatGrade(grade) : "0"); }
 
 void EquipmentCell::AddEffect(std::string_view icon, std::string_view name, std::string_view value) {
   constexpr std::size_t LONGEST_SHORT_VALUE = 16;

@@ -7,13 +7,11 @@
 
 namespace wendle {
 
-std::string CostText(std::int64_t held, std::int64_t needed, std::string_view pattern) {
-  return FormatNumber(held, pattern) + "/" + FormatNumber(needed, pattern);
-}
+std::string CostText(std::int64_t held, std::int64_t needed) { return FormatCountOf(held, needed); }
 
-void CostRow::SetCost(std::int64_t held, std::int64_t needed, std::string_view pattern) const {
+void CostRow::SetCost(std::int64_t held, std::int64_t needed) const {
   short_ = held < needed;
-  text->SetText(CostText(held, needed, pattern));
+  text->SetText(CostText(held, needed));
   text->SetColor(short_ ? Palette::RED : Palette::TEXT);
 }
 

@@ -15,8 +15,8 @@ struct CostRow {
   Picture* icon = nullptr;
   Label* text = nullptr;  // "Text_Cost"
 
-  // 64 bits, because some costs are products of two counts. `pattern` is a number pattern of `FormatNumber`.
-  void SetCost(std::int64_t held, std::int64_t needed, std::string_view pattern = {}) const;
+  // 64 bits, because some costs are products of two counts.
+  void SetCost(std::int64_t held, std::int64_t needed) const;
   bool IsShort() const { return short_; }
 
  private:
@@ -26,6 +26,6 @@ struct CostRow {
 CostRow AddCostRow(Node& parent, std::string name, std::string_view icon, float width = 300);
 
 // The text alone, for a row that a layout built otherwise.
-std::string CostText(std::int64_t held, std::int64_t needed, std::string_view pattern = {});
+std::string CostText(std::int64_t held, std::int64_t needed);
 
 }  // namespace wendle

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <utility>
 
+#include "base/named_enum.h"
+#include "data/catalogue/zibo_database_helper.h"
+
 namespace wendle {
 
 std::string KindCaption(std::string_view kind) {
@@ -24,6 +27,11 @@ std::string KindCaption(std::string_view kind) {
     words += kind[i];
   }
   return words;
+}
+
+std::string ItemTypeName(ItemBaseType type) {
+  const auto kind = ZiboDatabaseHelper::GetItemBaseByType(EnumName(type));
+  return kind && !kind->name.empty() ? kind->name : KindCaption(EnumName(type));
 }
 
 }  // namespace wendle

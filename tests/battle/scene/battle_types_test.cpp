@@ -42,6 +42,8 @@ TEST_P(EachBattleType, IsPlayedWonAndLeftForTheLobby) {
   Finish(true);
   game.Screenshot(Name("-won"));
   ExpectOneReport(1);
+  // After a raid the way back leads to the raid, and the button says so.
+  EXPECT_EQ(game.TextOf("Button_Lobby"), GetParam().type == BattleType::BossRaid ? "Back to Raid" : "Lobby");
   game.Press("Button_Lobby");
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
@@ -53,11 +55,23 @@ TEST_P(EachBattleType, IsLost) {
   ExpectOneReport(0);
 }
 
-TEST_P(EachBattleType, IsGivenUpOnceHoweverOftenThePlayerPresses) {
+// Give Up asks first: No plays on, reporting nothing; Yes reports the battle lost, once however often it is pressed.
+TEST_P(EachBattleType, IsGivenUpAfterAQuestionAndOnceHoweverOftenThePlayerPresses) {
   StartAs("veteran", GetParam().type);
-  game.server.HoldReplies();
   PressAndSettle("Button_Menu");
-  game.Press("Button_GiveUp");
+  PressAndSettle("Button_GiveUp");
+  const bool spar = !*GetParam().endpoint;
+  EXPECT_TRUE(game.ShowsText(spar ? "Leave this spar?" : "Give up this battle? It counts as a loss."));
+  game.Screenshot(Name("-giving-up"));
+  PressAndSettle("ConfirmationPopup/Button_No");
+  EXPECT_FALSE(driver.GetBattle().IsEnded());
+  if (!spar) {
+    EXPECT_EQ(game.server.Calls(GetParam().endpoint), 0);
+  }
+
+  game.server.HoldReplies();
+  PressAndSettle("Button_GiveUp");
+  game.Press("ConfirmationPopup/Button_Yes");
   game.Find<BattleEnding>("Battle").EndAndLoadLobby();
   game.server.Release();
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));

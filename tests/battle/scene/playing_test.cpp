@@ -233,7 +233,8 @@ TEST_F(Playing, AFailedEventSaysSoAndThePlayerCanStillLeave) {
 
   PressAndSettle("ErrorPanel/Button_Ok");
   PressAndSettle("Button_Menu");
-  game.Press("Button_GiveUp");
+  PressAndSettle("Button_GiveUp");
+  game.Press("ConfirmationPopup/Button_Yes");
   EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 

@@ -96,7 +96,7 @@ TEST_F(ManaForge, TheActionsOnOfferFollowTheCore) {
   EXPECT_EQ(game.TextOf("ManaForgePanel/Button_Upgrade"), "Max Grade");
   EXPECT_FALSE(CanPress("Button_Plus"));
   EXPECT_EQ(game.TextOf("Text_Qty"), "+5");
-  EXPECT_EQ(game.TextOf("Text_SlotCount"), "2500");  // nothing more to pay at the top
+  EXPECT_EQ(game.TextOf("Text_SlotCount"), "2,500");  // nothing more to pay at the top
   EXPECT_EQ(game.TextOf("Text_ChargeTiers"), "Charge Tiers");
   EXPECT_EQ(game.TextOf("Text_ActiveTiers"), "3 Active Tiers");
   EXPECT_EQ(game.TextOf("Text_ManaColor"), "All");
@@ -105,7 +105,7 @@ TEST_F(ManaForge, TheActionsOnOfferFollowTheCore) {
   EXPECT_TRUE(Shown("Button_Reset"));
   EXPECT_TRUE(Shown("Button_Salvage"));
   EXPECT_FALSE(CanPress("Button_Salvage"));
-  EXPECT_EQ(game.TextOf("Text_SlotCount"), "2500/0");
+  EXPECT_EQ(game.TextOf("Text_SlotCount"), "2,500/0");
   EXPECT_FALSE(CanPress("Button_Upgrade"));
   for (int step = 0; step < 4; ++step) game.TryPress("ManaForgePanel/Button_Plus");
   game.Step();

@@ -114,7 +114,7 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   PressAndSettle("PrimalForgePanel/Button_Plus");
   EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Quantity"), "+2");
   const int dust = Dust();
-  EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Cost"), Format("{0}/{1}", dust, DUST_FOR_TWO_GRADES));
+  EXPECT_EQ(game.TextOf("PrimalForgePanel/Text_Cost"), FormatCountOf(dust, DUST_FOR_TWO_GRADES));
   game.Screenshot("primal-forge-selected");
   game.Screenshot("primal-forge-selected-small", {1280, 720});
   game.Screenshot("primal-forge-selected-tall", {1024, 768});

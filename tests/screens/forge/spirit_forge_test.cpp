@@ -14,6 +14,11 @@ class SpiritForge : public StationTest {
     for (int step = 0; step < steps; ++step) PressAndSettle("SpiritForgePanel/Button_PrevZibo");
   }
   std::string Button() const { return game.TextOf("Button_Craft"); }
+  // Where the player sees the button, which takes no press while it is off.
+  void PressCraftWhileOff() {
+    game.PressAt(game.Find("Button_Craft").WorldRect().Center());
+    game.Settle();
+  }
   static int Held(ItemBaseType type) { return ZiboSessionHelper::GetAccountItemQuantityByType(type); }
 };
 
@@ -49,6 +54,13 @@ TEST_F(SpiritForge, ACraftPaysEveryPartsEssenceAndCachesTheScrollAndTheDust) {
   EXPECT_EQ(game.TextOf("Cost_FieryEssence"), "7/18");
   EXPECT_FALSE(game.CanPress("Button_Craft"));
   EXPECT_EQ(Forge().SelectedZibo()->id, CINDERPAW);
+
+  // The greyed CRAFT says what is short when it is pressed, and sends nothing.
+  PressCraftWhileOff();
+  EXPECT_TRUE(game.ShowsText("Not enough Fiery Essence."));
+  game.Screenshot("spirit-forge-craft-off");
+  PressAndSettle("MessagePanel/Button_Ok");
+  EXPECT_EQ(game.server.Calls("craft-scroll"), 1);
 }
 
 // A craft answered with empty records says that it failed rather than "SCROLL CRAFTED" over a blank box, and adds no
@@ -74,6 +86,9 @@ TEST_F(SpiritForge, OnlyAGradedCreatureOfYourOwnCanBeCrafted) {
   EXPECT_EQ(Forge().SelectedZibo()->id, PEBBLEWICK);
   EXPECT_EQ(Button(), "Spirit Grade 1 Required");
   EXPECT_FALSE(game.CanPress("Button_Craft"));
+  PressCraftWhileOff();
+  EXPECT_TRUE(game.ShowsText("Only a Zibo of Spirit Grade 1 or more can craft a scroll."));
+  PressAndSettle("MessagePanel/Button_Ok");
 
   const auto roster = StationRoster();
   const auto starter =

@@ -14,6 +14,7 @@
 #include "widgets/grid/virtualized_grid_view.h"
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_grid_list.h"
+#include "widgets/items/item_rewards.h"
 
 namespace wendle {
 namespace {
@@ -301,7 +302,7 @@ TEST_F(Inventory, AnUpgradeNearTheEndOfTheListKeepsTheGridWhereItStood) {
   ASSERT_EQ(ZiboSessionHelper::GetPrimalCoreById(id).OrEmpty().grade, 1);
   EXPECT_EQ(Screen().grid->Offset(), scrolled);
   EXPECT_EQ(EmptyLinesInView(*Screen().grid, static_cast<int>(Screen().DisplayedItems().size())), 0);
-  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), "1") << "the core upgraded is no longer chosen";
+  EXPECT_EQ(game.TextOf("InventoryPanel/Text_Quantity"), "+1") << "the core upgraded is no longer chosen";
   game.Screenshot("inventory-upgraded-at-the-end");
 
   // As the screen is made anew before it is shown again, after a change made elsewhere.
@@ -314,6 +315,10 @@ TEST_F(Inventory, SalvageAsksFirstAndSendsTheCoreThatWasShown) {
   PressAndSettle("Tab_PrimalCore");
   ChooseId(SPARE);
   PressAndSettle("Button_Salvage");
+  // The question names the core and what it gives back.
+  const PrimalCoreObj& core = *ZiboSessionHelper::GetPrimalCoreById(SPARE);
+  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} gives {1} Primal Dust", KeepShortLastWord(core.primalCoreBase->name),
+                                    FormatCount(core.primalCoreBase->salvageDustQuantity))));
   EXPECT_TRUE(game.ShowsText("ARE YOU SURE?"));
   EXPECT_EQ(game.server.Calls("salvage-item"), 0);
   game.Screenshot("inventory-salvage-question");
@@ -346,7 +351,14 @@ TEST_F(Inventory, SalvageAllLeavesOutCoresOfEverySavedTeamAndOnSale) {
     EXPECT_EQ(std::find(batch.begin(), batch.end(), spared), batch.end()) << spared;
   EXPECT_EQ(game.TextOf("Button_SalvageAll"), Format("Salvage All ({0})", static_cast<int>(batch.size())));
 
+  int dust = 0;
+  for (const std::string& id : batch)
+    dust += ZiboSessionHelper::GetPrimalCoreById(id)->primalCoreBase->salvageDustQuantity;
   PressAndSettle("Button_SalvageAll");
+  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} {1} cores gives {2} Primal Dust", static_cast<int>(batch.size()),
+                                    RankNameOf(ZiboSessionHelper::GetAccountItemById(SPARE)->ItemBase->rank),
+                                    FormatCount(dust))));
+  game.Screenshot("inventory-salvage-all-question");
   PressAndSettle("ConfirmationPopup/Button_Yes");
   ASSERT_EQ(game.server.Calls("salvage-item"), 1);
   EXPECT_EQ(game.server.Requests("salvage-item").front().Query("id"), Join(batch, ","));

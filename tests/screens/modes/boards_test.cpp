@@ -67,7 +67,7 @@ TEST_F(Boards, TheArenaBoardRanksEveryoneAndRepeatsThePlayersRow) {
   ASSERT_GT(ranks.size(), 10u);
   EXPECT_EQ(ranks.front(), "1");
   EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_Rank"), "1");
-  EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_ArenaPoints"), "999999");
+  EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_ArenaPoints"), "999,999");
   EXPECT_EQ(game.TextOf("ArenaLeaderboardPanel/SelfRow/Text_Nickname"), "Veteran");
   game.Screenshot("arena-leaderboard");
   game.Screenshot("arena-leaderboard-small", {1280, 720});

@@ -121,7 +121,7 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
   game.Settle();
   EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Rank"), "?");
   EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Valor"),
-            std::to_string(ZiboSessionHelper::GetAccountStat()->seasonValor));
+            FormatCount(ZiboSessionHelper::GetAccountStat()->seasonValor));
 }
 
 // The world alone, without a crowd: every board lists as many as the client asks for, and the adventurer stands below

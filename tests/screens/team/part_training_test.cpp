@@ -39,7 +39,7 @@ TEST_F(PartTraining, OffersTheNextLevelsOfTheChosenPart) {
   EXPECT_TRUE(Takes("ButtonLevel3"));
   EXPECT_TRUE(game.IsShown("ButtonLevel3/Selected"));
   EXPECT_TRUE(game.IsShown("ButtonLevel10"));
-  EXPECT_EQ(game.TextOf("ShardCount/Text_Cost"), Format("25000/{0}", SPEND_TO_LEVEL_3));
+  EXPECT_EQ(game.TextOf("ShardCount/Text_Cost"), FormatCountOf(25000, SPEND_TO_LEVEL_3));
   EXPECT_EQ(game.TextOf("Button_Train"), "TRAIN");
   EXPECT_FALSE(game.CanPress("Button_Minus"));
   game.Screenshot("part-training");

@@ -25,7 +25,7 @@ std::map<std::string, Vec2> Rehearse(const std::string& preferencesFile) {
   std::map<std::string, Vec2> places;
   game.RunUntil([&] { return game.CanPress("Button_Gem"); });
   places["Button_Gem"] = game.ToPixels(game.Find("Button_Gem").WorldRect().Center());
-  for (const char* button : {"Button_WildHunt", "Button_Battle", "Button_Menu", "Button_GiveUp"}) {
+  for (const char* button : {"Button_WildHunt", "Button_Battle", "Button_Menu", "Button_GiveUp", "Button_Yes"}) {
     game.RunUntil([&] { return game.CanPress(button); });
     game.Settle();
     places[button] = game.ToPixels(game.Find(button).WorldRect().Center());

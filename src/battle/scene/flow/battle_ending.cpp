@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/popups/confirmation_controller.h"
 #include "widgets/theme/theme.h"
 
 namespace wendle {
@@ -21,6 +22,11 @@ constexpr int LOST = 0;
 constexpr int WON = 1;
 
 bool IsSpar() { return ZiboSessionHelper::IsSparDojo() || ZiboSessionHelper::IsSparArena(); }
+
+// A spar is practice and costs nothing; any other battle given up is reported as lost.
+std::string_view GiveUpQuestion() {
+  return IsSpar() ? "Leave this spar?" : "Give up this battle? It counts as a loss.";
+}
 
 void UpdateZiboExtData(const std::vector<Ref<ZiboExtDataObj>>& progress) {
   for (const Ref<Zibo>& zibo : ZiboSessionHelper::GetDefaultTeamZibos()) {
@@ -62,6 +68,8 @@ void BattleEnding::EndExpiredGame() {
 void BattleEnding::EndGame() {
   awaitsQueue_ = false;
   controller_.Hud().HideConnectingPanel();
+  // A question to give up that is still open has been overtaken by the end.
+  controller_.Hud().confirmationController->HideConfirmationPanel();
   Platform::Instance().audio.StopPlaylist();
   const int result = ZiboSessionHelper::GetBattleSession().OrEmpty().result;
   if (result == WON || result == LOST) PlaySound(result == WON ? "Victory" : "Defeat");
@@ -78,6 +86,12 @@ void BattleEnding::NoteQueueFailed() {
 
 void BattleEnding::EndAndLoadLobby() {
   PlayClick();
+  if (report_ == ReportState::UnderWay) return;
+  controller_.Hud().confirmationController->GetConfirmation(GiveUpQuestion(),
+                                                            {this, &BattleEnding::GiveUpAndLoadLobby});
+}
+
+void BattleEnding::GiveUpAndLoadLobby() {
   GiveUp([this] { controller_.LoadLobby(); });
 }
 

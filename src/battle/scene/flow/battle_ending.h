@@ -26,7 +26,7 @@ class BattleEnding final : public Component {
   // An event has failed, so the queue will never get to a result that it was about to show.
   void NoteQueueFailed();
 
-  // The two ways of giving up.
+  // The two ways of giving up. Give Up asks first, for a press by mistake would cost the battle.
   void EndAndLoadLobby();
   void AttemptEndAndRetry();
 
@@ -35,6 +35,7 @@ class BattleEnding final : public Component {
   using Step = std::function<void()>;
 
   void EndAndRetry();
+  void GiveUpAndLoadLobby();
   void GiveUp(Step then);
 
   // `then` follows only when the server accepts the report; otherwise the player is sent to the sign-in.

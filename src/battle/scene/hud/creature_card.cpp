@@ -111,7 +111,7 @@ void CreatureCard::SyncSkillReqNumbers() {
 
     const float bonus = std::nearbyint(static_cast<float>(need) * BAR_HEAD_START);
     slider->SetRange(0, static_cast<float>(need) + bonus).SetValue(static_cast<float>(stock) + bonus);
-    amount->SetText(Format("{0}/{1}", stock, need));
+    amount->SetText(FormatCountOf(stock, need));
   }
 }
 

@@ -6,6 +6,13 @@
 
 namespace wendle {
 
+namespace {
+
+constexpr float SHIELD_OVER_BAR = 80;
+constexpr float MIN_HEALTH_SIZE = 18;
+
+}  // namespace
+
 PlayerPanel::PlayerPanel(Node& parent, Side side) {
   constexpr float WIDTH = 482;
   const Align corner = Mirrored(side, Align::TopLeft);
@@ -17,7 +24,11 @@ PlayerPanel::PlayerPanel(Node& parent, Side side) {
   const std::string_view fill = side == Side::Left ? "UI/BarFillGreen" : "UI/BarFillRed";
   healthSlider_ = &AddBar(panel, "Health", fill, 50).Anchor(corner, at(84, -50), {WIDTH - 84, 50});
   healthSlider_->Fill().SetFillFrom(side == Side::Left ? Edge::Left : Edge::Right);
-  healthAmount_ = &AddLabel(*healthSlider_, "Text_Health", "", Type::NUMBER).Stretch({24, 0});
+  // The shield stands over the bar's inner end, and a boss's health in the millions must stand clear of it.
+  const Insets clearOfShield =
+      side == Side::Left ? Insets{24, 0, SHIELD_OVER_BAR, 0} : Insets{SHIELD_OVER_BAR, 0, 24, 0};
+  healthAmount_ =
+      &AddLabel(*healthSlider_, "Text_Health", "", Type::NUMBER).ShrinkTo(MIN_HEALTH_SIZE).Stretch(clearOfShield);
 
   Node& ring = panel.AddChild("Profile").Anchor(corner, {}, {104, 104});
   profileIcon_ = &AddIcon(ring, "Icon", "", 86);
@@ -49,7 +60,7 @@ void PlayerPanel::SyncResourcesNumbers(const Resources& resources) {
 void PlayerPanel::SyncHealthNumbers(int health, int maxHealth, int shield) {
   shieldPanel_->SetActive(shield > 0);
   shieldText_->SetText(FormatNumber(shield));
-  healthAmount_->SetText(Format("{0}/{1}", health, maxHealth));
+  healthAmount_->SetText(FormatCountOf(health, maxHealth));
   healthSlider_->SetRange(0, static_cast<float>(maxHealth)).SetValue(static_cast<float>(health));
 }
 

@@ -146,7 +146,7 @@ void ZiboBattleUIController::SyncSide(const PlayerState& player) {
 void ZiboBattleUIController::SyncBossDamageCounter() {
   if (bossDamageCounterFinalized_ || !bossDamageCounterRoot->IsActiveSelf()) return;
   const int damage = GetCurrentBossRaidDamage(battle_->battleState, ZiboSessionHelper::GetBossRaidContext());
-  bossDamageCounterText->SetText(FormatNumber(damage, "N0"));
+  bossDamageCounterText->SetText(FormatCount(damage));
 }
 
 // The combo count takes its place while gems are bursting.

@@ -1,5 +1,7 @@
 #include "battle/scene/results/end_panels.h"
 
+#include "battle/scene/flow/battle_ending.h"
+#include "session/zibo_session_helper.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/kit.h"
 
@@ -7,6 +9,11 @@ namespace wendle {
 namespace {
 
 constexpr float NARROW_PAGE = 860;
+
+// The way back leads to the raid that the battle belongs to, which the lobby opens again, and says so.
+std::string_view BackCaption() {
+  return ZiboSessionHelper::IsBossRaid() && !ResolveBossRaidId().empty() ? "Back to Raid" : "Lobby";
+}
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void EndPanels::UpdateAutoRetrySlider(float currTimer, float maxTimer) {
 
 ResultPage& EndPanels::MakePage(std::string name, float width) {
   ResultPage& page = page_.emplace(*endGamePanel, std::move(name), width);
-  AddTextButton(page.Buttons(), "Button_Lobby", "Lobby", Tone::Quiet, commands_.backToLobby, "Icons/Back");
+  AddTextButton(page.Buttons(), "Button_Lobby", BackCaption(), Tone::Quiet, commands_.backToLobby, "Icons/Back");
   return page;
 }
 

@@ -17,12 +17,11 @@ const char* GetBossRaidResultDescription(bool raidCleared, bool attemptWon, int 
 
 void AddRaidNumbers(Node& content, const BossRaidData& data, int damage, int remaining, int maximum) {
   Node& well = AddPlate(content, "Numbers", Plate::Well).AsColumn({.spacing = 14, .padding = {40, 24}});
-  AddLabel(well, "Text_Damage", FormatNumber(damage, "N0") + " DAMAGE", Type::Outlined(60, Palette::GOLD));
+  AddLabel(well, "Text_Damage", FormatCount(damage) + " DAMAGE", Type::Outlined(60, Palette::GOLD));
   Bar& bar = AddBar(well, "RaidHealth", "UI/BarFillRed", 54);
   bar.SetRange(0, static_cast<float>(maximum)).SetValue(static_cast<float>(remaining));
-  AddLabel(bar, "Text_Hp", "RAID HP  " + Format("{0:N0} / {1:N0}", remaining, maximum), Type::NUMBER);
-  AddLabel(well, "Text_Attempts", FormatNumber(data.weeklyAttemptsRemaining, "N0") + " ATTEMPTS REMAINING",
-           Type::NUMBER);
+  AddLabel(bar, "Text_Hp", "RAID HP  " + FormatCountOf(remaining, maximum), Type::NUMBER);
+  AddLabel(well, "Text_Attempts", FormatCount(data.weeklyAttemptsRemaining) + " ATTEMPTS REMAINING", Type::NUMBER);
 }
 
 }  // namespace

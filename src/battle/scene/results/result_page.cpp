@@ -96,8 +96,8 @@ void AddZxpRow(Node& parent, const std::vector<ZxpInfoObj>& zxpInfoList) {
     const int zxp = SaturatingAdd(info.gainedZxp, info.currentZxp);
     AddCreatureProgress(row, ZiboDatabaseHelper::IsStarterZibo(info.ziboId)
                                  ? CreatureProgress{zibo, "ZXP", "N/A"}
-                                 : CreatureProgress{zibo, "ZXP", Format("{0}/{1}", zxp, info.zxpCap),
-                                                    "+" + FormatNumber(info.gainedZxp), zxp, info.zxpCap});
+                                 : CreatureProgress{zibo, "ZXP", FormatCountOf(zxp, info.zxpCap),
+                                                    "+" + FormatCount(info.gainedZxp), zxp, info.zxpCap});
   }
   row.SetActive(row.ChildCount() > 0);
 }

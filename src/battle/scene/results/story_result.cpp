@@ -22,7 +22,7 @@ CreatureProgress ProgressOf(const Ref<Zibo>& zibo, const StoryResult& result) {
   if (level >= ZiboDatabaseHelper::GetMaxLevel()) return {zibo, caption, "MAXED"};
 
   const int need = ZiboDatabaseHelper::GetExpRequired(std::max(level, 1) - 1);
-  return {zibo, caption, Format("{0}/{1}", exp, need), "+" + FormatNumber(result.totalExpGain), exp, need};
+  return {zibo, caption, FormatCountOf(exp, need), "+" + FormatCount(result.totalExpGain), exp, need};
 }
 
 void AddRewards(Node& content, const PlayerState& player, const StoryResult& result) {

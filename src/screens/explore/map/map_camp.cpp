@@ -37,8 +37,8 @@ void SetGroup(FadeGroup& group, bool on, float offAlpha) {
 
 void LandExploreMapController::UpdateStats() {
   const ExploreMapObj& map = *exploreMap_;
-  staminaText->SetText(Format("{0}/{1}", map.stamina, map.totalStamina));
-  healthText->SetText(Format("{0}/{1}", map.health, map.totalHealth));
+  staminaText->SetText(FormatCountOf(map.stamina, map.totalStamina));
+  healthText->SetText(FormatCountOf(map.health, map.totalHealth));
   exploredText->SetText(ExploredText(map));
   RefreshCampButton();
 }
@@ -61,7 +61,7 @@ void LandExploreMapController::RefreshCampButton() {
   campButtonRoot->SetActive(offered);
   if (!offered) return;
   const int cost = ZiboFormulaHelper::GetCampExploreGemCost();
-  campExploreGemCostText->SetText(std::to_string(cost));
+  campExploreGemCostText->SetText(FormatCount(cost));
   const bool affordable = ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= cost;
   SetGroup(*campButtonCanvasGroup, affordable, CampOffAlpha);
   if (affordable) {

@@ -223,9 +223,9 @@ int LandExploreController::GetMaxScoutingSession() const {
 void LandExploreController::UpdateExploreInfo() {
   const auto account = ZiboSessionHelper::GetAccountWallet();
   const auto stat = ZiboSessionHelper::GetAccountStat();
-  dailyLimitText->SetText(Format("{0}/{1}", stat.OrEmpty().dailyExploreCount, account.OrEmpty().enlistLimit));
+  dailyLimitText->SetText(FormatCountOf(stat.OrEmpty().dailyExploreCount, account.OrEmpty().enlistLimit));
   maxScoutText->SetText(
-      Format("{0}/{1}", LandExploreSessionUtility::CountActiveSessions(&sessionList_), GetMaxScoutingSession()));
+      FormatCountOf(LandExploreSessionUtility::CountActiveSessions(&sessionList_), GetMaxScoutingSession()));
   explorePointText->SetText(FormatNumber(stat.OrEmpty().explorePoints));
 }
 
@@ -247,11 +247,11 @@ void LandExploreController::RefreshMassButtons() {
     }
   }
   const int rescouts = static_cast<int>(massRescoutSessionIdList_.size());
-  massRescoutCostText->SetText(rescouts == 0 ? "?" : std::to_string(rescouts));
+  massRescoutCostText->SetText(rescouts == 0 ? "?" : FormatCount(rescouts));
   SetMassButton(*massRescoutBusyTarget_, rescouts > 0 && ZiboSessionHelper::GetAvailableEnergy() >= rescouts);
   const int speedUps = static_cast<int>(massSpeedUpSessionIdList_.size());
   const int cost = SaturatingMultiply(speedUps, ZiboFormulaHelper::GetSpeedScoutGemCost());
-  massSpeedUpCostText->SetText(speedUps == 0 ? "?" : std::to_string(cost));
+  massSpeedUpCostText->SetText(speedUps == 0 ? "?" : FormatCount(cost));
   const int gems = ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount;
   SetMassButton(*massSpeedScoutBusyTarget_, speedUps > 0 && gems >= cost);
 }

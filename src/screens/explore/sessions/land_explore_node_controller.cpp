@@ -1,6 +1,7 @@
 #include "screens/explore/sessions/land_explore_node_controller.h"
 
 #include "base/date_util.h"
+#include "base/format.h"
 #include "battle/rules/state/zibo_state.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/explore/scout_session.h"
@@ -59,8 +60,8 @@ void LandExploreNodeController::ShowMissingCreature() {
 void LandExploreNodeController::ComputeStats(const Ref<Zibo>& zibo) {
   const std::vector<std::string> worn = sessionRef_->GetAccessoryList();
   ComputeExploreStats(*selectedZiboRef_, zibo, landExploreController_->energyRequired, &worn);
-  staminaText->SetText(std::to_string(selectedZiboRef_->finalExploreStamina));
-  healthText->SetText(std::to_string(selectedZiboRef_->finalExploreHealth));
+  staminaText->SetText(FormatCount(selectedZiboRef_->finalExploreStamina));
+  healthText->SetText(FormatCount(selectedZiboRef_->finalExploreHealth));
 }
 
 void LandExploreNodeController::SetLandImage(const std::string& picture, const std::string& key) {
@@ -81,7 +82,7 @@ void LandExploreNodeController::ShowLand(const LandBaseObj& land) {
   statusRoot->SetActive(true);
   timerRoot->SetActive(false);
   statusText->SetText(land.name);
-  mapSizeStatText->SetText(std::to_string(land.xCount) + "x" + std::to_string(land.yCount));
+  mapSizeStatText->SetText(FormatCount(land.xCount) + "x" + FormatCount(land.yCount));
   mapStatsRoot->SetActive(true);
 }
 
@@ -125,8 +126,8 @@ void LandExploreNodeController::DrawExploring(const Ref<Zibo>& zibo) {
     ComputeStats(zibo);
     const auto& exploration = sessionRef_->exploreSession;
     if (exploration && exploration->cachedData) {
-      staminaText->SetText(std::to_string(exploration->cachedData->stamina));
-      healthText->SetText(std::to_string(exploration->cachedData->health));
+      staminaText->SetText(FormatCount(exploration->cachedData->stamina));
+      healthText->SetText(FormatCount(exploration->cachedData->health));
     }
     ShowCreature(IDLE);
   } else {
@@ -166,7 +167,7 @@ void LandExploreNodeController::DrawScouting(const Ref<Zibo>& zibo) {
   RefreshDuration();
   timerStatusText->SetText("Scouting...");
   timerRoot->SetActive(true);
-  speedScoutGemCostText->SetText(std::to_string(ZiboFormulaHelper::GetSpeedScoutGemCost()));
+  speedScoutGemCostText->SetText(FormatCount(ZiboFormulaHelper::GetSpeedScoutGemCost()));
   for (Node* off :
        {selectButton, scoutButton, rescoutButton, exploreButton, exploreHonorPlatesButton, continueButton}) {
     off->SetActive(false);
@@ -178,8 +179,8 @@ void LandExploreNodeController::DrawScouted(const Ref<Zibo>& zibo) {
     ComputeStats(zibo);
     ShowCreature(IDLE);
     const int cost = selectedZiboRef_->finalExploreEnergyRequired;
-    energyRequiredText->SetText(std::to_string(cost));
-    honorPlatesRequiredText->SetText(std::to_string(cost));
+    energyRequiredText->SetText(FormatCount(cost));
+    honorPlatesRequiredText->SetText(FormatCount(cost));
     const bool exploresLeft = ZiboSessionHelper::GetAvailableExploreCount() >= 1;
     SetGroup(*exploreButtonCanvasGroup, exploresLeft && ZiboSessionHelper::GetAvailableEnergy() >= cost);
     const int plates = ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge);
@@ -211,7 +212,7 @@ void LandExploreNodeController::DrawScouted(const Ref<Zibo>& zibo) {
   }
   ActionsOff();
   for (Node* off : {continueButton, selectButton, scoutButton}) off->SetActive(false);
-  speedScoutGemCostText->SetText(std::to_string(ZiboFormulaHelper::GetSpeedScoutGemCost()));
+  speedScoutGemCostText->SetText(FormatCount(ZiboFormulaHelper::GetSpeedScoutGemCost()));
   timerStatusText->SetText("Scouting...");
   // A land that the catalogue lacks can only be scouted over again; no land yet can be asked for.
   speedScoutButton->SetActive(resolved);
@@ -252,8 +253,8 @@ void LandExploreNodeController::SetSessionZibo(const Ref<Zibo>& zibo) {
   ziboMixer->Show(zibo);
   ShowCreature(IDLE);
   mapSizeStatText->SetText("?");
-  staminaText->SetText(std::to_string(selectedZiboRef_->finalExploreStamina));
-  healthText->SetText(std::to_string(selectedZiboRef_->finalExploreHealth));
+  staminaText->SetText(FormatCount(selectedZiboRef_->finalExploreStamina));
+  healthText->SetText(FormatCount(selectedZiboRef_->finalExploreHealth));
   mapStatsRoot->SetActive(true);
   selectButton->SetActive(true);
   scoutButton->SetActive(true);
@@ -261,7 +262,7 @@ void LandExploreNodeController::SetSessionZibo(const Ref<Zibo>& zibo) {
                     exploreHonorPlatesButton, continueButton}) {
     off->SetActive(false);
   }
-  scoutEnergyRequiredText->SetText(std::to_string(landExploreController_->scoutEnergyRequired));
+  scoutEnergyRequiredText->SetText(FormatCount(landExploreController_->scoutEnergyRequired));
   const bool affordable = ZiboSessionHelper::GetAvailableEnergy() >= landExploreController_->scoutEnergyRequired;
   SetGroup(*scoutButtonCanvasGroup, affordable);
   SetGroup(*rescoutButtonCanvasGroup, affordable);

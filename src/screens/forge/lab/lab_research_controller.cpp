@@ -123,7 +123,7 @@ Ref<AccountItemObj> LabResearchController::Owned(const Ref<const ItemBaseObj>& k
 
 void LabResearchController::ShowKind(const Card& card, const Ref<const ItemBaseObj>& kind) {
   const auto owned = Owned(kind);
-  card.itemCountText->SetText(FormatNumber(owned ? owned->quantity : 0));
+  card.itemCountText->SetText(FormatCount(owned ? owned->quantity : 0));
   card.itemBorderImage->SetPath(kind ? ZiboDatabaseHelper::GetItemRankSprite(kind->rank) : "");
   card.itemImage->SetPath(kind ? ResourceHelper::LoadItemSprite(kind) : "");
   card.itemNameText->SetText(kind ? kind->name : "");

@@ -98,11 +98,10 @@ void ManaForgeController::RefreshButton() {
   salvageManaDustReturn_ = core.manaCoreBase->salvageDustQuantity;
 
   // At the top grade nothing is left to pay for: the row shows only the dust held, not a cost of 0.
-  costText->SetText(grade >= maxGrade ? FormatNumber(dust)
-                                      : FormatNumber(dust) + "/" + FormatNumber(totalManaDustRequired_));
-  resetReturnText->SetText("+" + FormatNumber(resetManaDustReturn_));
-  salvageReturnText->SetText("+" + FormatNumber(salvageManaDustReturn_));
-  quantityText->SetText(grade + quantity <= 0 ? std::string("0") : "+" + FormatNumber(grade + quantity));
+  costText->SetText(grade >= maxGrade ? FormatCount(dust) : FormatCountOf(dust, totalManaDustRequired_));
+  resetReturnText->SetText("+" + FormatCount(resetManaDustReturn_));
+  salvageReturnText->SetText("+" + FormatCount(salvageManaDustReturn_));
+  quantityText->SetText(grade + quantity <= 0 ? std::string("0") : FormatGrade(grade + quantity));
   quantityRoot->SetActive(true);
 
   const bool affordable = hasTarget && dust >= totalManaDustRequired_;

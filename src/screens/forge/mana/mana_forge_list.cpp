@@ -163,7 +163,7 @@ void ManaForgeController::BindCell(Node& node, int index) {
   cell.onTap = {this, [this, core](int) { SelectManaCore(core); }};  // The cell plays the click.
   cell.Show(ZiboDatabaseHelper::GetItemRankSprite(kind.OrEmpty().rank), ResourceHelper::LoadItemSprite(kind));
   cell.SetFavourite(ManaCoreFavouriteHelper::IsFavourite(core->accountItemObj->id));
-  cell.SetGrade(core->grade > 0 ? "+" + FormatNumber(core->grade) : "");
+  cell.SetGrade(FormatGrade(core->grade));
   cell.SetTier(core->GetTier());
   cell.SetSelected(list_.IsSelected(core));
 }
@@ -179,7 +179,7 @@ void ManaForgeController::RefreshSelectedManaCore() {
     rankBorderImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(kind.OrEmpty().rank));
     coreImage->SetPath(ResourceHelper::LoadItemSprite(kind));
     nameText->SetText(core.manaCoreBase->name);
-    gradeText->SetText(core.grade > 0 ? "+" + FormatNumber(core.grade) : "");
+    gradeText->SetText(FormatGrade(core.grade));
     gradeRoot->SetActive(core.grade > 0);
     RefreshDetailBadges();
   } else {

@@ -63,7 +63,7 @@ void ForgeController::RefreshButton(const MetaObj& meta) {
   unequipButton->SetActive(worn);
   if (salvagable) {
     salvageEssenceImage->SetPath(EssenceSprite(essence));
-    salvageGainText->SetText("+" + FormatNumber(kind.salvageReturn));
+    salvageGainText->SetText("+" + FormatCount(kind.salvageReturn));
     SetActionEnabled(salvageBusy_, !worn);
   }
   manageButtonRoot->SetActive(salvagable || upgradable || worn);

@@ -81,8 +81,8 @@ void MorphExtractionController::Refresh() {
   const auto wallet = ZiboSessionHelper::GetAccountWallet();
   accountSignedIn_ = static_cast<bool>(wallet);
   const int shards = wallet ? wallet->shardAmount : 0;
-  spiritScrollText->SetText(FormatNumber(scrolls) + "/" + FormatNumber(SpiritScrollCost));
-  shardText->SetText(FormatNumber(shards));
+  spiritScrollText->SetText(FormatCountOf(scrolls, SpiritScrollCost));
+  shardText->SetText(FormatCount(shards));
 
   if (!previewItem_) {
     unavailableReason_ = NO_SCROLL;

@@ -133,8 +133,7 @@ void SpiritMorphController::RefreshZiboDisplay() {
     if (!affinity.empty()) affinityImage->SetPath(affinity);
     const int allowed = AllowedMorphs(*zibo);
     morphCountText->SetText(allowed <= 0 ? std::string("No Morph")
-                                         : FormatNumber(ZiboDatabaseHelper::GetZiboMorphedPartCount(*zibo)) + "/" +
-                                               FormatNumber(allowed));
+                                         : FormatCountOf(ZiboDatabaseHelper::GetZiboMorphedPartCount(*zibo), allowed));
   } else {
     morphCountText->SetText("");
   }
@@ -203,7 +202,7 @@ void SpiritMorphController::RefreshScrollDisplay() {
     skillLevelText->SetText("Lv " + FormatNumber(part->level));
     const auto kind = scroll.ItemBase ? ZiboDatabaseHelper::GetItemBaseByName(scroll.ItemBase->name) : nullptr;
     scrollImage->SetPath(kind ? ResourceHelper::LoadItemSprite(kind) : "");
-    scrollCounterText->SetText(FormatNumber(scrollIndex_ + 1) + "/" + FormatNumber(scrollList_.size()));
+    scrollCounterText->SetText(FormatCountOf(scrollIndex_ + 1, scrollList_.size()));
 
     const int morphed = ZiboDatabaseHelper::GetZiboMorphedPartCount(*zibo);
     const int allowed = AllowedMorphs(*zibo);

@@ -112,7 +112,7 @@ void PrimalEnchantController::DrawCore() {
   rankFrameImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(rank));
   coreImage->SetPath(ResourceHelper::LoadPrimalSprite(core->primalCoreBase.OrEmpty().name));
   nameText->SetText(core->primalCoreBase.OrEmpty().name);
-  gradeText->SetText(core->grade > 0 ? "+" + FormatNumber(core->grade) : "0");
+  gradeText->SetText(core->grade > 0 ? FormatGrade(core->grade) : "0");
   ShowPrimalEffects(effectRows, *core);
   ShowPrimalEnchant(enchantRow, core->primalEnchantBase);
 }
@@ -126,7 +126,7 @@ void PrimalEnchantController::DrawCrystal() {
     crystalNameText->SetText(selectedPrimeCrystal_->name);
     crystalImage->SetPath(ResourceHelper::LoadItemSprite(selectedPrimeCrystal_->imageUrl));
     crystalRankFrame->SetPath(ZiboDatabaseHelper::GetItemRankSprite(selectedPrimeCrystal_->rank));
-    crystalQuantityText->SetText(Format("{0}/{1}", owned, ENCHANT_CRYSTAL_REQUIRED));
+    crystalQuantityText->SetText(FormatCountOf(owned, ENCHANT_CRYSTAL_REQUIRED));
     SetActionEnabled(enchantBusy_, owned >= ENCHANT_CRYSTAL_REQUIRED && Core());
   } else {
     SetActionEnabled(enchantBusy_, false);

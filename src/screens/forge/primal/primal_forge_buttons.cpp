@@ -21,7 +21,7 @@ int GradeOf(const PrimalCoreObj& core) {
   return std::clamp(grade, 0, ZiboDatabaseHelper::GetMaxPrimalGrade());
 }
 
-std::string Gain(int amount) { return "+" + FormatNumber(amount); }
+std::string Gain(int amount) { return "+" + FormatCount(amount); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void PrimalForgeController::RefreshUpgradeButton(int grade, int maxGrade, int du
     return;
   }
   totalPrimalDustRequired_ = 0;
-  cost.text->SetText(FormatNumber(dust));
+  cost.text->SetText(FormatCount(dust));
   SetActionEnabled(addBusy_, false);
   SetActionEnabled(minusBusy_, false);
   quantityText->SetText("MAXED");

@@ -33,7 +33,7 @@ class PrimalForgeController final : public Component, public LobbyScreen {
   static constexpr std::string_view PrimalForgeMutationRequestKey = "primal-forge.mutation";
   static constexpr int MAX_SALVAGE_QUANTITY = 100;
   static constexpr int MAX_FAVOURITE_RANK_FOR_SALVAGE_ALL = 5;
-  static constexpr int CRYSTAL_SALVAGE_RANK = 6;
+  static constexpr int CRYSTAL_SALVAGE_RANK = PrimalCoreBaseObj::ITEM_SALVAGE_RANK;
   static constexpr std::string_view DISENCHANT_BUTTON_NAME = "Button_Disenchant";
 
   ZiboLobbyController* lobby = nullptr;

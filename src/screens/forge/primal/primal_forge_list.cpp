@@ -175,7 +175,7 @@ void PrimalForgeController::SelectPrimal(const Ref<PrimalCoreObj>& core) {
   coreImage->SetPath(ResourceHelper::LoadPrimalSprite(KindName(*core)));
   nameText->SetText(KindName(*core));
   rankText->SetText(RankNameOf(rank));
-  gradeText->SetText(core->grade > 0 ? "+" + FormatNumber(core->grade) : "0");
+  gradeText->SetText(core->grade > 0 ? FormatGrade(core->grade) : "0");
   ShowPrimalEffects(effectRows, *core);
   ShowPrimalEnchant(enchantRow, core->primalEnchantBase);
 
@@ -238,7 +238,7 @@ void PrimalForgeController::BindCell(Node& node, int index) {
     cell.SetGrade("");
     cell.Lock("ON SALE");
   } else {
-    cell.SetGrade(core->grade > 0 ? "+" + FormatNumber(core->grade) : "");
+    cell.SetGrade(FormatGrade(core->grade));
   }
   cell.SetSelected(list_.IsSelected(core));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/named_enum.h"
+#include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/skill_desc_helper.h"
 #include "engine/ui/scroll_view.h"
@@ -10,6 +12,7 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/controls/cyclic_index.h"
 #include "widgets/items/item_rewards.h"
+#include "widgets/items/kind_caption.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
@@ -24,6 +27,14 @@ constexpr Scope CRAFTED_SCOPES = Scope::Header | Scope::Items | Scope::Shop | Sc
 
 int Held(ItemBaseType type) { return ZiboSessionHelper::GetAccountItemQuantityByType(type); }
 int HeldShards() { return ZiboSessionHelper::GetAccountWallet().OrEmpty().shardAmount; }
+
+// "Not enough Spirit Scroll and Shards."
+std::string ShortOfText(std::vector<std::string> names) {
+  if (names.empty()) return "";
+  const std::string last = names.back();
+  names.pop_back();
+  return "Not enough " + (names.empty() ? last : Join(names, ", ") + " and " + last) + ".";
+}
 
 bool IsShownEssence(ItemBaseType type) {
   return std::ranges::find(SpiritForgeController::ESSENCES, type) != SpiritForgeController::ESSENCES.end();
@@ -94,28 +105,32 @@ void SpiritForgeController::RefreshPanel() {
 void SpiritForgeController::RefreshCosts() {
   essenceRequiredList_ = selectedZibo_ ? ZiboDatabaseHelper::GetScrollCraftEssenceListRequired(*selectedZibo_)
                                        : decltype(essenceRequiredList_)();
-  bool essencesShort = false;
+  std::vector<std::string> shortOf;
   for (const EssenceCost& cost : essenceCosts) cost.root->SetActive(false);
   for (const auto& [type, amount] : essenceRequiredList_) {
     const auto at = std::ranges::find(ESSENCES, type);
     if (at == ESSENCES.end() || amount <= 0) continue;
     const EssenceCost& cost = essenceCosts[static_cast<std::size_t>(at - ESSENCES.begin())];
     const int held = Held(type);
-    cost.text->SetText(FormatNumber(held) + "/" + FormatNumber(amount));
+    cost.text->SetText(FormatCountOf(held, amount));
     cost.text->SetColor(held < amount ? Palette::RED : Palette::TEXT);
     cost.root->SetActive(true);
-    essencesShort = essencesShort || held < amount;
+    if (held < amount) shortOf.push_back(ItemTypeName(type));
   }
   const int shardCost = ZiboDatabaseHelper::GetScrollCraftShardRequired();
   const int scrollCost = ZiboDatabaseHelper::GetScrollCraftSpiritScrollRequired();
-  shardText->SetText(FormatNumber(HeldShards()) + "/" + FormatNumber(shardCost));
-  spiritScrollText->SetText(FormatNumber(Held(ItemBaseType::SpiritScroll)) + "/" + FormatNumber(scrollCost));
+  shardText->SetText(FormatCountOf(HeldShards(), shardCost));
+  spiritScrollText->SetText(FormatCountOf(Held(ItemBaseType::SpiritScroll), scrollCost));
 
-  if (!selectedZibo_) return SetCraftLook("CRAFT", false);
-  if (selectedZibo_->spiritGrade <= 0) return SetCraftLook("Spirit Grade 1 Required", false);
-  if (ZiboDatabaseHelper::IsStarterZibo(selectedZibo_->id)) return SetCraftLook("Cannot use Starter Zibo", false);
-  const bool enough = !essencesShort && HeldShards() >= shardCost && Held(ItemBaseType::SpiritScroll) >= scrollCost;
-  SetCraftLook("CRAFT", enough);
+  if (Held(ItemBaseType::SpiritScroll) < scrollCost) shortOf.push_back(ItemTypeName(ItemBaseType::SpiritScroll));
+  if (HeldShards() < shardCost) shortOf.push_back("Shards");
+
+  if (!selectedZibo_) return SetCraftLook("CRAFT", false, "There is no Zibo to craft a scroll from.");
+  if (selectedZibo_->spiritGrade <= 0)
+    return SetCraftLook("Spirit Grade 1 Required", false, "Only a Zibo of Spirit Grade 1 or more can craft a scroll.");
+  if (ZiboDatabaseHelper::IsStarterZibo(selectedZibo_->id))
+    return SetCraftLook("Cannot use Starter Zibo", false, "A starter Zibo cannot craft a scroll.");
+  SetCraftLook("CRAFT", shortOf.empty(), ShortOfText(shortOf));
 }
 
 void SpiritForgeController::RefreshSkills() {
@@ -137,8 +152,13 @@ void SpiritForgeController::RefreshSkills() {
   skillPanel->SetActive(true);
 }
 
-void SpiritForgeController::SetCraftLook(std::string_view label, bool interactable) {
+void SpiritForgeController::SetCraftLook(std::string_view label, bool interactable, std::string offReason) {
+  craftOffReason_ = interactable ? "" : std::move(offReason);
   LobbyBusyButtonUtility::SetButtonLook(craftBusy_, interactable, OFF_ALPHA, std::string(label));
+}
+
+void SpiritForgeController::ExplainCraftOff() {
+  if (!craftOffReason_.empty()) lobby->DisplayMessagePanel("Cannot Craft", craftOffReason_);
 }
 
 void SpiritForgeController::CraftScroll() {

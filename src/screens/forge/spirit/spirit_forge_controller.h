@@ -66,6 +66,8 @@ class SpiritForgeController final : public Component, public LobbyScreen {
   void NextZibo();
   void DisplayZiboDetail();
   void CraftScroll();
+  // A press on CRAFT while it is off.
+  void ExplainCraftOff();
 
   const Ref<Zibo>& SelectedZibo() const { return selectedZibo_; }
 
@@ -73,13 +75,14 @@ class SpiritForgeController final : public Component, public LobbyScreen {
   void RefreshPanel();
   void RefreshCosts();
   void RefreshSkills();
-  void SetCraftLook(std::string_view label, bool interactable);
+  void SetCraftLook(std::string_view label, bool interactable, std::string offReason = {});
 
   std::vector<Ref<Zibo>> ziboList_;
   int selectedZiboIndex_ = 0;
   Ref<Zibo> selectedZibo_;
   std::vector<std::pair<ItemBaseType, int>> essenceRequiredList_;
   Handle<InlineBusyTarget> craftBusy_;
+  std::string craftOffReason_;
 };
 
 // One row of the part skills that the creature's scroll could carry.

@@ -2,6 +2,7 @@
 #include "engine/ui/fade_group.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/spirit/spirit_forge_controller.h"
+#include "widgets/controls/off_reason.h"
 #include "widgets/theme/kit.h"
 
 namespace wendle {
@@ -78,9 +79,11 @@ SpiritForgeController& BuildSpiritForge(ZiboLobbyController& lobby) {
   Node& side = AddColumn(window.body, "Craft", {.spacing = 14, .align = Align::Center}).Width(SIDE_WIDTH);
   AddSkillPanel(side, forge);
   AddCosts(side, forge);
+  Node& craftPlace =
+      AddOffReasonPlace(side, "CraftPlace", 440, Measure::BUTTON_HEIGHT, HANDLER(forge, ExplainCraftOff));
   forge.craftButton =
-      &AddTextButton(side, "Button_Craft", "CRAFT", Tone::Main, HANDLER(forge, CraftScroll), "Item/SpiritScroll")
-           .Sized(440, Measure::BUTTON_HEIGHT)
+      &AddTextButton(craftPlace, "Button_Craft", "CRAFT", Tone::Main, HANDLER(forge, CraftScroll), "Item/SpiritScroll")
+           .Stretch()
            .GetNode();
   forge.PrepareBusyLooks();
   return forge;

@@ -102,8 +102,8 @@ void SpiritTempleController::DisplayZiboDetail() {
 
 void SpiritTempleController::RefreshRefineView() {
   if (!selectedZibo_) {
-    spiritStoneText->SetText(FormatNumber(HeldStones()));
-    shardText->SetText(FormatNumber(HeldShards()));
+    spiritStoneText->SetText(FormatCount(HeldStones()));
+    shardText->SetText(FormatCount(HeldShards()));
     statPanel->SetActive(false);
     return SetRebornLook("REBORN", false);
   }
@@ -119,8 +119,8 @@ void SpiritTempleController::RefreshRefineView() {
   }
   const int stonesNeeded = ZiboDatabaseHelper::GetSpiritStoneRequired(grade, zibo.tier);
   const int shardsNeeded = ZiboDatabaseHelper::GetSpiritShardRequired(grade);
-  spiritStoneText->SetText(FormatNumber(stones) + "/" + FormatNumber(stonesNeeded));
-  shardText->SetText(FormatNumber(shards) + "/" + FormatNumber(shardsNeeded));
+  spiritStoneText->SetText(FormatCountOf(stones, stonesNeeded));
+  shardText->SetText(FormatCountOf(shards, shardsNeeded));
   if (zibo.level < ZiboDatabaseHelper::GetMaxLevel()) {
     SetRebornLook("Lv 50 Required", false);
   } else {

@@ -159,7 +159,7 @@ void TransfusionController::RefreshCrystalAndButton() {
     transCrystalBorderImage->SetPath("");
     transCrystalNameText->SetText("");
   }
-  transCrystalCountText->SetText(FormatNumber(held));
+  transCrystalCountText->SetText(FormatCount(held));
 
   bool stonesEnough = true;
   int difference = 0;
@@ -167,10 +167,10 @@ void TransfusionController::RefreshCrystalAndButton() {
     difference = StoneDifference(*fromZibo_, *toZibo_);
     const int stones = HeldStones();
     if (difference > 0) {
-      spiritStoneText->SetText(FormatNumber(stones) + "/" + FormatNumber(difference));
+      spiritStoneText->SetText(FormatCountOf(stones, difference));
       stonesEnough = stones >= difference;
     } else if (difference < 0) {
-      spiritStoneText->SetText("+" + FormatNumber(-difference));
+      spiritStoneText->SetText("+" + FormatCount(-difference));
     }
   }
   spiritStonePanel->SetActive(difference != 0);

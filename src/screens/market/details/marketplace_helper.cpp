@@ -22,7 +22,7 @@ bool IsKind(const AccountItemObj& item, ItemBaseType type) {
 
 }  // namespace
 
-std::string MarketplaceHelper::FormatGrade(int grade) { return grade <= 0 ? "" : Format("+{0}", grade); }
+std::string MarketplaceHelper::FormatGrade(int grade) { return wendle::FormatGrade(grade); }
 
 std::string MarketplaceHelper::GetMarketplaceItemName(const Ref<AccountItemObj>& accountItem) {
   if (!accountItem || !accountItem->ItemBase) return "";

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/format.h"
+#include "base/named_enum.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -50,15 +51,15 @@ Ref<const ItemBaseMetadataObj> MetadataOf(const ItemBaseObj& kind, ItemMetadataN
   return kind.metadatas.OrEmpty().GetItemBaseMetadataByName(name);
 }
 
-// A "Grade" entry with a factor above 0, else nothing.
+// A "Grade" entry with a factor above 0, written as every screen writes an item's level; else nothing.
 std::string PositiveGradeText(const AccountItemObj& item) {
   const auto grade = item.ItemMetadatas.OrEmpty().GetMetadataByName(EnumName(ItemMetadataName::Grade));
-  return grade && grade->factor > 0 ? grade->value : "";
+  return grade && grade->factor > 0 ? FormatGrade(RoundToInt(grade->factor)) : "";
 }
 
 std::string CountText(const AccountItemObj& item, const ItemBaseObj& kind, bool gradedManaToo) {
   const bool graded = kind.type == "PrimalCore" || (gradedManaToo && kind.type == "ManaCore");
-  return graded ? PositiveGradeText(item) : FormatNumber(item.quantity);
+  return graded ? PositiveGradeText(item) : FormatCount(item.quantity);
 }
 
 bool IsLaboratoryItem(const ItemBaseObj& kind) {
@@ -114,6 +115,55 @@ void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& da
   if (!data) return;
   popup.SetObtainedList(data);
   popup.DisplayObtainedPanel();
+}
+
+// The amounts that a salvage gives back, by what it gives, in the order first given.
+class SalvageGains {
+ public:
+  void Add(const std::string& what, int amount) {
+    if (what.empty() || amount <= 0) return;
+    const auto kept = std::ranges::find(gains_, what, &std::pair<std::string, std::int64_t>::first);
+    if (kept == gains_.end()) {
+      gains_.emplace_back(what, amount);
+    } else {
+      kept->second += amount;
+    }
+  }
+  std::string Text() const {
+    std::vector<std::string> texts;
+    for (const auto& [what, amount] : gains_) texts.push_back(FormatCount(amount) + " " + what);
+    return Join(texts, ", ");
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::int64_t>> gains_;
+};
+
+// The question before a salvage names what goes, the core or how many of which rank, and what comes back for it, as
+// the server pays it: a core's dust, and with a primal core of the top rank its kind's item too.
+std::string SalvageQuestion(const std::vector<std::string>& ids) {
+  SalvageGains gains;
+  std::string what;
+  for (const std::string& id : ids) {
+    Ref<AccountItemObj> item;
+    if (const Ref<PrimalCoreObj> core = ZiboSessionHelper::GetPrimalCoreById(id)) {
+      const PrimalCoreBaseObj& kind = core->primalCoreBase.OrEmpty();
+      gains.Add(ItemTypeName(ItemBaseType::PrimalDust), kind.salvageDustQuantity);
+      item = core->accountItemObj;
+      if (item && item->ItemBase && item->ItemBase->rank == PrimalCoreBaseObj::ITEM_SALVAGE_RANK)
+        gains.Add(kind.salvageItemName, kind.salvageItemQuantity);
+    } else if (const Ref<ManaCoreObj> mana = ZiboSessionHelper::GetManaCoreById(id)) {
+      gains.Add(ItemTypeName(ItemBaseType::ManaDust), mana->manaCoreBase.OrEmpty().salvageDustQuantity);
+      item = mana->accountItemObj;
+    }
+    if (!item || !item->ItemBase) continue;
+    const std::string grade = PositiveGradeText(*item);
+    what = ids.size() == 1 ? KeepShortLastWord(item->ItemBase->name) + (grade.empty() ? "" : " " + grade)
+                           : Format("{0} {1} cores", static_cast<int>(ids.size()), RankNameOf(item->ItemBase->rank));
+  }
+  const std::string gained = gains.Text();
+  if (what.empty() || gained.empty()) return std::string(ConfirmationController::DEFAULT_TEXT);
+  return Format("Salvaging {0} gives {1}.<br>{2}", what, gained, ConfirmationController::DEFAULT_TEXT);
 }
 
 }  // namespace
@@ -467,8 +517,9 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
     if (!crystal.empty()) gives.items.push_back({crystal});
   }
   ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
-  auto& action = salvage.Busy(busy).Confirm().Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(),
-                                                   Join(ids, ","));
+  auto& action = salvage.Busy(busy)
+                     .Confirm(SalvageQuestion(ids))
+                     .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","));
   ReloadAndShowChangedItems(action, *lobby, false, std::move(gives), [primal](const GenericItemResponse&) {
     ZiboSessionHelper::UpdateSalvagePrimalCount(primal);
   });

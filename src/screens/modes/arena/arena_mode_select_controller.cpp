@@ -55,11 +55,10 @@ void ArenaModeSelectController::CloseArenaModeSelect() {
 void ArenaModeSelectController::HideArenaModeSelect() { LobbyUiTransitionUtility::HideImmediate(arenaModeSelectPanel); }
 
 void ArenaModeSelectController::PopulateArenaInfo() {
-  arenaLimitText->SetText(std::to_string(TodaysBattles()) + "/" +
-                          std::to_string(ZiboFormulaHelper::GetArenaChallengeLimit()));
+  arenaLimitText->SetText(FormatCountOf(TodaysBattles(), ZiboFormulaHelper::GetArenaChallengeLimit()));
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   const bool hasProfile = wallet && wallet->ArenaProfile;
-  arenaPointText->SetText(std::to_string(hasProfile ? wallet->ArenaProfile->arenaPoints : POINTS_WITHOUT_PROFILE));
+  arenaPointText->SetText(FormatCount(hasProfile ? wallet->ArenaProfile->arenaPoints : POINTS_WITHOUT_PROFILE));
   const Ref<TeamSetupObj> team = ZiboSessionHelper::GetDefaultTeam();
   SetButtonGroupEnabled(*rankedBattleButtonGroup, Badges() > 0 && team && team->isValid, RANKED_OFF_ALPHA);
   RefreshAutoRetry(ZiboSessionHelper::GetAutoRetry());

@@ -1,6 +1,7 @@
 #include "screens/modes/boards/arena_history_controller.h"
 
 #include "base/date_util.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "data/records/battle/battle_session.h"
 #include "engine/ui/label.h"
@@ -47,12 +48,12 @@ void ArenaHistoryNodeController::SetNode(const ArenaPointAuditObj& record) {
   ShowTeam(defPlayerZiboMixers, battle.defTeam);
 
   const int change = record.toPoint - record.fromPoint;
-  pointGainText->SetText(change > 0 ? "+" + std::to_string(change) : "");
-  pointLossText->SetText(change < 0 ? std::to_string(change) : "");
+  pointGainText->SetText(change > 0 ? "+" + FormatCount(change) : "");
+  pointLossText->SetText(change < 0 ? FormatCount(change) : "");
   // Only the one that says something takes room, so that a gain stands as close above the points as a loss.
   pointGainText->GetNode().SetActive(change > 0);
   pointLossText->GetNode().SetActive(change < 0);
-  finalPointText->SetText(std::to_string(record.toPoint));
+  finalPointText->SetText(FormatCount(record.toPoint));
   // Another kind of entry leaves the text as it was.
   if (const std::string action = ActionText(record.type); !action.empty()) actionText->SetText(action);
 }

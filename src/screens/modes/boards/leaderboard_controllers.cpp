@@ -15,7 +15,7 @@ constexpr std::size_t REWARD_COLUMN = 1;
 
 template <class Row>
 BoardEntry EntryOf(const Row& row, int points) {
-  return {row.id, row.rank, row.nickname, row.profileIconId, {std::to_string(points)}};
+  return {row.id, row.rank, row.nickname, row.profileIconId, {FormatCount(points)}};
 }
 
 // The player is not on the board: the wallet stands unranked, with nothing scored.
@@ -25,8 +25,7 @@ BoardEntry Unlisted(std::vector<std::string> values) {
 }
 
 BoardEntry AirdropEntryOf(const ValorLeaderboardNodeObj& row) {
-  return {
-      row.id, row.rank, row.nickname, row.profileIconId, {std::to_string(row.valorPoints), FormatNumber(row.reward)}};
+  return {row.id, row.rank, row.nickname, row.profileIconId, {FormatCount(row.valorPoints), FormatNumber(row.reward)}};
 }
 
 float TotalReward(const std::vector<Ref<ValorLeaderboardNodeObj>>& rows) {
@@ -57,7 +56,7 @@ void AirdropLeaderboardController::LoadLeaderboard(const std::vector<Ref<ValorLe
   const std::string itemSprite = ResourceHelper::LoadItemSprite(ZiboFormulaHelper::GetAirdropItemType());
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   const int seasonValor = wallet && wallet->AccountStat ? wallet->AccountStat->seasonValor : 0;
-  board->LoadLeaderboard(EntriesOf(rows, AirdropEntryOf), Unlisted({std::to_string(seasonValor), FormatNumber(0)}));
+  board->LoadLeaderboard(EntriesOf(rows, AirdropEntryOf), Unlisted({FormatCount(seasonValor), FormatNumber(0)}));
 
   for (const Handle<BoardRow>& row : board->spawnedNodes) {
     if (row) ShowAirdropItem(*row, itemSprite);

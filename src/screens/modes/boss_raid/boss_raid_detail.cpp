@@ -115,15 +115,15 @@ void BossRaidController::RenderDetail(const Ref<BossRaidData>& data) {
   const int left = data->GetRemainingHp();
   detailView->hpFillImage->SetValue(max > 0 ? std::clamp(static_cast<float>(left) / static_cast<float>(max), 0.f, 1.f)
                                             : 0);
-  SetText(detailView->hpText, max > 0 ? FormatNumber(left, "N0") + " / " + FormatNumber(max, "N0") : "");
+  SetText(detailView->hpText, max > 0 ? FormatCountOf(left, max) : "");
 
   detailView->ownerNameText->SetLiteralText(data->ownerDisplayName.empty() ? "Player" : data->ownerDisplayName);
   SetImage(detailView->ownerProfileImage, ProfileIcon(data->ownerProfileIconId));
-  SetText(detailView->minDamageText, base ? FormatNumber(base->minDamage, "N0") : "--");
+  SetText(detailView->minDamageText, base ? FormatCount(base->minDamage) : "--");
   const int capacity = raid.maxParticipants > 0 ? std::min(raid.maxParticipants, MaxParticipants)
                                                 : (base ? NormalizeCapacity(base->maxParticipants) : MaxParticipants);
-  SetText(detailView->participantCountText, Format("{0} / {1}", raid.participantCount, capacity));
-  SetText(detailView->weeklyAttemptsText, Format("{0} / {1}", data->weeklyAttemptsRemaining, data->weeklyAttemptsMax));
+  SetText(detailView->participantCountText, FormatCountOf(raid.participantCount, capacity));
+  SetText(detailView->weeklyAttemptsText, FormatCountOf(data->weeklyAttemptsRemaining, data->weeklyAttemptsMax));
 
   RenderRewardSlots(detailView->ownerRewardSlots, base ? base->ownerRewardBundle : "");
   RenderRewardSlots(detailView->contributorRewardSlots, base ? base->contributorRewardBundle : "");
@@ -141,7 +141,7 @@ bool BossRaidController::RenderRewardSlots(const std::vector<BossRaidRewardSlotV
     slot.SetVisible(shown);
     if (!shown) continue;
     const ProgressionRewardBundleObj& entry = rewards[i];
-    SetText(slot.quantityText, entry.quantity > 0 ? FormatNumber(entry.quantity, "N0") : "");
+    SetText(slot.quantityText, entry.quantity > 0 ? FormatCount(entry.quantity) : "");
     SetImage(slot.iconImage, RewardSprite(entry));
     SetRewardFrame(slot.frameImage, ResolveRewardRank(entry));
   }
@@ -166,7 +166,7 @@ void BossRaidController::RenderRanking(const std::vector<Ref<BossRaidParticipant
     SetText(row.rankText, std::to_string(participant.rank > 0 ? participant.rank : static_cast<int>(i) + 1));
     row.displayNameText->SetLiteralText(GetParticipantName(participant));
     SetActive(row.mvpRoot, participant.mvp);
-    SetText(row.damageText, FormatNumber(participant.totalDamage, "N0"));
+    SetText(row.damageText, FormatCount(participant.totalDamage));
     SetImage(row.profileImage, ProfileIcon(participant.profileIconId));
   }
   SetActive(detailView->noBattlesState, count == 0);
@@ -225,8 +225,7 @@ void BossRaidController::RenderDetailActions(const BossRaidData& data, const Ref
     message = "A valid default team is required.";
   }
   if (me && !owner && !contributorOk && base && base->minDamage - data.myTotalDamage > 0)
-    message =
-        FormatNumber(base->minDamage - data.myTotalDamage, "N0") + " more damage required for ranking and rewards.";
+    message = FormatCount(base->minDamage - data.myTotalDamage) + " more damage required for ranking and rewards.";
   SetActionMessage(message);
 }
 

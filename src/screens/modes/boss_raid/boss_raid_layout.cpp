@@ -34,7 +34,8 @@ Label& AddSummaryFact(Node& parent, std::string name, std::string_view icon, std
 
 void AddSummary(Node& row, BossRaidLobbyView& view) {
   Node& summary = AddRow(row, "BossRaidSummary", {.spacing = Measure::SMALL_GAP, .align = Align::Right}).Flex();
-  view.weeklyAttemptsText = &AddSummaryFact(summary, "WeeklyAttempts", "Icons/Spar", "Attempts");
+  // The attempts used this week, where the raid's own window counts those left: each caption says which.
+  view.weeklyAttemptsText = &AddSummaryFact(summary, "WeeklyAttempts", "Icons/Spar", "Used");
   Node& weekly = summary.AddChild("WeeklyChallenge").FitContent();
   weekly.AsRow({});
   view.weeklyResetTimerText = &AddSummaryFact(weekly, "Timer", "Icons/Clock", "Resets in");

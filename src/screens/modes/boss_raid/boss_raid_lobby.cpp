@@ -224,7 +224,7 @@ void BossRaidController::UpdateAttemptSummary() {
   const Ref<AccountStatObj> stat = ZiboSessionHelper::GetAccountStat();
   SetText(lobbyView->weeklyAttemptsText,
           FormatWeeklyAttemptSummary(stat, lobbyData_ ? lobbyData_->weeklyAttemptsMax : 0));
-  SetText(lobbyView->hunterPointText, FormatNumber(stat ? stat->hunterPoints : 0, "N0"));
+  SetText(lobbyView->hunterPointText, FormatCount(stat ? stat->hunterPoints : 0));
   if (!lobbyData_) return SetText(lobbyView->weeklyResetTimerText, "");
   renderedServerTime_ = lobbyData_->serverTime;
   renderedRealtime_ = Now();
@@ -266,7 +266,7 @@ void BossRaidController::RenderLobbyRow(BossRaidNodeView& row, const Ref<BossRai
     row.hpFillImage->SetValue(
         maxHealth > 0 ? std::clamp(static_cast<float>(remaining) / static_cast<float>(maxHealth), 0.f, 1.f) : 0);
   }
-  SetText(row.hpText, maxHealth > 0 ? FormatNumber(remaining, "N0") + " / " + FormatNumber(maxHealth, "N0") : "");
+  SetText(row.hpText, maxHealth > 0 ? FormatCountOf(remaining, maxHealth) : "");
   if (row.ownerNameText)
     row.ownerNameText->SetLiteralText(view->ownerDisplayName.empty() ? "Player" : view->ownerDisplayName);
   SetImage(row.ownerProfileImage, ProfileIcon(view->ownerProfileIconId));
@@ -274,7 +274,7 @@ void BossRaidController::RenderLobbyRow(BossRaidNodeView& row, const Ref<BossRai
 
   const int capacity = NormalizeCapacity(raid->maxParticipants > 0 ? raid->maxParticipants
                                                                    : (base ? base->maxParticipants : MaxParticipants));
-  SetText(row.participantCountText, Format("{0} / {1}", raid->participantCount, capacity));
+  SetText(row.participantCountText, FormatCountOf(raid->participantCount, capacity));
 
   const Handler open{this, [this, view] { OpenRaidDetail(view); }};
   row.rootButton->SetListener(open);

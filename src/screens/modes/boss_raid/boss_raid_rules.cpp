@@ -97,7 +97,7 @@ std::string FormatDuration(int hours) {
 
 std::string FormatWeeklyAttemptSummary(const Ref<AccountStatObj>& stat, int limit) {
   if (!stat || limit <= 0) return "";
-  return Format("{0}/{1}", std::max(stat->weeklyBossRaidAttempts, 0), limit);
+  return FormatCountOf(std::max(stat->weeklyBossRaidAttempts, 0), limit);
 }
 
 int NormalizeCapacity(int capacity) { return capacity > 0 && capacity < MaxParticipants ? capacity : MaxParticipants; }

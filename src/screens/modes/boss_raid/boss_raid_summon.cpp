@@ -107,8 +107,7 @@ void BossRaidController::RenderSummon() {
   SetText(summonView->bossNameText, summonBase_ ? summonBase_->GetDisplayName() : "BOSS RAID");
   SetText(summonView->durationText, summonBase_ ? FormatDuration(summonBase_->durationHours) : "");
   summonView->hpFillImage->SetValue(summonBase_ ? 1 : 0);
-  SetText(summonView->hpText,
-          summonBase_ ? FormatNumber(summonBase_->maxHp, "N0") + " / " + FormatNumber(summonBase_->maxHp, "N0") : "");
+  SetText(summonView->hpText, summonBase_ ? FormatCountOf(summonBase_->maxHp, summonBase_->maxHp) : "");
   RenderRewardSlots(summonView->ownerRewardSlots, summonBase_ ? summonBase_->ownerRewardBundle : "");
   RenderRewardSlots(summonView->contributorRewardSlots, summonBase_ ? summonBase_->contributorRewardBundle : "");
   SetActive(summonView->mvpRewardRoot,
@@ -156,7 +155,7 @@ void BossRaidController::RenderRequirements(const Ref<const BossRaidBaseObj>& ba
 
   const BossRaidRewardSlotView& shardSlot = summonView->requirementSlots[1];
   shardSlot.SetVisible(true);
-  SetText(shardSlot.quantityText, FormatNumber(std::max(base->shardCost, 0), "N0"));
+  SetText(shardSlot.quantityText, FormatCount(std::max(base->shardCost, 0)));
   SetImage(shardSlot.iconImage, ResourceHelper::LoadItemSprite("Shard"));
   SetRewardFrame(shardSlot.frameImage, BaseMaterialRank);
   SetActive(summonView->requirementsEligibleFrame,

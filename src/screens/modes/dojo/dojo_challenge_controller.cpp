@@ -2,6 +2,7 @@
 
 #include "api/api_helper.h"
 #include "base/date_util.h"
+#include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/enums/item_enums.h"
 #include "data/rules/zibo_formula_helper.h"
@@ -89,7 +90,7 @@ void DojoChallengeNodeController::RefreshGym() {
   }
   ownerNameText->SetLiteralText(gym.ownerAccount ? gym.ownerAccount->nickname : "");
   trainerZiboNameText->SetText(gym.trainer ? gym.trainer->name : "");
-  trainerMasteryText->SetText(gym.trainer ? std::to_string(gym.trainer->mastery) : "");
+  trainerMasteryText->SetText(gym.trainer ? FormatCount(gym.trainer->mastery) : "");
   const std::string background = gym.image.empty() ? "" : ResourceHelper::LoadDojoSprite(gym.image);
   if (!background.empty()) dojoBackgroundImage->SetPath(background);
   ShowTrainerPrimal(*primalImage, gym);
@@ -326,7 +327,7 @@ void DojoChallengeController::RefreshChallengeButton() {
   if (!selectedGymRef_) return;
   const GymObj& gym = *selectedGymRef_;
   const int cost = gym.gymBaseObj ? gym.gymBaseObj->challengeCost : 0;
-  spendCostText->SetText("CHALLENGE         " + std::to_string(cost));
+  spendCostText->SetText("CHALLENGE         " + FormatCount(cost));
   const int badges = ZiboSessionHelper::GetAccountItemQuantityByType(ItemBaseType::AuthBadge);
   if (IsOwnDojo(gym)) return SetActionButtonVisibility(false, IsDefaultTeamValid(), true);
 

@@ -2,6 +2,7 @@
 
 #include "api/api_helper.h"
 #include "base/date_util.h"
+#include "base/format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "figure/zibo_mixer_controller.h"
@@ -30,7 +31,7 @@ constexpr float COLLECT_ALL_OFF_ALPHA = 0.8f;
 
 void ShowEarning(const DojoManageNodeController::Earning& earning, int amount) {
   earning.root->SetActive(amount > 0);
-  earning.text->SetText(amount > 0 ? std::to_string(amount) : "");
+  earning.text->SetText(amount > 0 ? FormatCount(amount) : "");
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void DojoManageNodeController::SetGymOwnerSession(DojoManageController& controll
   const bool pending = HasPending();
   const bool running = held.endDate <= 0;
   trainerZiboNameText->SetText(running && gym.trainer ? gym.trainer->name : "");
-  trainerMasteryText->SetText(running && gym.trainer ? std::to_string(gym.trainer->mastery) : "");
+  trainerMasteryText->SetText(running && gym.trainer ? FormatCount(gym.trainer->mastery) : "");
   takenInfoPanel->SetActive(!running);
   playerTagPanel->SetActive(running);
   SetButtonGroupEnabled(*abandonButtonGroup, running && !pending);

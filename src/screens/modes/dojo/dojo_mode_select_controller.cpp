@@ -1,5 +1,6 @@
 #include "screens/modes/dojo/dojo_mode_select_controller.h"
 
+#include "base/format.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -11,9 +12,9 @@ namespace wendle {
 
 void DojoModeSelectController::PopulateDojoInfo() {
   const Ref<AccountStatObj> stat = ZiboSessionHelper::GetAccountStat();
-  challengeLimitText->SetText(std::to_string(stat ? stat->dailyChallengeCount : 0) + "/" +
-                              std::to_string(ZiboFormulaHelper::GetDojoChallengeLimit()));
-  dojoPointText->SetText(std::to_string(stat ? stat->dojoPoints : 0));
+  challengeLimitText->SetText(
+      FormatCountOf(stat ? stat->dailyChallengeCount : 0, ZiboFormulaHelper::GetDojoChallengeLimit()));
+  dojoPointText->SetText(FormatCount(stat ? stat->dojoPoints : 0));
   trainingButtonRoot->SetActive(lobby->screens.Has(Screen::PartTraining));
 }
 
@@ -69,11 +70,16 @@ DojoModeSelectController& BuildDojoModeSelect(ZiboLobbyController& lobby) {
       AddPopup(holder, "DojoModeSelectPopup", "Dojo", {.width = 1100, .close = HANDLER(select, CloseDojoModeSelect)});
   select.dojoModeSelectPanel = &popup.root;
 
-  Node& counts = AddRow(popup.body, "Counts", {.spacing = Measure::GAP, .align = Align::Center}).Height(80);
-  const Counter challenges = AddCounter(counts, "Challenges", "Icons/Dojo", 300);
-  select.challengeLimitText = &challenges.amount;
-  const Counter points = AddCounter(counts, "DojoPoints", "Item/DojoPoint", 300);
-  select.dojoPointText = &points.amount;
+  // Each count says what it counts: the challenges of the day are not the dojos that the player holds.
+  Node& counts = AddRow(popup.body, "Counts", {.spacing = Measure::GAP, .align = Align::Center}).Height(120);
+  const auto addCount = [&counts](std::string name, std::string_view icon, std::string_view caption) -> Label& {
+    Node& fact = AddColumn(counts, name + "Fact", {.spacing = 6, .align = Align::Center}).Width(300);
+    Label& amount = AddCounter(fact, std::move(name), icon, 300).amount;
+    AddLabel(fact, "Text_Caption", caption, Type::Plain(26, Palette::MUTED));
+    return amount;
+  };
+  select.challengeLimitText = &addCount("Challenges", "Icons/Dojo", "Challenges today");
+  select.dojoPointText = &addCount("DojoPoints", "Item/DojoPoint", "Dojo points");
   AddParagraph(popup.body, "Text_Hint", "Challenge a dojo to hold it, and it earns for you while you hold it.");
 
   Node& choices = AddRow(popup.body, "Choices", {.spacing = Measure::GAP, .align = Align::Center}).Height(230);

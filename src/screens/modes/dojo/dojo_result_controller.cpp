@@ -14,6 +14,7 @@
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
+#include "base/format.h"
 namespace wendle {
 namespace {
 
@@ -31,7 +32,7 @@ void ShowCost(DojoResultController::Side& side, const ZiboSkillBase& skill) {
     side.costImage->SetPath(SPRITES[colour]);
     side.costImage->GetNode().SetActive(true);
     side.costImage->GetNode().Parent()->SetActive(true);
-    side.costText->SetText(std::to_string(cost.gemModifiers[colour]));
+    side.costText->SetText(FormatCount(cost.gemModifiers[colour]));
     return;
   }
   side.costImage->GetNode().SetActive(false);
@@ -45,15 +46,15 @@ void ShowSide(DojoResultController::Side& side, const Ref<const PartBase>& base,
   const Ref<const ZiboSkillBase> skill = ZiboDatabaseHelper::GetZiboSkillBase(base, record.level);
   side.nameText->SetText(base->partName);
   if (!skill) {
-    side.levelText->SetText("Lv " + std::to_string(record.level));
+    side.levelText->SetText("Lv " + FormatCount(record.level));
     return;
   }
-  side.levelText->SetText("Lv " + std::to_string(skill->level));
+  side.levelText->SetText("Lv " + FormatCount(skill->level));
   if (skill->level < maxLevel) {
     const int required = ZiboDatabaseHelper::GetPartExpRequired(skill->level - 1);
     side.expBar->SetRange(0, static_cast<float>(std::max(required, 1)));
     side.expBar->SetValue(static_cast<float>(record.exp));
-    side.expText->SetText(std::to_string(record.exp) + "/" + std::to_string(required));
+    side.expText->SetText(FormatCountOf(record.exp, required));
   } else {
     side.expBar->SetRange(0, 1);
     side.expBar->SetValue(1);
@@ -79,7 +80,7 @@ void DojoResultController::InitializeDojoResult() {
   }
   ziboMixer->Show(zibo);
   gymNameText->SetText(gym ? gym->name : "Part Training");
-  gymExpText->SetText("+" + std::to_string(data->trainingSession->expReward));
+  gymExpText->SetText("+" + FormatCount(data->trainingSession->expReward));
   ziboNameText->SetText(zibo->name);
   gymBonusExpText->SetText("");
   gymBonusExpText->GetNode().SetActive(false);

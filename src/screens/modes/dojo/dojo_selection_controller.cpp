@@ -1,5 +1,6 @@
 #include "screens/modes/dojo/dojo_selection_controller.h"
 
+#include "base/format.h"
 #include "screens/modes/button_group.h"
 
 #include "api/api_helper.h"
@@ -46,12 +47,12 @@ void DojoNodeController::SetGym(DojoSelectionController& controller, Ref<GymObj>
   const GymObj& shown = *gymRef;
   const int grade = GradeOf(shown);
   dojoNameText->SetText(shown.name);
-  dojoExpText->SetText("+" + std::to_string(shown.gymBaseObj ? shown.gymBaseObj->expReward : 0) + " EXP");
+  dojoExpText->SetText("+" + FormatCount(shown.gymBaseObj ? shown.gymBaseObj->expReward : 0) + " EXP");
   for (std::size_t i = 0; i < trainerStarImages.size(); ++i)
     trainerStarImages[i]->SetPath(static_cast<int>(i) < grade ? "Icons/StarOn" : "Icons/StarOff");
   ownerNameText->SetLiteralText(NicknameOf(shown));
   trainerZiboNameText->SetText(shown.trainer ? shown.trainer->name : "");
-  trainerMasteryText->SetText(shown.trainer ? std::to_string(shown.trainer->mastery) : "");
+  trainerMasteryText->SetText(shown.trainer ? FormatCount(shown.trainer->mastery) : "");
   const std::string background = shown.image.empty() ? "" : ResourceHelper::LoadDojoSprite(shown.image);
   if (!background.empty()) dojoBackgroundImage->SetPath(background);
 }
@@ -220,7 +221,7 @@ void DojoSelectionController::RefreshTrainButton(const GymObj& gym) {
     return SetButtonGroupEnabled(*trainButtonRoot, false);
   }
   const int cost = gym.gymBaseObj ? gym.gymBaseObj->shardCost : 0;
-  spendCostText->SetText("SPEND " + std::to_string(cost));
+  spendCostText->SetText("SPEND " + FormatCount(cost));
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   SetButtonGroupEnabled(*trainButtonRoot, wallet && wallet->shardAmount >= cost);
 }

@@ -74,9 +74,9 @@ void DojoTrainerView::ShowTrainer(const GymObj& gym) const {
       affinityImage->SetPath(affinity);
   }
   nameText->SetText(trainer->name);
-  levelText->SetText(std::to_string(trainer->level));
-  if (spiritGradeText) spiritGradeText->SetText(std::to_string(trainer->spiritGrade));
-  if (masteryText) masteryText->SetText(std::to_string(trainer->mastery));
+  levelText->SetText(FormatCount(trainer->level));
+  if (spiritGradeText) spiritGradeText->SetText(FormatCount(trainer->spiritGrade));
+  if (masteryText) masteryText->SetText(FormatCount(trainer->mastery));
 }
 
 void DojoTrainerView::ShowPart(std::size_t index, const std::string& image, const std::string& name, int level) const {
@@ -84,7 +84,7 @@ void DojoTrainerView::ShowPart(std::size_t index, const std::string& image, cons
   row.root->SetActive(true);
   row.image->SetPath(image);
   row.nameText->SetText(name);
-  row.levelText->SetText("Lv " + std::to_string(level));
+  row.levelText->SetText("Lv " + FormatCount(level));
 }
 
 void DojoTrainerView::Show(bool shown) const {

@@ -10,6 +10,7 @@
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
+#include "base/format.h"
 namespace wendle {
 namespace {
 
@@ -30,8 +31,8 @@ void DojoZiboSelectNodeController::SetZibo(DojoZiboSelectController& controller,
   ziboRef = std::move(zibo);
   ziboMixer->Show(ziboRef);
   ziboName->SetText(ziboRef->name);
-  ziboLevel->SetText("Lv " + std::to_string(ziboRef->level));
-  ziboSpiritGrade->SetText(std::to_string(ziboRef->spiritGrade));
+  ziboLevel->SetText("Lv " + FormatCount(ziboRef->level));
+  ziboSpiritGrade->SetText(FormatCount(ziboRef->spiritGrade));
   if (ziboRef->ziboBase) {
     ziboClassImage->SetPath(ziboRef->ziboBase->classSprite);
     ziboCardBaseImage->SetColor(ziboRef->ziboBase->baseColor);

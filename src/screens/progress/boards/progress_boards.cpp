@@ -40,8 +40,6 @@ const Row* OwnRow(const std::vector<Ref<Row>>& rows) {
   return own;
 }
 
-std::string HunterPoints(int points) { return FormatNumber(points, "#,##0"); }
-
 void ShowColumn(BoardRow& row, std::size_t column, bool shown) {
   row.valueTexts.at(column)->GetNode().SetActive(shown);
   row.valueIcons.at(column)->GetNode().SetActive(shown);
@@ -75,9 +73,9 @@ void WildHuntLeaderboardController::LoadLeaderboard(const std::vector<Ref<Leader
 }
 
 void WildExploreLeaderboardController::LoadLeaderboard(const std::vector<Ref<WildExploreLeaderboardNodeObj>>& rows) {
-  const auto points = [](const auto& row) { return EntryOf(row, {std::to_string(row.explorePoints)}); };
+  const auto points = [](const auto& row) { return EntryOf(row, {FormatCount(row.explorePoints)}); };
   // Off the board the player still has the points the account counts, not none.
-  board->LoadLeaderboard(EntriesOf(rows, points), FromAccount({std::to_string(Stat().explorePoints)}));
+  board->LoadLeaderboard(EntriesOf(rows, points), FromAccount({FormatCount(Stat().explorePoints)}));
   if (const auto* own = OwnRow(rows)) board->SetSelf(points(*own));
 }
 
@@ -86,8 +84,8 @@ void HunterLeaderboardController::LoadLeaderboard(const std::vector<Ref<HunterLe
   for (const auto& row : rows) {
     if (row && row->rank >= 1 && row->rank <= TopListSize) top.push_back(row);
   }
-  const auto points = [](const auto& row) { return EntryOf(row, {HunterPoints(row.hunterPoints)}); };
-  const BoardEntry fromAccount = FromAccount({HunterPoints(Stat().hunterPoints)});
+  const auto points = [](const auto& row) { return EntryOf(row, {FormatCount(row.hunterPoints)}); };
+  const BoardEntry fromAccount = FromAccount({FormatCount(Stat().hunterPoints)});
   board->LoadLeaderboard(EntriesOf(top, points), fromAccount);
   const auto* own = OwnRow(rows);
   const BoardEntry self = own ? points(*own) : fromAccount;
@@ -100,10 +98,10 @@ void HunterLeaderboardController::LoadLeaderboard(const std::vector<Ref<HunterLe
 
 void ValorLeaderboardController::LoadLeaderboard(const std::vector<Ref<ValorLeaderboardNodeObj>>& rows) {
   const auto entry = [](const ValorLeaderboardNodeObj& row) {
-    return EntryOf(row, {std::to_string(row.valorPoints), FormatNumber(row.reward, VALOR_REWARD_FORM),
-                         std::to_string(row.itemQuantity), std::to_string(row.gemReward)});
+    return EntryOf(row, {FormatCount(row.valorPoints), FormatNumber(row.reward, VALOR_REWARD_FORM),
+                         FormatCount(row.itemQuantity), FormatCount(row.gemReward)});
   };
-  board->LoadLeaderboard(EntriesOf(rows, entry), FromAccount({std::to_string(Stat().seasonValor), "0", "0", "0"}));
+  board->LoadLeaderboard(EntriesOf(rows, entry), FromAccount({FormatCount(Stat().seasonValor), "0", "0", "0"}));
   const ValorLeaderboardNodeObj* own = OwnRow(rows);
   if (own) board->SetSelf(entry(*own));
   ShowValorRewards(*board->selfNode, own);

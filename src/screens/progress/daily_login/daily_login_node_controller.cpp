@@ -21,12 +21,12 @@ void DailyLoginNodeController::SetQuest(DailyLoginController& controller, Ref<co
   // Shards, when there are any, stand for the whole reward.
   if (quest->rewardShard > 0) {
     itemImage->SetPath(ResourceHelper::LoadItemSprite("Shard"));
-    rewardQuantity->SetText(FormatNumber(quest->rewardShard));
+    rewardQuantity->SetText(FormatCount(quest->rewardShard));
   } else if (const auto item = quest->rewardItemName.empty()
                                    ? nullptr
                                    : ZiboDatabaseHelper::GetItemBaseByName(quest->rewardItemName)) {
     itemImage->SetPath(ResourceHelper::LoadItemSprite(item));
-    rewardQuantity->SetText(FormatNumber(quest->rewardItemQuantity));
+    rewardQuantity->SetText(FormatCount(quest->rewardItemQuantity));
   }
 
   // Only the next day in turn can be claimed, though the streak may cover later ones too.

@@ -40,7 +40,7 @@ void EventQuestNodeController::SetRewards(const ProgressionCampaignQuestObj& que
   size_t nextItem = 0;
   for (const ProgressionRewardBundleObj& reward : quest.GetRewardBundle()) {
     if (reward.quantity <= 0) continue;
-    const std::string amount = FormatNumber(reward.quantity);
+    const std::string amount = FormatCount(reward.quantity);
     if (reward.IsCurrency() && reward.key == "RainbowGem") {
       gemReward.Show(ResourceHelper::LoadItemSprite("Gem"), amount);
     } else if (reward.IsCurrency() && reward.key == "Shard") {

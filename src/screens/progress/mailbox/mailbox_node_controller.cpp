@@ -17,7 +17,7 @@ namespace {
 
 void ShowAmount(const MailboxNodeController::RewardCell& cell, int amount) {
   cell.root->SetActive(amount > 0);
-  cell.amountText->SetText(FormatNumber(amount));
+  cell.amountText->SetText(FormatCount(amount));
 }
 
 std::string DescribeExpiry(const AccountMailObj& mail) {
@@ -69,7 +69,7 @@ void MailboxNodeController::ShowItemReward(const AccountMailObj& mail) {
     const std::string name = reward.GetDisplayName();
     if (const auto item = name.empty() ? nullptr : ZiboDatabaseHelper::GetItemBaseByName(name)) {
       itemReward.image->SetPath(ResourceHelper::LoadItemSprite(item));
-      itemReward.amountText->SetText(FormatNumber(reward.GetQuantity()) + others);
+      itemReward.amountText->SetText(FormatCount(reward.GetQuantity()) + others);
       return itemReward.root->SetActive(true);
     }
   }

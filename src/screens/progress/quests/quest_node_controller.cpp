@@ -37,7 +37,7 @@ void QuestNodeController::SetQuest(QuestController& controller, QuestRef quest, 
   SetPlate(*rootImage, claimable ? Plate::RowHighlight : Plate::Card);
   progressSlider->SetRange(0, static_cast<float>(std::max(quest->required, 1))).SetValue(static_cast<float>(shown));
   progressSlider->SkipGlide();
-  progressText->SetText(FormatNumber(shown) + "/" + FormatNumber(quest->required));
+  progressText->SetText(FormatCountOf(shown, quest->required));
   claimButtonRoot->SetActive(claimable);
 }
 

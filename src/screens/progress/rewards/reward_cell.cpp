@@ -25,7 +25,7 @@ RewardCell AddRewardCell(Node& parent, std::string name, float size) {
 std::vector<QuestReward> RewardsOf(const QuestBaseObj& quest) {
   std::vector<QuestReward> rewards;
   const auto amount = [&](std::string_view sprite, int quantity) {
-    if (quantity > 0) rewards.push_back({ResourceHelper::LoadItemSprite(sprite), FormatNumber(quantity)});
+    if (quantity > 0) rewards.push_back({ResourceHelper::LoadItemSprite(sprite), FormatCount(quantity)});
   };
   amount("Shard", quest.rewardShard);
   amount("Gem", quest.rewardGem);
@@ -36,7 +36,7 @@ std::vector<QuestReward> RewardsOf(const QuestBaseObj& quest) {
   }
   if (!quest.rewardItemName.empty()) {
     if (const auto item = ZiboDatabaseHelper::GetItemBaseByName(quest.rewardItemName)) {
-      rewards.push_back({ResourceHelper::LoadItemSprite(item), FormatNumber(quest.rewardItemQuantity)});
+      rewards.push_back({ResourceHelper::LoadItemSprite(item), FormatCount(quest.rewardItemQuantity)});
     }
   }
   return rewards;

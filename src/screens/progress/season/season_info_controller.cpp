@@ -42,7 +42,7 @@ void SeasonInfoController::RefreshSeasonInfo() {
   seasonNameText->SetText(current.entry->seasonName);
   levelText->SetText(FormatNumber(stat.seasonLevel));
   pointSlider->SetRange(0, static_cast<float>(std::max(required, 1))).SetValue(static_cast<float>(stat.seasonPoint));
-  pointText->SetText(FormatNumber(stat.seasonPoint) + "/" + FormatNumber(required));
+  pointText->SetText(FormatCountOf(stat.seasonPoint, required));
   passOnRoot->SetActive(stat.seasonPassEnabled > 0);
   passOffRoot->SetActive(stat.seasonPassEnabled <= 0);
   widgetRoot->SetActive(true);

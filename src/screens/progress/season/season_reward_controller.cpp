@@ -119,7 +119,7 @@ int SeasonRewardController::BuildTracks() {
   const int required = ZiboDatabaseHelper::GetSeasonExpRequired(tracks.freeProgress);
   levelText->SetText(FormatNumber(tracks.freeProgress));
   pointSlider->SetRange(0, static_cast<float>(std::max(required, 1))).SetValue(static_cast<float>(tracks.seasonPoint));
-  pointText->SetText(FormatNumber(tracks.seasonPoint) + "/" + FormatNumber(required));
+  pointText->SetText(FormatCountOf(tracks.seasonPoint, required));
   purchasePassRoot->SetActive(!tracks.pass);
   const std::string passIcon = tracks.pass ? PassPicture(seasonInfoController) : "";
   levelIcon->SetPath(passIcon.empty() ? FREE_LEVEL_ICON : passIcon);

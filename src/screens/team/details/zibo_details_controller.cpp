@@ -98,7 +98,7 @@ void ZiboDetailsController::PopulateZiboUI(int index, bool selectable) {
   if (zibo.level < ZiboDatabaseHelper::GetMaxLevel()) {
     const int required = ZiboDatabaseHelper::GetExpRequired(zibo.level - 1);
     ziboLevelExpSlider->SetRange(0, static_cast<float>(std::max(required, 1))).SetValue(static_cast<float>(zibo.exp));
-    ziboLevelExpText->SetText(FormatNumber(zibo.exp) + "/" + FormatNumber(required));
+    ziboLevelExpText->SetText(FormatCountOf(zibo.exp, required));
   } else {
     ziboLevelExpSlider->SetRange(0, 1).SetValue(1);
     ziboLevelExpText->SetText("MAXED");
@@ -109,7 +109,7 @@ void ZiboDetailsController::PopulateZiboUI(int index, bool selectable) {
   } else {
     ziboZxpSlider->SetRange(0, static_cast<float>(std::max(zibo.zxpCap, 1)))
         .SetValue(static_cast<float>(zibo.gainedZxp));
-    ziboZxpText->SetText(FormatNumber(zibo.gainedZxp) + "/" + FormatNumber(zibo.zxpCap));
+    ziboZxpText->SetText(FormatCountOf(zibo.gainedZxp, zibo.zxpCap));
   }
   ziboClassImage->SetPath(zibo.ziboBase ? zibo.ziboBase->classSprite : "");
   ziboAffinityGemImage->SetPath(zibo.ziboBase ? AffinitySprite(zibo.ziboBase->baseAffinity) : "");

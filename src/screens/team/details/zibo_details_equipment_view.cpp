@@ -282,7 +282,7 @@ void ZiboDetailsEquipmentView::ShowPrimal() {
   const bool enchanted = primalCore_->primalEnchantBase && StringUtil::IsNotBlank(primalCore_->primalEnchantBase->id);
   ShowSummary(ResourceHelper::LoadPrimalSprite(primalCore_->primalCoreBase->name),
               EquipmentTexts::StripTier(primalCore_->primalCoreBase->name),
-              {"PRIMAL CORE", "+" + FormatNumber(std::max(primalCore_->grade, 0)),
+              {"PRIMAL CORE", "+" + FormatCount(std::max(primalCore_->grade, 0)),
                entries.empty() ? "" : entries.front().requirement, enchanted ? "ENCHANTED" : ""},
               entries, "Primal effects apply while equipped", "effects");
 }

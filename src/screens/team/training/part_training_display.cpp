@@ -34,7 +34,7 @@ void RefreshSkillExpSlider(Bar& slider, Label& text, const std::optional<Preview
     const int total = std::max(0, preview->totalTargetSkillExp);
     const int current = std::clamp(preview->currentTargetSkillExp, 0, total);
     slider.SetRange(0, static_cast<float>(total)).SetValue(static_cast<float>(current));
-    text.SetText(FormatNumber(current) + "/" + FormatNumber(total));
+    text.SetText(FormatCountOf(current, total));
   } else {
     slider.SetRange(0, 1).SetValue(0);
     text.SetText("0/0");
