@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 
 #include "base/format.h"
@@ -248,6 +249,22 @@ TEST_F(Action, AReloadCountsOnlyWhatThePressCanGive) {
     for (const auto& icon : gains->profileIconsObtained) shown += " " + icon;
     EXPECT_EQ(shown, tried.shown) << tried.name;
   }
+}
+
+// Stacks of one kind may hold more together than an int: the gain is what they grew by.
+TEST_F(Action, AReloadCountsTheGainOfStacksThatHoldMoreThanAnIntTogether) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  const auto account = [](std::vector<int> stacks) {
+    auto wallet = MakeRef<AccountWalletObj>();
+    for (const int quantity : stacks) {
+      wallet->accountItems.push_back(MakeRef<AccountItemObj>(AccountItemObj{
+          .id = std::to_string(wallet->accountItems.size()), .quantity = quantity, .accountItemItemBaseId = "dust"}));
+    }
+    return wallet;
+  };
+  const auto gains = Gains(*account({MOST, MOST}), *account({MOST, MOST, 3}), {.items = {{}}});
+  ASSERT_EQ(gains->obtainedItems.size(), 1);
+  EXPECT_EQ(gains->obtainedItems.front()->quantity, 3);
 }
 
 TEST_F(Action, ClosesItsKeyWhenAStepThrows) {

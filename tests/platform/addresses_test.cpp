@@ -102,6 +102,25 @@ TEST(OpeningAnAddress, PassesItAsOneArgumentThatNoShellReads) {
       WaitUntil([&] { return ReadFile(folder / "opened").value_or("").starts_with("1 file://" + folder / "pages/"); }));
 }
 
+TEST(OpeningAnAddress, NeitherWritesIntoNorChangesTheFolderThatItsPageFolderLinksTo) {
+  const TemporaryFolder folder;
+  WriteScript(folder / "xdg-open", R"(echo "$1" > )" + folder / "opened");
+  const ScopedVariable path("PATH", folder.Path().c_str());
+  fs::create_directory(folder / "other");
+  fs::permissions(folder / "other", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  fs::create_directory_symlink(folder / "other", folder / "pages");
+
+  DesktopAddressOpener opener("", folder / "pages");
+  EXPECT_TRUE(opener.Open("https://site.example/"));
+  EXPECT_TRUE(fs::is_empty(folder / "other"));
+  EXPECT_FALSE(fs::is_empty(folder / "pages"));
+  EXPECT_EQ(fs::status(folder / "other").permissions(),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(KindOf(folder / "pages.unreadable"), FileKind::Link);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "pages")));
+  EXPECT_EQ(fs::status(folder / "pages").permissions(), fs::perms::owner_all);
+}
+
 TEST(OpeningAnAddress, HearsWhenTheDesktopCouldNotShowIt) {
   const TemporaryFolder folder;
   const ScopedVariable path("PATH", folder.Path().c_str());

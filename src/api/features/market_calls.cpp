@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
 
 #include "api/core/calls/endpoint.h"
 #include "base/format.h"
@@ -11,9 +13,9 @@
 namespace wendle {
 namespace {
 
-// The reader takes a number that came as a word, or not at all, as zero, a fraction as the whole number below it, and
-// a number where a text belongs as its digits: whether each field came as what it is, a whole number or a text, is told
-// from the text. `keys` name fields that must have come.
+// The reader leaves a field that did not come at its default, and takes a number where a text belongs as its digits:
+// whether each field came as what it is, a whole number or a text, is told from the text. `keys` name fields that must
+// have come.
 bool CameAsWholeNumbers(const Json& text, std::initializer_list<std::string_view> keys) {
   return std::ranges::all_of(keys, [&](std::string_view key) {
     const Json* value = text.Find(key);
@@ -80,9 +82,9 @@ Ref<Reply> ReadLeavingOutDamaged(Json json, std::vector<Ref<Row>> Reply::*rows, 
   }
   // Rows that share an id cannot be told apart by the server that they are named to, nor by the screen that finds them
   // by it: none of them is the one.
-  std::erase_if(kept, [&](const Ref<Row>& row) {
-    return std::ranges::count_if(kept, [&](const Ref<Row>& other) { return other->id == row->id; }) > 1;
-  });
+  std::unordered_map<std::string, int> uses;
+  for (const Ref<Row>& row : kept) ++uses[row->id];
+  std::erase_if(kept, [&](const Ref<Row>& row) { return uses[row->id] > 1; });
   if (const std::size_t damaged = all - kept.size())
     Log::Warning(Format("Left out {0} of {1} {2}", damaged, all, what));
   return reply;

@@ -188,21 +188,20 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
     }
   }
   // An item counts as the player's to use: one taken back off sale is received again, one put on sale is not gained.
-  std::map<std::string, int> held;
+  // Summed wide: the stacks of one kind may hold more together than an int.
+  std::map<std::string, std::int64_t> change;
   for (const Ref<AccountItemObj>& item : before.accountItems) {
-    if (item) held[item->GetItemBaseId()] += item->GetAvailableQuantity();
+    if (item) change[item->GetItemBaseId()] -= item->GetAvailableQuantity();
   }
   std::map<std::string, Ref<AccountItemObj>> grown;
   for (const Ref<AccountItemObj>& item : after.accountItems) {
     if (!item) continue;
     Ref<AccountItemObj>& gain = grown[item->GetItemBaseId()];
-    if (!gain) {
-      gain = MakeRef<AccountItemObj>(*item);
-      gain->quantity = -held[item->GetItemBaseId()];
-    }
-    gain->quantity += item->GetAvailableQuantity();
+    if (!gain) gain = MakeRef<AccountItemObj>(*item);
+    change[item->GetItemBaseId()] += item->GetAvailableQuantity();
   }
   for (const auto& [base, gain] : grown) {
+    gain->quantity = SaturateToInt(change[base]);
     for (Yield::Items& bound : left.items) {
       if (gain->quantity > 0 && bound.most > 0 && IsOfKind(*gain, bound.kind)) {
         gain->quantity = Within(gain->quantity, bound.most);

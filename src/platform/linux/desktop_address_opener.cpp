@@ -65,9 +65,11 @@ bool DesktopAddressOpener::Launch(const std::string& address, const Callback& fa
 
 std::string DesktopAddressOpener::WritePage(const std::string& address) {
   // The name is drawn by mkstemps, which also makes the file for the owner alone.
+  // A link in the folder's place is set aside: the pages go into no other folder, nor is its mode changed.
+  if (KindOf(pageFolder_) == FileKind::Link) SetFileAside(pageFolder_);
   std::error_code error;
   std::filesystem::create_directories(pageFolder_, error);
-  std::filesystem::permissions(pageFolder_, std::filesystem::perms::owner_all, error);
+  KeepFileToOwner(pageFolder_);
   std::string path = pageFolder_ + "/open-XXXXXX.html";
   const int file = mkstemps(path.data(), static_cast<int>(std::string_view(".html").size()));
   if (file < 0) {

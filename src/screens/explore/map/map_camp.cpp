@@ -3,6 +3,7 @@
 
 #include "api/api_helper.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "data/records/explore/scout_session.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/motion/animator.h"
@@ -133,9 +134,9 @@ Yield YieldOf(const ExploreMapObj& map) {
   for (const Ref<ExploreLootObj>& loot : map.lootData) {
     if (!loot || loot->quantity <= 0 || loot->itemName == "ZXP" || loot->itemName == "ExplorePoint") continue;
     if (loot->itemName == "Shard") {
-      yield.shards += loot->quantity;
+      yield.shards = SaturatingAdd(yield.shards, loot->quantity);
     } else if (loot->itemName == "Gem") {
-      yield.gems += loot->quantity;
+      yield.gems = SaturatingAdd(yield.gems, loot->quantity);
     } else {
       yield.items.push_back({loot->itemName, loot->quantity});
     }
