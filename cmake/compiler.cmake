@@ -26,8 +26,7 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# lld links in a fraction of GNU ld's time and lays out the segments that are read-only after relocation soundly.
+find_program(LLD ld.lld REQUIRED)
+add_link_options(-fuse-ld=lld)
 add_link_options(-Wl,--as-needed)
