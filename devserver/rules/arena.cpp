@@ -24,7 +24,7 @@ ArenaPointAuditMiniObj MovePoints(Realm& realm, const ArenaMatch& match, Account
                                      .action = change < 0 ? "Subtract" : "Add",
                                      .type = type,
                                      .relatedId = match.battleId,
-                                     .timestamp = realm.Now(),
+                                     .timestamp = match.playedAt > 0 ? match.playedAt : realm.Now(),
                                      .fromTier = profile.tier,
                                      .toTier = 1 + std::max(0, points - STARTING_POINTS) / POINTS_PER_TIER,
                                      .fromPoint = profile.arenaPoints,
@@ -34,10 +34,13 @@ ArenaPointAuditMiniObj MovePoints(Realm& realm, const ArenaMatch& match, Account
   profile.tier = audit.toTier;
   if (account.isRival) return audit;
 
-  // The player sees one change for each battle: its result takes in the stake that its start moved.
+  // The player sees one change for each battle: its result takes in the stake that its start moved, while nothing
+  // else has moved the points since. Each row starts where the one before it ended, and the last ends at the points
+  // now held, so a result that follows other changes is a row of its own, and a battle that moved nothing has none.
   auto& history = account.arenaHistory;
   const auto started = std::ranges::find(history, match.battleId, &ArenaEntry::relatedId);
-  if (started != history.end()) {
+  const bool moved = audit.toPoint != audit.fromPoint;
+  if (started != history.end() && started + 1 == history.end() && started->toPoint == audit.fromPoint) {
     started->type = audit.type;
     started->timestamp = audit.timestamp;
     started->toTier = audit.toTier;
@@ -45,6 +48,11 @@ ArenaPointAuditMiniObj MovePoints(Realm& realm, const ArenaMatch& match, Account
     started->action = audit.toPoint < started->fromPoint ? "Subtract" : "Add";
     return audit;
   }
+  if (started != history.end() && !moved) {
+    started->type = audit.type;
+    return audit;
+  }
+  if (!moved) return audit;
   history.push_back({audit, match.attacker.id, match.defender.id, MakeRef<TeamSetupObj>(match.offTeam),
                      MakeRef<TeamSetupObj>(match.defTeam)});
   if (history.size() > HISTORY_LENGTH) history.erase(history.begin());

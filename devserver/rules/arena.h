@@ -1,6 +1,7 @@
 // Arena points: who meets whom, what a battle moves and the history that it leaves.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/records/battle/battle_session.h"
@@ -16,6 +17,7 @@ struct ArenaMatch {
   std::string battleId;
   TeamSetupObj offTeam;
   TeamSetupObj defTeam;
+  std::int64_t playedAt = 0;  // When a match of the world's past was played; 0 for one played now.
 };
 
 struct ArenaAudits {

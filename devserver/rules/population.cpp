@@ -23,6 +23,8 @@ namespace {
 constexpr int ARENA_UNLOCK_STAGE = 8;
 constexpr int HOURS_HELD = 6;
 constexpr int ARENA_ROUNDS = 5;  // Of four matches each, one entry apiece: enough to fill the kept history.
+constexpr int MATCHES_PER_ROUND = 4;
+constexpr std::int64_t ARENA_MATCH_GAP = 97 * MS_PER_MINUTE;
 constexpr size_t ADDRESS_BYTES = 20;
 
 template <class T>
@@ -61,15 +63,21 @@ void Welcome(Realm& realm, Account& account) {
 }
 
 // Attacks and defences of each outcome, so that the history shows every kind of entry and is as long as it is kept.
+// They were played one after another, the last a while ago, so that the history's times tell its order.
 void FightInArena(Realm& realm, Account& account) {
+  std::int64_t playedAt = realm.Now() - (ARENA_ROUNDS * MATCHES_PER_ROUND + 1) * ARENA_MATCH_GAP;
   for (int round = 0; round < ARENA_ROUNDS; ++round) {
     for (const bool attacks : {true, false}) {
       for (const bool attackerWins : {true, false}) {
         Account& other = FindOpponent(realm, account);
         Account& attacker = attacks ? account : other;
         Account& defender = attacks ? other : account;
-        const ArenaMatch match{attacker, defender, realm.NewId("battle"), *attacker.DefaultTeam(),
-                               *defender.DefenceTeam()};
+        const ArenaMatch match{attacker,
+                               defender,
+                               realm.NewId("battle"),
+                               *attacker.DefaultTeam(),
+                               *defender.DefenceTeam(),
+                               playedAt += ARENA_MATCH_GAP};
         OpenMatch(realm, match);
         CloseMatch(realm, match, attackerWins);
       }

@@ -28,7 +28,11 @@ int TotalDamage(const Raid& raid) {
 
 void SummonByRivals(Realm& realm, const BossRaidBaseObj& boss) {
   const auto rivals = Filtered(realm.state.accounts, [](const auto& account) { return account->isRival; });
-  Raid& raid = Summon(realm, *realm.PickFrom(rivals), boss);
+  const Account& owner = *realm.PickFrom(rivals);
+  Raid& raid = Summon(realm, owner, boss);
+  // The owner fights first: a player counted among the raid's players without a battle would be missing from its
+  // ranking.
+  DealDamage(realm, raid, owner, realm.random.Int(1, raid.maxHp / RIVAL_SHARE_OF_HEALTH));
   for (int helper = 0; helper < HELPING_RIVALS; ++helper) {
     const Account& rival = *realm.PickFrom(rivals);
     DealDamage(realm, raid, rival, realm.random.Int(1, raid.maxHp / RIVAL_SHARE_OF_HEALTH));

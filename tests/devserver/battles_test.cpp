@@ -5,6 +5,7 @@
 #include "base/crypto.h"
 #include "base/json.h"
 #include "data/records/raid/boss_raid_base.h"
+#include "devserver/rules/arena.h"
 #include "server_fixture.h"
 
 namespace wendle {
@@ -108,6 +109,40 @@ TEST_F(Battles, TheArenaTakesABadgeAndMovesPointsBothWays) {
   server.Stack("adventurer", "AuthBadge").quantity = 1;
   account.AccountStat->dailyArenaCount = 10;
   EXPECT_THAT(Post("initiate-arena"), IsRefused("left today"));
+}
+
+// The world's past is a history whose rows follow each other in time. Then two players at war attack each other while
+// the other's battle runs: still every row of either history starts where the one before it ended, and the last ends
+// at the points that the arena shows.
+TEST_F(Battles, TheArenaHistoryChainsThroughBattlesThatOverlap) {
+  devserver::Realm& realm = server.Realm();
+  devserver::Account& player = server.Account("adventurer");
+  devserver::Account& other = server.Account("veteran");
+  const auto expectChained = [](const devserver::Account& account, bool inTimeOrder) {
+    const auto& history = account.arenaHistory;
+    ASSERT_FALSE(history.empty()) << account.id;
+    for (size_t row = 1; row < history.size(); ++row) {
+      EXPECT_EQ(history[row].fromPoint, history[row - 1].toPoint) << account.id << " row " << row;
+      if (inTimeOrder) {
+        EXPECT_GT(history[row].timestamp, history[row - 1].timestamp) << account.id << " row " << row;
+      }
+    }
+    EXPECT_EQ(history.back().toPoint, account.ArenaProfile->arenaPoints) << account.id;
+  };
+  expectChained(player, true);
+  expectChained(other, true);
+
+  const auto match = [&](devserver::Account& attacker, devserver::Account& defender, const char* id) {
+    return devserver::ArenaMatch{attacker, defender, id, {}, {}};
+  };
+  devserver::OpenMatch(realm, match(other, player, "first"));
+  devserver::OpenMatch(realm, match(player, other, "second"));
+  devserver::CloseMatch(realm, match(player, other, "second"), true);
+  devserver::OpenMatch(realm, match(player, other, "third"));
+  devserver::CloseMatch(realm, match(other, player, "first"), false);
+  devserver::CloseMatch(realm, match(player, other, "third"), false);
+  expectChained(player, false);
+  expectChained(other, false);
 }
 
 TEST_F(Battles, ADojoChangesHandsAndIsLockedAfterAChallenge) {

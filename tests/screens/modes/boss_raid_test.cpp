@@ -98,8 +98,18 @@ TEST_F(BossRaids, TheListsSwitchBetweenTabsAndTheirTimersCountDown) {
 TEST_F(BossRaids, AnAttackStartsOnceAndReturnsToTheRaidWithItsDamage) {
   Open();
   PressAndSettle("Button_TabActive");
+  // The health and the players are what stands against what the raid holds, as the list and the detail write them.
+  const testing::Matcher<std::string> countOf =
+      testing::MatchesRegex("[0-9]{1,3}(,[0-9]{3})* / [0-9]{1,3}(,[0-9]{3})*");
+  EXPECT_THAT(Texts("BossRaidNode_", "Text_Hp"), testing::Each(countOf));
+  EXPECT_THAT(Texts("BossRaidNode_", "Participants/Text"), testing::Each(countOf));
   PressAndSettle("BossRaidNode_0");
   const std::string boss = Shown("BossRaidDetailPopup/Text_Title");
+  EXPECT_THAT(Shown("BossRaidDetailPopup/Text_Hp"), countOf);
+  EXPECT_THAT(Shown("BossRaidDetailPopup/WeeklyAttempts/Text"), countOf);
+  // Every player that the raid counts is in its ranking.
+  EXPECT_THAT(Shown("BossRaidDetailPopup/Participants/Text"),
+              testing::StartsWith(std::to_string(Texts("RaidRankNode_", "Text_Name").size()) + " / "));
   game.Screenshot("boss-raid-detail");
   game.Screenshot("boss-raid-detail-small", {1280, 720});
 
@@ -118,6 +128,7 @@ TEST_F(BossRaids, AnAttackStartsOnceAndReturnsToTheRaidWithItsDamage) {
   driver.Decide(false);
   game.RunUntilShown("Button_Lobby");
   game.Settle();
+  EXPECT_THAT(Shown("RaidResultPopup/Text_Hp"), testing::MatchesRegex("RAID HP  [0-9,]+ / [0-9,]+"));
   game.Press("Button_Lobby");
   ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
   ASSERT_TRUE(game.RunUntilShown("BossRaidDetailPopup/RaidRankNode_0"));
@@ -186,6 +197,7 @@ TEST_F(BossRaids, ASummonedRaidIsBeatenAndItsOwnerClaimsFromTheDetailOnceItIsCou
   driver.Decide(false);
   game.RunUntilShown("Button_Lobby");
   game.Settle();
+  EXPECT_THAT(Shown("RaidResultPopup/Text_Hp"), testing::MatchesRegex("RAID HP  [0-9,]+ / [0-9,]+"));
   game.Press("Button_Lobby");
   ASSERT_TRUE(game.RunUntilScene(Scene::LOBBY));
   ASSERT_TRUE(game.RunUntilShown("BossRaidDetailPopup/RaidRankNode_0"));

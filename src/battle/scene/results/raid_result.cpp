@@ -20,7 +20,7 @@ void AddRaidNumbers(Node& content, const BossRaidData& data, int damage, int rem
   AddLabel(well, "Text_Damage", FormatCount(damage) + " DAMAGE", Type::Outlined(60, Palette::GOLD));
   Bar& bar = AddBar(well, "RaidHealth", "UI/BarFillRed", 54);
   bar.SetRange(0, static_cast<float>(maximum)).SetValue(static_cast<float>(remaining));
-  AddLabel(bar, "Text_Hp", "RAID HP  " + FormatCountOf(remaining, maximum), Type::NUMBER);
+  AddLabel(bar, "Text_Hp", Format("RAID HP  {0:N0} / {1:N0}", remaining, maximum), Type::NUMBER);
   AddLabel(well, "Text_Attempts", FormatCount(data.weeklyAttemptsRemaining) + " ATTEMPTS REMAINING", Type::NUMBER);
 }
 

@@ -115,15 +115,16 @@ void BossRaidController::RenderDetail(const Ref<BossRaidData>& data) {
   const int left = data->GetRemainingHp();
   detailView->hpFillImage->SetValue(max > 0 ? std::clamp(static_cast<float>(left) / static_cast<float>(max), 0.f, 1.f)
                                             : 0);
-  SetText(detailView->hpText, max > 0 ? FormatCountOf(left, max) : "");
+  SetText(detailView->hpText, max > 0 ? Format("{0:N0} / {1:N0}", left, max) : "");
 
   detailView->ownerNameText->SetLiteralText(data->ownerDisplayName.empty() ? "Player" : data->ownerDisplayName);
   SetImage(detailView->ownerProfileImage, ProfileIcon(data->ownerProfileIconId));
   SetText(detailView->minDamageText, base ? FormatCount(base->minDamage) : "--");
   const int capacity = raid.maxParticipants > 0 ? std::min(raid.maxParticipants, MaxParticipants)
                                                 : (base ? NormalizeCapacity(base->maxParticipants) : MaxParticipants);
-  SetText(detailView->participantCountText, FormatCountOf(raid.participantCount, capacity));
-  SetText(detailView->weeklyAttemptsText, FormatCountOf(data->weeklyAttemptsRemaining, data->weeklyAttemptsMax));
+  SetText(detailView->participantCountText, Format("{0:N0} / {1:N0}", raid.participantCount, capacity));
+  SetText(detailView->weeklyAttemptsText,
+          Format("{0:N0} / {1:N0}", data->weeklyAttemptsRemaining, data->weeklyAttemptsMax));
 
   RenderRewardSlots(detailView->ownerRewardSlots, base ? base->ownerRewardBundle : "");
   RenderRewardSlots(detailView->contributorRewardSlots, base ? base->contributorRewardBundle : "");

@@ -266,7 +266,7 @@ void BossRaidController::RenderLobbyRow(BossRaidNodeView& row, const Ref<BossRai
     row.hpFillImage->SetValue(
         maxHealth > 0 ? std::clamp(static_cast<float>(remaining) / static_cast<float>(maxHealth), 0.f, 1.f) : 0);
   }
-  SetText(row.hpText, maxHealth > 0 ? FormatCountOf(remaining, maxHealth) : "");
+  SetText(row.hpText, maxHealth > 0 ? Format("{0:N0} / {1:N0}", remaining, maxHealth) : "");
   if (row.ownerNameText)
     row.ownerNameText->SetLiteralText(view->ownerDisplayName.empty() ? "Player" : view->ownerDisplayName);
   SetImage(row.ownerProfileImage, ProfileIcon(view->ownerProfileIconId));
@@ -274,7 +274,7 @@ void BossRaidController::RenderLobbyRow(BossRaidNodeView& row, const Ref<BossRai
 
   const int capacity = NormalizeCapacity(raid->maxParticipants > 0 ? raid->maxParticipants
                                                                    : (base ? base->maxParticipants : MaxParticipants));
-  SetText(row.participantCountText, FormatCountOf(raid->participantCount, capacity));
+  SetText(row.participantCountText, Format("{0:N0} / {1:N0}", raid->participantCount, capacity));
 
   const Handler open{this, [this, view] { OpenRaidDetail(view); }};
   row.rootButton->SetListener(open);

@@ -107,7 +107,7 @@ void BossRaidController::RenderSummon() {
   SetText(summonView->bossNameText, summonBase_ ? summonBase_->GetDisplayName() : "BOSS RAID");
   SetText(summonView->durationText, summonBase_ ? FormatDuration(summonBase_->durationHours) : "");
   summonView->hpFillImage->SetValue(summonBase_ ? 1 : 0);
-  SetText(summonView->hpText, summonBase_ ? FormatCountOf(summonBase_->maxHp, summonBase_->maxHp) : "");
+  SetText(summonView->hpText, summonBase_ ? Format("{0:N0} / {0:N0}", summonBase_->maxHp) : "");
   RenderRewardSlots(summonView->ownerRewardSlots, summonBase_ ? summonBase_->ownerRewardBundle : "");
   RenderRewardSlots(summonView->contributorRewardSlots, summonBase_ ? summonBase_->contributorRewardBundle : "");
   SetActive(summonView->mvpRewardRoot,
