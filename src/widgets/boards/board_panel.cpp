@@ -1,5 +1,6 @@
 #include "widgets/boards/board_panel.h"
 
+#include "base/format.h"
 #include "engine/ui/scroll_view.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/boards/board_layout.h"
@@ -89,6 +90,14 @@ bool BoardPanel::Loading() const { return panelBusyTarget && panelBusyTarget->Is
 
 void BoardPanel::SyncEmptyNotice() {
   emptyNotice->SetActive(!Loading() && leaderboardContentRoot->IsActiveSelf() && spawnedNodes.empty());
+}
+
+std::string FormatReward(float reward) {
+  std::string text = FormatNumber(reward, "G7");
+  const std::size_t first = text.starts_with('-') ? 1 : 0;
+  for (std::size_t place = std::min(text.find('.'), text.size()); place > first + 3; place -= 3)
+    text.insert(place - 3, ",");
+  return text;
 }
 
 }  // namespace wendle

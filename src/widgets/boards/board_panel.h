@@ -82,6 +82,10 @@ std::vector<BoardEntry> EntriesOf(const std::vector<Ref<Row>>& rows, ToEntry toE
   return entries;
 }
 
+// A share of a board's reward pool, or the pool: seven significant digits at most, as a float reads back, with the
+// whole part in thousands as every count is ("12,500", "0.3333333").
+std::string FormatReward(float reward);
+
 // The panel starts hidden. Its rows are "BoardRow", its own row "SelfRow", its close button "Button_Close".
 BoardPanel& BuildBoardPanel(Node& parent, const BoardDesign& design);
 

@@ -36,8 +36,8 @@ void ZiboTeamDetailsController::PopulateTeamDetails(const std::vector<Ref<Zibo>>
   playerState_.SetMetas(ZiboSessionHelper::GetCurrentEditTeamMetas());
   playerState_.InitializeZibos(StatModifier());
 
-  teamMaxHealth->SetText(FormatNumber(playerState_.maxHealth));
-  teamDamage->SetText(FormatNumber(playerState_.totalDamagePower));
+  teamMaxHealth->SetText(FormatCount(playerState_.maxHealth));
+  teamDamage->SetText(FormatCount(playerState_.totalDamagePower));
   teamDodgeRate->SetText(Rate(playerState_.totalDodgeFactor));
   teamAccRate->SetText(Rate(playerState_.totalAccuracyFactor));
   teamCritRate->SetText(Rate(playerState_.totalCriticalFactor));

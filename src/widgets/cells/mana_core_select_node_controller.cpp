@@ -28,7 +28,7 @@ void ManaCoreSelectNodeController::SetManaCore(CellPicker picker, const Ref<Mana
 
   for (const auto& effect : rune->GetManaCoreEffectBases()) {
     AddEffect(LoadManaIcon(base.manaColor, effect->GetEffectType()),
-              effect->threshold > 0 ? FormatNumber(effect->threshold) : "",
+              effect->threshold > 0 ? FormatCount(effect->threshold) : "",
               ManaCoreDescHelper::FormatCompactFactor(effect));
   }
 }

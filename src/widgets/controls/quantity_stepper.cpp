@@ -35,7 +35,7 @@ void QuantityStepper::Step(int delta) {
 }
 
 void QuantityStepper::Refresh() {
-  text->SetText(FormatNumber(value_));
+  text->SetText(FormatCount(value_));
   minus->SetInteractable(value_ > min_);
   plus->SetInteractable(value_ < max_);
 }

@@ -204,7 +204,7 @@ void SkillPreview::Show(const Ref<const PartBase>& part, const Ref<const ZiboSki
     if (needs.gemModifiers[gem] < 1) continue;
     gemImage->SetPath(ResourceHelper::LoadGemSprite(GEMS[gem]));
     gemImage->GetNode().SetActive(true);
-    gemAmount->SetText(FormatNumber(needs.gemModifiers[gem]));
+    gemAmount->SetText(FormatCount(needs.gemModifiers[gem]));
     return;
   }
 }

@@ -63,7 +63,7 @@ const Slot* ObtainedController::NextSlot(const std::vector<Slot>& slots, std::si
 }
 
 void ObtainedController::SetItemsObtained(const Ref<const ItemBaseObj>& item, int quantity) {
-  SetItemsObtained(item, FormatNumber(quantity));
+  SetItemsObtained(item, FormatCount(quantity));
 }
 
 void ObtainedController::SetItemsObtained(const Ref<const ItemBaseObj>& item, std::string_view text) {
@@ -74,9 +74,9 @@ void ObtainedController::SetItemMetadataObtained(const ItemBaseMetadataObj& meta
   FillItemSlot(ResourceHelper::LoadStatSprite(metadata.imageUrl), metadata.value);
 }
 
-void ObtainedController::SetDojoPointObtained(int quantity) { FillItemSlot(dojoPointSprite, FormatNumber(quantity)); }
+void ObtainedController::SetDojoPointObtained(int quantity) { FillItemSlot(dojoPointSprite, FormatCount(quantity)); }
 
-void ObtainedController::SetHonorCoreObtained(int quantity) { FillItemSlot(honorCoreSprite, FormatNumber(quantity)); }
+void ObtainedController::SetHonorCoreObtained(int quantity) { FillItemSlot(honorCoreSprite, FormatCount(quantity)); }
 
 void ObtainedController::SetProfileIconObtained(const ProfileIconBaseObj& icon) {
   FillItemSlot(ResourceHelper::LoadProfileIconSprite(icon.profileIconId), icon.name);
@@ -102,7 +102,7 @@ void ObtainedController::SetEnchantObtained(const PrimalEnchantBaseObj& primalEn
 }
 
 void ObtainedController::SetAdditionalObtained(int quantity) {
-  additionalText->SetText("+ " + FormatNumber(quantity) + " More");
+  additionalText->SetText("+ " + FormatCount(quantity) + " More");
   additionalRoot->SetActive(true);
   ShowSlots();
 }
@@ -115,7 +115,7 @@ void ObtainedController::SetMarketplaceItemSale(const MarketplaceItemObj& market
 
 void ObtainedController::SetMarketplaceItemBid(const MarketplaceItemObj& marketplaceItem, int price) {
   ResetObtainedList();
-  SetEquipObtained(marketplaceItem.ItemBase, FormatNumber(price) + " GEMS");
+  SetEquipObtained(marketplaceItem.ItemBase, FormatCount(price) + " GEMS");
   SetTitle("BID PLACED");
 }
 

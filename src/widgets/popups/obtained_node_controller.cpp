@@ -14,7 +14,7 @@ namespace wendle {
 void ObtainedNodeController::SetAmount(std::string_view spriteName, std::string_view name, int amount) {
   itemImage->SetPath(ResourceHelper::LoadItemSprite(spriteName));
   itemNameText->SetText(name);
-  itemQuantityText->SetText(FormatNumber(amount));
+  itemQuantityText->SetText(FormatCount(amount));
 }
 
 void ObtainedNodeController::SetItem(const Ref<AccountItemObj>& accountItemRef) {
@@ -26,7 +26,7 @@ void ObtainedNodeController::SetItem(const Ref<AccountItemObj>& accountItemRef) 
   if (!itemBase) return Withdraw("Obtained item response contains an unknown itemBaseId: " + itemBaseId);
 
   const bool isSinglePiece = itemBase->type == "PrimalCore" || itemBase->type == "MetaCrystal";
-  itemQuantityText->SetText(isSinglePiece ? "" : FormatNumber(accountItemRef->quantity));
+  itemQuantityText->SetText(isSinglePiece ? "" : FormatCount(accountItemRef->quantity));
   ShowItemBase(itemBase);
 }
 
@@ -38,7 +38,7 @@ void ObtainedNodeController::SetProfileIcon(const std::string& profileIconId) {
 }
 
 void ObtainedNodeController::SetProgressionReward(const ProgressionRewardBundleObj& reward) {
-  itemQuantityText->SetText(FormatNumber(reward.quantity));
+  itemQuantityText->SetText(FormatCount(reward.quantity));
   if (const auto itemBase = ZiboDatabaseHelper::GetItemBaseByName(reward.key)) return ShowItemBase(itemBase);
   itemNameText->SetText(reward.GetDisplayName());
   itemImage->SetPath(ResourceHelper::LoadItemSprite(reward.GetSpriteKey()));

@@ -14,6 +14,8 @@ constexpr Vec2 WINDOW_CLOSE_OFFSET{-30, -26};
 // In the middle of the window, but no higher than the foot of the header.
 class PopupPlacement final : public Layout {
  public:
+  explicit PopupPlacement(float shift) : shift_(shift) {}
+
   float ContentLength(Axis /*axis*/) const override { return 0; }
 
   void Arrange(Axis axis, float length) override {
@@ -21,9 +23,12 @@ class PopupPlacement final : public Layout {
     for (Node* frame : GetNode().ActiveChildren()) {
       const float size = frame->PreferredLength(axis);
       const float start = (length - size) / 2;
-      frame->SetSlot(axis, axis == Axis::Y ? std::max(start, TOP) : start, size);
+      frame->SetSlot(axis, axis == Axis::Y ? std::max(start, TOP) : start + shift_, size);
     }
   }
+
+ private:
+  float shift_;
 };
 
 Node& AddDimmedRoot(Node& parent, std::string name) {
@@ -60,7 +65,7 @@ PanelFrame AddPopup(Node& parent, std::string name, std::string_view title, Popu
   Node& frame = AddPlate(room, std::move(options.frameName), Plate::Window).Anchor(Align::Center).Width(options.width);
   frame.AsColumn({.spacing = 30, .padding = {52, 40, 52, 48}}).FitContent(Axes::Vertical);
   Label& heading = AddLabel(frame, "Text_Title", title, Type::TITLE).Height(72);
-  if (placed) room.Add<PopupPlacement>();
+  if (placed) room.Add<PopupPlacement>(options.shift);
   if (options.close) {
     AddCloseButton(frame, std::move(options.close))
         .Anchor(Align::TopRight, {Measure::CLOSE_OVERHANG, Measure::CLOSE_OVERHANG});

@@ -26,6 +26,7 @@ struct PopupOptions {
   std::string frameName = "Popup";
   bool dims = true;    // False for a popup that lies on a backdrop which it shares with others.
   bool placed = true;  // False for a popup that its screen moves itself, such as one that opens beside a button.
+  float shift = 0;     // How far right of the middle a placed popup lies, beside another that shares the screen.
 };
 
 // The widest popup whose close button stands clear of the close button of a window behind it, at every window size:

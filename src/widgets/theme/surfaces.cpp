@@ -84,7 +84,7 @@ Bar& AddBar(Node& parent, std::string name, std::string_view fill, float height)
 }
 
 void Badge::SetCount(int count) const {
-  text->SetText(FormatNumber(count));
+  text->SetText(FormatCount(count));
   root->SetActive(count > 0);
 }
 

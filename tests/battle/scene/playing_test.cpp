@@ -169,8 +169,8 @@ TEST_F(Playing, MoreModesAndTurnsThanRowsAreLeftOut) {
   EXPECT_EQ(game.FindAll("TurnStrip/Turn").size(), 12u);
 }
 
-// A switch that is off for the account says, pressed, what it needs, clear of the board and the cards at every size:
-// also when fast battles were chosen in the settings.
+// A switch that is off for the account says, pressed, what it needs, on a plate clear of the board, the cards and both
+// switches at every size: also when fast battles were chosen in the settings.
 TEST_F(Playing, AGreyedSwitchSaysWhatItNeeds) {
   game.platform.preferences.SetInt("FASTMODE", 1);
   StartAs("newcomer", BattleType::WildHunt);
@@ -198,7 +198,7 @@ TEST_F(Playing, AGreyedSwitchSaysWhatItNeeds) {
       game.PressAt(game.Find(c.button).WorldRect().Center());
       game.Step();
       EXPECT_TRUE(game.ShowsText(c.need));
-      for (const std::string_view other : {"Board", "Player1/Cards", "Player2/Cards"})
+      for (const std::string_view other : {"Board", "Player1/Cards", "Player2/Cards", "Button_Auto", "Button_Fast"})
         game.ExpectApart("SwitchNeed", other);
     });
   }

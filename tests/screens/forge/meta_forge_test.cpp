@@ -183,6 +183,27 @@ TEST_F(MetaForge, AFailedUpgradeRollStillTakesItsCostsAndKeepsTheFilters) {
   EXPECT_EQ(Forge().SelectedMeta()->accountItemObj->id, POLISHED);
 }
 
+// The question before a salvage names the crystal and the essence that it gives back, as the inventory's does; the
+// crystal goes and its essence comes once the player agrees.
+TEST_F(MetaForge, ASalvageAsksWithTheCrystalAndItsEssenceAndPaysIt) {
+  Open();
+  ChooseEntry(POLISHED);
+  ASSERT_TRUE(Forge().SelectedMeta() && Forge().SelectedMeta()->metaBaseObj);
+  const MetaBaseObj kind = *Forge().SelectedMeta()->metaBaseObj;
+  const int essences = Held(ItemBaseType::CresenceEssence);
+  PressAndSettle("MetaForgePanel/Button_Salvage");
+  EXPECT_TRUE(
+      game.ShowsText(Format("Salvaging {0} gives {1} Cresence Essence", kind.name, FormatCount(kind.salvageReturn))));
+  EXPECT_TRUE(game.ShowsText("ARE YOU SURE?"));
+  game.Screenshot("meta-forge-salvage-question");
+  game.Screenshot("meta-forge-salvage-question-small", {1280, 720});
+  EXPECT_EQ(game.server.Calls("salvage-meta"), 0);
+  Confirm();
+  EXPECT_EQ(game.server.Calls("salvage-meta"), 1);
+  EXPECT_EQ(Held(ItemBaseType::CresenceEssence), essences + kind.salvageReturn);
+  EXPECT_FALSE(Forge().List().IndexOf(POLISHED));
+}
+
 TEST_F(MetaForge, AWornCrystalComesOutOfEveryTeamBeforeItsItemsReload) {
   Open();
   ChooseEntry(WORN);

@@ -125,6 +125,8 @@ TEST_F(MarketplaceBuy, ABidIsOutbidByARivalAndItsGemsCollectedBack) {
       EXPECT_TRUE(safe.Contains(DrawnRect(game.Find(part)))) << part << " reaches into the edge's margin";
     }
     game.ExpectApart("BidPopup/Popup", "BidHistoryPopup/Popup");
+    game.ExpectCloseClear("BidPopup/Button_Close", "Energy");
+    game.ExpectCloseClear("BidHistoryPopup/Button_Close", "Energy");
   });
 
   const int gems = game.server.Account("veteran").gemAmount;

@@ -13,7 +13,7 @@ constexpr int PART_ROWS = 6;
 
 template <auto FIELD>
 std::string Whole(const ZiboState& creature) {
-  return FormatNumber(creature.*FIELD);
+  return FormatCount(creature.*FIELD);
 }
 
 template <auto FIELD>

@@ -19,6 +19,7 @@ using Hud = ZiboBattleUIController;
 // From the middle of the canvas.
 constexpr Vec2 BOARD_CENTRE{0, -98};
 constexpr float BOARD_SIZE = 714;
+constexpr Vec2 TURN_TEXT_CENTRE = BOARD_CENTRE + Vec2{0, BOARD_SIZE / 2 + 42};
 
 std::string BackdropOf(BattleType battleType) { return "Backdrops/" + EnumName(battleType); }
 
@@ -59,11 +60,11 @@ Node& AddClock(Node& safeArea, Hud& hud) {
 
 // Off for an account without what the switch needs, which a press on it names.
 Button& AddSpeedSwitch(Node& row, std::string name, std::string_view caption, std::string_view icon, Handler handler,
-                       Node& effects, std::string need) {
+                       Node& needPlace, std::string need) {
   Button& button = AddTextButton(row, std::move(name), caption, Tone::Quiet, handler, icon).Sized(216, 76);
   CaptionOf(button).SetStyle(Type::NUMBER);
   button.SetActive(static_cast<bool>(handler));
-  button.GetNode().Add<LockedSwitch>(effects, std::move(need));
+  button.GetNode().Add<LockedSwitch>(needPlace, std::move(need));
   return button;
 }
 
@@ -101,14 +102,18 @@ Hud& BuildBattleHud(Node& root, BattleType battleType, const BattleCommands& com
   AddSides(field, safeArea, hud);
   hud.turnStrip.emplace(safeArea);
   hud.turnText = &AddLabel(safeArea, "Text_Turn", "", Type::Outlined(44)).Hidden();
-  hud.turnText->Anchor(Align::Center, BOARD_CENTRE + Vec2{0, BOARD_SIZE / 2 + 42}, {600, 64});
+  hud.turnText->Anchor(Align::Center, TURN_TEXT_CENTRE, {600, 64});
+
+  // What a switch that is off needs is said over the turn's text, on a plate: below the switches there is no room on a
+  // wide window, and above them it would hide their labels or the board.
+  Node& needPlace = hud.effects->AddChild("NeedPlace").Anchor(Align::Center, TURN_TEXT_CENTRE, {0, 64});
 
   Node& controls = AddRow(safeArea, "Controls", {.spacing = 18, .align = Align::Center});
   controls.Anchor(Align::Center, BOARD_CENTRE - Vec2{0, BOARD_SIZE / 2 + 43}, {BOARD_SIZE, 76});
   hud.autoBattleButton = &AddSpeedSwitch(controls, "Button_Auto", "AUTO", "Icons/Auto", commands.toggleAutoBattle,
-                                         *hud.effects, AutoBattleNeed());
+                                         needPlace, AutoBattleNeed());
   hud.blitzModeButton = &AddSpeedSwitch(controls, "Button_Fast", "FAST", "Icons/Speed", commands.toggleBlitzMode,
-                                        *hud.effects, "FAST needs the season pass");
+                                        needPlace, "FAST needs the season pass");
 
   hud.gameModePanel = &BuildGameModePanel(controls, popups);
   hud.creaturePopup = &BuildCreaturePopup(popups);

@@ -11,13 +11,13 @@ namespace wendle {
 // On the switch's node, beside its button: a press on a button that is off does nothing else.
 class LockedSwitch final : public InputHandler {
  public:
-  // The text floats up from the switch, in the layer `effects`.
-  LockedSwitch(Node& effects, std::string need) : effects_(effects), need_(std::move(need)) {}
+  // The text shows for a while on a plate in the middle of `place`.
+  LockedSwitch(Node& place, std::string need) : place_(place), need_(std::move(need)) {}
 
  private:
   void OnClick(const Pointer&) override;
 
-  Node& effects_;
+  Node& place_;
   std::string need_;
 };
 

@@ -54,12 +54,12 @@ void PlayerPanel::ShowPlayer(std::string_view name, std::string_view profileIcon
 
 void PlayerPanel::SyncResourcesNumbers(const Resources& resources) {
   for (int color = 0; color < GemColor::RESOURCE_COUNT; ++color)
-    resourceAmounts_[color]->SetText(FormatNumber(resources[color]));
+    resourceAmounts_[color]->SetText(FormatCount(resources[color]));
 }
 
 void PlayerPanel::SyncHealthNumbers(int health, int maxHealth, int shield) {
   shieldPanel_->SetActive(shield > 0);
-  shieldText_->SetText(FormatNumber(shield));
+  shieldText_->SetText(FormatCount(shield));
   healthAmount_->SetText(FormatCountOf(health, maxHealth));
   healthSlider_->SetRange(0, static_cast<float>(maxHealth)).SetValue(static_cast<float>(health));
 }

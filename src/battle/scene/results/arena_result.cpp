@@ -20,7 +20,7 @@ void AddStanding(Node& row, std::string name, const ArenaProfileObj& profile, co
   AddLabel(texts, "Text_Name", "", Type::NUMBER).SetAlign(Align::Left).SetLiteralText(account.nickname);
   Node& points = AddRow(texts, "Points", {.spacing = 6});
   AddIcon(points, "Icon", "Item/ArenaPoint", 36);
-  AddLabel(points, "Text_Points", FormatNumber(result.toPoint), Type::BODY);
+  AddLabel(points, "Text_Points", FormatCount(result.toPoint), Type::BODY);
   AddLabel(plate, "Text_Change", FormatNumber(change, "+0;-0;0"),
            Type::Outlined(44, change < 0 ? Palette::RED : Palette::GREEN));
 }

@@ -22,7 +22,7 @@ void AddWonDojo(Node& content, const GymObj& gym, const Ref<Zibo>& master) {
   addLine("Text_NewOwner", "Now held by", Type::NOTE);
   addLine("Text_Owner", ZiboSessionHelper::GetAccountWallet()->nickname, Type::Outlined(42, Palette::GOLD));
   addLine("Text_Master", master->name, Type::NUMBER);
-  addLine("Text_Mastery", "Mastery " + FormatNumber(master->mastery), Type::BODY);
+  addLine("Text_Mastery", "Mastery " + FormatCount(master->mastery), Type::BODY);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ void AddRewards(Node& content, const PlayerState& player, const StoryResult& res
   Node& rewards = AddRow(content, "Rewards", {.spacing = 44, .align = Align::Center}).Height(80);
   const std::string heading = result.multiplier > 1 ? "REWARDS (x" + FormatNumber(result.multiplier) + ")" : "REWARDS";
   AddLabel(rewards, "Text_Reward", heading, Type::Outlined(34, Palette::GOLD));
-  AddCounter(rewards, "ExpReward", "Item/Exp", 220).amount.SetText(FormatNumber(result.totalExpGain));
-  AddCounter(rewards, "ShardReward", "Item/Shard", 220).amount.SetText(FormatNumber(result.shardReward));
+  AddCounter(rewards, "ExpReward", "Item/Exp", 220).amount.SetText(FormatCount(result.totalExpGain));
+  AddCounter(rewards, "ShardReward", "Item/Shard", 220).amount.SetText(FormatCount(result.shardReward));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void DescribeItem(const Entry& entry, const DropIcons& icons, DropDisplayData& d
     data.sprite = icons.baseDropSprite;
   }
   data.frameSprite = RankFrame(item ? item->rank : 0, icons);
-  if (entry.drop->itemQuantity > 0) data.quantityText = Format("x{0}", entry.drop->itemQuantity);
+  if (entry.drop->itemQuantity > 0) data.quantityText = Format("x{0:N0}", entry.drop->itemQuantity);
 }
 
 void DescribeOther(const Entry& entry, const DropIcons& icons, DropDisplayData& data) {

@@ -55,7 +55,7 @@ std::string LootQuantityText(std::string_view itemName, int quantity) {
   // Thousands are shortened, but a smaller amount would read as none.
   if (itemName == "Shard" && quantity >= 1000) return std::to_string(quantity / 1000) + "K";
   if (itemName == "Shard" || itemName == "Gem" || itemName == ZXP) return std::to_string(quantity);
-  return "x" + std::to_string(quantity);
+  return "x" + FormatCount(quantity);
 }
 
 void LandExploreMapNodeController::SetMapNode(LandExploreMapController& screen, Ref<ExploreMapNodeObj> node,
@@ -164,7 +164,7 @@ void LandExploreMapNodeController::ShowRevealed(const Cell& node, bool canResolv
   if (node.IsDefeatedChimera()) {
     const bool carriesZxp = node.itemName == ZXP && node.itemQuantity > 0;
     const int zxp = carriesZxp ? node.itemQuantity : (screen ? screen->ZxpPerChimera() : 0);
-    return SetSpecialBadge(ResourceHelper::LoadItemSprite(ZXP), std::to_string(zxp));
+    return SetSpecialBadge(ResourceHelper::LoadItemSprite(ZXP), FormatCount(zxp));
   }
   if (node.IsItemDrop())
     return SetSpecialBadge(LootSpriteOf(node.itemName), LootQuantityText(node.itemName, node.itemQuantity));

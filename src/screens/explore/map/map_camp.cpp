@@ -79,7 +79,8 @@ void LandExploreMapController::RefreshHarvestButton() {
 void LandExploreMapController::AttemptCampExplore() {
   PlayClick();
   pendingMapBusyTarget_ = LobbyBusyButtonUtility::Prepare(*campButtonRoot, "...");
-  const std::string question = Format("Spend {0} Rainbow Gems to recover?", ZiboFormulaHelper::GetCampExploreGemCost());
+  const std::string question =
+      Format("Spend {0:N0} Rainbow Gems to recover?", ZiboFormulaHelper::GetCampExploreGemCost());
   lobby->confirmationController->GetConfirmation(question, Callback(this, &LandExploreMapController::CampExplore));
 }
 

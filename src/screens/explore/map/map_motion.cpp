@@ -1,4 +1,5 @@
 // The map's motion: the walker hops from cell to cell, loot flies to its row and hearts rise and fall.
+#include "base/format.h"
 #include "engine/motion/floating_text.h"
 #include "engine/motion/tween.h"
 #include "engine/routines/routine.h"
@@ -62,7 +63,7 @@ void ShowHearts(Node& walker, int change) {
   const FloatingTextStyle style{
       .text = {.weight = FontWeight::Black, .size = 48, .color = lost ? Palette::RED : Palette::GREEN, .outline = 6},
       .shake = lost ? 8.0f : 0.0f};
-  const std::string text = (lost ? "" : "+") + std::to_string(change) + " \u2665";
+  const std::string text = (lost ? "" : "+") + FormatCount(change) + " \u2665";
   SpawnFloatingText(walker, walker.WorldRect().Center(), text, style);
 }
 

@@ -226,7 +226,7 @@ void LandExploreController::UpdateExploreInfo() {
   dailyLimitText->SetText(FormatCountOf(stat.OrEmpty().dailyExploreCount, account.OrEmpty().enlistLimit));
   maxScoutText->SetText(
       FormatCountOf(LandExploreSessionUtility::CountActiveSessions(&sessionList_), GetMaxScoutingSession()));
-  explorePointText->SetText(FormatNumber(stat.OrEmpty().explorePoints));
+  explorePointText->SetText(FormatCount(stat.OrEmpty().explorePoints));
 }
 
 void LandExploreController::RefreshMassButtons() {

@@ -112,7 +112,8 @@ void LandExploreController::AttemptInitiateRescouting(const Ref<ScoutSessionObj>
 void LandExploreController::AttemptInitiateSpeedScout(const Ref<ScoutSessionObj>& session,
                                                       Handle<InlineBusyTarget> busyTarget) {
   if (!session) return;
-  const std::string question = Format("Spend {0} Rainbow Gems to speed up?", ZiboFormulaHelper::GetSpeedScoutGemCost());
+  const std::string question =
+      Format("Spend {0:N0} Rainbow Gems to speed up?", ZiboFormulaHelper::GetSpeedScoutGemCost());
   ServerAction(*lobby, this, ExploreMutationRequestKey, &APIHelper::initiateScoutingResponse)
       .Busy(busyTarget)
       .Confirm(question)
@@ -147,7 +148,7 @@ void LandExploreController::RunMassAction(bool speedUp, std::vector<std::string>
   const int speedScoutCost = ZiboFormulaHelper::GetSpeedScoutGemCost();
   const Handle<InlineBusyTarget> button = speedUp ? massSpeedScoutBusyTarget_ : massRescoutBusyTarget_;
   const std::string question =
-      speedUp ? Format("Spend {0} Rainbow Gems to speed up all?", SaturatingMultiply(speedScoutCost, sessions))
+      speedUp ? Format("Spend {0:N0} Rainbow Gems to speed up all?", SaturatingMultiply(speedScoutCost, sessions))
               : std::string("Are you sure?");
   GenericMassScoutingRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .scoutSessionIds = ids};

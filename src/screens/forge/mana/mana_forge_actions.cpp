@@ -67,7 +67,7 @@ void ManaForgeController::RefreshUpgradeEffectPreview(int grade, int targetGrade
     row.typeImage->SetPath(icon);
     row.typeImage->GetNode().SetActive(effect.threshold != 0 && !icon.empty());
     row.chargeText->SetText(effect.threshold != 0 ? "Charge" : "Start");
-    row.thresholdText->SetText(effect.threshold != 0 ? FormatNumber(effect.threshold) : "");
+    row.thresholdText->SetText(effect.threshold != 0 ? FormatCount(effect.threshold) : "");
     row.effectText->SetText(ManaCoreDescHelper::FormatFactor(effects[index]));
     row.root->SetActive(true);
   }

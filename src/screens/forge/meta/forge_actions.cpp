@@ -11,6 +11,8 @@
 #include "session/zibo_session_helper.h"
 #include "widgets/items/action_button.h"
 #include "widgets/items/item_rewards.h"
+#include "widgets/items/kind_caption.h"
+#include "widgets/items/salvage_question.h"
 #include "widgets/popups/obtained_controller.h"
 #include "widgets/theme/theme.h"
 
@@ -197,16 +199,20 @@ void ForgeController::InitiateSalvageMeta() {
   if (!meta || !meta->accountItemObj) return;
   const std::string id = meta->accountItemObj->id;
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
-  // The crystal's essence.
+  // The crystal's essence, which the question names with the crystal.
   Yield gives;
+  std::string gained;
   if (const auto essence = meta->metaBaseObj ? EssenceOf(*meta->metaBaseObj) : std::nullopt) {
     gives.items.push_back({std::string(EnumName(*essence))});
+    if (meta->metaBaseObj->salvageReturn > 0)
+      gained = FormatCount(meta->metaBaseObj->salvageReturn) + " " + ItemTypeName(*essence);
   }
+  const std::string question = SalvageQuestion(meta->metaBaseObj ? meta->metaBaseObj->name : "", gained);
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::salvageMetaResponse)
       .Touches(CHANGED)
       .Gives(gives)
       .Busy(salvageBusy_)
-      .Confirm()
+      .Confirm(question)
       .Call(APIHelper::SalvageMeta, std::move(request))
       .RequireData()
       .Then([this, id](const GenericItemResponse& reply) {

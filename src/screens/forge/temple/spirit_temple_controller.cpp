@@ -112,8 +112,8 @@ void SpiritTempleController::RefreshRefineView() {
   const int stones = HeldStones();
   const int shards = HeldShards();
   if (grade >= ZiboDatabaseHelper::GetMaxSpiritGrade()) {
-    spiritStoneText->SetText(FormatNumber(stones));
-    shardText->SetText(FormatNumber(shards));
+    spiritStoneText->SetText(FormatCount(stones));
+    shardText->SetText(FormatCount(shards));
     SetRebornLook("MAXED", false);
     return ShowPreview(zibo, true);
   }
@@ -134,10 +134,10 @@ void SpiritTempleController::ShowPreview(const Zibo& zibo, bool maxed) {
   const Stats from = StatsOf(zibo, grade);
   const int morphs = ZiboDatabaseHelper::GetMorphPartCount(grade, zibo.tier);
   statLines[SpiritGrade].from->SetText(FormatNumber(grade));
-  statLines[Health].from->SetText(FormatNumber(from.health));
-  statLines[Speed].from->SetText(FormatNumber(from.speed));
-  statLines[Skill].from->SetText(FormatNumber(from.skill));
-  statLines[Morale].from->SetText(FormatNumber(from.morale));
+  statLines[Health].from->SetText(FormatCount(from.health));
+  statLines[Speed].from->SetText(FormatCount(from.speed));
+  statLines[Skill].from->SetText(FormatCount(from.skill));
+  statLines[Morale].from->SetText(FormatCount(from.morale));
   statLines[MorphCount].from->SetText(FormatNumber(morphs));
   if (maxed) {
     statLines[SpiritGrade].to->SetText(FormatNumber(grade));
@@ -156,7 +156,7 @@ void SpiritTempleController::ShowPreview(const Zibo& zibo, bool maxed) {
 
 void SpiritTempleController::ShowDifference(Stat stat, int difference) {
   Label& label = *statLines[stat].to;
-  label.SetText(difference > 0 ? "+" + FormatNumber(difference) : FormatNumber(difference));
+  label.SetText(difference > 0 ? "+" + FormatCount(difference) : FormatCount(difference));
   label.SetColor(difference > 0 ? positiveColor : normalColor);
 }
 

@@ -57,7 +57,7 @@ void MarketplaceAuctionItemBidController::SetItem(MarketplaceBuyController& buy,
   sellerText->SetLiteralText("Seller: " + shown.AccountWallet.OrEmpty().nickname);
   bidStatusText->SetLiteralText(MarketRules::LatestBidText(shown, "[No Bids Yet]"));
   selectedPrice_ = MarketRules::LowestNextBid(shown);
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
   descriptionText->SetText(kind.desc);
   descriptionText->GetNode().SetActive(!kind.desc.empty());
   details.Fill(accountItemRef_);
@@ -148,7 +148,7 @@ void MarketplaceAuctionItemBidController::AddPrice() {
   if (ZiboSessionHelper::GetAccountWallet().OrEmpty().gemAmount >= std::int64_t{selectedPrice_} + delta) {
     selectedPrice_ += delta;
   }
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
 }
 
 void MarketplaceAuctionItemBidController::MinusPrice() {
@@ -158,14 +158,14 @@ void MarketplaceAuctionItemBidController::MinusPrice() {
   const bool lower = MarketRules::HasBids(shown) ? selectedPrice_ - delta > shown.latestBid->price
                                                  : selectedPrice_ - delta >= shown.price;
   if (lower) selectedPrice_ -= delta;
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
 }
 
 // The yes bids on the listing and the price that the question named, even when the popup was filled anew meanwhile.
 void MarketplaceAuctionItemBidController::AttemptBidItem() {
   PlayClick();
   lobby->confirmationController->GetConfirmation(
-      Format("Place bid with {0} Rainbow Gems?", selectedPrice_),
+      Format("Place bid with {0:N0} Rainbow Gems?", selectedPrice_),
       {this, [this, listing = marketplaceItemRef_, price = selectedPrice_] { PlaceBid(listing, price); }});
 }
 
@@ -185,9 +185,8 @@ MarketplaceAuctionItemBidController& BuildMarketplaceBidPopup(ZiboLobbyControlle
   // The history beside it dims the lobby for both.
   const PanelFrame frame =
       AddPopup(holder, "BidPopup", "Place a Bid",
-               {.width = POPUP_WIDTH, .close = HANDLER(popup, ClosePopup), .dims = false, .placed = false});
+               {.width = POPUP_WIDTH, .close = HANDLER(popup, ClosePopup), .dims = false, .shift = POPUP_OFFSET});
   popup.mainPopup = &frame.root;
-  frame.body.SetPosition({POPUP_OFFSET, 0});
   popup.subPopup = &AddColumn(frame.body, "Sub", {.spacing = Measure::SMALL_GAP});
 
   Node& header = AddRow(*popup.subPopup, "Item", {.spacing = Measure::GAP}).Height(180);

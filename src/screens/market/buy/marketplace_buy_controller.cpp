@@ -261,7 +261,7 @@ void MarketplaceBuyController::BindAuctionCell(Node& node, int index) {
   cell.nameText->SetText(MarketplaceHelper::GetMarketplaceItemName(listing->AccountItem));
   cell.sellerText->SetLiteralText("Seller: " + Nickname(listing->AccountWallet));
   cell.bidStatusText->SetLiteralText(MarketRules::LatestBidText(*listing, "[No Bids]"));
-  cell.priceText->SetText(FormatNumber(MarketRules::LowestNextBid(*listing)));
+  cell.priceText->SetText(FormatCount(MarketRules::LowestNextBid(*listing)));
   const bool running = !MarketRules::HasEnded(*listing, DateUtil::GetCurrentUnixTimestamp());
   ShowTime(cell, listing->endDate, running);
   SetActionEnabled(cell.actionBusy, running && MarketplaceChecks::IsSound(*listing), ENDED_ALPHA);
@@ -285,7 +285,7 @@ void MarketplaceBuyController::BindBidCell(Node& node, int index) {
   ShowKind(cell, ZiboDatabaseHelper::GetItemBaseById(listing.itemBaseId));
   cell.nameText->SetText(MarketplaceHelper::GetMarketplaceItemName(listing.AccountItem));
   cell.sellerText->SetLiteralText(Nickname(listing.AccountWallet) + "'s");
-  cell.priceText->SetText(FormatNumber(bid->price));
+  cell.priceText->SetText(FormatCount(bid->price));
   const std::string state = MarketRules::BidState(*bid, now);
   cell.bidStatusText->SetText(state);
   ShowTime(cell, listing.endDate, now < listing.endDate);

@@ -47,7 +47,7 @@ std::string EffectIcon(const ManaCoreEffectBaseObj& effect, const ManaCoreBaseOb
 void BindRow(const MarketplaceManaCoreStatRowView& row, const Ref<const ManaCoreEffectBaseObj>& effect,
              const ManaCoreBaseObj& core) {
   row.effectIcon->SetPath(EffectIcon(*effect, core));
-  row.thresholdText->SetText(effect->threshold > 0 ? Format("{0}", effect->threshold) : "");
+  row.thresholdText->SetText(effect->threshold > 0 ? Format("{0:N0}", effect->threshold) : "");
   row.factorText->SetText(ManaCoreDescHelper::FormatFactor(effect));
   row.root->SetActive(true);
 }

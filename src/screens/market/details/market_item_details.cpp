@@ -240,7 +240,7 @@ void MarketItemDetails::ShowResource(const ZiboSkillBase& skill) {
     const std::string image = gem == BoardModifier::POWER ? ResourceHelper::LoadGemSprite("Power") : sprites[gem];
     skillResourceImage->SetPath(image);
     skillResourceImage->GetNode().SetActive(!image.empty());
-    skillResourceText->SetText(std::to_string(count));
+    skillResourceText->SetText(FormatCount(count));
     skillResourceRoot->SetActive(true);
     return;
   }

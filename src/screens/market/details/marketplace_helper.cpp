@@ -50,7 +50,7 @@ std::string MarketplaceHelper::QuantityText(const AccountItemObj& accountItem) {
     return grade && grade->factor > 0 ? FormatGrade(RoundToInt(grade->factor)) : "";
   }
   if (IsKind(accountItem, ItemBaseType::ManaCore)) return FormatGrade(GetManaCoreGrade(&accountItem));
-  return Format("{0}", accountItem.quantity);
+  return Format("{0:N0}", accountItem.quantity);
 }
 
 }  // namespace wendle

@@ -23,6 +23,7 @@
 #include "widgets/items/item_cell.h"
 #include "widgets/items/item_rewards.h"
 #include "widgets/items/kind_caption.h"
+#include "widgets/items/salvage_question.h"
 #include "widgets/items/stack_cell.h"
 #include "widgets/popups/confirmation_controller.h"
 #include "widgets/popups/obtained_controller.h"
@@ -141,7 +142,7 @@ class SalvageGains {
 
 // The question before a salvage names what goes, the core or how many of which rank, and what comes back for it, as
 // the server pays it: a core's dust, and with a primal core of the top rank its kind's item too.
-std::string SalvageQuestion(const std::vector<std::string>& ids) {
+std::string SalvageQuestionFor(const std::vector<std::string>& ids) {
   SalvageGains gains;
   std::string what;
   for (const std::string& id : ids) {
@@ -161,9 +162,7 @@ std::string SalvageQuestion(const std::vector<std::string>& ids) {
     what = ids.size() == 1 ? KeepShortLastWord(item->ItemBase->name) + (grade.empty() ? "" : " " + grade)
                            : Format("{0} {1} cores", static_cast<int>(ids.size()), RankNameOf(item->ItemBase->rank));
   }
-  const std::string gained = gains.Text();
-  if (what.empty() || gained.empty()) return std::string(ConfirmationController::DEFAULT_TEXT);
-  return Format("Salvaging {0} gives {1}.<br>{2}", what, gained, ConfirmationController::DEFAULT_TEXT);
+  return SalvageQuestion(what, gains.Text());
 }
 
 }  // namespace
@@ -356,7 +355,7 @@ void InventoryController::RefreshButton(const AccountItemObj& item, const ItemBa
   if (IsOpenableInventoryItemType(kind.type)) {
     openButton->SetActive(true);
     openAllButton->SetActive(item.quantity > 1);
-    openAllText->SetText(Format("Open {0}", std::min(item.quantity, MAX_OPEN_QUANTITY)));
+    openAllText->SetText(Format("Open {0:N0}", std::min(item.quantity, MAX_OPEN_QUANTITY)));
   } else if (kind.category == "Consumable") {
     useButton->SetActive(true);
   } else if (kind.category == "Material") {
@@ -389,7 +388,7 @@ void InventoryController::RefreshCoreButtons(const AccountItemObj& item, const I
   // Set as its idle look, so that a salvage still under way shows it once it ends.
   if (spare > 0) {
     LobbyBusyButtonUtility::SetButtonLook(salvageAllBusy_, true, 1,
-                                          Format("Salvage All ({0})", static_cast<int>(spare)));
+                                          Format("Salvage All ({0:N0})", static_cast<int>(spare)));
   }
 }
 
@@ -518,7 +517,7 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
   }
   ServerAction salvage(*lobby, this, InventoryMutationRequestKey, &APIHelper::salvageItemResponse);
   auto& action = salvage.Busy(busy)
-                     .Confirm(SalvageQuestion(ids))
+                     .Confirm(SalvageQuestionFor(ids))
                      .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","));
   ReloadAndShowChangedItems(action, *lobby, false, std::move(gives), [primal](const GenericItemResponse&) {
     ZiboSessionHelper::UpdateSalvagePrimalCount(primal);

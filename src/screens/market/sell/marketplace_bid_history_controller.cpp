@@ -43,7 +43,7 @@ void MarketplaceBidHistoryNodeController::SetBid(const Ref<MarketplaceItemBidObj
 // Nicknames are other players' words: drawn as written, never read for markup.
 void MarketplaceBidHistoryNodeController::Show(const std::string& nickname, std::string_view action, int price) {
   descriptionText->SetLiteralText(nickname + std::string(action));
-  priceText->SetText(FormatNumber(price));
+  priceText->SetText(FormatCount(price));
 }
 
 void MarketplaceBidHistoryController::DisplayPopup(const Bids& bidHistoryList,

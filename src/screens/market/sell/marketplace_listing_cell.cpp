@@ -73,10 +73,10 @@ void MarketplaceListingItemNodeController::SetItem(MarketplaceSellController& ma
   const bool bids = MarketRules::HasBids(listing);
   const bool ended = MarketRules::HasEnded(listing, DateUtil::GetCurrentUnixTimestamp());
   if (bids) {
-    priceText->SetText(FormatNumber(listing.latestBid->price));
-    SetButtonLook(viewBidsBusy_, true, DISABLED_ALPHA, Format("BIDS ({0})", listing.bidCount));
+    priceText->SetText(FormatCount(listing.latestBid->price));
+    SetButtonLook(viewBidsBusy_, true, DISABLED_ALPHA, Format("BIDS ({0:N0})", listing.bidCount));
   } else {
-    priceText->SetText(FormatNumber(listing.price));
+    priceText->SetText(FormatCount(listing.price));
     SetButtonLook(viewBidsBusy_, false, DISABLED_ALPHA, "NO BIDS");
   }
   viewBidsButton->SetActive(bids || !ended);

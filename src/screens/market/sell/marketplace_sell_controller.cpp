@@ -67,7 +67,7 @@ std::string CellCount(const AccountItemObj& item, const ItemBaseObj& kind) {
     const auto base = part ? ZiboDatabaseHelper::GetPartBase(part->value) : nullptr;
     return base ? base->partName : "";
   }
-  return FormatNumber(item.quantity);
+  return FormatCount(item.quantity);
 }
 
 }  // namespace
@@ -157,13 +157,13 @@ void MarketplaceSellController::Refresh() {
   if (!index) return;
   SelectItem(*list_.At(*index));
   selectedPrice_ = std::max(price, selectedPrice_);
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
 }
 
 void MarketplaceSellController::UpdateMaxListing() {
   listingCount_ = static_cast<int>(ZiboSessionHelper::GetOnSaleItemList().size());
   maxListing_ = ZiboSessionHelper::GetAccountWallet().OrEmpty().listLimit;
-  listingCountText->SetText(maxListing_ <= 0 ? "N/A" : Format("{0}/{1}", listingCount_, maxListing_));
+  listingCountText->SetText(maxListing_ <= 0 ? "N/A" : Format("{0:N0}/{1:N0}", listingCount_, maxListing_));
 }
 
 void MarketplaceSellController::SelectFilterIndex(int index) {
@@ -247,20 +247,20 @@ void MarketplaceSellController::RefreshButton(const AccountItemObj& item, const 
   unequipButton->SetActive(look == Look::Unequip);
   if (look == Look::List) label = "LIST";
   sellText->SetText(label);
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
   SetActionEnabled(sellBusy_, look == Look::List, DISABLED_ALPHA);
 }
 
 void MarketplaceSellController::AddPrice() {
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
   if (selectedPrice_ <= MAX_PRICE - delta) selectedPrice_ += delta;
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
 }
 
 void MarketplaceSellController::MinusPrice() {
   const int delta = ZiboDatabaseHelper::GetMinPriceDelta();
   if (selectedItemBaseRef_ && selectedPrice_ - delta >= selectedItemBaseRef_->basePrice) selectedPrice_ -= delta;
-  priceText->SetText(FormatNumber(selectedPrice_));
+  priceText->SetText(FormatCount(selectedPrice_));
 }
 
 // The question names the item and the price, and "yes" lists exactly those, whatever the screen shows by then.
@@ -272,7 +272,7 @@ void MarketplaceSellController::AttemptListItem() {
                   .accountItemId = selectedAccountItemRef_->id,
                   .price = selectedPrice_,
                   .quantity = selectedAccountItemRef_->GetAvailableQuantity()};
-  lobby->confirmationController->GetConfirmation(Format("List item for {0} Rainbow Gems?", request.data.price),
+  lobby->confirmationController->GetConfirmation(Format("List item for {0:N0} Rainbow Gems?", request.data.price),
                                                  {this, [this, request] { ListItem(request); }});
 }
 

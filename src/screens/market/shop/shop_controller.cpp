@@ -154,7 +154,7 @@ void ShopController::SelectOffer(const Ref<const OfferBaseObj>& offer, const Ref
     rankNameText->SetText(ZiboDatabaseHelper::GetItemRankName(1));
     itemImage->SetPath(ResourceHelper::LoadItemSprite("Shard"));
     offerQuantityText->SetText("");
-    nameText->SetText(Format("{0} Shards", offer->shardQuantity));
+    nameText->SetText(Format("{0:N0} Shards", offer->shardQuantity));
     descriptionText->SetText(nameText->Text());
   } else if (offer->type == "Icon") {
     const ProfileIconBaseObj& icon = ZiboDatabaseHelper::GetProfileIconById(offer->profileIconId).OrEmpty();
@@ -168,7 +168,7 @@ void ShopController::SelectOffer(const Ref<const OfferBaseObj>& offer, const Ref
     borderImage->SetPath(ZiboDatabaseHelper::GetItemRankSprite(itemBase->rank));
     rankNameText->SetText(RankNameOf(itemBase->rank));
     itemImage->SetPath(ResourceHelper::LoadItemSprite(itemBase));
-    offerQuantityText->SetText(Format("x{0}", offer->quantity));
+    offerQuantityText->SetText(Format("x{0:N0}", offer->quantity));
     nameText->SetText(itemBase->name);
     descriptionText->SetText(itemBase->desc);
   }
@@ -187,7 +187,7 @@ void ShopController::RefreshQuantityAndPrice() {
   if (!selectedOfferRef_ || !selectedItemRef_) return;
   const OfferBaseObj& offer = *selectedOfferRef_;
   const std::int64_t total = ShopRules::TotalPrice(offer, QuantityMultiplier());
-  priceText->SetText(FormatNumber(total));
+  priceText->SetText(FormatCount(total));
   const bool inShards = ShopRules::IsPricedInShards(offer);
   shardPriceIcon->GetNode().SetActive(inShards);
   gemPriceIcon->GetNode().SetActive(!inShards);

@@ -49,10 +49,10 @@ void ShopNodeController::SelectOffer() {
 
 void ShopNodeController::ShowGoods(const OfferBaseObj& offer, bool owned) {
   quantityText->SetText("");
-  priceText->SetText(FormatNumber(offer.price));
+  priceText->SetText(FormatCount(offer.price));
   if (offer.type == "Shard") {
     itemImage->SetPath(ResourceHelper::LoadItemSprite("Shard"));
-    nameText->SetText(Format("{0} Shards", offer.shardQuantity));
+    nameText->SetText(Format("{0:N0} Shards", offer.shardQuantity));
     return;
   }
   if (offer.type == "Icon") {
@@ -63,7 +63,7 @@ void ShopNodeController::ShowGoods(const OfferBaseObj& offer, bool owned) {
     // An offer of an item that the catalogue lacks shows blank, and stays unsellable.
     nameText->SetText(itemBaseRef_ ? itemBaseRef_->name : "");
     itemImage->SetPath(ResourceHelper::LoadItemSprite(itemBaseRef_));
-    quantityText->SetText(Format("x{0}", offer.quantity));
+    quantityText->SetText(Format("x{0:N0}", offer.quantity));
   }
   if (owned) {
     priceText->SetText(OWNED);
@@ -89,7 +89,7 @@ void ShopNodeController::ShowDailyLimit(const OfferBaseObj& offer, bool owned) {
     return;
   }
   const int bought = ShopRules::UnitsBoughtToday(accountOfferRef_, DateUtil::GetCurrentUnixTimestamp());
-  dailyLimitText->SetText(Format("Daily {0}/{1}", bought, offer.dailyLimit));
+  dailyLimitText->SetText(Format("Daily {0:N0}/{1:N0}", bought, offer.dailyLimit));
   maxQuantity_ = offer.dailyLimit - bought;
   button->SetInteractable(sellable && maxQuantity_ >= 1 && !owned);
 }

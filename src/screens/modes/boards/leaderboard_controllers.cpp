@@ -25,7 +25,7 @@ BoardEntry Unlisted(std::vector<std::string> values) {
 }
 
 BoardEntry AirdropEntryOf(const ValorLeaderboardNodeObj& row) {
-  return {row.id, row.rank, row.nickname, row.profileIconId, {FormatCount(row.valorPoints), FormatNumber(row.reward)}};
+  return {row.id, row.rank, row.nickname, row.profileIconId, {FormatCount(row.valorPoints), FormatReward(row.reward)}};
 }
 
 float TotalReward(const std::vector<Ref<ValorLeaderboardNodeObj>>& rows) {
@@ -56,13 +56,13 @@ void AirdropLeaderboardController::LoadLeaderboard(const std::vector<Ref<ValorLe
   const std::string itemSprite = ResourceHelper::LoadItemSprite(ZiboFormulaHelper::GetAirdropItemType());
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   const int seasonValor = wallet && wallet->AccountStat ? wallet->AccountStat->seasonValor : 0;
-  board->LoadLeaderboard(EntriesOf(rows, AirdropEntryOf), Unlisted({FormatCount(seasonValor), FormatNumber(0)}));
+  board->LoadLeaderboard(EntriesOf(rows, AirdropEntryOf), Unlisted({FormatCount(seasonValor), "0"}));
 
   for (const Handle<BoardRow>& row : board->spawnedNodes) {
     if (row) ShowAirdropItem(*row, itemSprite);
   }
   ShowAirdropItem(*board->selfNode, itemSprite);
-  if (const float total = TotalReward(rows); total > 0) board->summaryText->SetText(FormatNumber(total));
+  if (const float total = TotalReward(rows); total > 0) board->summaryText->SetText(FormatReward(total));
 }
 
 }  // namespace wendle

@@ -33,7 +33,7 @@ constexpr std::string_view PENDING = "Pending";
 bool IsRunningHolding(const GymOwnerSessionObj& session) { return session.status == PENDING && session.endDate <= 0; }
 
 std::string EarningText(int rate) {
-  return "+" + std::to_string(rate) + " / " + ZiboFormulaHelper::GetDojoEarningRateText();
+  return "+" + FormatCount(rate) + " / " + ZiboFormulaHelper::GetDojoEarningRateText();
 }
 
 void ShowEarning(const DojoChallengeNodeController::Earning& earning, int rate) {

@@ -34,8 +34,8 @@ void StagePopupController::HideStagePopup() {
 
 void StagePopupController::PopulateStagePopup(const ZiboStage& stage) {
   stageName->SetText("STAGE " + FormatNumber(stage.stageNo));
-  exp.amount->SetText(FormatNumber(stage.totalExp));
-  shard.amount->SetText(FormatNumber(stage.shardReward));
+  exp.amount->SetText(FormatCount(stage.totalExp));
+  shard.amount->SetText(FormatCount(stage.shardReward));
   RefreshRewardBonusModifiers();
   unlockZiboReward->SetActive(WouldUnlockStarter(stage.stageNo));
 

@@ -13,8 +13,6 @@ namespace {
 
 // The valor board's columns.
 enum ValorColumn : std::size_t { VALOR, REWARD, ITEM, GEMS };
-// A float reward shows seven significant digits at most: 0.3333333 rather than the 0.33333334 that reads back exactly.
-constexpr std::string_view VALOR_REWARD_FORM = "G7";
 
 template <class Row>
 BoardEntry EntryOf(const Row& row, std::vector<std::string> values) {
@@ -98,8 +96,8 @@ void HunterLeaderboardController::LoadLeaderboard(const std::vector<Ref<HunterLe
 
 void ValorLeaderboardController::LoadLeaderboard(const std::vector<Ref<ValorLeaderboardNodeObj>>& rows) {
   const auto entry = [](const ValorLeaderboardNodeObj& row) {
-    return EntryOf(row, {FormatCount(row.valorPoints), FormatNumber(row.reward, VALOR_REWARD_FORM),
-                         FormatCount(row.itemQuantity), FormatCount(row.gemReward)});
+    return EntryOf(row, {FormatCount(row.valorPoints), FormatReward(row.reward), FormatCount(row.itemQuantity),
+                         FormatCount(row.gemReward)});
   };
   board->LoadLeaderboard(EntriesOf(rows, entry), FromAccount({FormatCount(Stat().seasonValor), "0", "0", "0"}));
   const ValorLeaderboardNodeObj* own = OwnRow(rows);
@@ -116,7 +114,7 @@ void ValorLeaderboardController::LoadLeaderboard(const std::vector<Ref<ValorLead
   // The first row with a pool says how large it is; without one the label keeps what it said.
   for (const auto* row : listed) {
     if (row->totalReward > 0) {
-      board->summaryText->SetText(FormatNumber(row->totalReward, VALOR_REWARD_FORM));
+      board->summaryText->SetText(FormatReward(row->totalReward));
       break;
     }
   }

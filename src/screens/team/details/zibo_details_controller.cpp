@@ -93,7 +93,7 @@ void ZiboDetailsController::PopulateZiboUI(int index, bool selectable) {
   ziboName->SetLiteralText(zibo.name);
   ziboLevel->SetText(FormatNumber(zibo.level));
   ziboSpiritGrade->SetText(FormatNumber(zibo.spiritGrade));
-  ziboMastery->SetText(FormatNumber(zibo.mastery));
+  ziboMastery->SetText(FormatCount(zibo.mastery));
 
   if (zibo.level < ZiboDatabaseHelper::GetMaxLevel()) {
     const int required = ZiboDatabaseHelper::GetExpRequired(zibo.level - 1);
@@ -145,14 +145,14 @@ void ZiboDetailsController::BindStatView() {
   if (!ziboState_ || !ziboState_->zibo) return;
   const ZiboState& state = *ziboState_;
   const ZiboBattlePowerValues power = base ? state.GetBaseBattlePowerValues() : state.GetFinalBattlePowerValues();
-  ziboHealth->SetText(FormatNumber(base ? state.initialHealth : state.finalHealth));
-  ziboSpeed->SetText(FormatNumber(base ? state.initialSpeed : state.finalSpeed));
-  ziboSkill->SetText(FormatNumber(base ? state.initialSkill : state.finalSkill));
-  ziboMorale->SetText(FormatNumber(base ? state.initialMorale : state.finalMorale));
-  ziboHP->SetText(FormatNumber(power.maxHealth));
-  ziboDamage->SetText(FormatNumber(power.damagePower));
-  ziboShielding->SetText(FormatNumber(power.shieldingPower));
-  ziboHealing->SetText(FormatNumber(power.healingPower));
+  ziboHealth->SetText(FormatCount(base ? state.initialHealth : state.finalHealth));
+  ziboSpeed->SetText(FormatCount(base ? state.initialSpeed : state.finalSpeed));
+  ziboSkill->SetText(FormatCount(base ? state.initialSkill : state.finalSkill));
+  ziboMorale->SetText(FormatCount(base ? state.initialMorale : state.finalMorale));
+  ziboHP->SetText(FormatCount(power.maxHealth));
+  ziboDamage->SetText(FormatCount(power.damagePower));
+  ziboShielding->SetText(FormatCount(power.shieldingPower));
+  ziboHealing->SetText(FormatCount(power.healingPower));
   ziboAffinity->SetText(Share(power.skillAffinity));
   ziboDodge->SetText(Share(power.dodgeFactor));
   ziboAccuracy->SetText(Share(power.accuracyFactor));
@@ -160,7 +160,7 @@ void ZiboDetailsController::BindStatView() {
   ziboDefense->SetText(Share(power.defenseFactor));
   const BoardModifier& cost = base ? state.initialSkillRequirement : state.finalSkillRequirement;
   for (std::size_t colour = 0; colour < activeGemRequirement.size(); ++colour) {
-    activeGemRequirement[colour]->SetText(FormatNumber(cost.gemModifiers[colour]));
+    activeGemRequirement[colour]->SetText(FormatCount(cost.gemModifiers[colour]));
   }
 }
 

@@ -31,7 +31,7 @@ void EditTeamController::LoadSelectionZibos() {
     ziboSelectionControllers_.push_back(
         std::make_unique<ZiboSelectionController>(*this, ziboList_[i], static_cast<int>(i)));
   }
-  countText->SetText(FormatNumber(ziboList_.size()) + " Zibos");
+  countText->SetText(FormatCount(ziboList_.size()) + " Zibos");
   // The slots point into the roster, so they are filled again from the team being edited.
   if (ZiboSessionHelper::GetCurrentEditTeam() && editTeamRoot->IsActiveSelf()) {
     LoadCurrentEditTeamZibos();

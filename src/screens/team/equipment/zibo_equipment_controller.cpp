@@ -69,7 +69,7 @@ void ZiboEquipmentController::RefreshZiboUI() {
   ziboState_->CalculateBattlePower();
   ziboState_->CalculateSkillRequirement();
   for (std::size_t colour = 0; colour < activeGemRequirement.size(); ++colour) {
-    activeGemRequirement[colour]->SetText(FormatNumber(ziboState_->finalSkillRequirement.gemModifiers[colour]));
+    activeGemRequirement[colour]->SetText(FormatCount(ziboState_->finalSkillRequirement.gemModifiers[colour]));
   }
   RefreshMeta();
   RefreshPrimalCore();

@@ -89,21 +89,21 @@ void ZiboCraftDetailsController::RefreshZibo() {
   // Power has no gem of its own, and leaves the last one shown.
   if (const std::string gem = GetAffinitySprite(zibo.ziboBase.OrEmpty().baseAffinity); !gem.empty())
     ziboAffinityGemImage->SetPath(gem);
-  ziboHealth->SetText(FormatNumber(ziboState.finalHealth));
-  ziboSpeed->SetText(FormatNumber(ziboState.finalSpeed));
-  ziboSkill->SetText(FormatNumber(ziboState.finalSkill));
-  ziboMorale->SetText(FormatNumber(ziboState.finalMorale));
-  ziboHP->SetText(FormatNumber(ziboState.maxHealth));
-  ziboDamage->SetText(FormatNumber(ziboState.damagePower));
-  ziboShielding->SetText(FormatNumber(ziboState.shieldingPower));
-  ziboHealing->SetText(FormatNumber(ziboState.healingPower));
+  ziboHealth->SetText(FormatCount(ziboState.finalHealth));
+  ziboSpeed->SetText(FormatCount(ziboState.finalSpeed));
+  ziboSkill->SetText(FormatCount(ziboState.finalSkill));
+  ziboMorale->SetText(FormatCount(ziboState.finalMorale));
+  ziboHP->SetText(FormatCount(ziboState.maxHealth));
+  ziboDamage->SetText(FormatCount(ziboState.damagePower));
+  ziboShielding->SetText(FormatCount(ziboState.shieldingPower));
+  ziboHealing->SetText(FormatCount(ziboState.healingPower));
   ziboAffinity->SetText(Percent(ziboState.skillAffinity));
   ziboDodge->SetText(Percent(ziboState.dodgeFactor));
   ziboAccuracy->SetText(Percent(ziboState.accuracyFactor));
   ziboCrit->SetText(Percent(ziboState.criticalFactor));
   ziboDefense->SetText(Percent(ziboState.defenseFactor));
   for (std::size_t gem = 0; gem < activeGemRequirement.size(); ++gem)
-    activeGemRequirement[gem]->SetText(FormatNumber(ziboState.finalSkillRequirement.gemModifiers[gem]));
+    activeGemRequirement[gem]->SetText(FormatCount(ziboState.finalSkillRequirement.gemModifiers[gem]));
 
   for (int index = 0; index < PART_COUNT; ++index) {
     const PartRow& row = partRows[index];

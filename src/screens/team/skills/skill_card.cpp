@@ -66,7 +66,7 @@ void SkillCard::SetSkillBase(const ZiboSkillBase& skill, const PartBase& partBas
   const SkillCost cost = GetSkillCost(skill);
   skillReqRoot->SetActive(!cost.sprite.empty());
   skillReqImage->SetPath(cost.sprite);
-  skillReqText->SetText(cost.sprite.empty() ? "" : FormatNumber(cost.amount));
+  skillReqText->SetText(cost.sprite.empty() ? "" : FormatCount(cost.amount));
 }
 
 SkillCard AddSkillCard(Node& parent, std::string name, float width) {

@@ -27,11 +27,11 @@ std::string BuildTopUpText(const Preview& preview) {
   if (!preview.isValid) return {};
   if (preview.missingShardAmount <= 0) return "Missing Shards: 0";
   std::string text =
-      Format("Need {0} more Shards for Lv {1}. Top up {2} Shards for {3} Rainbow Gems.", preview.missingShardAmount,
-             preview.targetLevel, preview.topUpShardAmount, preview.gemTopUpCost);
+      Format("Need {0:N0} more Shards for Lv {1}. Top up {2:N0} Shards for {3:N0} Rainbow Gems.",
+             preview.missingShardAmount, preview.targetLevel, preview.topUpShardAmount, preview.gemTopUpCost);
   if (preview.unusedTopUpShards > 0)
-    text += Format(" {0} unused Shards stay in your balance.", preview.unusedTopUpShards);
-  if (!preview.CanAffordWithGemTopUp()) text += Format(" You have {0} Rainbow Gems.", preview.currentGemBalance);
+    text += Format(" {0:N0} unused Shards stay in your balance.", preview.unusedTopUpShards);
+  if (!preview.CanAffordWithGemTopUp()) text += Format(" You have {0:N0} Rainbow Gems.", preview.currentGemBalance);
   return text;
 }
 
@@ -87,7 +87,7 @@ void PartSelectController::StartTrainingUpgrade(const std::optional<Preview>& pr
   if (!lobby || !lobby->confirmationController) return ShowError("Training confirmation is unavailable.");
   const Preview asked = *preview;
   lobby->confirmationController->GetConfirmation(
-      Format("Exchange {0} Gem for Shards?", asked.gemTopUpCost),
+      Format("Exchange {0:N0} Gem for Shards?", asked.gemTopUpCost),
       {this, [this, asked] { SubmitTrainingUpgrade(asked, asked.gemTopUpCost); }});
 }
 
