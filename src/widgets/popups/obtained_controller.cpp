@@ -120,7 +120,7 @@ void ObtainedController::SetMarketplaceItemBid(const MarketplaceItemObj& marketp
 }
 
 void ObtainedController::SetAmountObtained(std::string_view spriteName, int quantity) {
-  FillItemSlot(ResourceHelper::LoadItemSprite(spriteName), FormatNumber(quantity));
+  FillItemSlot(ResourceHelper::LoadItemSprite(spriteName), FormatCount(quantity));
 }
 
 void ObtainedController::FillItemSlot(std::string_view sprite, std::string_view text) {

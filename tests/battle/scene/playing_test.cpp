@@ -39,7 +39,7 @@ TEST_F(Playing, ANewcomerWinsTheFirstStageByHand) {
   ASSERT_TRUE(game.RunUntilShown("VictoryPopup"));
   game.Settle();
   game.Screenshot("battle-first-victory");
-  EXPECT_EQ(game.TextOf("ShardReward"), FormatNumber(ZiboSessionHelper::GetBattleSession()->shardReward));
+  EXPECT_EQ(game.TextOf("ShardReward"), FormatCount(ZiboSessionHelper::GetBattleSession()->shardReward));
   EXPECT_EQ(TimesPlayed("Victory"), 1);
   EXPECT_FALSE(game.IsShown("Button_Retry") || game.IsShown("Button_Next"));
   EXPECT_EQ(game.server.Account("newcomer").AccountStat->latestStageCleared, 1);
@@ -137,7 +137,7 @@ TEST_F(Playing, TheCreaturePopupKeepsItsTabAndTheBoardWaits) {
   StartAs("veteran", BattleType::Arena);
   Tap({0, 0});
   PressAndSettle("Player1/Button_Card");
-  EXPECT_EQ(game.TextOf("Stats/Health/Text_Value"), FormatNumber(State().player1.zibos[0].finalHealth));
+  EXPECT_EQ(game.TextOf("Stats/Health/Text_Value"), FormatCount(State().player1.zibos[0].finalHealth));
   EXPECT_FALSE(game.IsShown("Board/Selection"));
   for (const std::string tab : {"Active", "Passive", "Trigger", "Crystal", "Rune"}) {
     game.Press("Tab_" + tab);

@@ -133,7 +133,7 @@ TEST_F(MarketplaceSell, AListedItemDrawsABidSellsAndPaysItsGems) {
   const auto rows = game.FindAll("BidHistoryPopup/HistoryRow/Text_Description");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->Get<Label>()->Text(), "Veteran started auction");
-  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatNumber(base));
+  EXPECT_EQ(game.TextOf("BidHistoryPopup/HistoryRow/Text_Price"), FormatCount(base));
   EXPECT_EQ(rows[1]->Get<Label>()->Text(), "Wren<br>Ash placed a bid");
   EXPECT_EQ(rows[1]->Get<Label>()->Lines().LineCount(), 1);
   game.Screenshot("market-bid-history");

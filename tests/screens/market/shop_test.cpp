@@ -58,9 +58,9 @@ TEST_F(Shop, TabsShowTheirCategoryAndOwnedArtifactsCannotBeOpened) {
 
   PressAndSettle("Tab_Treasures");
   EXPECT_EQ(TextIn(Row("Season Pass"), "Text_Price"), "Owned");
-  EXPECT_EQ(TextIn(Row("10000 Shards"), "Text_Price"), "10");
+  EXPECT_EQ(TextIn(Row("10,000 Shards"), "Text_Price"), "10");
   EXPECT_FALSE(IsOpenable(Row("Season Pass")));
-  EXPECT_TRUE(IsOpenable(Row("10000 Shards")));
+  EXPECT_TRUE(IsOpenable(Row("10,000 Shards")));
   game.Screenshot("shop-treasures");
 }
 
@@ -213,7 +213,7 @@ TEST_F(Shop, EveryKindOfOfferIsBoughtInItsCurrency) {
     bool reloads;
   };
   for (const Case& offer :
-       {Case{"Tab_Treasures", "10000 Shards", -10, 10000, false}, Case{"Tab_Treasures", "Rainbow", -200, 0, false},
+       {Case{"Tab_Treasures", "10,000 Shards", -10, 10000, false}, Case{"Tab_Treasures", "Rainbow", -200, 0, false},
         Case{"Tab_Materials", "Primal Chest", 0, -2000, false}, Case{"Tab_Treasures", "Wayfarer's Pass", -300, 0, true},
         Case{"Tab_Treasures", "Season Pass", -500, 0, true}}) {
     const int gems = Gems();

@@ -89,7 +89,7 @@ TEST_F(Boards, TheAirdropBoardShowsEachShareAndThePrize) {
   Veteran().AccountStat->seasonValor = 321;
   Veteran().ArenaProfile->valorPoints = 0;
   OpenBoard("ButtonAirdropBoard");
-  EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/Text_Summary"), "10000");
+  EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/Text_Summary"), "10,000");
   EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/SelfRow/Text_Valor"), "321");
   EXPECT_EQ(game.TextOf("AirdropLeaderboardPanel/SelfRow/Text_Rank"), "?");
   game.Screenshot("airdrop-leaderboard");

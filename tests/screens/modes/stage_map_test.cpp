@@ -79,7 +79,8 @@ TEST_F(StageMap, TabsFilterTheRoadAndChooseAStage) {
 
   Choose(70);
   EXPECT_EQ(game.FindAll("Road/Focus").size(), 1u);
-  EXPECT_EQ(game.TextOf("Reward_Exp"), FormatNumber(ZiboDatabaseHelper::GetZiboStage(70)->totalExp));
+  // The rewards are counts, in thousands as every count is.
+  EXPECT_EQ(game.TextOf("Reward_Exp"), FormatCount(ZiboDatabaseHelper::GetZiboStage(70)->totalExp));
 
   PressAndSettle("StageMapPanel/Button_Close");
   PressAndSettle("Button_WildHunt");

@@ -102,10 +102,11 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
         rank, pool, items, gems, rank == 1 ? "Bartholomew of the Windswept Marshes" : Format("Rider {0}", rank),
         reward));
   };
-  // Shares of a pool are floats whose last digits are noise: seven significant digits are shown at most.
+  // Shares of a pool are floats whose last digits are noise: seven significant digits are shown at most, and the whole
+  // part in thousands, as every count.
   valor.LoadLeaderboard({row(1, 0, 3, 0), row(2, 0, 0, 5), row(3, 1234.5678f, 1, 1, 1.0f / 3), row(4, 80, 1, 1, 300)});
   game.Settle();
-  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "1234.568");
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "1,234.568");
   const std::vector<Node*> rows = game.FindAll("ValorLeaderboardPanel/BoardRow");
   const Node& second = *rows.at(1);
   EXPECT_FALSE(second.FindDescendant("Text_ItemReward", Search::ActiveOnly));
@@ -116,7 +117,7 @@ TEST_F(Boards, TheValorBoardShowsTheFirstPoolAndEachPlayersRewards) {
   game.Screenshot("valor-leaderboard");
 
   valor.LoadLeaderboard({row(1, 0, 0, 0)});
-  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "1234.568");
+  EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/Text_Summary"), "1,234.568");
   valor.LoadLeaderboard({});
   game.Settle();
   EXPECT_EQ(game.TextOf("ValorLeaderboardPanel/SelfRow/Text_Rank"), "?");

@@ -123,7 +123,7 @@ TEST_F(Mailbox, ClaimsAllAndIsThenEmptied) {
   Open();
   PressAndSettle("Button_ClaimAll");
   EXPECT_EQ(GemsGained(), WELCOME_GEMS);
-  EXPECT_TRUE(game.ShowsText(FormatNumber(WELCOME_SHARDS)));
+  EXPECT_TRUE(game.ShowsText(FormatCount(WELCOME_SHARDS)));
   game.Screenshot("mailbox-claimed-all");
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_FALSE(game.IsShown("Button_ClaimAll"));

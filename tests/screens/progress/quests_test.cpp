@@ -80,7 +80,7 @@ TEST_F(Quests, AClaimPaysOnceThoughPressedTwiceAndShowsWhatWasWon) {
   EXPECT_EQ(ShardsGained(), 500);
   EXPECT_EQ(Claimed("DailyWildHuntWon"), 1);
   EXPECT_TRUE(game.IsShown("ObtainedPopup"));
-  EXPECT_TRUE(game.ShowsText(FormatNumber(500)));
+  EXPECT_TRUE(game.ShowsText(FormatCount(500)));
   game.Screenshot("quests-claimed");
   PressAndSettle("ObtainedPopup/Button_Ok");
   EXPECT_EQ(game.TextOf("Button_Quests/Badge"), "1");

@@ -101,9 +101,9 @@ TEST_F(TeamEditor, TheTeamsStrengthFollowsWhatIsLeftInItsSlots) {
     int removed;  // the slot emptied before, or -1
     Texts shown;
   } cases[] = {
-      {-1, Texts{"8220", "1198", "38%", "40%", "20%", "42%"}},
-      {1, Texts{"6600", "762", "37%", "36%", "18%", "43%"}},
-      {0, Texts{"2640", "425", "45%", "27%", "13%", "36%"}},
+      {-1, Texts{"8,220", "1,198", "38%", "40%", "20%", "42%"}},
+      {1, Texts{"6,600", "762", "37%", "36%", "18%", "43%"}},
+      {0, Texts{"2,640", "425", "45%", "27%", "13%", "36%"}},
   };
   for (const auto& [removed, shown] : cases) {
     if (removed >= 0) PressSlot("Button_Remove", removed);

@@ -60,7 +60,7 @@ void ManaCoreIndicator::Sync(const ZiboState& creature) {
   const Color color = GetManaCoreEffectColor(shownType);
 
   manaCoreIcon_->SetPath(ResourceHelper::LoadManaSprite(name));
-  chargeText_->SetText(next ? FormatCountOf(charge, next->threshold) : FormatNumber(charge) + "/MAX");
+  chargeText_->SetText(next ? FormatCountOf(charge, next->threshold) : FormatCount(charge) + "/MAX");
   tierText_->SetText("T" + FormatNumber(GetManaCoreTierIndex(effects, charge)));
   factorText_->SetText(FormatManaCoreEffects(active)).SetColor(active.size() == 1 ? color : Color());
   effectIcon_->SetPath(GetManaCoreEffectSprite(shownType)).SetColor(color);

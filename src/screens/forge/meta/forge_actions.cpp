@@ -104,7 +104,7 @@ void ForgeController::MinusQuantity(int quantity) {
 }
 
 void ForgeController::RefreshQuantity() {
-  quantityText->SetText(FormatNumber(craftQuantity_));
+  quantityText->SetText(FormatCount(craftQuantity_));
   fragmentCost.SetCost(Held(ItemBaseType::MetaFragment), FRAGMENT_REQUIRED_PER_CRAFT * craftQuantity_);
   fragmentShardCost.SetCost(Shards(), SHARD_REQUIRED_PER_CRAFT * craftQuantity_);
   SetActionEnabled(essenceCraftBusy_, !fragmentCost.IsShort() && !fragmentShardCost.IsShort());

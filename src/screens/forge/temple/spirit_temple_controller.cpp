@@ -138,7 +138,7 @@ void SpiritTempleController::ShowPreview(const Zibo& zibo, bool maxed) {
   statLines[Speed].from->SetText(FormatCount(from.speed));
   statLines[Skill].from->SetText(FormatCount(from.skill));
   statLines[Morale].from->SetText(FormatCount(from.morale));
-  statLines[MorphCount].from->SetText(FormatNumber(morphs));
+  statLines[MorphCount].from->SetText(FormatCount(morphs));
   if (maxed) {
     statLines[SpiritGrade].to->SetText(FormatNumber(grade));
     for (const Stat stat : {Health, Speed, Skill, Morale, MorphCount}) ShowDifference(stat, 0);

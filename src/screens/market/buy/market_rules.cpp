@@ -25,7 +25,7 @@ bool IsCollectable(const std::string& state) { return state == "Bid Lost" || sta
 std::string LatestBidText(const MarketplaceItemObj& listing, const char* none) {
   if (!HasBids(listing)) return none;
   const std::string bidder = listing.latestBid->AccountWallet ? listing.latestBid->AccountWallet->nickname : "";
-  return Format("[Latest Bid: {0:N0} Gem by {1:N0}]", listing.latestBid->price, bidder);
+  return Format("[Latest Bid: {0:N0} Gem by {1}]", listing.latestBid->price, bidder);
 }
 
 int LowestNextBid(const MarketplaceItemObj& listing) {
