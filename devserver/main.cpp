@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -23,7 +24,7 @@ namespace wendle::devserver {
 namespace {
 
 constexpr auto USAGE =
-    "usage: wendle-devserver --data DIR [--port 8088] [--site-port 3000]\n"
+    "usage: wendle-devserver --data DIR [--port 8088] [--site-port 3000] | --help\n"
     "A port of 0 takes any free one.\n";
 constexpr int MAX_PORT = 65535;
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
@@ -98,7 +99,12 @@ void Serve(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   using namespace wendle::devserver;
-  const auto arguments = ParseArguments({argv + 1, argv + argc});
+  const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  if (words.size() == 1 && (words[0] == "--help" || words[0] == "-h")) {
+    std::fputs(USAGE, stdout);
+    return 0;
+  }
+  const auto arguments = ParseArguments(words);
   if (!arguments) {
     std::fputs(USAGE, stderr);
     return 2;
