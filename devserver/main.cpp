@@ -68,6 +68,11 @@ void Serve(const Arguments& arguments) {
   // is freed. Left to itself the allocator raises this bound to the largest block freed so far, and keeps bodies in
   // the pools of the threads that read them, long after those have ended.
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+  // Every thread takes its memory from one pool. Left to itself the allocator gives each new thread a pool of its own,
+  // and a connection kept open after a request that built the world's text holds all that the text took, freed but
+  // kept for that thread alone, while it waits; in one pool the next request takes it up again, whichever thread
+  // serves it. The requests are handled one at a time in any case.
+  mallopt(M_ARENA_MAX, 1);
   const sigset_t stopSignals = BlockStopSignals();
   const SystemClock clock;
   std::optional<Server> server;
