@@ -120,7 +120,10 @@ int DealDamage(Realm& realm, Raid& raid, const Account& account, int damage) {
   attacker.bestDamage = std::max(attacker.bestDamage, dealt);
   ++attacker.attackCount;
 
-  std::ranges::stable_sort(raid.participants, std::greater(), [](const auto& player) { return player->totalDamage; });
+  // Those who have fought come before those whose first battle is still running, so that the ranking that the detail
+  // shows, of those who have fought, is numbered from 1 without a gap.
+  std::ranges::stable_sort(raid.participants, std::greater(),
+                           [](const auto& player) { return std::pair(player->totalDamage, player->attackCount > 0); });
   int rank = 0;
   for (const auto& participant : raid.participants) {
     participant->rank = ++rank;

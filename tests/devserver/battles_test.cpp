@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "base/crypto.h"
 #include "base/json.h"
 #include "data/records/raid/boss_raid_base.h"
 #include "devserver/rules/arena.h"
+#include "devserver/rules/raids.h"
 #include "server_fixture.h"
 
 namespace wendle {
@@ -213,6 +215,34 @@ TEST_F(Battles, ARaidIsSummonedFoughtAndClaimedOnce) {
   TestClock().Advance(60);
   EXPECT_EQ(RaidCall("claim-boss-raid-reward", raidId)["data"]["rewardData"]["obtainedItems"].Items().size(), 2U);
   EXPECT_THAT(RaidCall("claim-boss-raid-reward", raidId), IsRefused("no reward"));
+}
+
+// A raid's detail ranks, from 1 without a gap, every player who has fought it, and every raid that the world starts
+// with counts as its players exactly those: also when a player who fought without damage follows an owner who has not
+// fought yet.
+TEST_F(Battles, ARaidRanksEachPlayerWhoFoughtIt) {
+  SignIn("veteran");
+  const auto ranksOf = [](const Json& detail) {
+    std::vector<int> ranks;
+    for (const Json& row : detail["participants"].Items()) ranks.push_back(row["rank"].AsInt());
+    return ranks;
+  };
+  const Json board = Get("refresh-boss-raid-board?accountWalletId={id}")["data"]["bossRaids"];
+  ASSERT_FALSE(board.Items().empty());
+  for (const Json& view : board.Items()) {
+    const Json detail = Post("refresh-boss-raid-detail", {{"bossRaidId", view["bossRaid"]["id"]}})["data"];
+    const std::vector<int> ranks = ranksOf(detail);
+    ASSERT_FALSE(ranks.empty());
+    EXPECT_EQ(static_cast<int>(ranks.size()), detail["bossRaid"]["participantCount"].AsInt());
+    for (size_t place = 0; place < ranks.size(); ++place) EXPECT_EQ(ranks[place], static_cast<int>(place) + 1);
+  }
+
+  devserver::Realm& realm = server.Realm();
+  devserver::Raid& raid = devserver::Summon(realm, server.Account("veteran"), *realm.world.bosses[0]);
+  devserver::DealDamage(realm, raid, server.Account("adventurer"), 0);
+  const BossRaidData detail = devserver::RaidDetail(realm, raid, server.Account("veteran"));
+  ASSERT_EQ(detail.participants.size(), 1U);
+  EXPECT_EQ(detail.participants[0]->rank, 1);
 }
 
 TEST_F(Battles, TheRaidBoardRefillsAndAttemptsReturnEachWeek) {
