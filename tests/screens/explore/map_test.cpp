@@ -233,8 +233,10 @@ TEST(ExploreLoot, AmountsReadAsThePlayerCountsThem) {
     int quantity;
     std::string_view shown;
   };
-  for (const Case& c : {Case{"Shard", 200, "200"}, Case{"Shard", 999, "999"}, Case{"Shard", 2500, "2K"},
-                        Case{"Gem", 3, "3"}, Case{"ZXP", 50, "50"}, Case{"Meta Fragment", 1, "x1"}}) {
+  for (const Case& c :
+       {Case{"Shard", 200, "200"}, Case{"Shard", 999, "999"}, Case{"Shard", 2500, "2K"}, Case{"Gem", 3, "3"},
+        Case{"ZXP", 50, "50"}, Case{"ZXP", 9660, "9,660"}, Case{"Gem", 12000, "12,000"}, Case{"Meta Fragment", 1, "x1"},
+        Case{"Meta Fragment", 1500, "x1,500"}}) {
     EXPECT_EQ(LootQuantityText(c.item, c.quantity), c.shown) << c.item << " " << c.quantity;
   }
 }

@@ -1,5 +1,6 @@
 #include "screens/explore/index/index_layout.h"
 
+#include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/scroll_view.h"
@@ -105,7 +106,7 @@ void BuildAccessoryRow(Node& list, const AccessoryDisplayData& data) {
   const auto addBonus = [&](std::string name, std::string_view stat, int amount, std::string_view sign) {
     if (amount <= 0) return;
     AddStatPill(row, std::move(name), ResourceHelper::LoadStatSprite(stat), 130)
-        .value->SetText(std::string(sign) + std::to_string(amount));
+        .value->SetText(std::string(sign) + FormatCount(amount));
   };
   addBonus("StatHeart", "AddHealth", accessory.addHealth, "+");
   addBonus("StatStamina", "AddStamina", accessory.addStamina, "+");

@@ -54,7 +54,7 @@ std::string LootSpriteOf(std::string_view itemName) {
 std::string LootQuantityText(std::string_view itemName, int quantity) {
   // Thousands are shortened, but a smaller amount would read as none.
   if (itemName == "Shard" && quantity >= 1000) return std::to_string(quantity / 1000) + "K";
-  if (itemName == "Shard" || itemName == "Gem" || itemName == ZXP) return std::to_string(quantity);
+  if (itemName == "Shard" || itemName == "Gem" || itemName == ZXP) return FormatCount(quantity);
   return "x" + FormatCount(quantity);
 }
 

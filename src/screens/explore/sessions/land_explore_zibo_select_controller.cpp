@@ -19,7 +19,7 @@ namespace wendle {
 namespace {
 
 std::string WithDelta(int initial, int delta, std::string_view sign) {
-  return delta > 0 ? Format("{0}({1}{2})", initial, sign, delta) : std::to_string(initial);
+  return delta > 0 ? Format("{0:N0}({1}{2:N0})", initial, sign, delta) : FormatCount(initial);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void LandExploreZiboSelectController::ShowAccessories(const Zibo& zibo) {
     const auto addLine = [&](int amount, const char* name, const char* sign, const char* icon) {
       if (amount <= 0) return;
       names.emplace_back(name);
-      values.push_back(sign + std::to_string(amount));
+      values.push_back(sign + FormatCount(amount));
       icons.emplace_back(icon);
     };
     addLine(accessory->reduceEnergy, "Energy Reduction", "-", "EnergyReduction");

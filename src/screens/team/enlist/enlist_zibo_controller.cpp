@@ -113,7 +113,7 @@ void EnlistZiboController::DisplayEnlistZibo() {
 void EnlistZiboController::RefreshPageCount() {
   const int first = pageIndex_ * PAGE_SIZE + 1;
   const int last = total_ < first + PAGE_SIZE - 1 ? total_ : first + PAGE_SIZE - 1;
-  pageCountText->SetText(Format("{0}-{1} of {2}", first, last, total_));
+  pageCountText->SetText(Format("{0:N0}-{1:N0} of {2:N0}", first, last, total_));
 }
 
 void EnlistZiboController::RefreshPageButton() {
