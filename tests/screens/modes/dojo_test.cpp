@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "base/format.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "devserver/rules/dojos.h"
 #include "engine/ui/label.h"
@@ -372,6 +373,10 @@ TEST_F(DojoManage, EarningsAreCollectedOnceAndThenTheDojoCanBeLeft) {
   EXPECT_EQ(game.server.Calls("collect-gym-earning"), 1);
   EXPECT_GT(Shards(), before);
   EXPECT_TRUE(game.ShowsText("Dojo Earning Collected"));
+  // What was earned is written in thousands, as every count is.
+  const int earned = Shards() - before;
+  EXPECT_GE(earned, 1000);
+  EXPECT_TRUE(game.ShowsText(FormatCount(earned)));
   PressAndSettle("ObtainedPopup/Button_Ok");
   game.Settle();
 
