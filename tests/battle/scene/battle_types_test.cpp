@@ -169,12 +169,26 @@ TEST_F(Raid, TheReportSurvivesLostRepliesAndCountsOnce) {
   EXPECT_EQ(ZiboSessionHelper::GetBossRaidContext()->GetRemainingHp(), healthBefore - 12'345);
 }
 
-TEST_F(Raid, AReportThatNeverArrivesLeadsToTheSignIn) {
+// The attempt is spent and its damage lost: the sign-in says why, and waits for the player rather than sign in again.
+TEST_F(Raid, AReportThatNeverArrivesLeadsToTheSignInWhichSaysSo) {
   StartAs("veteran", BattleType::BossRaid);
+  game.platform.application.arguments = {"-token", game.server.LauncherToken("veteran")};
   game.server.Refuse("end-boss-raid-attack", "Closed");
   driver.Decide(false);
-  EXPECT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+  ASSERT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+  game.Settle();
   EXPECT_EQ(game.server.Calls("end-boss-raid-attack"), 3);
+  EXPECT_TRUE(game.IsShown("ErrorPanel") && game.ShowsText("Result Not Sent"));
+  EXPECT_EQ(game.TextOf("Error_Message"), "The battle's result could not be sent to the server.");
+  game.Screenshot("title-battle-result-not-sent");
+
+  game.server.ForgetRequests();
+  game.Advance(30);
+  EXPECT_EQ(game.server.Calls(TestServer::ANY_ENDPOINT), 0);
+  game.server.Heal();
+  PressAndSettle("ErrorPanel/Button_Close");
+  game.Press("Button_UseVelderHub");
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
 
 TEST_F(Raid, NoDamageIsReportedBeforeTheBossHasItsHealth) {

@@ -110,6 +110,9 @@ Routine BattleEnding::RetryPendingBossRaidEnd(BossRaidEndAttackRequest request, 
 void BattleEnding::Conclude(bool accepted, const Step& then) {
   if (!accepted) {
     if (ZiboSessionHelper::IsDojo()) Log::Error("Error ending battle");
+    // The battle was started, and paid for, on a server that never heard how it ended: the player is told why it is
+    // gone.
+    ZiboSessionHelper::LeaveSignInNotice({"Result Not Sent", "The battle's result could not be sent to the server."});
     return controller_.BackToLogin();
   }
   report_ = ReportState::Accepted;
