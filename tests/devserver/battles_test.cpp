@@ -196,13 +196,13 @@ TEST_F(Battles, TheRaidBoardRefillsAndAttemptsReturnEachWeek) {
   EXPECT_THAT(RaidCall("initiate-boss-raid-attack", firstOnBoard()), Succeeds());
 }
 
-// An arena battle or a dojo challenge played on FAST to its twenty minutes leaves a record of some 1.9 MB in Base64, a
-// raid to its ten some 0.9 MB. Reports of twice that are taken with the record whole, while a report of more
-// values than any reply holds is still refused.
+// The longest battle, an arena battle played on FAST to its twenty minutes, leaves a record of some 2 MB in Base64
+// (`RecordAtTheTimeLimit` in bench/battle/scene). Reports of three times that are taken with the record whole, while a
+// report of more values than any reply holds is still refused.
 TEST_F(Battles, TheReportOfTheLongestBattleIsTakenWithItsWholeRecord) {
   const devserver::Account& account = SignIn("veteran");
   server.Stack("veteran", "AuthBadge").quantity = 99;
-  const std::string record(4 << 20, 'A');
+  const std::string record(6 << 20, 'A');
   const std::string soloId = TeamSlots::Split(account.DefaultTeam()->ziboIds)[1];
   const Json raidId = Get("refresh-boss-raid-board?accountWalletId={id}")["data"]["bossRaids"][0]["bossRaid"]["id"];
   struct Road {

@@ -34,12 +34,8 @@ class LongBattle : public testing::TestWithParam<LongRoad> {
 TEST_P(LongBattle, IsReportedWithItsWholeRecordAndShowsItsResult) {
   const auto [type, endpoint, result] = GetParam();
   game.SignIn("veteran");
-  driver.Start(type);
-  game.Press("Button_Fast");
-  game.Press("Button_Auto");
+  driver.StartEndless(type);
   BattleState& state = driver.GetBattle().battleState;
-  // Nobody falls until the record is long.
-  for (PlayerState* side : {&state.player1, &state.player2}) side->SetHealthPool(999'999'999, 999'999'999);
   while (WriteRecord(state.ConvertToStateData()).size() <= LONG_RECORD_BYTES) {
     ASSERT_FALSE(driver.GetBattle().IsEnded());
     game.Advance(10);
