@@ -75,7 +75,8 @@ void BattleEnding::SendReport(const EndBattleRequest& request, Step then) {
 void BattleEnding::ReportRaid(int result, Step then) {
   controller_.Hud().FinalizeBossDamageCounter();
   const std::string raidId = ResolveBossRaidId();
-  if (ZiboSessionHelper::GetAccountWalletId().empty() || raidId.empty()) return controller_.BackToLogin();
+  // No report can be made, and the player hears so as after one that the server refused.
+  if (ZiboSessionHelper::GetAccountWalletId().empty() || raidId.empty()) return Conclude(false, then);
 
   const Battle& battle = controller_.GetBattle();
   const int damage = GetCurrentBossRaidDamage(battle.battleState, ZiboSessionHelper::GetBossRaidContext());
