@@ -4,11 +4,20 @@
 
 #include "base/crypto.h"
 #include "base/encoding.h"
+#include "base/json_limits.h"
 #include "base/numbers.h"
 #include "devserver/rules/counters.h"
 #include "devserver/rules/sessions.h"
 
 namespace wendle::devserver {
+namespace {
+
+// A request costs what its body allows, and the listener holds the body to a size of its own. One text may run as long
+// as the body, as the battle record in a long battle's report does; the counts of values and of a list's entries, by
+// which a parse grows to many times the size of its text, keep the limits of a reply.
+json_limits::Limits LimitsOfBody(std::string_view text) { return {.textBytes = text.size()}; }
+
+}  // namespace
 
 Account& Call::Caller() const {
   const auto session = FindById(realm.state.sessions, request.Header("sid"));
@@ -43,7 +52,7 @@ std::string Call::DecryptedBody() const {
 }
 
 Json Call::ParseBody(std::string_view text) {
-  auto body = Json::TryParse(text);
+  auto body = Json::TryParse(text, LimitsOfBody(text));
   Require(body && body->IsObject(), MALFORMED);
   return std::move(*body);
 }

@@ -33,10 +33,11 @@ void LoginController::OnStart() {
   application.targetFrameRate = Application::DEFAULT_FRAME_RATE;
   versionText->SetText("VERSION " + application.version);
 
-  if (const auto why = ZiboSessionHelper::ConsumeFailedAccountLoad()) {
-    // Signing in again at once would only load the same lobby and fail again, round and round: the player says when.
+  if (const auto notice = ZiboSessionHelper::ConsumeSignInNotice()) {
+    // Signing in again at once would hide the notice, or only load the same lobby and fail again, round and round: the
+    // player says when.
     DisplayLoginPanel();
-    DisplayAccountNotLoadedPanel(*why);
+    DisplayNoticePanel(*notice);
   } else if (LauncherToken().empty()) {
     Log::Info("Others Identified");
     DisplayLoginPanel();

@@ -18,6 +18,7 @@ class MobileQrLoginScanner;
 class SSOController;
 class TextField;
 struct Reply;
+struct SignInNotice;
 
 class LoginController final : public Component {
  public:
@@ -45,7 +46,9 @@ class LoginController final : public Component {
   Node* errorPanel = nullptr;
   Node* maintenancePanel = nullptr;
   Button* cancelLoginButton = nullptr;
+  Label* errorTitleText = nullptr;
   Label* errorMessageText = nullptr;
+  static constexpr auto ERROR_TITLE = "Sign-in Failed";
   Label* maintenanceMsgText = nullptr;
   // The server may write at any length; beyond this the notice shrinks, so that its button stays on screen.
   static constexpr float MAINTENANCE_MESSAGE_MAX_HEIGHT = 170;
@@ -89,8 +92,8 @@ class LoginController final : public Component {
   void CloseLoginPanel();
   void DisplayConnectingPanel();
   void DisplayErrorPanel();
-  // After a sign-in whose lobby could not load the account.
-  void DisplayAccountNotLoadedPanel(const std::string& why);
+  // What a scene that sent the player back here left to be said, such as a lobby that could not load the account.
+  void DisplayNoticePanel(const SignInNotice& notice);
   void DisplayServerDownPanel();
   void DisplayNoWalletPanel() { ShowErrorPanel(*noWalletPanel); }
   void DisplayNeedUpdatePanel() { ShowErrorPanel(*needUpdatePanel); }

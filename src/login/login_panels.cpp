@@ -9,6 +9,7 @@
 #include "login/login_controller.h"
 #include "login/qr/desktop_qr_login_importer.h"
 #include "login/qr/mobile_qr_login_scanner.h"
+#include "session/account/sign_in_state.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/lobby_ui_transition_utility.h"
 
@@ -39,14 +40,16 @@ void LoginController::DisplayConnectingPanel() {
 }
 
 void LoginController::DisplayErrorPanel() {
+  errorTitleText->SetText(ERROR_TITLE);
   errorMessageText->SetText("Something went wrong.");
   Log::Info("DisplayErrorPanel");
   ShowErrorPanel(*errorPanel);
 }
 
-void LoginController::DisplayAccountNotLoadedPanel(const std::string& why) {
+void LoginController::DisplayNoticePanel(const SignInNotice& notice) {
   DisplayErrorPanel();
-  errorMessageText->SetText(why);
+  if (!notice.heading.empty()) errorTitleText->SetText(notice.heading);
+  errorMessageText->SetText(notice.text);
 }
 
 void LoginController::DisplayServerDownPanel() {

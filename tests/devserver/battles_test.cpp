@@ -5,7 +5,9 @@
 
 #include "base/crypto.h"
 #include "base/json.h"
+#include "base/json_limits.h"
 #include "data/records/raid/boss_raid_base.h"
+#include "data/records/team/team_setup.h"
 #include "devserver/rules/arena.h"
 #include "devserver/rules/raids.h"
 #include "server_fixture.h"
@@ -257,6 +259,41 @@ TEST_F(Battles, TheRaidBoardRefillsAndAttemptsReturnEachWeek) {
   TestClock().Advance(5 * 86400);
   EXPECT_THAT(RaidCall("initiate-boss-raid-attack", early), IsRefused("over"));
   EXPECT_THAT(RaidCall("initiate-boss-raid-attack", firstOnBoard()), Succeeds());
+}
+
+// The longest battle, an arena battle played on FAST to its twenty minutes, leaves a record of some 2 MB in Base64
+// (`RecordAtTheTimeLimit` in bench/battle/scene). Reports of three times that are taken with the record whole, while a
+// report of more values than any reply holds is still refused.
+TEST_F(Battles, TheReportOfTheLongestBattleIsTakenWithItsWholeRecord) {
+  const devserver::Account& account = SignIn("veteran");
+  server.Stack("veteran", "AuthBadge").quantity = 99;
+  const std::string record(6 << 20, 'A');
+  const std::string soloId = TeamSlots::Split(account.DefaultTeam()->ziboIds)[1];
+  const Json raidId = Get("refresh-boss-raid-board?accountWalletId={id}")["data"]["bossRaids"][0]["bossRaid"]["id"];
+  struct Road {
+    const char* endpoint;
+    std::function<Json()> start;
+    std::vector<Json::Member> more;
+  };
+  const Road roads[] = {
+      {"end-arena", [&] { return Post("initiate-arena"); }, {}},
+      {"end-challenge", [&] { return Challenge(1, soloId); }, {}},
+      {"end-boss-raid-attack",
+       [&] { return RaidCall("initiate-boss-raid-attack", raidId); },
+       {{"requestId", NewUuid()}, {"bossRaidId", raidId}, {"damageDealt", 1000}}},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.endpoint);
+    const Json start = road.start();
+    ASSERT_THAT(start, Succeeds());
+    std::vector<Json::Member> whole = road.more;
+    whole.push_back({"battleData", record});
+    EXPECT_THAT(Report(road.endpoint, start, 1, whole), Succeeds());
+  }
+
+  const Json start = Post("initiate-arena");
+  const Json values = Json::Array(std::vector<Json>(json_limits::MAX_VALUES, Json(0)));
+  EXPECT_THAT(Report("end-arena", start, 1, {{"battleData", values}}), IsRefused("malformed"));
 }
 
 }  // namespace

@@ -339,6 +339,25 @@ TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
   EXPECT_THAT(waiting.Read(), StartsWith("HTTP/1.1 200 OK"));
 }
 
+// The report of the longest battle, an arena battle played on FAST to its twenty minutes, is a body of some 2.7 MB
+// (`RecordAtTheTimeLimit` in bench/battle/scene): the limits that the server runs with take three times that whole, and
+// refuse unread what announces more than they allow.
+TEST(Listener, TheServersOwnLimitsTakeTheLongestBattlesReport) {
+  const ListenerLimits limits;
+  Listener listener(0, limits);
+  listener.Start([](const devserver::Request& request) {
+    return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
+  });
+  const std::string body(8 << 20, 'A');
+  Client report(listener.Port());
+  report.Send(fmt::format("POST /end-arena HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", HOST, body.size()) + body);
+  EXPECT_THAT(report.Read(), AllOf(StartsWith("HTTP/1.1 200 OK"), EndsWith("\r\n" + std::to_string(body.size()))));
+
+  Client hostile(listener.Port());
+  hostile.Send(fmt::format("POST /end-arena HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", HOST, limits.bodyBytes + 1));
+  EXPECT_THAT(hostile.Read(), StartsWith("HTTP/1.1 413 "));
+}
+
 // Clients that ask for a large answer and never read it hold their places while the server waits to write.
 TEST(Listener, ClientsThatReadNoAnswerGiveWaySoTheHeartbeatKeepsAnswering) {
   Listener listener(0, {.answerTime = std::chrono::milliseconds(20000), .connections = 8});

@@ -84,7 +84,7 @@ void LobbyStartup::FinishLoading() {
 void LobbyStartup::InitiatePlayerZibos() {
   lobby_.LoadDefaultTeam();
   // Without a team to show, the lobby cannot be built from this account.
-  if (leaving_) return ZiboSessionHelper::NoteFailedAccountLoad(AccountNotLoadedMessage(nullptr));
+  if (leaving_) return ZiboSessionHelper::LeaveSignInNotice({.text = AccountNotLoadedMessage(nullptr)});
   accountLoaded_ = true;
 
   lobby_.LoadProfileIcon();
@@ -124,7 +124,7 @@ void LobbyStartup::LeaveFor(std::string_view scene) {
 void LobbyStartup::BackToLogin() { LeaveFor(Scene::MAIN_MENU); }
 
 void LobbyStartup::FailLoading(const Ref<const Reply>& failure) {
-  ZiboSessionHelper::NoteFailedAccountLoad(AccountNotLoadedMessage(failure));
+  ZiboSessionHelper::LeaveSignInNotice({.text = AccountNotLoadedMessage(failure)});
   BackToLogin();
 }
 

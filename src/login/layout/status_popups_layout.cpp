@@ -20,6 +20,7 @@ struct Notice {
 
 struct NoticePopup {
   Node& root;
+  Label& title;
   Label& message;
   Node& buttons;
 };
@@ -30,7 +31,7 @@ NoticePopup AddNoticePopup(Node& backdrop, const Notice& notice, Handler close) 
   Label& message = AddParagraph(popup.body, notice.messageName, notice.message);
   Node& buttons = AddButtonRow(popup.body);
   AddTextButton(buttons, "Button_Close", "Close", Tone::Other, std::move(close));
-  return {popup.root, message, buttons};
+  return {popup.root, popup.title, message, buttons};
 }
 
 void BuildConnectingPanel(Node& backdrop, LoginController& login) {
@@ -75,9 +76,10 @@ void BuildStatusPopups(Node& backdrop, LoginController& login, ResolveDNSControl
   login.noWalletPanel = &AddNoticePopup(backdrop, noWallet, HANDLER(login, CloseNoWalletPanel)).root;
 
   const NoticePopup error =
-      AddNoticePopup(backdrop, {"ErrorPanel", "Sign-in Failed", "Icons/Warning", "", "Error_Message"},
+      AddNoticePopup(backdrop, {"ErrorPanel", LoginController::ERROR_TITLE, "Icons/Warning", "", "Error_Message"},
                      HANDLER(login, CloseErrorPanel));
   login.errorPanel = &error.root;
+  login.errorTitleText = &error.title;
   login.errorMessageText = &error.message;
 
   const NoticePopup maintenance = AddNoticePopup(backdrop, {"MaintenancePanel", "Under Maintenance", "Icons/Forge"},

@@ -9,6 +9,12 @@
 
 namespace wendle {
 
+// What the sign-in is to tell a player who was sent back to it.
+struct SignInNotice {
+  std::string heading;  // Empty for the sign-in's own.
+  std::string text;
+};
+
 class SignInState : public Service<SignInState> {
  public:
   static bool LoggedIn() { return Instance().loggedIn_; }
@@ -21,12 +27,13 @@ class SignInState : public Service<SignInState> {
   // Rises whenever the token is removed, so that a sign-in under way can tell that a logout has overtaken it.
   static int GetSignOutCount() { return Instance().signOutCount_; }
 
-  // Left by a lobby that could not load the account it was signed in to: the sign-in then says so and waits for the
-  // player, where signing in again at once would only fail the same way, unseen.
-  static void NoteFailedAccountLoad(std::string why) { Instance().accountLoadFailure_ = std::move(why); }
+  // Left by a scene that sends the player back to the sign-in for a reason that the player must hear: a lobby that
+  // could not load the account it was signed in to, where signing in again at once would only fail the same way,
+  // unseen, or a battle whose result the server never took. The sign-in says it and waits for the player.
+  static void LeaveSignInNotice(SignInNotice notice) { Instance().signInNotice_ = std::move(notice); }
   // What the player is to be told, once.
-  static std::optional<std::string> ConsumeFailedAccountLoad() {
-    return std::exchange(Instance().accountLoadFailure_, std::nullopt);
+  static std::optional<SignInNotice> ConsumeSignInNotice() {
+    return std::exchange(Instance().signInNotice_, std::nullopt);
   }
 
   // The battle that was started and not yet ended; empty when there is none. It survives a restart.
@@ -60,7 +67,7 @@ class SignInState : public Service<SignInState> {
   std::optional<std::string> lastEvent_;
   int eventCount_ = 0;
   int signOutCount_ = 0;
-  std::optional<std::string> accountLoadFailure_;
+  std::optional<SignInNotice> signInNotice_;
 };
 
 }  // namespace wendle

@@ -5,6 +5,7 @@
 #include "battle_scene_test.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/raid/boss_raid.h"
+#include "engine/ui/label.h"
 
 namespace wendle {
 namespace {
@@ -169,13 +170,51 @@ TEST_F(Raid, TheReportSurvivesLostRepliesAndCountsOnce) {
   EXPECT_EQ(ZiboSessionHelper::GetBossRaidContext()->GetRemainingHp(), healthBefore - 12'345);
 }
 
-TEST_F(Raid, AReportThatNeverArrivesLeadsToTheSignIn) {
-  StartAs("veteran", BattleType::BossRaid);
-  game.server.Refuse("end-boss-raid-attack", "Closed");
+// The attempt is spent, and a raid's damage lost: the sign-in says why in one line at every size, and waits for the
+// player rather than sign in again.
+struct RefusedRoad {
+  BattleType type;
+  const char* endpoint;
+  int tries;  // A raid's report is sent twice more by the battle itself.
+};
+
+void PrintTo(const RefusedRoad& road, std::ostream* out) { *out << EnumName(road.type); }
+
+class RefusedReport : public BattleSceneTest, public testing::WithParamInterface<RefusedRoad> {};
+
+TEST_P(RefusedReport, LeadsToTheSignInWhichSaysSoAndWaits) {
+  const auto [type, endpoint, tries] = GetParam();
+  StartAs("veteran", type);
+  game.platform.application.arguments = {"-token", game.server.LauncherToken("veteran")};
+  game.server.Refuse(endpoint, "The request is malformed.");
+  if (type == BattleType::ChallengeDojo) ExpectError("Error ending battle");
   driver.Decide(false);
-  EXPECT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
-  EXPECT_EQ(game.server.Calls("end-boss-raid-attack"), 3);
+  ASSERT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+  game.Settle();
+  EXPECT_EQ(game.server.Calls(endpoint), tries);
+  game.AtEverySize("title-battle-result-not-sent-" + ToLower(EnumName(type)), [&](PixelSize) {
+    EXPECT_TRUE(game.IsShown("ErrorPanel") && game.ShowsText("Result Not Sent"));
+    const Label& notice = game.Find<Label>("Error_Message");
+    EXPECT_EQ(notice.Text(), "The battle's result could not be sent to the server.");
+    EXPECT_EQ(notice.Lines().LineCount(), 1);
+    EXPECT_TRUE(game.CanPress("ErrorPanel/Button_Close"));
+  });
+
+  game.server.ForgetRequests();
+  game.Advance(30);
+  EXPECT_EQ(game.server.Calls(TestServer::ANY_ENDPOINT), 0);
+  game.server.Heal();
+  PressAndSettle("ErrorPanel/Button_Close");
+  game.Press("Button_UseVelderHub");
+  EXPECT_TRUE(game.RunUntilScene(Scene::LOBBY));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RefusedReport,
+                         testing::Values(RefusedRoad{BattleType::BossRaid, "end-boss-raid-attack", 3},
+                                         RefusedRoad{BattleType::Arena, "end-arena", 1},
+                                         RefusedRoad{BattleType::ChallengeDojo, "end-challenge", 1},
+                                         RefusedRoad{BattleType::WildHunt, "end-battle", 1}),
+                         testing::PrintToStringParamName());
 
 TEST_F(Raid, NoDamageIsReportedBeforeTheBossHasItsHealth) {
   StartAs("veteran", BattleType::BossRaid);

@@ -40,6 +40,14 @@ void BattleDriver::Start(BattleType battleType, int stageNo) {
   if (game_.RunUntilScene(Scene::BATTLE)) AwaitTurn();
 }
 
+void BattleDriver::StartEndless(BattleType battleType) {
+  Start(battleType);
+  game_.Press("Button_Fast");
+  game_.Press("Button_Auto");
+  BattleState& state = GetBattle().battleState;
+  for (PlayerState* side : {&state.player1, &state.player2}) side->SetHealthPool(999'999'999, 999'999'999);
+}
+
 bool BattleDriver::AwaitTurn() {
   return game_.RunUntil([this] { return GetBattle().input1.IsActive(); }, 120);
 }

@@ -17,6 +17,9 @@ class BattleDriver {
   // The same, and waits until it is the player's turn.
   void Start(BattleType battleType, int stageNo = 1);
   bool AwaitTurn();
+  // The same on AUTO and FAST, with health enough on both sides that nobody falls, so that the battle runs as long as
+  // it is played.
+  void StartEndless(BattleType battleType);
 
   Battle& GetBattle() const;
   Vec2 PlaceOf(Cell cell) const;

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/encoding.h"
+#include "base/json_limits.h"
 #include "base/lists.h"
 #include "base/record_json.h"
 #include "base/text.h"
@@ -173,12 +174,14 @@ int TestServer::ChangesMade() const {
 Json TestServer::LastData(std::string_view endpoint) {
   const auto requests = Requests(endpoint);
   if (requests.empty()) return nullptr;
-  return Json::Parse(
-      devserver::Call::Decrypt(requests.back(), Realm().resultKey).value_or(requests.back().body))["data"];
+  // What the game sent is read whole, however long its battle record.
+  return Json::Parse(devserver::Call::Decrypt(requests.back(), Realm().resultKey).value_or(requests.back().body),
+                     json_limits::OWN_TEXT)["data"];
 }
 
 Json TestServer::LastBattleRecord(std::string_view endpoint) {
-  return Json::TryParse(Base64Decode(LastData(endpoint)["battleData"].AsText()).value_or("")).value_or(nullptr);
+  return Json::TryParse(Base64Decode(LastData(endpoint)["battleData"].AsText()).value_or(""), json_limits::OWN_TEXT)
+      .value_or(nullptr);
 }
 
 void TestServer::Disconnect(std::string endpoint, int times) {

@@ -75,7 +75,8 @@ void BattleEnding::SendReport(const EndBattleRequest& request, Step then) {
 void BattleEnding::ReportRaid(int result, Step then) {
   controller_.Hud().FinalizeBossDamageCounter();
   const std::string raidId = ResolveBossRaidId();
-  if (ZiboSessionHelper::GetAccountWalletId().empty() || raidId.empty()) return controller_.BackToLogin();
+  // No report can be made, and the player hears so as after one that the server refused.
+  if (ZiboSessionHelper::GetAccountWalletId().empty() || raidId.empty()) return Conclude(false, then);
 
   const Battle& battle = controller_.GetBattle();
   const int damage = GetCurrentBossRaidDamage(battle.battleState, ZiboSessionHelper::GetBossRaidContext());
@@ -110,6 +111,9 @@ Routine BattleEnding::RetryPendingBossRaidEnd(BossRaidEndAttackRequest request, 
 void BattleEnding::Conclude(bool accepted, const Step& then) {
   if (!accepted) {
     if (ZiboSessionHelper::IsDojo()) Log::Error("Error ending battle");
+    // The battle was started, and paid for, on a server that never heard how it ended: the player is told why it is
+    // gone.
+    ZiboSessionHelper::LeaveSignInNotice({"Result Not Sent", "The battle's result could not be sent to the server."});
     return controller_.BackToLogin();
   }
   report_ = ReportState::Accepted;
