@@ -1,5 +1,6 @@
 // A frame of the scrolling marketplace should cost about the same however many listings it shows: compare 500 with
-// 100.
+// 100. And the time to open a market of many listings, from the press to the listings shown, with the memory that it
+// takes at its peak and keeps (counters in MB, `rss_peak` and `rss_after`, over `rss_before`).
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/peak_memory.h"
 #include "support/scroll_frames.h"
 
 namespace wendle {
@@ -38,6 +40,34 @@ void ScrollMarketplace(benchmark::State& state) {
   ScrollBackAndForth(state, game.engine, list, {0, STEP});
 }
 BENCHMARK(ScrollMarketplace)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void OpenMarketplace(benchmark::State& state) {
+  const TestEnvironment environment;
+  double before = 0, peak = 0, after = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Game game;
+      FillMarket(game.server.Realm(), static_cast<int>(state.range(0)));
+      game.SignIn("veteran");
+      game.Press("Button_Auction");
+      game.Settle();
+      before = StatusMegabytes("VmRSS:");
+      ResetPeak();
+      state.ResumeTiming();
+      game.Press("ButtonBuy");
+      game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
+      state.PauseTiming();
+      peak = StatusMegabytes("VmHWM:");
+      after = StatusMegabytes("VmRSS:");
+    }
+    state.ResumeTiming();
+  }
+  state.counters["rss_before"] = before;
+  state.counters["rss_peak"] = peak;
+  state.counters["rss_after"] = after;
+}
+BENCHMARK(OpenMarketplace)->Arg(500)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wendle
