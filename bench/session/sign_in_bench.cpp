@@ -1,8 +1,10 @@
 // Signing in with an account of many items, from the sign-in call to the lobby ready for the player: its time, and
-// the memory that it takes at its peak and keeps (counters in MB, `rss_peak` and `rss_after`, over `rss_before`).
+// the memory that it takes at its peak and keeps (counters in MB, `rss_peak`, `rss_after` as the allocator keeps what
+// was freed and `rss_returned` once that is handed back, over `rss_before`).
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
+#include "platform/memory.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
 #include "support/peak_memory.h"
@@ -21,7 +23,7 @@ void GiveItemsLikeTheVeterans(devserver::Account& account, std::size_t count) {
 
 void SignInWithItems(benchmark::State& state) {
   const TestEnvironment environment;
-  double before = 0, peak = 0, after = 0;
+  double before = 0, peak = 0, after = 0, returned = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -34,12 +36,15 @@ void SignInWithItems(benchmark::State& state) {
       state.PauseTiming();
       peak = StatusMegabytes("VmHWM:");
       after = StatusMegabytes("VmRSS:");
+      ReturnFreedMemory();
+      returned = StatusMegabytes("VmRSS:");
     }
     state.ResumeTiming();
   }
   state.counters["rss_before"] = before;
   state.counters["rss_peak"] = peak;
   state.counters["rss_after"] = after;
+  state.counters["rss_returned"] = returned;
 }
 BENCHMARK(SignInWithItems)->Arg(108)->Arg(10'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

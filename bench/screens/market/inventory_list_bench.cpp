@@ -30,6 +30,7 @@ void ScrollInventory(benchmark::State& state) {
   game.Settle();
 
   ScrollView& list = game.Find<ScrollView>("InventoryPanel/Items");
+  state.counters["list_px"] = list.MaxOffset().y;
   ScrollBackAndForth(state, game.engine, list, {0, STEP});
 }
 BENCHMARK(ScrollInventory)->Arg(100)->Arg(2'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);

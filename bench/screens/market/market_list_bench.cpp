@@ -1,11 +1,13 @@
 // A frame of the scrolling marketplace should cost about the same however many listings it shows: compare 500 with
 // 100. And the time to open a market of many listings, from the press to the listings shown, with the memory that it
-// takes at its peak and keeps (counters in MB, `rss_peak` and `rss_after`, over `rss_before`).
+// takes at its peak and keeps (counters in MB, `rss_peak`, `rss_after` as the allocator keeps what was freed and
+// `rss_returned` once that is handed back, over `rss_before`).
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
 #include "devserver/core/state.h"
 #include "engine/ui/scroll_view.h"
+#include "platform/memory.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
 #include "support/peak_memory.h"
@@ -43,7 +45,7 @@ BENCHMARK(ScrollMarketplace)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void OpenMarketplace(benchmark::State& state) {
   const TestEnvironment environment;
-  double before = 0, peak = 0, after = 0;
+  double before = 0, peak = 0, after = 0, returned = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -60,12 +62,15 @@ void OpenMarketplace(benchmark::State& state) {
       state.PauseTiming();
       peak = StatusMegabytes("VmHWM:");
       after = StatusMegabytes("VmRSS:");
+      ReturnFreedMemory();
+      returned = StatusMegabytes("VmRSS:");
     }
     state.ResumeTiming();
   }
   state.counters["rss_before"] = before;
   state.counters["rss_peak"] = peak;
   state.counters["rss_after"] = after;
+  state.counters["rss_returned"] = returned;
 }
 BENCHMARK(OpenMarketplace)->Arg(500)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
