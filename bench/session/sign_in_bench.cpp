@@ -8,6 +8,7 @@
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
 #include "support/peak_memory.h"
+#include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
 namespace {
@@ -34,6 +35,7 @@ void SignInWithItems(benchmark::State& state) {
       state.ResumeTiming();
       game.SignIn("veteran");
       state.PauseTiming();
+      if (Engine::SceneName() != Scene::LOBBY) state.SkipWithError("The account did not reach the lobby");
       peak = StatusMegabytes("VmHWM:");
       after = StatusMegabytes("VmRSS:");
       ReturnFreedMemory();

@@ -58,8 +58,9 @@ void OpenMarketplace(benchmark::State& state) {
       ResetPeak();
       state.ResumeTiming();
       game.Press("ButtonBuy");
-      game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
+      const bool shown = game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
       state.PauseTiming();
+      if (!shown) state.SkipWithError("The listings did not show");
       peak = StatusMegabytes("VmHWM:");
       after = StatusMegabytes("VmRSS:");
       ReturnFreedMemory();
