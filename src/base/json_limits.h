@@ -11,9 +11,9 @@
 // Its longest text is 153 bytes, and no screen could show a name of much more. So a reply holds at most 8 M values
 // and a list 256 K entries, some three and five times these, and a text 64 KiB. A reply of many values or rows pays
 // for them with its bytes: past a first 256 K values and 64 K rows, each value takes four bytes of the text and each
-// row sixteen, a quarter of the least that an honest reply spends. Empty rows or bare numbers, three bytes and two a
-// value, swell ten times their text and more; they are refused long before they could take a record each. Beyond
-// these limits `Json::Parse` throws JsonError.
+// row sixteen, a quarter of the least that an honest reply spends. Empty rows, of three bytes each, and bare numbers,
+// of two, would swell thirty times and more; they are refused long before they could take a record each. Beyond these
+// limits `Json::Parse` throws JsonError.
 #pragma once
 
 #include <cstddef>

@@ -55,7 +55,9 @@ class TreeBuilder {
 
   // What a text of so many bytes may hold, at so many bytes each past the first ones; all when they are free.
   static std::size_t Paid(std::size_t free, std::size_t textBytes, std::size_t bytesEach) {
-    return bytesEach == 0 ? SIZE_MAX : free + textBytes / bytesEach;
+    if (bytesEach == 0) return SIZE_MAX;
+    const std::size_t paid = textBytes / bytesEach;
+    return paid > SIZE_MAX - free ? SIZE_MAX : free + paid;
   }
 
   bool Open(Container container) {
