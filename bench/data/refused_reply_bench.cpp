@@ -2,7 +2,6 @@
 // time that its parse holds the window for. The figures are counters, in MB: `rss_before`, `rss_peak`, `rss_after` as
 // the allocator keeps what was freed, and `rss_returned` once the game has handed it back to the system.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/replies/account_replies.h"
 #include "support/data/development_catalogue.h"
-#include "support/peak_memory.h"
+#include "support/process_memory.h"
 
 namespace wendle {
 namespace {
@@ -42,25 +41,18 @@ std::string CatalogueOfEmptyRows(int lists, std::size_t rows) {
 void RefusedCatalogue(benchmark::State& state) {
   const ClientCatalogue catalogue;
   const std::string text = CatalogueOfEmptyRows(15, static_cast<std::size_t>(state.range(0)));
-  double before = 0, peak = 0, after = 0, returned = 0;
+  MemoryCost memory;
   for (auto _ : state) {
-    before = StatusMegabytes("VmRSS:");
-    ResetPeak();
+    memory.Start();
     try {
       const auto reply = ReadRecord<GetAllResponse>(text);
       benchmark::DoNotOptimize(ZiboDatabaseHelper::SetGetAllData(reply->data));
     } catch (const JsonError&) {
       // refused as it is parsed
     }
-    peak = StatusMegabytes("VmHWM:");
-    after = StatusMegabytes("VmRSS:");
-    malloc_trim(0);  // as the game's ReturnFreedMemory
-    returned = StatusMegabytes("VmRSS:");
+    memory.Stop();
   }
-  state.counters["rss_before"] = before;
-  state.counters["rss_peak"] = peak;
-  state.counters["rss_after"] = after;
-  state.counters["rss_returned"] = returned;
+  memory.Report(state);
 }
 // Lists of 65,000 empty rows, and lists as long as were allowed before.
 BENCHMARK(RefusedCatalogue)->Arg(65'000)->Arg(8'192)->Iterations(1)->Unit(benchmark::kMillisecond);

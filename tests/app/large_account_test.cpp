@@ -1,7 +1,6 @@
 // A player of long standing holds tens of thousands of items, and signs in with all of them.
 #include <set>
 
-#include "base/format.h"
 #include "session/items/item_cache.h"
 #include "support/base/test_environment.h"
 #include "support/game/game_test.h"
@@ -16,16 +15,9 @@ class LargeAccount : public GameTest {};
 // The veteran's mix of stacks and equipment over and over, each under an id of its own: the sign-in and the full
 // account each carry every one of them.
 TEST_F(LargeAccount, SignsInWithEveryOneOfFiftyThousandItems) {
-  auto& items = game.server.Account("veteran").accountItems;
-  const auto samples = items;
   std::set<std::string> served;
-  for (const auto& item : samples) served.insert(item->id);
-  for (std::size_t index = samples.size(); index < ITEMS; ++index) {
-    const auto copy = MakeRef<AccountItemObj>(*samples[index % samples.size()]);
-    copy->id = Format("long-standing-{0}", index);
-    served.insert(copy->id);
-    items.push_back(copy);
-  }
+  for (const auto& item : game.server.Account("veteran").accountItems) served.insert(item->id);
+  for (std::string& id : game.server.GiveItems("veteran", ITEMS)) served.insert(std::move(id));
   game.SignIn("veteran");
   ASSERT_EQ(Engine::SceneName(), Scene::LOBBY);
   std::set<std::string> held;
