@@ -98,6 +98,22 @@ TEST(GameWindow, ARestoredPlacementIsFittedToTheDisplayThatHoldsItsTitleBar) {
   }
 }
 
+TEST(GameWindow, FirstPlacementPutsTheWholeFrameInTheMiddleOfTheUsablePart) {
+  struct Case {
+    PixelRect usable;
+    FrameBorders frame;
+    std::string placement;
+  };
+  for (const Case& c : {
+           Case{{0, 0, 1024, 768}, {.left = 1, .top = 20, .right = 1, .bottom = 5}, "1,104,1022,574,0"},
+           // Below a panel, where the window fits as asked.
+           Case{{0, 32, 1920, 1048}, {.left = 2, .top = 30, .right = 2, .bottom = 2}, "320,210,1280,720,0"},
+           Case{{1920, 0, 1280, 1024}, {}, "1920,152,1280,720,0"},
+       }) {
+    EXPECT_EQ(FirstPlacement({1280, 720}, c.usable, c.frame).Text(), c.placement) << c.placement;
+  }
+}
+
 // The frame as the window manager drew it round the game's window, on the display, and the window's size within it.
 struct Framed {
   PixelRect frame;
