@@ -162,9 +162,11 @@ bool SetFileAside(const std::string& path) {
 }
 
 bool SetLinkedFoldersAside(const std::string& root, const std::string& folder) {
+  fs::path base = fs::path(root).lexically_normal();
+  if (!base.has_filename()) base = base.parent_path();  // After a closing "/".
   const fs::path target = fs::path(folder).lexically_normal();
-  fs::path below = target.lexically_relative(fs::path(root).lexically_normal());
-  fs::path at = root;
+  fs::path below = target.lexically_relative(base);
+  fs::path at = base;
   if (below.empty() || below == "." || *below.begin() == "..") {
     at = target.parent_path();
     below = target.filename();

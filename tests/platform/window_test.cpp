@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/driver_leaks.h"
@@ -143,28 +145,34 @@ TEST(GameWindow, OpensFirstWithItsFrameWithinTheDisplayAndInItsMiddle) {
   struct Case {
     PixelSize display;
     PixelSize window;
+    // A window manager that starts after the window has opened frames it then, and the game hears of it later.
+    bool managedLater;
   };
-  for (const Case& c : {Case{{1024, 768}, {1022, 574}}, Case{{1920, 1080}, {1280, 720}}}) {
-    SCOPED_TRACE(std::to_string(c.display.width) + "x" + std::to_string(c.display.height));
+  for (const Case& c : {Case{{1024, 768}, {1022, 574}, false}, Case{{1920, 1080}, {1280, 720}, false},
+                        Case{{1024, 768}, {1022, 574}, true}}) {
+    SCOPED_TRACE(Format("{0}x{1}{2}", c.display.width, c.display.height, c.managedLater ? ", managed later" : ""));
     const VirtualDisplay display(c.display);
     ChildProcesses children;
+    std::optional<SdlWindow> window;
+    if (c.managedLater) window.emplace("Wendle", PixelSize{1280, 720}, WindowPlace::Desktop);
     const pid_t manager = children.Start({"openbox", "--sm-disable"}).value();
     ASSERT_TRUE(
         WaitUntil([] { return Contains(RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK 2>&1"), "window id"); }, 10));
-    {
-      const SdlWindow window("Wendle", {1280, 720}, WindowPlace::Desktop);
-      Framed shown;
-      const auto centred = [&] {
-        shown = FrameOnTheDisplay();
-        const PixelRect& frame = shown.frame;
-        return frame.x >= 0 && frame.y >= 0 && frame.width <= c.display.width && frame.height <= c.display.height &&
-               std::abs(2 * frame.x + frame.width - c.display.width) <= 1 &&
-               std::abs(2 * frame.y + frame.height - c.display.height) <= 1;
-      };
-      EXPECT_TRUE(WaitUntil(centred, 5)) << shown.frame.x << "," << shown.frame.y << " " << shown.frame.width << "x"
-                                         << shown.frame.height;
-      EXPECT_EQ(shown.window, c.window);
-    }
+    if (!window) window.emplace("Wendle", PixelSize{1280, 720}, WindowPlace::Desktop);
+    Framed shown;
+    const auto centred = [&] {
+      while (window->PollEvent()) {
+      }
+      shown = FrameOnTheDisplay();
+      const PixelRect& frame = shown.frame;
+      return frame.x >= 0 && frame.y >= 0 && frame.width <= c.display.width && frame.height <= c.display.height &&
+             std::abs(2 * frame.x + frame.width - c.display.width) <= 1 &&
+             std::abs(2 * frame.y + frame.height - c.display.height) <= 1;
+    };
+    EXPECT_TRUE(WaitUntil(centred, 5)) << shown.frame.x << "," << shown.frame.y << " " << shown.frame.width << "x"
+                                       << shown.frame.height;
+    EXPECT_EQ(shown.window, c.window);
+    window.reset();
     children.Stop(manager);
   }
 }
