@@ -18,12 +18,13 @@ class FolderPictureCache final : public PictureCache {
   // Where the names of the pictures that the first frame asked for are kept, one a line.
   static constexpr std::string_view FIRST_FRAME_LIST = "first-frame";
 
-  // The folder is made when the first picture is stored, and only its owner can enter it. A link in its place, or in
-  // that of a folder of the game's above it, is set aside before anything is read: pictures planted in the folder it
-  // leads to are never read, nor is anything written or removed there. Where it cannot be set aside the cache keeps
-  // no pictures. When the files in it hold
+  // The folder is made when the first picture is stored, and only its owner can enter it. When the files in it hold
   // more than `mostBytes`, the oldest go until half of that is left. The pictures that the last start's first frame
   // asked for are read on a thread of their own meanwhile, while the window opens.
+  //
+  // A link in the folder's place, or in that of a folder of the game's above it, is set aside before anything is
+  // read: pictures planted where it leads are never read, nor is anything written or removed there. Where it cannot
+  // be set aside the cache keeps no pictures of its own.
   //
   // `installed` holds pictures in the same form that were made as the game was built, with the list of those that the
   // title's first frame asks for at the window's first size. It is only read, after the folder: the first start after

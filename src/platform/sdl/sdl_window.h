@@ -76,8 +76,10 @@ class SdlWindow final : public Window, public Clipboard {
 
  private:
   float PixelsPerPoint() const;
-  // Placed again when the window manager first tells the frame, which it may do only after the window is shown.
+  // As `FirstPlacement` has it on the window's display.
   void PlaceFirst();
+  // Once more when the window manager first tells the frame, which it may do only after the window is shown: the
+  // first placement, or the one restored, is fitted again with it.
   void PlaceOnceFramed();
 
   SdlSubsystem video_;
