@@ -1,5 +1,7 @@
 #include <limits>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "base/format.h"
 #include "engine/nodes/node.h"
@@ -265,6 +267,31 @@ TEST_F(Action, AReloadCountsTheGainOfStacksThatHoldMoreThanAnIntTogether) {
   const auto gains = Gains(*account({MOST, MOST}), *account({MOST, MOST, 3}), {.items = {{}}});
   ASSERT_EQ(gains->obtainedItems.size(), 1);
   EXPECT_EQ(gains->obtainedItems.front()->quantity, 3);
+}
+
+// A balance that moved from one end of an int's range to the other moved by more than an int holds: a rise counts as
+// the range's end, and a fall as nothing gained, never wrapped round to the other.
+TEST_F(Action, AReloadCountsABalanceThatMovedPastAnIntsRangeAtItsEnd) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  constexpr int LEAST = std::numeric_limits<int>::min();
+  const auto account = [](int amount) {
+    auto wallet = MakeRef<AccountWalletObj>();
+    wallet->gemAmount = amount;
+    wallet->shardAmount = amount;
+    wallet->AccountStat = MakeRef<AccountStatObj>();
+    wallet->AccountStat->dojoPoints = amount;
+    wallet->AccountStat->seasonValor = amount;
+    return wallet;
+  };
+  Yield any{.gems = Yield::ANY, .shards = Yield::ANY, .dojoPoints = Yield::ANY, .valor = Yield::ANY};
+  any += Yield{.gems = 5, .shards = 5, .dojoPoints = 5, .valor = 5};  // Still any amount.
+  for (const auto& [from, to, gained] : {std::tuple{LEAST, MOST, MOST}, std::tuple{-2, MOST, MOST},
+                                         std::tuple{MOST, LEAST, 0}, std::tuple{MOST, -2, 0}}) {
+    const auto gains = Gains(*account(from), *account(to), any);
+    const std::vector<int> shown{gains->gemObtained, gains->shardObtained, gains->dojoPointsObtained,
+                                 gains->valorObtained};
+    EXPECT_THAT(shown, testing::Each(gained)) << from << " to " << to;
+  }
 }
 
 TEST_F(Action, ClosesItsKeyWhenAStepThrows) {

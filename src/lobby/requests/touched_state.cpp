@@ -102,8 +102,6 @@ int Within(int gained, int& left) {
   return counted;
 }
 
-int Sum(int one, int other) { return SaturateToInt(std::int64_t{one} + other); }
-
 bool IsOfKind(const AccountItemObj& item, const std::string& kind) {
   if (kind.empty() || item.GetItemBaseId() == kind) return true;
   const Ref<const ItemBaseObj> base = ZiboDatabaseHelper::GetItemBaseById(item.GetItemBaseId());
@@ -113,11 +111,11 @@ bool IsOfKind(const AccountItemObj& item, const std::string& kind) {
 }  // namespace
 
 Yield& Yield::operator+=(const Yield& other) {
-  gems = Sum(gems, other.gems);
-  shards = Sum(shards, other.shards);
-  dojoPoints = Sum(dojoPoints, other.dojoPoints);
-  valor = Sum(valor, other.valor);
-  seasonPoints = Sum(seasonPoints, other.seasonPoints);
+  gems = SaturatingAdd(gems, other.gems);
+  shards = SaturatingAdd(shards, other.shards);
+  dojoPoints = SaturatingAdd(dojoPoints, other.dojoPoints);
+  valor = SaturatingAdd(valor, other.valor);
+  seasonPoints = SaturatingAdd(seasonPoints, other.seasonPoints);
   profileIcons.insert(profileIcons.end(), other.profileIcons.begin(), other.profileIcons.end());
   items.insert(items.end(), other.items.begin(), other.items.end());
   return *this;
@@ -170,12 +168,12 @@ std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches) 
 Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after, const Yield& within) {
   Yield left = within;
   auto gains = MakeRef<GenericItemResponseData>();
-  gains->gemObtained = Within(after.gemAmount - before.gemAmount, left.gems);
-  gains->shardObtained = Within(after.shardAmount - before.shardAmount, left.shards);
+  gains->gemObtained = Within(SaturatingSubtract(after.gemAmount, before.gemAmount), left.gems);
+  gains->shardObtained = Within(SaturatingSubtract(after.shardAmount, before.shardAmount), left.shards);
   const AccountStatObj& statBefore = before.AccountStat.OrEmpty();
   const AccountStatObj& statAfter = after.AccountStat.OrEmpty();
-  gains->dojoPointsObtained = Within(statAfter.dojoPoints - statBefore.dojoPoints, left.dojoPoints);
-  gains->valorObtained = Within(statAfter.seasonValor - statBefore.seasonValor, left.valor);
+  gains->dojoPointsObtained = Within(SaturatingSubtract(statAfter.dojoPoints, statBefore.dojoPoints), left.dojoPoints);
+  gains->valorObtained = Within(SaturatingSubtract(statAfter.seasonValor, statBefore.seasonValor), left.valor);
   gains->seasonPointsObtained =
       Within(SaturateToInt(SeasonPoints(statAfter) - SeasonPoints(statBefore)), left.seasonPoints);
   for (const Ref<AccountProfileIconObj>& icon : after.accountProfileIcons) {
