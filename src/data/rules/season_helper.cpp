@@ -15,7 +15,7 @@ void SeasonHelper::UpdateSeasonPointGained(AccountStatObj& accountStat, int toGa
   for (; level < maxLevel; ++level) {
     const int required = ZiboDatabaseHelper::GetSeasonExpRequired(level);
     if (points < required) break;
-    points -= required;
+    points = SaturatingSubtract(points, required);
   }
   accountStat.seasonLevel = level;
   accountStat.seasonPoint = level == maxLevel ? 0 : points;

@@ -67,6 +67,16 @@ TEST(Season, PointsBecomeLevelsUpToTheLast) {
   }
 }
 
+// A catalogue whose level needs less than nothing leaves the points at an int's end rather than wrapped.
+TEST(Season, ALevelThatNeedsLessThanNothingLeavesThePointsAtTheirEnd) {
+  const ZiboDatabaseHelper database(
+      R"({"limits": {"maxSeasonLevel": 2}, "tables": {"seasonExpRequiredMap": [-10, 2147483647]}})");
+  AccountStatObj stat;
+  stat.seasonPoint = INT_MAX - 5;
+  SeasonHelper::UpdateSeasonPointGained(stat, 1);
+  EXPECT_EQ(std::pair(stat.seasonLevel, stat.seasonPoint), std::pair(2, 0));
+}
+
 TEST(Training, ATrainerEarnsAPointForEachThingThatSuits) {
   const DevelopmentCatalogue catalogue;
   const auto pupil = ReadRecord<Zibo>(R"({"type": "Plant", "parts": [{"id": "x", "type": "Horn", "level": 2}]})");
