@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 
 #include <filesystem>
 #include <functional>
@@ -197,6 +200,97 @@ TEST(OwnFolders, ALinkInTheirPlaceIsSetAsideAndNothingGoesThroughIt) {
     EXPECT_EQ(KindOf(linked + ".unreadable"), FileKind::Link);
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(linked)));
     EXPECT_EQ(CountLogged(linked + " is a link to another folder, which the game does not follow, and was set aside"),
+              1);
+  }
+}
+
+// Keeps anything from being renamed in, made in or removed from a folder until the end of the scope, even by root.
+class UnchangeableFolder {
+ public:
+  explicit UnchangeableFolder(const std::string& path) : folder_(open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
+    int flags = 0;
+    held_ = ioctl(folder_.Number(), FS_IOC_GETFLAGS, &flags) == 0 &&
+            (flags |= FS_IMMUTABLE_FL, ioctl(folder_.Number(), FS_IOC_SETFLAGS, &flags) == 0);
+  }
+  UnchangeableFolder(const UnchangeableFolder&) = delete;
+  UnchangeableFolder& operator=(const UnchangeableFolder&) = delete;
+  ~UnchangeableFolder() {
+    int flags = 0;
+    if (held_ && ioctl(folder_.Number(), FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(folder_.Number(), FS_IOC_SETFLAGS, &flags);
+    }
+  }
+
+  bool IsHeld() const { return held_; }
+
+ private:
+  Descriptor folder_;
+  bool held_ = false;
+};
+
+// Where a linked folder of the game's cannot be set aside, the game keeps nothing there: nothing is read or written
+// through it, nor is a folder made in what it leads to, and the game says so.
+TEST(OwnFolders, ALinkThatCannotBeSetAsideIsNeverGoneThrough) {
+  const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  // Without a run folder the game's runs in its cache folder.
+  const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+  struct Case {
+    const char* what;
+    const char* variable;  // Names the user's folder that holds the game's, which is linked.
+    std::function<void()> use;
+  };
+  const Case cases[] = {
+      {"the profile", "XDG_DATA_HOME",
+       [] {
+         const std::string profile = UserFolders::Data() + "/local";
+         FilePreferences preferences(profile + "/preferences.json");
+         EXPECT_FALSE(preferences.HasKey(OtherProgramsFile::KEY));
+         preferences.SetInt("SFX", 0);
+         preferences.Save();
+         DesktopProtectedStorage secrets(profile);
+         EXPECT_FALSE(secrets.Get(OtherProgramsFile::KEY));
+         secrets.Set("accessToken", "secret");
+       }},
+      {"the pictures", "XDG_CACHE_HOME",
+       [] {
+         FolderPictureCache cache(UserFolders::Cache() + "/pictures");
+         EXPECT_FALSE(cache.Find("key"));
+         cache.Store("key", Image(2, 2));
+         cache.FirstFrameShown();
+       }},
+      {"the opener's pages", "XDG_CACHE_HOME",
+       [] {
+         const ScopedVariable noOpener("PATH", "/nonexistent");
+         DesktopAddressOpener opener("", UserFolders::Runtime() + "/pages");
+         opener.Open("https://site.example/");
+       }},
+      {"the deep links", "XDG_CACHE_HOME",
+       [] {
+         const SocketDeepLinks links(UserFolders::Runtime(), "");
+         EXPECT_FALSE(SocketDeepLinks::HandOver(UserFolders::Runtime(), "wendle://auth/callback?state=1"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemporaryFolder folder;
+    const std::string theirs = folder / "theirs";
+    const std::string linked = folder / "user/wendle";
+    ReplaceFile(theirs + "/local/preferences.json", OtherProgramsFile::CONTENT);
+    ReplaceFile(theirs + "/local/secrets.json", OtherProgramsFile::CONTENT);
+    ReplaceFile(theirs + "/pictures/" + std::string(FolderPictureCache::FIRST_FRAME_LIST), "key\n");
+    fs::create_directories(folder / "user");
+    fs::create_directory_symlink(theirs, linked);
+    const std::map<std::string, std::string> planted = Contents(theirs);
+    const ScopedVariable user(c.variable, (folder / "user").c_str());
+    const UnchangeableFolder unchangeable(folder / "user");
+    if (!unchangeable.IsHeld()) GTEST_SKIP() << "This file system, or this user, cannot keep a folder unchanged";
+
+    c.use();
+    EXPECT_EQ(Contents(theirs), planted);
+    EXPECT_EQ(KindOf(linked), FileKind::Link);
+    EXPECT_GE(CountLogged(linked + " is a link to another folder, which the game does not follow, and could not be set "
+                                   "aside"),
               1);
   }
 }

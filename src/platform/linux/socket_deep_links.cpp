@@ -55,7 +55,11 @@ bool SocketDeepLinks::HandOver(const std::string& folder, const std::string& lin
 
 SocketDeepLinks::SocketDeepLinks(std::string folder, std::string launchAddress)
     : folder_(std::move(folder)), launchAddress_(std::move(launchAddress)) {
-  UserFolders::SetLinksAside(folder_);
+  // A link that stays in the place of the folder or of one above it leads elsewhere: nothing is made through it.
+  if (!UserFolders::SetLinksAside(folder_)) {
+    Log::Warning("Cannot listen for deep links in " + folder_ + ": it is not a folder of the game's own.");
+    return;
+  }
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(folder_).parent_path(), error);
   mkdir(folder_.c_str(), S_IRWXU);
