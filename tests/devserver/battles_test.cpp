@@ -294,6 +294,14 @@ TEST_F(Battles, TheReportOfTheLongestBattleIsTakenWithItsWholeRecord) {
   const Json start = Post("initiate-arena");
   const Json values = Json::Array(std::vector<Json>(json_limits::MAX_VALUES, Json(0)));
   EXPECT_THAT(Report("end-arena", start, 1, {{"battleData", values}}), IsRefused("malformed"));
+
+  // A raid keeps the ids of the requests that it answered: one as long as the record is refused, not kept.
+  const Json attack = RaidCall("initiate-boss-raid-attack", raidId);
+  ASSERT_THAT(attack, Succeeds());
+  EXPECT_THAT(Report("end-boss-raid-attack", attack, 1,
+                     {{"requestId", std::string(1 << 20, 'a')}, {"bossRaidId", raidId}, {"damageDealt", 1000}}),
+              IsRefused("malformed"));
+  for (const devserver::RememberedReply& reply : account.raidReplies) EXPECT_EQ(reply.requestId.size(), 36U);
 }
 
 }  // namespace
