@@ -4,7 +4,6 @@
 // Targets: less than 2% growth from the 10th trip to the 200th; 60 frames a second, a frame under 16.7 ms, in every
 // screen.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/process_memory.h"
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
@@ -150,8 +150,7 @@ void TwoHundredTripsThroughEveryScreen(benchmark::State& state) {
       game.engine.Frame(game.frameSeconds);
       ForgetWhatStandInsRecord(game, environment);
     }
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return HeapBytesInUse();
   };
   for (auto _ : state) {
     const double before = heapAfter(10);

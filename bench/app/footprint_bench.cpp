@@ -5,7 +5,6 @@
 // with at most 100 MB more, at 60 frames a second; left alone at the title, in the lobby and in a battle that waits for
 // the player's move, at most twice the cores that the bare window keeps busy; less than 2% growth over 200 battles.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "support/base/test_environment.h"
 #include "support/game/battle_driver.h"
 #include "support/game/real_programs.h"
+#include "support/process_memory.h"
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
@@ -32,11 +32,6 @@ using Stopwatch = std::chrono::steady_clock;
 
 // It crosses the creatures of the lobby and of a battle, which never stand still.
 constexpr int WATCHED_ROW = 420;
-
-double ResidentMegabytes(pid_t program) {
-  const auto pages = ParseInt(Split(ReadFile(Format("/proc/{0}/statm", program)).value(), ' ').at(1));
-  return static_cast<double>(pages.value()) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 // What a program's resident memory is made of, in MB: the main heap, other anonymous memory (large allocations, the
 // threads' heaps and stacks, the software renderer's buffers), the pages of shared libraries, and the rest.
@@ -55,7 +50,7 @@ MemoryMakeup MakeupOf(pid_t program) {
     std::erase(words, "");
     if (words.empty()) continue;
     if (words[0] == "Rss:") {
-      *part += static_cast<double>(ParseInt(words.at(words.size() - 2)).value_or(0)) * 1024 / 1e6;
+      *part += static_cast<double>(ParseInt(words.at(words.size() - 2)).value_or(0)) / 1024;
     } else if (words[0].find('-') != std::string::npos && words[0].back() != ':') {
       // A mapping's first line: its addresses, permissions, offset, device, inode and then its name, if any.
       const std::string name = words.size() > 5 ? words[5] : "";
@@ -115,7 +110,7 @@ FirstSight StartOnce(RealPrograms& programs, const std::function<pid_t()>& start
   while (!ShowsSomething(programs.display) && Stopwatch::now() < begun + 30s) std::this_thread::sleep_for(1ms);
   FirstSight sight{std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count()};
   std::this_thread::sleep_for(3s);
-  sight.megabytes = ResidentMegabytes(program);
+  sight.megabytes = StatusMegabytes("VmRSS:", program);
   programs.Quit(program);
   return sight;
 }
@@ -234,7 +229,7 @@ void Footprint(benchmark::State& state) {
     WaitUntil([&] { return programs.WasCalled("get-account-full"); });
     std::this_thread::sleep_for(5s);
     state.counters["lobbyFps"] = FramesPerSecond(programs.display);
-    state.counters["lobbyMoreMB"] = ResidentMegabytes(game) - bareMegabytes;
+    state.counters["lobbyMoreMB"] = StatusMegabytes("VmRSS:", game) - bareMegabytes;
     AddMakeup(state, "lobby", game);
     const double lobbyCores = IdleCores(game);
     state.counters["lobbyIdleCores"] = lobbyCores;
@@ -243,7 +238,7 @@ void Footprint(benchmark::State& state) {
     programs.ClickUntilCalled({"Button_WildHunt", "Button_Battle"}, "initiate-battle");
     std::this_thread::sleep_for(5s);
     state.counters["battleFps"] = FramesPerSecond(programs.display);
-    state.counters["battleMoreMB"] = ResidentMegabytes(game) - bareMegabytes;
+    state.counters["battleMoreMB"] = StatusMegabytes("VmRSS:", game) - bareMegabytes;
     AddMakeup(state, "battle", game);
     // The player has the first move, and makes none.
     const double battleCores = IdleCores(game);
@@ -274,8 +269,7 @@ void TwoHundredBattles(benchmark::State& state) {
       game.platform.audio.played.clear();
       environment.lines.clear();
     }
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return HeapBytesInUse();
   };
   for (auto _ : state) {
     const double before = heapAfter(10);

@@ -2,9 +2,7 @@
 // time that its parse holds the window for. The figures are counters, in MB: `rss_before`, `rss_peak`, `rss_after` as
 // the allocator keeps what was freed, and `rss_returned` once the game has handed it back to the system.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <fstream>
 #include <string>
 
 #include "base/record_json.h"
@@ -13,21 +11,10 @@
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/replies/account_replies.h"
 #include "support/data/development_catalogue.h"
+#include "support/process_memory.h"
 
 namespace wendle {
 namespace {
-
-// A field of /proc/self/status, in MB.
-double StatusMegabytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
-  }
-  return 0;
-}
-
-// Lets the peak start again from what the process holds now.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string Repeated(std::size_t count, std::string_view entry) {
   std::string text;
@@ -36,7 +23,7 @@ std::string Repeated(std::size_t count, std::string_view entry) {
   return text;
 }
 
-// As many lists of empty rows as there are, each as long as a list may be.
+// As many lists of empty rows as there are, each so long.
 std::string CatalogueOfEmptyRows(int lists, std::size_t rows) {
   constexpr const char* KEYS[] = {"listZiboBases",       "listPartBases",     "listSkillBases",    "listStages",
                                   "listMonsters",        "listGymBases",      "listItemBases",     "listOfferBases",
@@ -54,27 +41,20 @@ std::string CatalogueOfEmptyRows(int lists, std::size_t rows) {
 void RefusedCatalogue(benchmark::State& state) {
   const ClientCatalogue catalogue;
   const std::string text = CatalogueOfEmptyRows(15, static_cast<std::size_t>(state.range(0)));
-  double before = 0, peak = 0, after = 0, returned = 0;
+  MemoryCost memory;
   for (auto _ : state) {
-    before = StatusMegabytes("VmRSS:");
-    ResetPeak();
+    memory.Start();
     try {
       const auto reply = ReadRecord<GetAllResponse>(text);
       benchmark::DoNotOptimize(ZiboDatabaseHelper::SetGetAllData(reply->data));
     } catch (const JsonError&) {
       // refused as it is parsed
     }
-    peak = StatusMegabytes("VmHWM:");
-    after = StatusMegabytes("VmRSS:");
-    malloc_trim(0);  // as the game's ReturnFreedMemory
-    returned = StatusMegabytes("VmRSS:");
+    memory.Stop();
   }
-  state.counters["rss_before"] = before;
-  state.counters["rss_peak"] = peak;
-  state.counters["rss_after"] = after;
-  state.counters["rss_returned"] = returned;
+  memory.Report(state);
 }
-// The longest lists that were allowed before, and those allowed now.
+// Lists of 65,000 empty rows, and lists as long as were allowed before.
 BENCHMARK(RefusedCatalogue)->Arg(65'000)->Arg(8'192)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void ReadAccountReply(benchmark::State& state, const std::string& text) {
@@ -94,14 +74,14 @@ void AccountWithALongName(benchmark::State& state) {
 }
 BENCHMARK(AccountWithALongName)->Arg(1 << 20)->Arg(1 << 16)->Unit(benchmark::kMillisecond);
 
-// An account with lists nested as deep as they may be, as many as the values allow.
+// An account with lists nested as deep as they may be, of so many values in all.
 void AccountNestedDeeply(benchmark::State& state) {
   const std::size_t depth = static_cast<std::size_t>(state.range(0));
   const std::string nest = std::string(depth, '[') + std::string(depth, ']');
   const std::string nests = Repeated(static_cast<std::size_t>(state.range(1)) / depth - 1, nest);
   ReadAccountReply(state, R"({"data":{"getAccountWallet":{"accountMails":[)" + nests + "]}}}");
 }
-// As many values as were allowed before, and as are allowed now.
+// A million values, and as many as were allowed before.
 BENCHMARK(AccountNestedDeeply)->Args({120, 1 << 20})->Args({120, 1 << 18})->Unit(benchmark::kMillisecond);
 
 }  // namespace

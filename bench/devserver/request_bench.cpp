@@ -34,6 +34,7 @@
 #include "platform/linux/child_processes.h"
 #include "support/base/temporary_folder.h"
 #include "support/platform/virtual_display.h"
+#include "support/process_memory.h"
 
 namespace wendle {
 namespace {
@@ -92,13 +93,6 @@ void HeartbeatBesideSlowClients(benchmark::State& state) {
   for (const int waiting : slow) close(waiting);
 }
 BENCHMARK(HeartbeatBesideSlowClients)->Arg(0)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond);
-
-// In MB, of the program's resident memory now ("VmRSS") or at its height ("VmHWM").
-double MemoryOf(pid_t program, std::string_view field) {
-  const std::string status = ReadFile("/proc/" + std::to_string(program) + "/status").value_or("");
-  const std::size_t at = status.find(field);
-  return at == status.npos ? 0 : std::strtod(status.c_str() + at + field.size(), nullptr) / 1024;
-}
 
 // The server program as it is shipped, on a data folder of its own.
 class ShippedServer {
@@ -215,7 +209,7 @@ void MemoryOfIdleKeptConnections(benchmark::State& state) {
     if (!play(first)) state.SkipWithError("refused");
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const double before = MemoryOf(server.Program(), "VmRSS:");
+  const double before = StatusMegabytes("VmRSS:", server.Program());
   std::vector<std::unique_ptr<KeptConnection>> kept;
   for (auto _ : state) {
     for (int i = 0; i < state.range(0); ++i) {
@@ -224,7 +218,7 @@ void MemoryOfIdleKeptConnections(benchmark::State& state) {
     }
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const double after = MemoryOf(server.Program(), "VmRSS:");
+  const double after = StatusMegabytes("VmRSS:", server.Program());
   state.counters["beforeMB"] = before;
   state.counters["afterMB"] = after;
   state.counters["perConnectionKB"] = (after - before) * 1024 / static_cast<double>(kept.size());
@@ -250,7 +244,7 @@ void PostLargeBody(int port) {
 // Sixteen bodies at once in every round, of which the budget of the program as shipped holds two.
 void MemoryAfterLargeBodies(benchmark::State& state) {
   const ShippedServer server;
-  const double before = MemoryOf(server.Program(), "VmRSS:");
+  const double before = StatusMegabytes("VmRSS:", server.Program());
   for (auto _ : state) {
     for (int round = 0; round < state.range(0); ++round) {
       std::vector<std::thread> clients;
@@ -260,8 +254,8 @@ void MemoryAfterLargeBodies(benchmark::State& state) {
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
   state.counters["beforeMB"] = before;
-  state.counters["peakMB"] = MemoryOf(server.Program(), "VmHWM:");
-  state.counters["afterMB"] = MemoryOf(server.Program(), "VmRSS:");
+  state.counters["peakMB"] = StatusMegabytes("VmHWM:", server.Program());
+  state.counters["afterMB"] = StatusMegabytes("VmRSS:", server.Program());
 }
 BENCHMARK(MemoryAfterLargeBodies)->Arg(26)->Iterations(1)->Unit(benchmark::kSecond);
 

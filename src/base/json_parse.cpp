@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -12,7 +14,10 @@ namespace {
 // their container closes, so that each container is allocated once, at its final size.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(const json_limits::Limits& limits) : limits_(limits) {}
+  TreeBuilder(const json_limits::Limits& limits, std::size_t textBytes)
+      : limits_(limits),
+        values_(std::min(limits.values, Paid(limits.freeValues, textBytes, limits.bytesPerValue))),
+        rows_(Paid(limits.freeRows, textBytes, limits.bytesPerRow)) {}
 
   bool null() { return Put({}); }
   bool boolean(bool value) { return Put(value); }
@@ -48,8 +53,16 @@ class TreeBuilder {
     std::size_t first;
   };
 
+  // What a text of so many bytes may hold, at so many bytes each past the first ones; all when they are free.
+  static std::size_t Paid(std::size_t free, std::size_t textBytes, std::size_t bytesEach) {
+    if (bytesEach == 0) return SIZE_MAX;
+    const std::size_t paid = textBytes / bytesEach;
+    return paid > SIZE_MAX - free ? SIZE_MAX : free + paid;
+  }
+
   bool Open(Container container) {
     if (open_.size() == Json::MAX_DEPTH) throw JsonError("JSON is nested too deeply");
+    if (rows_-- == 0) throw JsonError("JSON holds too many objects and lists");
     open_.push_back(container);
     return true;
   }
@@ -76,7 +89,7 @@ class TreeBuilder {
   }
 
   bool Put(Json value) {
-    if (++values_ > limits_.values) throw JsonError("JSON holds too many values");
+    if (values_-- == 0) throw JsonError("JSON holds too many values");
     if (!open_.empty() && open_.back().isObject) {
       members_.back().value = std::move(value);
     } else {
@@ -87,8 +100,10 @@ class TreeBuilder {
   }
 
   json_limits::Limits limits_;
+  // What may still come.
+  std::size_t values_;
+  std::size_t rows_;
   std::vector<Container> open_;
-  std::size_t values_ = 0;
   std::vector<Json::Member> members_;
   std::vector<Json> items_;
 };
@@ -96,7 +111,7 @@ class TreeBuilder {
 }  // namespace
 
 Json Json::Parse(std::string_view text, const json_limits::Limits& limits) {
-  TreeBuilder builder(limits);
+  TreeBuilder builder(limits, text.size());
   nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
   return builder.TakeRoot();
 }

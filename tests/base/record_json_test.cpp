@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "base/format.h"
 #include "base/json_limits.h"
 
 namespace wendle {
@@ -139,29 +140,75 @@ TEST(Json, AValueCanBeReplacedByOneOfItsParts) {
   EXPECT_TRUE(json[2]["missing"].IsNull());
 }
 
-// A parsed value costs some hundred bytes, so a small text could otherwise swell many times over: both the count of
-// values, the length of one list or object and that of one text are bounded.
-TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
-  const auto repeated = [](std::size_t count, std::string_view entry) {
-    std::string text(entry);
-    for (std::size_t index = 1; index < count; ++index) (text += ',') += entry;
-    return text;
-  };
-  const std::string longest = "[" + repeated(json_limits::MAX_ENTRIES, "{}") + "]";
-  EXPECT_EQ(Json::Parse(longest).Items().size(), json_limits::MAX_ENTRIES);
-  EXPECT_NO_THROW(Json::Parse("{" + repeated(json_limits::MAX_ENTRIES, R"("a":0)") + "}"));
-  const std::string longestText(json_limits::MAX_TEXT_BYTES, 'n');
-  EXPECT_EQ(Json::Parse(R"({")" + longestText + R"(":")" + longestText + R"("})")[longestText].AsText(), longestText);
+std::string Repeated(std::size_t count, std::string_view entry) {
+  std::string text;
+  text.reserve(count * (entry.size() + 1));
+  for (std::size_t index = 0; index < count; ++index) (text += index ? "," : "") += entry;
+  return text;
+}
 
-  const std::string texts[] = {
-      "[" + repeated(json_limits::MAX_ENTRIES + 1, "{}") + "]",
-      R"({"data":[)" + repeated(json_limits::MAX_ENTRIES + 1, "0") + "]}",
-      "{" + repeated(json_limits::MAX_ENTRIES + 1, R"("a":0)") + "}",
-      "[" + repeated(json_limits::MAX_VALUES / json_limits::MAX_ENTRIES + 1, longest) + "]",
-      R"({"nickname":")" + longestText + R"(n"})",
-      R"({")" + longestText + R"(n":0})",
+std::string List(std::size_t count, std::string_view entry) { return "[" + Repeated(count, entry) + "]"; }
+
+// A parsed value costs some hundred bytes and a row a record, so a small text could otherwise swell many times over:
+// the values and rows of a text are bounded, past a first allowance, by its bytes; one list or object, one text and
+// the whole are bounded too. The limits at their edges, scaled down.
+TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
+  constexpr json_limits::Limits SMALL{.values = 400,
+                                      .entries = 100,
+                                      .textBytes = 10,
+                                      .freeValues = 50,
+                                      .bytesPerValue = 4,
+                                      .freeRows = 20,
+                                      .bytesPerRow = 16};
+  const std::string row = R"({"id":"item-01"})";  // 16 bytes and a comma
+  const std::string tenValues = "[1000,1000,1000,1000,1000,1000,1000,1000,1000]";
+  struct Case {
+    std::string text;
+    bool read;
   };
-  for (const std::string& text : texts) EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+  const Case cases[] = {
+      {List(100, "1000"), true},
+      {List(101, "1000"), false},
+      {"{" + Repeated(100, R"("a":0)") + "}", true},
+      {"{" + Repeated(101, R"("a":0)") + "}", false},
+      {R"({"0123456789":"0123456789"})", true},
+      {R"({"0123456789":"0123456789n"})", false},
+      {R"({"0123456789n":0})", false},
+      {List(23, "{}"), true},  // 24 rows, the list among them, and 70 bytes
+      {List(24, "{}"), false},
+      {List(98, "0"), true},  // 99 values and 197 bytes
+      {List(99, "0"), false},
+      {List(80, row), true},
+      {List(80, "{ }"), false},
+      {List(35, tenValues), true},  // 351 values, some 1,600 bytes
+      {List(45, tenValues), false},
+      {List(60, "[]"), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Json::TryParse(c.text, SMALL).has_value(), c.read) << c.text.substr(0, 40);
+    EXPECT_TRUE(Json::TryParse(c.text, json_limits::OWN_TEXT)) << c.text.substr(0, 40);
+  }
+}
+
+// What no honest reply holds is refused as soon as it is seen to be so.
+TEST(Json, TheRepliesOfAHostileServerAreRefused) {
+  std::string emptyRowLists = "{";
+  for (int index = 0; index < 15; ++index) {
+    emptyRowLists += Format(R"({0}"list{1}":{2})", index ? "," : "", index, List(65'000, "{}"));
+  }
+  const std::string refused[] = {
+      List(1'200'000, "{}"),
+      List(1'200'000, "0"),
+      emptyRowLists + "}",
+      List(100'000, "[0,0,0,0,0,0,0,0,0,0]"),
+      std::string(Json::MAX_DEPTH + 1, '[') + std::string(Json::MAX_DEPTH + 1, ']'),
+      R"({"nickname":")" + std::string(1 << 20, 'n') + R"("})",
+      R"({")" + std::string(json_limits::MAX_TEXT_BYTES + 1, 'n') + R"(":0})",
+  };
+  for (const std::string& text : refused) EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+  const std::string longestText(json_limits::MAX_TEXT_BYTES, 'n');
+  EXPECT_EQ(Json::Parse(R"({"nickname":")" + longestText + R"("})")["nickname"].AsText(), longestText);
+  EXPECT_NO_THROW(Json::Parse(std::string(Json::MAX_DEPTH, '[') + std::string(Json::MAX_DEPTH, ']')));
 }
 
 TEST(NamedEnum, ConvertsByName) {

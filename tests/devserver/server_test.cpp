@@ -171,10 +171,11 @@ TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {
   }
 }
 
-// A world played for long holds more bids than any reply may list. It is read back whole after a restart, and a
-// request that fails keeps it rather than falling back to a blank world that the next save would write over it.
+// A world played for long holds more than any reply may: here thousands of bids, and one of them under an id longer
+// than any text of a reply. It is read back whole after a restart, and a request that fails keeps it rather than
+// falling back to a blank world that the next save would write over it.
 TEST_F(Server, AWorldBeyondWhatAReplyMayHoldIsReadBackWhole) {
-  constexpr std::size_t BIDS = json_limits::MAX_ENTRIES + 1;
+  constexpr std::size_t BIDS = 8'193;
   const TemporaryFolder folder;
   std::size_t held = 0;
   const auto signIn = [&] {
@@ -190,6 +191,7 @@ TEST_F(Server, AWorldBeyondWhatAReplyMayHoldIsReadBackWhole) {
       bid->price = 1;
       bids.push_back(bid);
     }
+    bids.back()->id.resize(json_limits::MAX_TEXT_BYTES + 1, 'd');
     held = bids.size();
     ASSERT_EQ(first.Handle(signIn()).status, 200);
   }

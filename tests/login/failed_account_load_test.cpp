@@ -81,6 +81,31 @@ std::string OverTheLimits() {
          Join(std::vector<std::string>(json_limits::MAX_ENTRIES + 1, "0"), ",") + "]}}}";
 }
 
+// Replies that no honest server sends, however long the player has played: they cost far more once parsed than their
+// bytes, and are refused.
+std::string AccountOf(std::string_view fields) {
+  return R"({"resultCode":"0","data":{"getAccountWallet":{)" + std::string(fields) + "}}}";
+}
+
+std::string Rows(std::size_t count, std::string_view row) {
+  return "[" + Join(std::vector<std::string>(count, std::string(row)), ",") + "]";
+}
+
+std::string CatalogueOfEmptyRows() {
+  std::string lists;
+  for (const char* key :
+       {"listZiboBases", "listPartBases", "listSkillBases", "listStages", "listMonsters", "listGymBases",
+        "listItemBases", "listOfferBases", "listPrimalCoreBases", "listManaCoreBases", "listQuestBases",
+        "listStarterZibos", "listMetaBases", "listLandBases", "listAccessoryBases"}) {
+    lists += (lists.empty() ? R"(")" : R"(,")") + std::string(key) + R"(":{"items":)" + Rows(65'000, "{}") + "}";
+  }
+  return R"({"resultCode":"0","data":{)" + lists + "}}";
+}
+
+std::function<void(TestServer& server)> Answered(std::string endpoint, std::string body) {
+  return [endpoint, body](TestServer& server) { server.Answer(endpoint, 200, body); };
+}
+
 // An account whose field holds what the game cannot hold as it was sent.
 std::function<void(TestServer& server)> Damaged(std::string key, std::string value) {
   return [key, value](TestServer& server) {
@@ -92,18 +117,25 @@ std::function<void(TestServer& server)> Damaged(std::string key, std::string val
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(, AccountUnloadable,
-                         testing::Values(Harm{"Lost", [](TestServer& server) { server.Disconnect(ACCOUNT); }},
-                                         Harm{"OverTheLimits",
-                                              [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); },
-                                              UNREADABLE},
-                                         Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
-                                         Harm{"GemsBeyondAnInt", Damaged("gemAmount", "2147483648"), UNREADABLE},
-                                         Harm{"GemsAsText", Damaged("gemAmount", R"("123")"), UNREADABLE},
-                                         Harm{"ShardsBelowAnInt", Damaged("shardAmount", "-2147483649"), UNREADABLE},
-                                         Harm{"EnergyLimitWithAFraction", Damaged("energyLimit", "1.5"), UNREADABLE},
-                                         Harm{"EnergyUsedAsText", Damaged("dailyEnergyCount", R"("1")"), UNREADABLE}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , AccountUnloadable,
+    testing::Values(
+        Harm{"Lost", [](TestServer& server) { server.Disconnect(ACCOUNT); }},
+        Harm{"OverTheLimits", [](TestServer& server) { server.Answer(ACCOUNT, 200, OverTheLimits()); }, UNREADABLE},
+        Harm{"MillionsOfRows", Answered(ACCOUNT, AccountOf(R"("accountItems":)" + Rows(1'200'000, "{}"))), UNREADABLE},
+        Harm{"NestedTooDeeply",
+             Answered(ACCOUNT, AccountOf(R"("accountMails":)" + std::string(200, '[') + std::string(200, ']'))),
+             UNREADABLE},
+        Harm{"AMegabyteName", Answered(ACCOUNT, AccountOf(R"("nickname":")" + std::string(1 << 20, 'n') + R"(")")),
+             UNREADABLE},
+        Harm{"CatalogueOfEmptyRows", Answered("get-all", CatalogueOfEmptyRows()), UNREADABLE},
+        Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
+        Harm{"GemsBeyondAnInt", Damaged("gemAmount", "2147483648"), UNREADABLE},
+        Harm{"GemsAsText", Damaged("gemAmount", R"("123")"), UNREADABLE},
+        Harm{"ShardsBelowAnInt", Damaged("shardAmount", "-2147483649"), UNREADABLE},
+        Harm{"EnergyLimitWithAFraction", Damaged("energyLimit", "1.5"), UNREADABLE},
+        Harm{"EnergyUsedAsText", Damaged("dailyEnergyCount", R"("1")"), UNREADABLE}),
+    [](const auto& info) { return info.param.name; });
 
 // The other ways in come back to the same notice, and their stored token is there to continue with.
 class WaysIn;

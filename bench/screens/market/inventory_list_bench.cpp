@@ -1,5 +1,5 @@
-// A frame of the scrolling inventory should cost about the same however many stacks are owned: compare 2,000 with
-// 100.
+// A frame of the scrolling inventory should cost about the same however many stacks are owned: compare 2,000 and
+// 50,000 with 100.
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
@@ -30,9 +30,10 @@ void ScrollInventory(benchmark::State& state) {
   game.Settle();
 
   ScrollView& list = game.Find<ScrollView>("InventoryPanel/Items");
+  state.counters["list_px"] = list.MaxOffset().y;
   ScrollBackAndForth(state, game.engine, list, {0, STEP});
 }
-BENCHMARK(ScrollInventory)->Arg(100)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollInventory)->Arg(100)->Arg(2'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wendle

@@ -1,33 +1,23 @@
 // A frame of the scrolling marketplace should cost about the same however many listings it shows: compare 500 with
-// 100.
+// 100. And the time to open a market of many listings, from the press to the listings shown, with the memory that it
+// takes at its peak and keeps (counters in MB, `rss_peak`, `rss_after` as the allocator keeps what was freed and
+// `rss_returned` once that is handed back, over `rss_before`).
 #include <benchmark/benchmark.h>
 
-#include "base/format.h"
-#include "devserver/core/state.h"
 #include "engine/ui/scroll_view.h"
 #include "support/base/test_environment.h"
 #include "support/game/game.h"
+#include "support/process_memory.h"
 #include "support/scroll_frames.h"
 
 namespace wendle {
 namespace {
 
-// Copies of the first stocked listing until the market holds so many.
-void FillMarket(devserver::Realm& realm, int count) {
-  auto& listings = realm.state.listings;
-  const devserver::Listing model = *listings.front();
-  for (int index = static_cast<int>(listings.size()); index < count; ++index) {
-    auto copy = MakeRef<devserver::Listing>(model);
-    copy->id = Format("bench-listing-{0}", index);
-    listings.push_back(copy);
-  }
-}
-
 void ScrollMarketplace(benchmark::State& state) {
   constexpr float STEP = 40;
   const TestEnvironment environment;
   Game game;
-  FillMarket(game.server.Realm(), static_cast<int>(state.range(0)));
+  game.server.FillMarket(static_cast<std::size_t>(state.range(0)));
   game.SignIn("veteran");
   game.Press("Button_Auction");
   game.Settle();
@@ -38,6 +28,31 @@ void ScrollMarketplace(benchmark::State& state) {
   ScrollBackAndForth(state, game.engine, list, {0, STEP});
 }
 BENCHMARK(ScrollMarketplace)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void OpenMarketplace(benchmark::State& state) {
+  const TestEnvironment environment;
+  MemoryCost memory;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Game game;
+      game.server.FillMarket(static_cast<std::size_t>(state.range(0)));
+      game.SignIn("veteran");
+      game.Press("Button_Auction");
+      game.Settle();
+      memory.Start();
+      state.ResumeTiming();
+      game.Press("ButtonBuy");
+      const bool shown = game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
+      state.PauseTiming();
+      if (!shown) state.SkipWithError("The listings did not show");
+      memory.Stop();
+    }
+    state.ResumeTiming();
+  }
+  memory.Report(state);
+}
+BENCHMARK(OpenMarketplace)->Arg(500)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wendle

@@ -903,6 +903,31 @@ TEST_F(MarketplaceBuy, AListFarBeyondWhatTheScreenHoldsIsRefused) {
   EXPECT_TRUE(game.FindAll("Listings/Listing").empty());
 }
 
+// A market of a realm of long standing, whose calls are not paged: all of its 50,000 listings are read, and the last
+// of them is scrolled to and opened.
+TEST_F(MarketplaceBuy, AMarketOfFiftyThousandListingsOpensWhole) {
+  constexpr std::size_t LISTINGS = 50'000;
+  std::vector<std::string> copies = game.server.FillMarket(LISTINGS);
+  Open();
+  ASSERT_TRUE(Screen().CachedListings());
+  const MarketplaceBuyController::Listings& shown = *Screen().CachedListings();
+  ASSERT_GE(shown.size(), copies.size());
+  std::vector<std::string> shownIds;
+  for (const auto& listing : shown) shownIds.push_back(listing->id);
+  std::ranges::sort(shownIds);
+  std::ranges::sort(copies);
+  EXPECT_TRUE(std::ranges::includes(shownIds, copies));
+
+  const int last = static_cast<int>(shown.size()) - 1;
+  Node* cell = ScrollToCell(*Screen().auctionGridView, last, last);
+  ASSERT_TRUE(cell);
+  game.Step();
+  game.Press(*cell->FindDescendant("Button_Bid"));
+  game.Settle();
+  ASSERT_TRUE(game.IsShown("BidPopup"));
+  EXPECT_EQ(Popup().Listing()->id, shown.back()->id);
+}
+
 TEST(MarketRules, BidStatesFollowTheEndAndTheStatus) {
   constexpr std::int64_t END = 1'000;
   struct Case {

@@ -15,6 +15,19 @@
 namespace wendle {
 namespace {
 
+// The first `samples` records copied in turn, each copy under an id of its own, until there are so many; answers the
+// ids of the copies.
+template <class Record>
+std::vector<std::string> CopiedUntil(std::vector<Ref<Record>>& records, std::size_t samples, std::size_t count) {
+  std::vector<std::string> ids;
+  for (std::size_t index = records.size(); index < count; ++index) {
+    records.push_back(MakeRef<Record>(*records[index % samples]));
+    records.back()->id = fmt::format("long-standing-{}", index);
+    ids.push_back(records.back()->id);
+  }
+  return ids;
+}
+
 // What follows the host; a relative address stays as it is.
 std::string TargetOf(const std::string& url) {
   if (url.starts_with('/')) return url;
@@ -139,6 +152,15 @@ void TestServer::StartExploration(std::string_view username, const std::string& 
 AccountItemObj& TestServer::Stack(std::string_view username, std::string_view itemType) {
   return *FindBy(Account(username).accountItems, &AccountItemObj::accountItemItemBaseId,
                  Realm().world.ItemOfType(itemType)->id);
+}
+
+std::vector<std::string> TestServer::GiveItems(std::string_view username, std::size_t count) {
+  auto& items = Account(username).accountItems;
+  return CopiedUntil(items, items.size(), count);
+}
+
+std::vector<std::string> TestServer::FillMarket(std::size_t count) {
+  return CopiedUntil(Realm().state.listings, 1, count);
 }
 
 std::string TestServer::ResultKey() { return Base64Encode(Realm().resultKey); }

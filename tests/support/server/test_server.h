@@ -45,6 +45,10 @@ class TestServer {
   // The server's own records, to read or to edit. Accounts go by "newcomer", "adventurer" and "veteran".
   devserver::Realm& Realm() { return server_.GetRealm(); }
   devserver::Account& Account(std::string_view username);
+  // A player and a market of long standing: the account's mix of items over and over, or copies of the first listing
+  // on offer, each under an id of its own, until there are so many. Answers the ids of the copies.
+  std::vector<std::string> GiveItems(std::string_view username, std::size_t count);
+  std::vector<std::string> FillMarket(std::size_t count);
   // The stack of the first item kind of a type, such as "AuthBadge"; throws when the account has none.
   AccountItemObj& Stack(std::string_view username, std::string_view itemType);
   // An exploration of the Meadow by that creature, as if it had been started on this map; the server keeps the

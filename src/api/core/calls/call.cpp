@@ -126,9 +126,10 @@ Call::Verdict Call::Read(const HttpResponse& response) {
       // The path alone: a query may hold a secret. The error names the field, never what it held.
       Log::Warning(Format("The reply to {0} could not be read: {1}", target_.substr(0, target_.find('?')), *readError));
       Fail(ExceptionMessage(*readError));
-      // What a large reply was parsed into is gone by now, and is handed back to the system rather than kept.
-      if (response.body.size() >= LARGE_BODY_BYTES) ReturnFreedMemory();
     }
+    // What a large reply was parsed into is gone by now, whether it was read into records or refused, and is handed
+    // back to the system rather than kept: for an account of 50,000 items, some 350 MB.
+    if (response.body.size() >= LARGE_BODY_BYTES) ReturnFreedMemory();
   }
   anyTryLost_ = anyTryLost_ || lastTryLost_;
   AfterTry(response, readError);

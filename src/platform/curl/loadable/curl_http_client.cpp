@@ -12,7 +12,8 @@
 namespace wendle {
 namespace {
 
-constexpr std::size_t MAX_BODY_BYTES = std::size_t{64} << 20;
+// The largest honest answer, a market of 50,000 listings, takes some 60 MB; its parse then bounds what it may cost.
+constexpr std::size_t MAX_BODY_BYTES = std::size_t{256} << 20;
 constexpr long MAX_REDIRECTS = 5;
 constexpr const char* UNREPEATED = "The connection closed before the answer, and the request is not sent again";
 

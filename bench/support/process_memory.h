@@ -1,0 +1,37 @@
+// The memory that a program holds, for benchmarks that report it.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <sys/types.h>
+
+#include <string_view>
+
+namespace wendle {
+
+// A field of a program's status, such as "VmRSS:" (what it holds now) or "VmHWM:" (the most that it has held), in MB.
+// This program's unless another is named.
+double StatusMegabytes(std::string_view field, pid_t program = 0);
+
+// The bytes that this program's heap hands out now, large blocks included: unlike what it holds, this does not wait
+// for the allocator to give freed memory back.
+double HeapBytesInUse();
+
+// What a piece of work costs this program in memory, in MB: what it held before, the most that it held during, what
+// it holds after, the allocator keeping what was freed, and what it holds once that is handed back to the system, as
+// the game does after a large reply.
+class MemoryCost {
+ public:
+  // Marks the start: the peak starts again from what is held now.
+  void Start();
+  void Stop();
+  // As the counters `rss_before`, `rss_peak`, `rss_after` and `rss_returned`.
+  void Report(benchmark::State& state) const;
+
+ private:
+  double before_ = 0;
+  double peak_ = 0;
+  double after_ = 0;
+  double returned_ = 0;
+};
+
+}  // namespace wendle
