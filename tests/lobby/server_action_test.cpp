@@ -239,6 +239,12 @@ TEST_F(Action, AReloadCountsOnlyWhatThePressCanGive) {
       {"a kind by its name", {.items = {{"Primal Dust"}}}, "0 primal-dust:4"},
       {"a kind by its type", {.items = {{"ManaDust"}}}, "0 mana-dust:3"},
       {"any item", {.items = {{}}}, "0 mana-dust:3 primal-dust:4"},
+      // Two rewards of one kind, as two letters or two season steps give.
+      {"a kind of two lines, their sum", {.items = {{"primal-dust", 1}, {"primal-dust", 2}}}, "0 primal-dust:3"},
+      {"a kind of two lines, up to its growth", {.items = {{"primal-dust", 3}, {"primal-dust", 3}}}, "0 primal-dust:4"},
+      {"a line by type, and what is left of it for another kind",
+       {.items = {{"PrimalDust", 1}, {"", 5}}},
+       "0 mana-dust:3 primal-dust:3"},
       {"the icon named", {.profileIcons = {"Crown"}}, "0 Crown"},
   };
   for (const Case& tried : cases) {
