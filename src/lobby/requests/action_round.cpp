@@ -173,8 +173,11 @@ class Round : public std::enable_shared_from_this<Round> {
     // was not that of a repeat.
     if (reply_ && reply_->refusedAfterLoss && yield_.Promises() && !gains->HoldsAnything()) return Fail(Refusal());
     CloseKey(true);
-    if (plan_.afterReload) return plan_.afterReload(gains);
-    if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
+    if (plan_.afterReload) plan_.afterReload(gains);
+    if (plan_.success) return plan_.success();
+    if (!plan_.afterReload && gains->HoldsAnything() && lobby_.obtainedController) {
+      ShowRewards(*lobby_.obtainedController, gains);
+    }
   }
 
   void BeginStep() {
