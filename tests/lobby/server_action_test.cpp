@@ -183,6 +183,42 @@ TEST_F(Action, AListThatCouldNotBeCheckedIsLoadedBeforeTheNextChangeToIt) {
   EXPECT_TRUE(answers.empty());
 }
 
+// The action's popup of success shows once: after a good reply where it is written, and after a lost reply once the
+// reload finds the change made, after the step that the reload runs; never when the server holds no trace of it.
+TEST_F(Action, ItsSuccessShowsOnceTheChangeIsKnownMade) {
+  struct Case {
+    const char* name;
+    bool lost;
+    bool made;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"answered", false, true, {"patch open", "success open", "popup closed"}},
+      {"lost, and made", true, true, {"reloaded closed", "success closed"}},
+      {"lost before it arrived", true, false, {"failure closed"}},
+  };
+  for (const Case& tried : cases) {
+    calls.clear();
+    game.server.Heal();
+    if (tried.lost)
+      tried.made ? game.server.DropReply("receive-blessing", 1) : game.server.Disconnect("receive-blessing");
+    Blessing()
+        .Touches(LobbyUiScope::Header, Note("reloaded"))
+        .Then(Note("patch"))
+        .Success(Note("success"))
+        .CloseKey()
+        .Then(Note("popup"))
+        .OnFailure(Note("failure"))
+        .Run();
+    game.RunUntil([] { return !Lobby().IsRequestActive(KEY); }, 20);
+    game.Settle();
+    if (!tried.made) DismissError(UNREACHABLE);
+    EXPECT_EQ(calls, tried.shown) << tried.name;
+    // The next day's blessing is due again.
+    game.server.Account("newcomer").blessingStatus->blessingAvailable = true;
+  }
+}
+
 // A refusal that follows a lost try may be that of a repeat. When the account changed meanwhile, but not by anything
 // that the press gives, the refusal was real.
 TEST_F(Action, ARefusalAfterALostTryStandsWhenThePressGaveNothing) {
