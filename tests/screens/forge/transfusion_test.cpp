@@ -125,6 +125,8 @@ TEST_F(Transfusion, ALostReplyEndsAsTheServerHoldsIt) {
   }
   EXPECT_EQ(game.TextOf("Text_CrystalCount"), "24");
   EXPECT_FALSE(IsWaiting());
+  // One line tells what was lost and what the reload found.
+  EXPECT_EQ(CountLogged("transfer-exp: no answer came; the reload shows the change made"), 1);
   game.Screenshot("transfusion-after-lost-reply");
 }
 
@@ -159,6 +161,9 @@ TEST_P(TransfusionCards, ShowTheLevelsThatTheServerHolds) {
   ASSERT_EQ(game.server.Calls("transfer-exp"), 1);
   ASSERT_EQ(Veteran().FindZibo(from)->level, 26);
   ASSERT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_TRUE(game.ShowsText("Lv 25 >> 26"));
+  EXPECT_TRUE(game.ShowsText("Lv 26 >> 25"));
+  if (GetParam()) game.Screenshot("transfusion-transfused-after-lost-reply");
   PressAndSettle("ObtainedPopup/Button_Ok");
   ExpectCardsAsHeld();
   game.Screenshot(GetParam() ? "transfusion-cards-after-lost-reply" : "transfusion-cards-after");
@@ -171,6 +176,7 @@ TEST_P(TransfusionCards, ShowTheLevelsThatTheServerHolds) {
   ASSERT_EQ(game.server.Calls("transfer-exp"), 2);
   EXPECT_TRUE(game.ShowsText("Lv 26 >> 25"));
   EXPECT_TRUE(game.ShowsText("Lv 25 >> 26"));
+  EXPECT_FALSE(game.ShowsText("Lv 25 >> 25"));
   PressAndSettle("ObtainedPopup/Button_Ok");
   ExpectCardsAsHeld();
 }
