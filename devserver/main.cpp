@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -23,7 +24,7 @@ namespace wendle::devserver {
 namespace {
 
 constexpr auto USAGE =
-    "usage: wendle-devserver --data DIR [--port 8088] [--site-port 3000]\n"
+    "usage: wendle-devserver --data DIR [--port 8088] [--site-port 3000] | --help\n"
     "A port of 0 takes any free one.\n";
 constexpr int MAX_PORT = 65535;
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
@@ -67,6 +68,11 @@ void Serve(const Arguments& arguments) {
   // is freed. Left to itself the allocator raises this bound to the largest block freed so far, and keeps bodies in
   // the pools of the threads that read them, long after those have ended.
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+  // Every thread takes its memory from one pool. Left to itself the allocator gives each new thread a pool of its own,
+  // and a connection kept open after a request that built the world's text holds all that the text took, freed but
+  // kept for that thread alone, while it waits; in one pool the next request takes it up again, whichever thread
+  // serves it. The requests are handled one at a time in any case.
+  mallopt(M_ARENA_MAX, 1);
   const sigset_t stopSignals = BlockStopSignals();
   const SystemClock clock;
   std::optional<Server> server;
@@ -98,7 +104,12 @@ void Serve(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   using namespace wendle::devserver;
-  const auto arguments = ParseArguments({argv + 1, argv + argc});
+  const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  if (words.size() == 1 && (words[0] == "--help" || words[0] == "-h")) {
+    std::fputs(USAGE, stdout);
+    return 0;
+  }
+  const auto arguments = ParseArguments(words);
   if (!arguments) {
     std::fputs(USAGE, stderr);
     return 2;

@@ -3,6 +3,9 @@
 // game's own calls: the heartbeat should answer in a few milliseconds beside 40 of them, and beside more of them than
 // the server has places for.
 //
+// A heartbeat and a read of the account on a kept connection should cost no save of the world, and a connection kept
+// open after its requests should hold a few hundred kB at most.
+//
 // Nor may large bodies leave the server program larger than before: after rounds of more of them at once than its
 // budget holds, its resident memory should be back near where it started.
 #include <benchmark/benchmark.h>
@@ -13,8 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,6 +27,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "base/numbers.h"
 #include "devserver/server.h"
 #include "devserver/socket/listener.h"
@@ -94,6 +100,137 @@ double MemoryOf(pid_t program, std::string_view field) {
   return at == status.npos ? 0 : std::strtod(status.c_str() + at + field.size(), nullptr) / 1024;
 }
 
+// The server program as it is shipped, on a data folder of its own.
+class ShippedServer {
+ public:
+  ShippedServer() {
+    const auto [started, line] = StartAndReadLine(
+        children_, {ProgramFolder() + "/wendle-devserver", "--data", data_.Path(), "--port", "0", "--site-port", "0"});
+    program_ = started;
+    const std::string address = line.substr(line.find("127.0.0.1:") + 10);
+    port_ = ParseInt(address.substr(0, address.find(' '))).value_or(0);
+  }
+  ShippedServer(const ShippedServer&) = delete;
+  ShippedServer& operator=(const ShippedServer&) = delete;
+  ~ShippedServer() {
+    children_.Stop(program_);
+    waitpid(program_, nullptr, 0);
+  }
+
+  pid_t Program() const { return program_; }
+  int Port() const { return port_; }
+  std::string LauncherToken(const std::string& username) const {
+    return ReadFile(data_ / ("tokens/" + username)).value_or("");
+  }
+
+ private:
+  TemporaryFolder data_;
+  ChildProcesses children_;
+  pid_t program_ = 0;
+  int port_ = 0;
+};
+
+// A client that keeps its connection open from request to request, as the game does.
+class KeptConnection {
+ public:
+  explicit KeptConnection(int port) : socket_(Connect(port)) {}
+  KeptConnection(const KeptConnection&) = delete;
+  KeptConnection& operator=(const KeptConnection&) = delete;
+  ~KeptConnection() { close(socket_); }
+
+  // The body of the answer; none unless it is a 200 on a connection that stays open.
+  std::optional<std::string> Get(const std::string& target) {
+    Send(socket_, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nsid: " + sid_ + "\r\n\r\n");
+    std::size_t headEnd = 0;
+    while ((headEnd = received_.find("\r\n\r\n")) == received_.npos) {
+      if (!Receive()) return std::nullopt;
+    }
+    const std::string head = received_.substr(0, headEnd);
+    constexpr std::string_view LENGTH = "Content-Length: ";
+    const std::size_t at = head.find(LENGTH);
+    if (!head.starts_with("HTTP/1.1 200 ") || at == head.npos || head.find("Connection: close") != head.npos) {
+      return std::nullopt;
+    }
+    const auto length = static_cast<std::size_t>(std::strtoull(head.c_str() + at + LENGTH.size(), nullptr, 10));
+    const std::size_t end = headEnd + 4 + length;
+    while (received_.size() < end) {
+      if (!Receive()) return std::nullopt;
+    }
+    std::string body = received_.substr(headEnd + 4, length);
+    received_.erase(0, end);
+    return body;
+  }
+
+  // Signs in with the launcher token; the later requests carry the session. Answers the account's id.
+  std::string SignIn(const std::string& token) {
+    const Json reply = Json::Parse(Get("/game-services/get-account-by-access-token?accessToken=" + token).value_or(""));
+    sid_ = reply["session"]["id"].AsText();
+    return reply["data"]["id"].AsText();
+  }
+
+ private:
+  bool Receive() {
+    char block[16 << 10];
+    const ssize_t count = recv(socket_, block, sizeof block, 0);
+    if (count <= 0) return false;
+    received_.append(block, static_cast<std::size_t>(count));
+    return true;
+  }
+
+  int socket_;
+  std::string sid_;
+  std::string received_;
+};
+
+// What the game asks most often: the heartbeat, and the account, on the connection that it keeps open. Neither changes
+// the world, so neither should cost a save of it.
+void OnAKeptConnection(benchmark::State& state, bool readsAccount) {
+  const ShippedServer server;
+  KeptConnection connection(server.Port());
+  const std::string accountId = connection.SignIn(server.LauncherToken("veteran"));
+  const std::string target =
+      readsAccount ? "/game-services/get-account-full?id=" + accountId : "/game-services/check-heartbeat";
+  for (auto _ : state) {
+    if (!connection.Get(target)) state.SkipWithError("refused");
+  }
+}
+void HeartbeatOnAKeptConnection(benchmark::State& state) { OnAKeptConnection(state, false); }
+void AccountReadOnAKeptConnection(benchmark::State& state) { OnAKeptConnection(state, true); }
+BENCHMARK(HeartbeatOnAKeptConnection)->Unit(benchmark::kMillisecond);
+BENCHMARK(AccountReadOnAKeptConnection)->Unit(benchmark::kMillisecond);
+
+// Each client signs in, which changes the world, reads its account and sends a heartbeat, and then keeps its connection
+// open without a word, as any local visitor may. What the program holds for each of them should be small.
+void MemoryOfIdleKeptConnections(benchmark::State& state) {
+  const ShippedServer server;
+  const std::string token = server.LauncherToken("newcomer");
+  const auto play = [&](KeptConnection& connection) {
+    const std::string accountId = connection.SignIn(token);
+    return connection.Get("/game-services/get-account-full?id=" + accountId) &&
+           connection.Get("/game-services/check-heartbeat");
+  };
+  {
+    // The first requests make what the program keeps however many clients there are.
+    KeptConnection first(server.Port());
+    if (!play(first)) state.SkipWithError("refused");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double before = MemoryOf(server.Program(), "VmRSS:");
+  std::vector<std::unique_ptr<KeptConnection>> kept;
+  for (auto _ : state) {
+    for (int i = 0; i < state.range(0); ++i) {
+      kept.push_back(std::make_unique<KeptConnection>(server.Port()));
+      if (!play(*kept.back())) state.SkipWithError("refused");
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double after = MemoryOf(server.Program(), "VmRSS:");
+  state.counters["beforeMB"] = before;
+  state.counters["afterMB"] = after;
+  state.counters["perConnectionKB"] = (after - before) * 1024 / static_cast<double>(kept.size());
+}
+BENCHMARK(MemoryOfIdleKeptConnections)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+
 // Each client sends a creature query of 32 MiB, which the server reads whole, and then reads its answer.
 void PostLargeBody(int port) {
   constexpr std::size_t BYTES = 32 << 20;
@@ -110,28 +247,21 @@ void PostLargeBody(int port) {
   close(client);
 }
 
-// The server program as it is shipped, with sixteen bodies at once in every round, of which its budget holds two.
+// Sixteen bodies at once in every round, of which the budget of the program as shipped holds two.
 void MemoryAfterLargeBodies(benchmark::State& state) {
-  const TemporaryFolder data;
-  ChildProcesses children;
-  const auto [server, line] = StartAndReadLine(
-      children, {ProgramFolder() + "/wendle-devserver", "--data", data.Path(), "--port", "0", "--site-port", "0"});
-  const std::string address = line.substr(line.find("127.0.0.1:") + 10);
-  const int port = ParseInt(address.substr(0, address.find(' '))).value_or(0);
-  const double before = MemoryOf(server, "VmRSS:");
+  const ShippedServer server;
+  const double before = MemoryOf(server.Program(), "VmRSS:");
   for (auto _ : state) {
     for (int round = 0; round < state.range(0); ++round) {
       std::vector<std::thread> clients;
-      for (int i = 0; i < 16; ++i) clients.emplace_back(PostLargeBody, port);
+      for (int i = 0; i < 16; ++i) clients.emplace_back(PostLargeBody, server.Port());
       for (std::thread& client : clients) client.join();
     }
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
   state.counters["beforeMB"] = before;
-  state.counters["peakMB"] = MemoryOf(server, "VmHWM:");
-  state.counters["afterMB"] = MemoryOf(server, "VmRSS:");
-  children.Stop(server);
-  waitpid(server, nullptr, 0);
+  state.counters["peakMB"] = MemoryOf(server.Program(), "VmHWM:");
+  state.counters["afterMB"] = MemoryOf(server.Program(), "VmRSS:");
 }
 BENCHMARK(MemoryAfterLargeBodies)->Arg(26)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,6 +1,8 @@
 // The folder in which the server keeps its state, the result key and the launcher tokens, all for the owner alone.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,16 +24,20 @@ class DataFolder {
   std::string LoadResultKey() const;
   // None on the first start; a file that cannot be understood is set aside.
   std::optional<State> LoadState();
-  // Writes nothing when nothing has changed.
-  void Save(const State& state);
+  // Writes nothing, and costs only a walk through the state, when nothing has changed since the last save; answers
+  // whether it wrote.
+  bool Save(const State& state);
   State LastSaved() const;
   void WriteLauncherTokens(const State& state) const;
 
  private:
   void Write(const std::string& name, std::string_view content) const;
+  std::array<std::uint64_t, 2> DigestOf(const State& state) const;
 
   std::string path_;
   std::string saved_;
+  std::array<std::uint64_t, 2> seeds_;
+  std::optional<std::array<std::uint64_t, 2>> savedDigest_;  // Of the state that `saved_` holds, once known.
   int lock_ = -1;
 };
 

@@ -1,7 +1,9 @@
 // The in-app browser. The game starts it and talks to it over its standard input and output.
 #include <fcntl.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/log.h"
 #include "browser/browser_window.h"
@@ -20,7 +22,14 @@ wendle::Descriptor TakeOver(int stream) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(
+        "usage: wendle-browser\nThe game's in-app browser, which the game starts and talks to over its standard "
+        "input and output.\n",
+        stdout);
+    return EXIT_SUCCESS;
+  }
   wendle::BrowserChannel game(TakeOver(STDIN_FILENO), TakeOver(STDOUT_FILENO));
   if (wendle::RunBrowserWindow(game)) return EXIT_SUCCESS;
   wendle::Log::Warning("The in-app browser found no display.");

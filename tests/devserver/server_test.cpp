@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "base/files.h"
 #include "base/json.h"
 #include "base/json_limits.h"
+#include "base/record_json.h"
 #include "platform/http.h"
 #include "server_fixture.h"
 
@@ -100,6 +102,41 @@ TEST_F(Server, AChangeThatCannotBeSavedIsTakenBack) {
   ExpectError("Cannot write");
   EXPECT_EQ(saving.Handle(signIn).status, 500);
   EXPECT_TRUE(saving.GetRealm().state.sessions.empty());
+}
+
+// A read costs no save. A change is saved before it is answered, whatever the method of its request, and so is the
+// first read of a day, which rolls the account's daily counters over.
+TEST_F(Server, OnlyARequestThatChangesTheWorldIsSaved) {
+  const TemporaryFolder folder;
+  devserver::Server saving(server.Realm().world, TestClock(), {.dataFolder = folder.Path()});
+  std::string session;
+  const auto call = [&](const std::string& target) {
+    return saving.Handle({.target = "/game-services/" + target, .headers = {{"sid", session}}});
+  };
+  const Json signedIn =
+      Json::Parse(call("get-account-by-access-token?accessToken=" + *ReadFile(folder / "tokens/newcomer")).body);
+  session = signedIn["session"]["id"].AsText();
+  const std::string id = signedIn["data"]["id"].AsText();
+  // A save replaces the file, and this mark with it.
+  const auto saves = [&](const std::string& target) {
+    ReplaceFile(folder / "state.json", "unsaved");
+    EXPECT_EQ(call(target).status, 200) << target;
+    return ReadFile(folder / "state.json") != "unsaved";
+  };
+  const std::string icon = "update-profile-icon-id?id=" + id + "&iconId=Droplet";
+  const std::pair<std::string, bool> requests[] = {
+      {"check-heartbeat", false},
+      {"get-account-full?id=" + id, false},
+      {"get-account?id=" + id, false},
+      {"get-account-items?id=" + id, false},
+      {icon, true},
+      {icon, false},  // as it is already
+  };
+  for (const auto& [target, changes] : requests) EXPECT_EQ(saves(target), changes) << target;
+  TestClock().Advance(24 * 3600);
+  EXPECT_TRUE(saves("get-account-full?id=" + id));
+  EXPECT_TRUE(ReadFile(folder / "state.json") == WriteRecord(saving.GetRealm().state, {.omitAbsent = true}));
+  EXPECT_FALSE(saves("get-account-full?id=" + id));
 }
 
 TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +39,19 @@ TEST(LoadedLibraries, AMissingOneIsToldOnceAndFindsNothing) {
   EXPECT_FALSE(missing.Available());
   EXPECT_EQ(CountLogged("No libwendle-nowhere.so.7"), 1);
   EXPECT_EQ(CountLogged("the sky is not available."), 1);
+}
+
+// A module that the loader cannot map (a linker's faulty layout, a library gone) would leave the game silently
+// without sound, codes or a network: every one that the build makes must map.
+TEST(LoadedLibraries, EveryModuleThatTheBuildMakesMaps) {
+  const std::filesystem::path folder = ProgramFolder() + "/../lib/wendle";
+  std::set<std::string> mapped;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    void* module = dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(module, nullptr) << dlerror();
+    if (module != nullptr) mapped.insert(entry.path().filename().string());
+  }
+  EXPECT_THAT(mapped, testing::IsSupersetOf({"libwendle-network.so", "libwendle-qr.so", "libwendle-sound.so"}));
 }
 
 TEST(LoadedLibraries, APreparedOneIsMappedBeforeItsFirstUseWhichAloneIsLogged) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -56,8 +57,13 @@ void DrawTitle(const std::string& folder) {
 }  // namespace wendle
 
 int main(int argc, char** argv) {
+  constexpr auto USAGE = "usage: wendle-title-pictures FOLDER\nRasterises the title's first frame into FOLDER.\n";
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(USAGE, stdout);
+    return EXIT_SUCCESS;
+  }
   if (argc != 2) {
-    std::fputs("usage: wendle-title-pictures FOLDER\n", stderr);
+    std::fputs(USAGE, stderr);
     return EXIT_FAILURE;
   }
   try {
