@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "api/api_helper.h"
-#include "api/core/calls/lost_answers.h"
 #include "base/format.h"
 #include "base/handle.h"
 #include "base/lists.h"
@@ -109,7 +108,7 @@ class Round : public std::enable_shared_from_this<Round> {
     reply_ = plan_.readReply();
     // Read as the call hands over its reply, before another can end.
     if (reply_ && (reply_->resultCode == ResultCode::UNANSWERED || reply_->answersARepeat)) {
-      lostAt_ = LastUnansweredPath();
+      lostAt_ = APIHelper::Instance().lastUnansweredPath;
     }
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&

@@ -5,7 +5,6 @@
 #include "api/api_helper.h"
 #include "api/core/calls/call_log.h"
 #include "api/core/calls/headers.h"
-#include "api/core/calls/lost_answers.h"
 #include "api/core/calls/transfer.h"
 #include "api/core/result_encryption.h"
 #include "api/core/sign_in/sign_in_call.h"
@@ -23,11 +22,6 @@ namespace {
 constexpr double PROGRESS_POLL_SECONDS = 0.2;
 constexpr std::size_t LARGE_BODY_BYTES = std::size_t{1} << 20;
 
-std::string& UnansweredPath() {
-  static std::string path;
-  return path;
-}
-
 // The path alone: a query may hold a secret.
 std::string PathOf(const std::string& target) { return target.substr(0, target.find('?')); }
 
@@ -36,8 +30,6 @@ Routine WaitForCollectAllGymEarningToFinish() {
 }
 
 }  // namespace
-
-const std::string& LastUnansweredPath() { return UnansweredPath(); }
 
 Call::Call(std::string target, std::optional<std::string> payload, const CallOptions& options)
     : target_(std::move(target)), payload_(std::move(payload)), options_(options) {}
@@ -64,7 +56,7 @@ Routine Call::Run(std::unique_ptr<Call> call) {
     } else if (call->anyTryLost_ && call->lastCode_ == ResultCode::SUCCESS) {
       call->MarkRepeatAnswered();
     }
-    if (call->anyTryLost_) UnansweredPath() = PathOf(call->target_);
+    if (call->anyTryLost_) APIHelper::Instance().lastUnansweredPath = PathOf(call->target_);
     call->Finish();
   }
 }
