@@ -184,21 +184,25 @@ TEST_F(Action, AListThatCouldNotBeCheckedIsLoadedBeforeTheNextChangeToIt) {
 }
 
 // The action's popup of success shows once: after a good reply where it is written, and after a lost reply once the
-// reload finds the change made, after the step that the reload runs; never when the server holds no trace of it.
+// reload finds the change made, after the step that the reload runs; never when the server holds no trace of it. The
+// log tells in one line, for a lost reply only, the endpoint and what the reload found.
 TEST_F(Action, ItsSuccessShowsOnceTheChangeIsKnownMade) {
   struct Case {
     const char* name;
     bool lost;
     bool made;
     std::vector<std::string> shown;
+    const char* found;  // the end of the log's line, if any
   };
   const Case cases[] = {
-      {"answered", false, true, {"patch open", "success open", "popup closed"}},
-      {"lost, and made", true, true, {"reloaded closed", "success closed"}},
-      {"lost before it arrived", true, false, {"failure closed"}},
+      {"answered", false, true, {"patch open", "success open", "popup closed"}, nullptr},
+      {"lost, and made", true, true, {"reloaded closed", "success closed"}, "; the reload shows the change made"},
+      {"lost before it arrived", true, false, {"failure closed"}, "; the reload shows no trace of the change"},
   };
   for (const Case& tried : cases) {
     calls.clear();
+    const int linesBefore = CountLogged("receive-blessing: ");
+    const int foundBefore = tried.found ? CountLogged(tried.found) : 0;
     game.server.Heal();
     if (tried.lost)
       tried.made ? game.server.DropReply("receive-blessing", 1) : game.server.Disconnect("receive-blessing");
@@ -214,6 +218,10 @@ TEST_F(Action, ItsSuccessShowsOnceTheChangeIsKnownMade) {
     game.Settle();
     if (!tried.made) DismissError(UNREACHABLE);
     EXPECT_EQ(calls, tried.shown) << tried.name;
+    EXPECT_EQ(CountLogged("receive-blessing: ") - linesBefore, tried.found ? 1 : 0) << tried.name;
+    if (tried.found) {
+      EXPECT_EQ(CountLogged(tried.found) - foundBefore, 1) << tried.name;
+    }
     // The next day's blessing is due again.
     game.server.Account("newcomer").blessingStatus->blessingAvailable = true;
   }
