@@ -14,6 +14,8 @@ namespace wendle::devserver {
 namespace {
 
 constexpr size_t REMEMBERED_REPLIES = 8;
+// The game's request ids have 36 characters. A request's texts may run as long as its body, and these are kept.
+constexpr size_t MAX_REQUEST_ID_BYTES = 128;
 constexpr int HUNTER_POINTS_PER_TIER = 10;
 
 Ref<Raid> NamedRaid(const Realm& realm, const BossRaidDetailRequestData& request) {
@@ -28,7 +30,7 @@ void RequireUnlocked(const Account& account) {
 template <class RequestData>
 Response Once(Call& call, const RequestData& request, Json (*change)(Realm&, Account&, const RequestData&)) {
   Account& account = call.Caller(request.accountWalletId);
-  Require(!request.requestId.empty(), MALFORMED);
+  Require(!request.requestId.empty() && request.requestId.size() <= MAX_REQUEST_ID_BYTES, MALFORMED);
   auto& replies = account.raidReplies;
   const auto earlier = std::ranges::find(replies, request.requestId, &RememberedReply::requestId);
   if (earlier != replies.end()) return Success(Json::Object({{"alreadyProcessed", true}, {"data", earlier->data}}));

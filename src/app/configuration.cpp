@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/crypto.h"
 #include "base/encoding.h"
@@ -10,6 +11,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/linux/user_folders.h"
 #include "platform/url.h"
 
 namespace wendle {
@@ -121,6 +123,10 @@ ApiSettings ParseConfiguration(std::string_view fileText, const Environment& env
 }
 
 ApiSettings LoadConfiguration(const std::string& path) {
+  // So does a link in the place of the game's folder that holds it, which would lead to another program's folder.
+  if (!UserFolders::SetLinksAside(std::filesystem::path(path).parent_path())) {
+    throw ConfigurationError("its folder is a link to another folder that could not be set aside, or no folder");
+  }
   // A link leads to another program's file, whose keys are not the game's, nor its mode the game's to change.
   if (KindOf(path) == FileKind::Link && !SetFileAside(path)) {
     throw ConfigurationError("the file is a link to another file, and could not be set aside");

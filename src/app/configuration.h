@@ -24,7 +24,8 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 ApiSettings ParseConfiguration(std::string_view fileText, const Environment& environment);
 
 // The same from a file, which need not exist, and the process's environment. A file that holds the result key is
-// made the owner's alone. A link in the file's place is set aside, and the game is configured as without a file.
+// made the owner's alone. A link in the file's place is set aside, and the game is configured as without a file; so is
+// a link in the place of its folder, or of a folder of the game's above it.
 ApiSettings LoadConfiguration(const std::string& path);
 
 }  // namespace wendle

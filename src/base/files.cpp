@@ -147,9 +147,11 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool SetFileAside(const std::string& path) {
-  const std::string what = KindOf(path) == FileKind::Link
-                               ? Format("{0} is a link to another file, which the game does not follow,", path)
-                               : Format("{0} is unreadable", path);
+  std::error_code ignored;
+  const std::string what = KindOf(path) != FileKind::Link ? Format("{0} is unreadable", path)
+                           : fs::is_directory(path, ignored)
+                               ? Format("{0} is a link to another folder, which the game does not follow,", path)
+                               : Format("{0} is a link to another file, which the game does not follow,", path);
   std::string aside = path + ".unreadable";
   for (int number = 2; KindOf(aside) != FileKind::Missing; ++number) aside = Format("{0}.unreadable-{1}", path, number);
   std::error_code error;
@@ -157,6 +159,31 @@ bool SetFileAside(const std::string& path) {
   Log::Warning(error ? Format("{0} and could not be set aside: {1}", what, error.message())
                      : Format("{0} and was set aside as {1}", what, aside));
   return !error;
+}
+
+bool SetLinkedFoldersAside(const std::string& root, const std::string& folder) {
+  fs::path base = fs::path(root).lexically_normal();
+  if (!base.has_filename()) base = base.parent_path();  // After a closing "/".
+  const fs::path target = fs::path(folder).lexically_normal();
+  fs::path below = target.lexically_relative(base);
+  fs::path at = base;
+  if (below.empty() || below == "." || *below.begin() == "..") {
+    at = target.parent_path();
+    below = target.filename();
+  }
+  for (const fs::path& name : below) {
+    if (name.empty()) continue;  // After a closing "/".
+    at /= name;
+    struct stat status {};
+    if (lstat(at.c_str(), &status) != 0) return errno == ENOENT;
+    // What lay below the link is not the game's, and once it is set aside nothing stands below its place.
+    if (S_ISLNK(status.st_mode)) return SetFileAside(at);
+    if (!S_ISDIR(status.st_mode)) {
+      Log::Warning(Format("{0} is not a folder, and the game keeps nothing in it", at.string()));
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<bool> KeepFileToOwner(const std::string& path) {

@@ -48,6 +48,13 @@ bool ReplaceFile(const std::string& path, std::string_view content);
 // Renames a file that could not be understood, or a link, so that it is never overwritten, and logs a warning.
 bool SetFileAside(const std::string& path);
 
+// Sets aside, as above, each link that stands in the place of `folder` or of a folder between `root` and it, so that
+// nothing of the game's is written through it into another folder, nor anything planted there read. `root` is the
+// user's own and is taken as it stands: they may have put it elsewhere with a link. Of a `folder` outside `root` only
+// its own place is looked at. Answers whether the way is clear: what stands of it is folders and none is a link; the
+// rest may be made as the game's own.
+bool SetLinkedFoldersAside(const std::string& root, const std::string& folder);
+
 // Takes every permission of the group and of other users from a file. Answers whether they had any; none when it is
 // missing or a link, or could not be changed.
 std::optional<bool> KeepFileToOwner(const std::string& path);

@@ -30,8 +30,6 @@ inline int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)
 constexpr int SaturatingAdd(int a, int b) { return SaturateToInt(std::int64_t{a} + b); }
 constexpr int SaturatingSubtract(int a, int b) { return SaturateToInt(std::int64_t{a} - b); }
 constexpr int SaturatingMultiply(int a, int b) { return SaturateToInt(std::int64_t{a} * b); }
-constexpr int WrappingAdd(int a, int b) { return static_cast<int>(std::int64_t{a} + b); }
-constexpr int WrappingSubtract(int a, int b) { return static_cast<int>(std::int64_t{a} - b); }
 
 // The whole text, white space around it aside, must be one finite number of the type, with an optional sign.
 std::optional<int> ParseInt(std::string_view text);

@@ -39,11 +39,11 @@ void MarkBlessed(AccountWalletObj& wallet) {
   status.lastActivated = now;
   status.lastBlessingDate = now;
   status.nextBlessingDate = next;
-  status.streak = std::max(1, WrappingAdd(status.streak, 1));
+  status.streak = std::max(1, SaturatingAdd(status.streak, 1));
   if (!wallet.AccountStat) return;
   wallet.AccountStat->lastBlessingDate = now;
   wallet.AccountStat->nextBlessingDate = next;
-  wallet.AccountStat->blessingCount = WrappingAdd(wallet.AccountStat->blessingCount, 1);
+  wallet.AccountStat->blessingCount = SaturatingAdd(wallet.AccountStat->blessingCount, 1);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <map>
 
 #include "base/files.h"
+#include "platform/linux/user_folders.h"
 #include "support/base/other_programs_file.h"
 #include "support/base/temporary_folder.h"
 #include "support/base/test_environment.h"
+#include "support/platform/real_system.h"
 
 namespace wendle {
 namespace {
@@ -77,6 +79,22 @@ TEST(Configuration, ALinkIsSetAsideAndLeavesTheFileThatItLeadsToAlone) {
   EXPECT_TRUE(theirs.WasSetAside());
   EXPECT_EQ(CountLogged(path + " is a link to another file"), 1);
   EXPECT_EQ(CountLogged("for its owner alone"), warned);
+}
+
+// The same when the game's folder that holds the file is a link into another program's folder.
+TEST(Configuration, ALinkedFolderIsSetAsideAndNothingInItIsRead) {
+  const TemporaryFolder folder;
+  const ScopedVariable user("XDG_CONFIG_HOME", (folder / "user").c_str());
+  const std::string theirs = folder / "theirs";
+  ReplaceFile(theirs + "/config.json", OtherProgramsFile::CONTENT);
+  std::filesystem::create_directories(folder / "user");
+  std::filesystem::create_directory_symlink(theirs, UserFolders::Config());
+
+  const ApiSettings settings = LoadConfiguration(UserFolders::Config() + "/config.json");
+  EXPECT_EQ(settings.resultKey, "");
+  EXPECT_EQ(ReadFile(theirs + "/config.json"), OtherProgramsFile::CONTENT);
+  EXPECT_EQ(KindOf(UserFolders::Config() + ".unreadable"), FileKind::Link);
+  EXPECT_EQ(CountLogged(UserFolders::Config() + " is a link to another folder"), 1);
 }
 
 }  // namespace

@@ -95,5 +95,29 @@ TEST(Files, ALinkIsNeverFollowed) {
   }
 }
 
+// The user's own folder may be a link of theirs, which is followed; below it a link is set aside and the rest of the
+// way is then the game's to make, while a file in the way leaves no folder to keep anything in.
+TEST(Files, OnlyTheFoldersBelowTheUsersOwnAreKeptFreeOfLinks) {
+  const TemporaryFolder folder;
+  fs::create_directories(folder / "elsewhere/wendle");
+  fs::create_directory_symlink(folder / "elsewhere", folder / "user");
+  EXPECT_TRUE(SetLinkedFoldersAside(folder / "user", folder / "user/wendle/pictures"));
+  EXPECT_EQ(KindOf(folder / "user"), FileKind::Link);
+
+  fs::create_directory_symlink(folder / "elsewhere", folder / "elsewhere/wendle/local");
+  EXPECT_TRUE(SetLinkedFoldersAside(folder / "user", folder / "user/wendle/local/"));
+  EXPECT_EQ(KindOf(folder / "elsewhere/wendle/local.unreadable"), FileKind::Link);
+  EXPECT_EQ(KindOf(folder / "elsewhere/wendle/local"), FileKind::Missing);
+
+  ReplaceFile(folder / "elsewhere/wendle/cache", "");
+  EXPECT_FALSE(SetLinkedFoldersAside(folder / "user", folder / "user/wendle/cache/pictures"));
+  EXPECT_EQ(CountLogged(folder / "user/wendle/cache is not a folder"), 1);
+  // Outside the root the folder's own place is looked at, and only that.
+  EXPECT_TRUE(SetLinkedFoldersAside(folder / "other", folder / "user/wendle"));
+  EXPECT_EQ(KindOf(folder / "user"), FileKind::Link);
+  EXPECT_TRUE(SetLinkedFoldersAside(folder / "other", folder / "user"));
+  EXPECT_EQ(KindOf(folder / "user.unreadable"), FileKind::Link);
+}
+
 }  // namespace
 }  // namespace wendle

@@ -263,7 +263,7 @@ TEST_F(Battles, TheRaidBoardRefillsAndAttemptsReturnEachWeek) {
 
 // The longest battle, an arena battle played on FAST to its twenty minutes, leaves a record of some 2 MB in Base64
 // (`RecordAtTheTimeLimit` in bench/battle/scene). Reports of three times that are taken with the record whole, while a
-// report of more values than any reply holds is still refused.
+// report that lists more entries than any reply holds is still refused.
 TEST_F(Battles, TheReportOfTheLongestBattleIsTakenWithItsWholeRecord) {
   const devserver::Account& account = SignIn("veteran");
   server.Stack("veteran", "AuthBadge").quantity = 99;
@@ -292,8 +292,16 @@ TEST_F(Battles, TheReportOfTheLongestBattleIsTakenWithItsWholeRecord) {
   }
 
   const Json start = Post("initiate-arena");
-  const Json values = Json::Array(std::vector<Json>(json_limits::MAX_VALUES, Json(0)));
-  EXPECT_THAT(Report("end-arena", start, 1, {{"battleData", values}}), IsRefused("malformed"));
+  const Json entries = Json::Array(std::vector<Json>(json_limits::MAX_ENTRIES + 1, Json(0)));
+  EXPECT_THAT(Report("end-arena", start, 1, {{"battleData", entries}}), IsRefused("malformed"));
+
+  // A raid keeps the ids of the requests that it answered: one as long as the record is refused, not kept.
+  const Json attack = RaidCall("initiate-boss-raid-attack", raidId);
+  ASSERT_THAT(attack, Succeeds());
+  EXPECT_THAT(Report("end-boss-raid-attack", attack, 1,
+                     {{"requestId", std::string(1 << 20, 'a')}, {"bossRaidId", raidId}, {"damageDealt", 1000}}),
+              IsRefused("malformed"));
+  for (const devserver::RememberedReply& reply : account.raidReplies) EXPECT_EQ(reply.requestId.size(), 36U);
 }
 
 }  // namespace

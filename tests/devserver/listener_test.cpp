@@ -339,7 +339,7 @@ TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
   EXPECT_THAT(waiting.Read(), StartsWith("HTTP/1.1 200 OK"));
 }
 
-// The report of the longest battle, an arena battle played on FAST to its twenty minutes, is a body of some 2.7 MB
+// The report of the longest battle, an arena battle played on FAST to its twenty minutes, is a body of some 2.5 MB
 // (`RecordAtTheTimeLimit` in bench/battle/scene): the limits that the server runs with take three times that whole, and
 // refuse unread what announces more than they allow.
 TEST(Listener, TheServersOwnLimitsTakeTheLongestBattlesReport) {

@@ -68,6 +68,20 @@ TEST_F(Server, AMissingOrMistypedFieldIsNotTakenForAnEmptyOne) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
+// One text of a request may run as long as its body, as the record in a long battle's report does, while the entries
+// of a list, by which a parse swells, keep the limits of a reply. The creature query reads its body as any JSON object,
+// so here nothing but the parse refuses.
+TEST_F(Server, ARequestsTextMayRunAsLongAsItsBodyButItsListsNoLongerThanAReplys) {
+  const auto query = [&](Json::Member more) {
+    const Json body = Json::Object({{"query", R"({ zibo (ziboId: "100") { id }})"}, std::move(more)});
+    return Json::Parse(
+        server.Handle({devserver::Method::Post, "/graphql", {{"Content-Type", "application/json"}}, body.Dump()}).body);
+  };
+  EXPECT_EQ(query({"record", std::string(6 << 20, 'A')})["data"]["zibo"]["id"], Json("100"));
+  EXPECT_THAT(query({"rows", Json::Array(std::vector<Json>(json_limits::MAX_ENTRIES + 1, Json(0)))}),
+              IsRefused("malformed"));
+}
+
 TEST_F(Server, OnlyTheRewrittenCallsSayClass) {
   SignIn("veteran");
   for (const char* call : {"get-gym-list", "get-zibo-list?accountWalletId={id}", "get-zibo-detail?ziboId=1",

@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "base/files.h"
+#include "platform/linux/desktop_address_opener.h"
 #include "platform/linux/desktop_protected_storage.h"
 #include "platform/linux/file_preferences.h"
+#include "platform/linux/folder_picture_cache.h"
+#include "platform/linux/socket_deep_links.h"
+#include "platform/linux/user_folders.h"
 #include "platform/resource_store.h"
 #include "support/base/other_programs_file.h"
 #include "support/base/temporary_folder.h"
@@ -105,6 +110,94 @@ TEST(StoredPreferences, ALinkInTheirFilesPlaceIsSetAsideAndWhatItLeadsToIsLeftAl
     EXPECT_TRUE(theirs.WasSetAside());
     EXPECT_EQ(ReadFile(profile / c.file), c.kept);
     EXPECT_EQ(fs::symlink_status(profile / c.file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+// Every file below a folder, by its path there, with its content.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    contents[fs::relative(entry.path(), folder)] = entry.is_regular_file() ? ReadFile(entry.path()).value() : "/";
+  }
+  return contents;
+}
+
+// A folder of the game's that is a link leads into another user's, here one that holds what the game would take for
+// its own: the link is set aside before anything is read, nothing is read or written through it, and the game keeps
+// its files in a folder of its own made in the link's place.
+TEST(OwnFolders, ALinkInTheirPlaceIsSetAsideAndNothingGoesThroughIt) {
+  const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  struct Case {
+    const char* what;
+    const char* variable;  // Names the user's folder that holds the game's.
+    const char* linked;    // Below it.
+    std::function<void(const std::string& theirs)> plant;
+    std::function<void()> use;
+  };
+  const Case cases[] = {
+      {"the profile", "XDG_DATA_HOME", "wendle/local",
+       [](const std::string& theirs) {
+         ReplaceFile(theirs + "/preferences.json", OtherProgramsFile::CONTENT);
+         ReplaceFile(theirs + "/secrets.json", OtherProgramsFile::CONTENT);
+       },
+       [] {
+         const std::string profile = UserFolders::Data() + "/local";
+         FilePreferences preferences(profile + "/preferences.json");
+         EXPECT_FALSE(preferences.HasKey(OtherProgramsFile::KEY));
+         preferences.SetInt("SFX", 0);
+         preferences.Save();
+         DesktopProtectedStorage secrets(profile);
+         EXPECT_FALSE(secrets.Get(OtherProgramsFile::KEY));
+         secrets.Set("accessToken", "secret");
+         EXPECT_EQ(ReadFile(profile + "/preferences.json"), R"({"SFX":0})");
+         EXPECT_EQ(ReadFile(profile + "/secrets.json"), R"({"accessToken":"secret"})");
+       }},
+      {"the pictures", "XDG_CACHE_HOME", "wendle",
+       [](const std::string& theirs) {
+         FolderPictureCache planted(theirs + "/pictures");
+         planted.Store("key", Image(4, 4, {10, 20, 30, 255}));
+         planted.Find("key");
+         planted.FirstFrameShown();
+       },
+       [] {
+         FolderPictureCache cache(UserFolders::Cache() + "/pictures");
+         EXPECT_FALSE(cache.KnowsAnEarlierStart());
+         EXPECT_FALSE(cache.Find("key"));
+         cache.Store("key", Image(2, 2));
+         cache.FirstFrameShown();
+         EXPECT_TRUE(cache.Find("key"));
+       }},
+      {"the opener's pages in the run folder", "XDG_RUNTIME_DIR", "wendle", [](const std::string&) {},
+       [] {
+         const ScopedVariable noOpener("PATH", "/nonexistent");
+         DesktopAddressOpener opener("", UserFolders::Runtime() + "/pages");
+         opener.Open("https://site.example/");
+         EXPECT_FALSE(fs::is_empty(UserFolders::Runtime() + "/pages"));
+       }},
+      {"the deep links in the run folder", "XDG_RUNTIME_DIR", "wendle", [](const std::string&) {},
+       [] {
+         const SocketDeepLinks links(UserFolders::Runtime(), "");
+         EXPECT_TRUE(SocketDeepLinks::HandOver(UserFolders::Runtime(), "wendle://auth/callback?state=1"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemporaryFolder folder;
+    const std::string theirs = folder / "theirs";
+    const std::string linked = folder / "user/" + c.linked;
+    fs::create_directories(theirs);
+    c.plant(theirs);
+    fs::create_directories(fs::path(linked).parent_path());
+    fs::create_directory_symlink(theirs, linked);
+    const std::map<std::string, std::string> planted = Contents(theirs);
+    const ScopedVariable user(c.variable, (folder / "user").c_str());
+
+    c.use();
+    EXPECT_EQ(Contents(theirs), planted);
+    EXPECT_EQ(KindOf(linked + ".unreadable"), FileKind::Link);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(linked)));
+    EXPECT_EQ(CountLogged(linked + " is a link to another folder, which the game does not follow, and was set aside"),
+              1);
   }
 }
 

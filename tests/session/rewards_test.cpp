@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "base/date_util.h"
 #include "base/record_json.h"
 #include "base/ref.h"
@@ -49,6 +52,51 @@ TEST_F(Rewards, SpendingCountsInEveryPeriodAndPurchasesByTheDay) {
   Cache::UpdateOfferPurchaseCount("offer", 2);
   Cache::UpdateOfferPurchaseCount("offer", 2);
   EXPECT_EQ(Cache::FindAccountOffer("offer")->purchasedQuantity, 4);
+}
+
+// A reward or a spending that would carry a sum of the cache past an int's range leaves it at the range's end: the
+// header never shows a balance wrapped round to the other sign.
+TEST_F(Rewards, ASumThatWouldPassAnIntsRangeStopsAtItsEnd) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  constexpr int LEAST = std::numeric_limits<int>::min();
+  struct Case {
+    const char* what;
+    std::function<int&(AccountWalletObj&)> sum;
+    int held;
+    std::function<void()> change;
+    int expected;
+  };
+  const auto reward = [](const char* json) {
+    return
+        [reward = ReadRecord<GenericItemResponseData>(json)] { LobbyMutationHelper::ApplyGenericItemResponse(reward); };
+  };
+  const Case cases[] = {
+      {"a letter's shards", [](AccountWalletObj& wallet) -> int& { return wallet.shardAmount; }, 2'147'483'548,
+       reward(R"({"shardObtained":2000})"), MOST},
+      {"gems", [](AccountWalletObj& wallet) -> int& { return wallet.gemAmount; }, MOST - 1,
+       reward(R"({"gemObtained":2})"), MOST},
+      {"shards taken below the least", [](AccountWalletObj& wallet) -> int& { return wallet.shardAmount; }, LEAST + 5,
+       [] { Cache::UpdateShardAmount(-2000); }, LEAST},
+      {"gems spent this season", [](AccountWalletObj& wallet) -> int& { return wallet.AccountStat->seasonSpendGem; },
+       MOST - 10, [] { Cache::UpdateGemSpent(2000); }, MOST},
+      {"hunter points of the ranking",
+       [](AccountWalletObj& wallet) -> int& { return wallet.ArenaProfile->hunterPoints; }, MOST - 1,
+       reward(R"({"hunterPointsObtained":5})"), MOST},
+      {"a stack's quantity", [](AccountWalletObj&) -> int& { return Cache::FindAccountItem("plates")->quantity; },
+       MOST - 3, reward(R"({"obtainedItems":[{"id":"plates","quantity":10,"itemBaseID":"honor-plate"}]})"), MOST},
+      {"an offer bought today",
+       [](AccountWalletObj& wallet) -> int& { return wallet.AccountOffers->items.at(0)->purchasedQuantity; }, MOST,
+       [] { Cache::UpdateOfferPurchaseCount("offer", 2); }, MOST},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto wallet = SignIn("newcomer");
+    Cache::SetAccountItemsList({Stack("plates", "honor-plate")});
+    Cache::UpdateOfferPurchaseCount("offer", 1);
+    c.sum(*wallet) = c.held;
+    c.change();
+    EXPECT_EQ(c.sum(*wallet), c.expected);
+  }
 }
 
 TEST_F(Rewards, ABlessingAddsTheAuditedGainNotTheStacksTotal) {

@@ -10,6 +10,7 @@
 #include "base/encoding.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "platform/linux/user_folders.h"
 
 namespace wendle {
 namespace {
@@ -65,8 +66,12 @@ bool DesktopAddressOpener::Launch(const std::string& address, const Callback& fa
 
 std::string DesktopAddressOpener::WritePage(const std::string& address) {
   // The name is drawn by mkstemps, which also makes the file for the owner alone.
-  // A link in the folder's place is set aside: the pages go into no other folder, nor is its mode changed.
-  if (KindOf(pageFolder_) == FileKind::Link) SetFileAside(pageFolder_);
+  // A link in the folder's place, or in that of the run folder that holds it, is set aside: the pages go into no
+  // other folder, nor is its mode changed.
+  if (!UserFolders::SetLinksAside(pageFolder_)) {
+    Log::Warning("Cannot open an address: its page has no folder of the game's own.");
+    return {};
+  }
   std::error_code error;
   std::filesystem::create_directories(pageFolder_, error);
   KeepFileToOwner(pageFolder_);

@@ -1,7 +1,10 @@
 #include "platform/linux/file_preferences.h"
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/json.h"
+#include "platform/linux/user_folders.h"
 
 namespace wendle {
 namespace {
@@ -24,7 +27,13 @@ std::optional<Preferences::Values> ReadValues(const std::string& path) {
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
+FilePreferences::FilePreferences(std::string path)
+    : path_(std::move(path)), folder_(std::filesystem::path(path_).parent_path()) {
+  // Before the file is read: through a linked folder it would be another user's.
+  if (!UserFolders::SetLinksAside(folder_)) {
+    mayWrite_ = false;
+    return;
+  }
   if (KindOf(path_) == FileKind::Missing) return;
   if (auto values = ReadValues(path_)) {
     Restore(std::move(*values));
@@ -34,7 +43,7 @@ FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
 }
 
 void FilePreferences::Store(const Values& values) {
-  if (!mayWrite_) return;
+  if (!mayWrite_ || !UserFolders::SetLinksAside(folder_)) return;
   Json json = Json::Object();
   for (const auto& [key, value] : values) json.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
   ReplaceFile(path_, json.Dump());

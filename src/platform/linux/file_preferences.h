@@ -10,7 +10,8 @@ namespace wendle {
 class FilePreferences final : public Preferences {
  public:
   // A file that cannot be read is set aside, and the preferences start empty; so is a link, which would lead to
-  // another program's file.
+  // another program's file, and so is a link in the place of the file's folder or of a folder of the game's above it,
+  // before the file is read and before every write.
   explicit FilePreferences(std::string path);
   FilePreferences(const FilePreferences&) = delete;
   FilePreferences& operator=(const FilePreferences&) = delete;
@@ -20,6 +21,7 @@ class FilePreferences final : public Preferences {
   void Store(const Values& values) override;
 
   std::string path_;
+  std::string folder_;
   bool mayWrite_ = true;
 };
 

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "platform/image_codec.h"
 #include "platform/linux/descriptor.h"
+#include "platform/linux/user_folders.h"
 
 namespace wendle {
 namespace {
@@ -117,23 +118,25 @@ void TrimToSize(const std::string& folder, std::uintmax_t mostBytes) {
 FolderPictureCache::FolderPictureCache(std::string folder, std::uintmax_t mostBytes, std::string installed)
     : folder_(std::move(folder)),
       installed_(std::move(installed)),
-      knowsAnEarlierStart_(HasFirstFrameList(folder_)),
-      reading_(std::async(std::launch::async, &ReadAhead, folder_, installed_, mostBytes)) {}
+      usesFolder_(UserFolders::SetLinksAside(folder_)),
+      knowsAnEarlierStart_(usesFolder_ && HasFirstFrameList(folder_)),
+      reading_(
+          std::async(std::launch::async, &ReadAhead, usesFolder_ ? folder_ : std::string(), installed_, mostBytes)) {}
 
 // Trimming comes after, since it looks at every file.
 FolderPictureCache::Pictures FolderPictureCache::ReadAhead(const std::string& folder, const std::string& installed,
                                                            std::uintmax_t mostBytes) {
   Pictures pictures;
   const std::string listName = "/" + std::string(FIRST_FRAME_LIST);
-  std::optional<std::string> list = ReadFile(folder + listName);
+  std::optional<std::string> list = folder.empty() ? std::nullopt : ReadFile(folder + listName);
   if (!list && !installed.empty()) list = ReadFile(installed + listName);
   for (const std::string& name : Split(list.value_or(""), '\n')) {
     if (!IsPictureName(name) || pictures.contains(name)) continue;
-    std::optional<Image> image = ReadPicture(folder + "/" + name);
+    std::optional<Image> image = folder.empty() ? std::nullopt : ReadPicture(folder + "/" + name);
     if (!image && !installed.empty()) image = ReadPicture(installed + "/" + name);
     if (image) pictures.emplace(name, *std::move(image));
   }
-  TrimToSize(folder, mostBytes);
+  if (!folder.empty()) TrimToSize(folder, mostBytes);
   return pictures;
 }
 
@@ -154,10 +157,12 @@ std::optional<Image> FolderPictureCache::Find(std::string_view key) {
       return image;
     }
   }
-  const std::string path = folder_ + "/" + name;
-  if (std::optional<Image> image = ReadPicture(path)) return image;
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  if (usesFolder_ && UserFolders::SetLinksAside(folder_)) {
+    const std::string path = folder_ + "/" + name;
+    if (std::optional<Image> image = ReadPicture(path)) return image;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
   if (installed_.empty()) return std::nullopt;
   return ReadPicture(installed_ + "/" + name);
 }
@@ -172,7 +177,8 @@ void FolderPictureCache::Store(std::string_view key, const Image& image) {
   AppendNumber(bytes, static_cast<std::uint32_t>(image.width));
   AppendNumber(bytes, static_cast<std::uint32_t>(image.height));
   bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * sizeof(Rgba));
-  ReplaceFile(folder_ + "/" + NameOf(key), bytes);
+  // Asked at every picture, as a link may have been put in a folder's place since the start.
+  if (usesFolder_ && UserFolders::SetLinksAside(folder_)) ReplaceFile(folder_ + "/" + NameOf(key), bytes);
 }
 
 // The list is written only when this start asked for other pictures than the last.
@@ -186,6 +192,7 @@ void FolderPictureCache::FirstFrameShown() {
     asked_ = {};
   }
   const std::string path = folder_ + "/" + std::string(FIRST_FRAME_LIST);
+  if (!usesFolder_ || !UserFolders::SetLinksAside(folder_)) return;
   if (ReadFile(path).value_or("") != list) ReplaceFile(path, list);
 }
 

@@ -22,6 +22,10 @@ class FolderPictureCache final : public PictureCache {
   // more than `mostBytes`, the oldest go until half of that is left. The pictures that the last start's first frame
   // asked for are read on a thread of their own meanwhile, while the window opens.
   //
+  // A link in the folder's place, or in that of a folder of the game's above it, is set aside before anything is
+  // read: pictures planted where it leads are never read, nor is anything written or removed there. Where it cannot
+  // be set aside the cache keeps no pictures of its own.
+  //
   // `installed` holds pictures in the same form that were made as the game was built, with the list of those that the
   // title's first frame asks for at the window's first size. It is only read, after the folder: the first start after
   // installing reads that list ahead as a later start reads its own.
@@ -46,6 +50,7 @@ class FolderPictureCache final : public PictureCache {
   std::mutex mutex_;  // For what a start reads ahead and asks for.
   std::string folder_;
   std::string installed_;
+  bool usesFolder_;
   // Before the reading, which may trim the folder.
   bool knowsAnEarlierStart_;
   std::future<Pictures> reading_;

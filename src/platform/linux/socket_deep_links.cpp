@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/linux/user_folders.h"
 
 namespace wendle {
 namespace {
@@ -54,6 +55,7 @@ bool SocketDeepLinks::HandOver(const std::string& folder, const std::string& lin
 
 SocketDeepLinks::SocketDeepLinks(std::string folder, std::string launchAddress)
     : folder_(std::move(folder)), launchAddress_(std::move(launchAddress)) {
+  UserFolders::SetLinksAside(folder_);
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(folder_).parent_path(), error);
   mkdir(folder_.c_str(), S_IRWXU);

@@ -104,17 +104,22 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
   }
 }
 
-// The usable part of the display, less the window's frame; none when the display cannot say.
-std::optional<PixelSize> UsableRoom(int display, FrameBorders frame) {
+// The usable part of the display; none when the display cannot say.
+std::optional<PixelSize> UsableRoom(int display) {
   SDL_Rect usable;
   if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
-  return PixelSize{usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom};
+  return PixelSize{usable.w, usable.h};
 }
 
 FrameBorders BordersOf(SDL_Window* window) {
   FrameBorders frame;
   if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
   return frame;
+}
+
+bool HasFrame(SDL_Window* window) {
+  const FrameBorders frame = BordersOf(window);
+  return frame.left != 0 || frame.top != 0 || frame.right != 0 || frame.bottom != 0;
 }
 
 // These open windows that nobody can see: a game in one would run on for ever, unseen and unstoppable.
@@ -127,7 +132,8 @@ bool ShowsNothing(const char* driver) {
 // A player's own setting stands.
 void PrepareSoftwareDrawing() { setenv("LP_NUM_THREADS", SOFTWARE_DRAWING_THREADS, 0); }
 
-SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place) : video_(StartVideo(place)) {
+SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place)
+    : video_(StartVideo(place)), wanted_(size) {
   if (place == WindowPlace::Desktop && video_.IsRunning() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
     throw std::runtime_error(
         std::string("Cannot open a window: there is no display, only the video driver \"") +
@@ -135,7 +141,7 @@ SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place
         "\", which shows nothing. Start the game on a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
   }
   // The frame is known only once the window stands: it is opened to fit without one, and fitted again with it.
-  const auto room = UsableRoom(0, {});
+  const auto room = UsableRoom(0);
   if (place == WindowPlace::Desktop && room) size = FitWithin(size, *room);
   if (video_.IsRunning()) {
     window_ = OpenWindow(title, size, SDL_WINDOW_OPENGL);
@@ -144,7 +150,11 @@ SdlWindow::SdlWindow(const std::string& title, PixelSize size, WindowPlace place
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   if (place == WindowPlace::Desktop) {
     SDL_SetWindowMinimumSize(window_, MIN_SIZE.width, MIN_SIZE.height);
-    FitToDisplay();
+    // The window manager has framed the shown window by now, and says so in an event that is already on its way; it
+    // is not waited for, as without a window manager there is no frame to wait for.
+    SDL_PumpEvents();
+    awaitsFrame_ = !HasFrame(window_);
+    PlaceFirst();
   }
   SDL_StopTextInput();
 }
@@ -159,19 +169,32 @@ PixelSize FitWithin(PixelSize wanted, PixelSize room) {
           std::max(MIN_SIZE.height, static_cast<int>(wanted.height * scale))};
 }
 
-void SdlWindow::FitToDisplay() {
-  const int display = SDL_GetWindowDisplayIndex(window_);
-  const auto room = UsableRoom(display, BordersOf(window_));
-  if (!room) return;
-  PixelSize size;
-  SDL_GetWindowSize(window_, &size.width, &size.height);
-  const PixelSize fitted = FitWithin(size, *room);
-  if (fitted == size) return;
-  SDL_SetWindowSize(window_, fitted.width, fitted.height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+WindowPlacement FirstPlacement(PixelSize wanted, PixelRect usable, FrameBorders frame) {
+  const PixelSize room{usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom};
+  const PixelSize size = FitWithin(wanted, room);
+  return {.x = usable.x + frame.left + (room.width - size.width) / 2,
+          .y = usable.y + frame.top + (room.height - size.height) / 2,
+          .width = size.width,
+          .height = size.height};
+}
+
+void SdlWindow::PlaceFirst() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return;
+  const WindowPlacement placement =
+      FirstPlacement(wanted_, {usable.x, usable.y, usable.w, usable.h}, BordersOf(window_));
+  SDL_SetWindowSize(window_, placement.width, placement.height);
+  SDL_SetWindowPosition(window_, placement.x, placement.y);
+}
+
+void SdlWindow::PlaceOnceFramed() {
+  if (!awaitsFrame_ || !HasFrame(window_)) return;
+  awaitsFrame_ = false;
+  restored_ ? static_cast<void>(Restore(*restored_)) : PlaceFirst();
 }
 
 std::optional<InputEvent> SdlWindow::PollEvent() {
+  PlaceOnceFramed();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (auto translated = Translate(event, PixelsPerPoint())) return translated;
@@ -266,6 +289,7 @@ bool SdlWindow::Restore(const WindowPlacement& placement) {
   }
   const auto fitted = placement.FitTo(displays, BordersOf(window_));
   if (!fitted) return false;
+  restored_ = placement;
   SDL_SetWindowSize(window_, fitted->width, fitted->height);
   SDL_SetWindowPosition(window_, fitted->x, fitted->y);
   if (fitted->maximized) SDL_MaximizeWindow(window_);

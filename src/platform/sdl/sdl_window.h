@@ -47,6 +47,10 @@ struct WindowPlacement {
 // The size asked for where `room` holds it, or else the largest of the same proportions that it holds.
 PixelSize FitWithin(PixelSize wanted, PixelSize room);
 
+// Where a window opens first: as large as `wanted`, or the largest of its proportions that fits the usable part of the
+// display together with its frame, and the whole frame in the middle there.
+WindowPlacement FirstPlacement(PixelSize wanted, PixelRect usable, FrameBorders frame);
+
 class SdlWindow final : public Window, public Clipboard {
  public:
   // On the desktop, the window and its frame fit in the usable part of the display, however large `size`. Throws
@@ -72,10 +76,17 @@ class SdlWindow final : public Window, public Clipboard {
 
  private:
   float PixelsPerPoint() const;
-  void FitToDisplay();
+  // As `FirstPlacement` has it on the window's display.
+  void PlaceFirst();
+  // Once more when the window manager first tells the frame, which it may do only after the window is shown: the
+  // first placement, or the one restored, is fitted again with it.
+  void PlaceOnceFramed();
 
   SdlSubsystem video_;
   SDL_Window* window_ = nullptr;
+  PixelSize wanted_;
+  bool awaitsFrame_ = false;
+  std::optional<WindowPlacement> restored_;
 };
 
 }  // namespace wendle

@@ -28,7 +28,7 @@ int AccountCache::GetAvailableEnergy() {
 }
 
 int AccountCache::GetAvailableExploreCount() {
-  return WrappingSubtract(GetAccountWallet().OrEmpty().enlistLimit, GetAccountStat().OrEmpty().dailyExploreCount);
+  return SaturatingSubtract(GetAccountWallet().OrEmpty().enlistLimit, GetAccountStat().OrEmpty().dailyExploreCount);
 }
 
 void AccountCache::SetAccountProfileIconList(std::vector<Ref<AccountProfileIconObj>> accountProfileIcons) {
@@ -78,7 +78,7 @@ void AccountCache::UpdateOfferPurchaseCount(const std::string& offerId, int purc
   }
   const bool boughtToday =
       offer->lastPurchasedDate >= DateUtil::ConvertDateTimeToUnixTimestamp(DateUtil::GetStartOfDayUTCWithDayOffSet(0));
-  offer->purchasedQuantity = WrappingAdd(boughtToday ? offer->purchasedQuantity : 0, purchaseQuantity);
+  offer->purchasedQuantity = SaturatingAdd(boughtToday ? offer->purchasedQuantity : 0, purchaseQuantity);
   offer->lastPurchasedDate = DateUtil::GetCurrentUnixTimestamp();
 }
 

@@ -19,9 +19,11 @@ namespace {
 
 using Stat = AccountStatObj;
 
+// A sum that would pass an int's range stops at its end: a balance or a count is never shown wrapped round to the
+// other sign.
 template <class Record, class... Fields>
 void AddTo(const Ref<Record>& record, int amount, Fields... fields) {
-  if (record) (((*record).*fields = WrappingAdd((*record).*fields, amount)), ...);
+  if (record) (((*record).*fields = SaturatingAdd((*record).*fields, amount)), ...);
 }
 
 template <class... Counters>
@@ -55,12 +57,12 @@ void AccountPatches::UpdateGemAmount(int deltaAmount) {
 
 void AccountPatches::UpdateShardSpent(int totalShard) {
   Count(totalShard, &Stat::dailySpendShard, &Stat::weeklySpendShard, &Stat::seasonSpendShard);
-  UpdateShardAmount(WrappingSubtract(0, totalShard));
+  UpdateShardAmount(SaturatingSubtract(0, totalShard));
 }
 
 void AccountPatches::UpdateGemSpent(int totalGem) {
   Count(totalGem, &Stat::dailySpendGem, &Stat::weeklySpendGem, &Stat::seasonSpendGem);
-  UpdateGemAmount(WrappingSubtract(0, totalGem));
+  UpdateGemAmount(SaturatingSubtract(0, totalGem));
 }
 
 void AccountPatches::UpdateGenericItemResponse(const GenericItemResponseData& data) {
@@ -84,7 +86,7 @@ void AccountPatches::UpdateEnergyRestore(int restoredAmount) {
   const auto stat = AccountCache::GetAccountStat();
   if (!stat) return;
   int& used = stat->dailyEnergyCount;
-  used = restoredAmount < used ? WrappingSubtract(used, restoredAmount) : 0;
+  used = restoredAmount < used ? SaturatingSubtract(used, restoredAmount) : 0;
 }
 
 void AccountPatches::UpdateEnergyUsage(int usedAmount) {

@@ -16,7 +16,7 @@ namespace {
 int QuantityOf(const Ref<AccountItemObj>& stack) { return stack ? stack->quantity : 0; }
 
 void Reduce(const Ref<AccountItemObj>& stack, int quantity) {
-  if (stack) stack->quantity = std::max(0, WrappingSubtract(stack->quantity, quantity));
+  if (stack) stack->quantity = std::max(0, SaturatingSubtract(stack->quantity, quantity));
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void ItemCache::ReduceAccountItemQuantityByAccountItemId(const std::string& acco
 
 void ItemCache::Merge(const Ref<AccountItemObj>& added) {
   if (const auto stack = GetAccountItemById(added->id)) {
-    stack->quantity = WrappingAdd(stack->quantity, added->quantity);
+    stack->quantity = SaturatingAdd(stack->quantity, added->quantity);
   } else {
     Instance().accountItemsList_.push_back(added);
   }
@@ -142,7 +142,7 @@ void ItemCache::UpdateObtainedItems(const Stacks& obtainedAccountItemList) {
 void ItemCache::AddAccountItemQuantityByType(const std::string& itemType, int quantity) {
   const auto stack = FirstStackOfType(itemType);
   if (!stack || quantity <= 0) return;
-  stack->quantity = WrappingAdd(stack->quantity, quantity);
+  stack->quantity = SaturatingAdd(stack->quantity, quantity);
   Rebuild();
 }
 

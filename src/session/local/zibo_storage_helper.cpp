@@ -31,10 +31,12 @@ void ZiboStorageHelper::SaveZiboSprite(const std::string& ziboId, std::string_vi
   if (const auto file = Instance().FileOf(ziboId)) ReplaceFile(*file, spriteData);
 }
 
-// The id comes from the server, and escaped it cannot leave the folder.
+// The id comes from the server, and escaped it cannot leave the folder. A link in the pictures' folder's place is set
+// aside before each, as one may have been put there since the last.
 std::optional<std::string> ZiboStorageHelper::FileOf(const std::string& ziboId) const {
-  if (isMemoryMode) return std::nullopt;
-  return Format("{0}{1}/{2}.png", dataFolder_, ZIBO_IMAGES_FOLDER, EscapeUri(ziboId));
+  const std::string folder = dataFolder_ + std::string(ZIBO_IMAGES_FOLDER);
+  if (isMemoryMode || !SetLinkedFoldersAside(dataFolder_, folder)) return std::nullopt;
+  return Format("{0}/{1}.png", folder, EscapeUri(ziboId));
 }
 
 }  // namespace wendle

@@ -216,6 +216,21 @@ INSTANTIATE_TEST_SUITE_P(, RefusedReport,
                                          RefusedRoad{BattleType::WildHunt, "end-battle", 1}),
                          testing::PrintToStringParamName());
 
+// Without a raid to name, no report can be made: the player hears so as after one that the server refused.
+TEST_F(Raid, OneThatNamesNoRaidSendsNoReportAndTheSignInSaysSo) {
+  StartAs("veteran", BattleType::BossRaid);
+  ZiboSessionHelper::GetBossRaidContext()->bossRaid->id.clear();
+  BattleSessionObj& session = *ZiboSessionHelper::GetBattleSession();
+  session.bossRaidID.clear();
+  session.bossRaidId.clear();
+  driver.Decide(false);
+  ASSERT_TRUE(game.RunUntilScene(Scene::MAIN_MENU));
+  game.Settle();
+  EXPECT_EQ(game.server.Calls("end-boss-raid-attack"), 0);
+  EXPECT_TRUE(game.IsShown("ErrorPanel") && game.ShowsText("Result Not Sent"));
+  EXPECT_EQ(game.TextOf("Error_Message"), "The battle's result could not be sent to the server.");
+}
+
 TEST_F(Raid, NoDamageIsReportedBeforeTheBossHasItsHealth) {
   StartAs("veteran", BattleType::BossRaid);
   const Battle fresh(BuildPVESetup());

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/lists.h"
 #include "devserver/rules/forging.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
@@ -202,6 +203,27 @@ TEST_F(MetaForge, ASalvageAsksWithTheCrystalAndItsEssenceAndPaysIt) {
   EXPECT_EQ(game.server.Calls("salvage-meta"), 1);
   EXPECT_EQ(Held(ItemBaseType::CresenceEssence), essences + kind.salvageReturn);
   EXPECT_FALSE(Forge().List().IndexOf(POLISHED));
+}
+
+// After a lost reply the reload tells how the roll went, and the popup says it as after an answered press: Success
+// for a crystal that the server upgraded, Upgrade Failed for one that it did not.
+TEST_F(MetaForge, AnUpgradeWhoseReplyWasLostTellsHowTheRollWent) {
+  Open();
+  PressAndSettle("MetaForgePanel/Filter_Type/Button_Next");
+  ChooseEntry(POLISHED);
+  const auto kindOnServer = [this] {
+    return FindById(game.server.Account("veteran").accountItems, POLISHED)->accountItemItemBaseId;
+  };
+  const std::string before = kindOnServer();
+  game.server.DropReply("upgrade-meta", 1);
+  PressAndSettle("MetaForgePanel/Button_Upgrade");
+  game.Settle();
+  ASSERT_EQ(game.server.Calls("upgrade-meta"), 1);
+  const bool upgraded = kindOnServer() != before;
+  EXPECT_EQ(game.ShowsText("Success"), upgraded);
+  EXPECT_EQ(game.ShowsText("Upgrade Failed"), !upgraded);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(POLISHED)->GetItemBaseId(), kindOnServer());
 }
 
 TEST_F(MetaForge, AWornCrystalComesOutOfEveryTeamBeforeItsItemsReload) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/date_util.h"
 #include "base/format.h"
 #include "devserver/rules/inventory.h"
@@ -117,6 +119,18 @@ TEST_F(Mailbox, TheRewardPopupHoldsThreeEntries) {
   PressAndSettle("Button_Claim");
   EXPECT_FALSE(game.ShowsText(core.itemName));
   EXPECT_TRUE(game.ShowsText("+ 3 More"));
+}
+
+// A letter that would carry the balance past an int's range leaves the header at the range's end, as the account
+// cache adds it up with no reload to correct it, and never wrapped round to the other sign.
+TEST_F(Mailbox, ALetterPastTheLargestBalanceLeavesTheHeaderAtItsEnd) {
+  game.server.Account("adventurer").shardAmount = 2'147'483'548;
+  Send({.rewardShard = 2000});
+  Open();
+  game.server.Refuse("get-account-full", "Busy");
+  PressAndSettle("Button_Claim");
+  EXPECT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(game.TextOf("Shards"), FormatCount(std::numeric_limits<int>::max()));
 }
 
 TEST_F(Mailbox, ClaimsAllAndIsThenEmptied) {

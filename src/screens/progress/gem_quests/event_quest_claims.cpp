@@ -1,4 +1,5 @@
 #include "api/api_helper.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "lobby/requests/server_action.h"
 #include "screens/progress/gem_quests/event_quest_controller.h"
@@ -27,9 +28,9 @@ Yield YieldOf(const ProgressionCampaignQuestObj& quest) {
     if (reward.IsItem()) {
       yield.items.push_back({reward.key, reward.quantity});
     } else if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "Shard")) {
-      yield.shards += reward.quantity;
+      yield.shards = SaturatingAdd(yield.shards, reward.quantity);
     } else if (reward.IsCurrency() && EqualsIgnoreCase(reward.key, "RainbowGem")) {
-      yield.gems += reward.quantity;
+      yield.gems = SaturatingAdd(yield.gems, reward.quantity);
     }
   }
   return yield;
