@@ -185,6 +185,50 @@ TEST_F(Action, AListThatCouldNotBeCheckedIsLoadedBeforeTheNextChangeToIt) {
   EXPECT_TRUE(answers.empty());
 }
 
+// The action's popup of success shows once: after a good reply where it is written, and after a lost reply once the
+// reload finds the change made, after the step that the reload runs; never when the server holds no trace of it. The
+// log tells in one line, for a lost reply only, the endpoint and what the reload found.
+TEST_F(Action, ItsSuccessShowsOnceTheChangeIsKnownMade) {
+  struct Case {
+    const char* name;
+    bool lost;
+    bool made;
+    std::vector<std::string> shown;
+    const char* found;  // the end of the log's line, if any
+  };
+  const Case cases[] = {
+      {"answered", false, true, {"patch open", "success open", "popup closed"}, nullptr},
+      {"lost, and made", true, true, {"reloaded closed", "success closed"}, "; the reload shows the change made"},
+      {"lost before it arrived", true, false, {"failure closed"}, "; the reload shows no trace of the change"},
+  };
+  for (const Case& tried : cases) {
+    calls.clear();
+    const int linesBefore = CountLogged("receive-blessing: ");
+    const int foundBefore = tried.found ? CountLogged(tried.found) : 0;
+    game.server.Heal();
+    if (tried.lost)
+      tried.made ? game.server.DropReply("receive-blessing", 1) : game.server.Disconnect("receive-blessing");
+    Blessing()
+        .Touches(LobbyUiScope::Header, Note("reloaded"))
+        .Then(Note("patch"))
+        .Success(Note("success"))
+        .CloseKey()
+        .Then(Note("popup"))
+        .OnFailure(Note("failure"))
+        .Run();
+    game.RunUntil([] { return !Lobby().IsRequestActive(KEY); }, 20);
+    game.Settle();
+    if (!tried.made) DismissError(UNREACHABLE);
+    EXPECT_EQ(calls, tried.shown) << tried.name;
+    EXPECT_EQ(CountLogged("receive-blessing: ") - linesBefore, tried.found ? 1 : 0) << tried.name;
+    if (tried.found) {
+      EXPECT_EQ(CountLogged(tried.found) - foundBefore, 1) << tried.name;
+    }
+    // The next day's blessing is due again.
+    game.server.Account("newcomer").blessingStatus->blessingAvailable = true;
+  }
+}
+
 // A refusal that follows a lost try may be that of a repeat. When the account changed meanwhile, but not by anything
 // that the press gives, the refusal was real.
 TEST_F(Action, ARefusalAfterALostTryStandsWhenThePressGaveNothing) {
@@ -241,6 +285,12 @@ TEST_F(Action, AReloadCountsOnlyWhatThePressCanGive) {
       {"a kind by its name", {.items = {{"Primal Dust"}}}, "0 primal-dust:4"},
       {"a kind by its type", {.items = {{"ManaDust"}}}, "0 mana-dust:3"},
       {"any item", {.items = {{}}}, "0 mana-dust:3 primal-dust:4"},
+      // Two rewards of one kind, as two letters or two season steps give.
+      {"a kind of two lines, their sum", {.items = {{"primal-dust", 1}, {"primal-dust", 2}}}, "0 primal-dust:3"},
+      {"a kind of two lines, up to its growth", {.items = {{"primal-dust", 3}, {"primal-dust", 3}}}, "0 primal-dust:4"},
+      {"a line by type, and what is left of it for another kind",
+       {.items = {{"PrimalDust", 1}, {"", 5}}},
+       "0 mana-dust:3 primal-dust:3"},
       {"the icon named", {.profileIcons = {"Crown"}}, "0 Crown"},
   };
   for (const Case& tried : cases) {

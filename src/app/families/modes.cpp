@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "app/families/families.h"
+#include "data/catalogue/progress_records.h"
 #include "engine/ui/fade_group.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/modes/arena/arena_armory_controller.h"
@@ -46,8 +47,8 @@ void AttachModes(ZiboLobbyController& lobby) {
   lobby.hooks.tryOpenSparPicker = {&dojoChallenge, &DojoChallengeController::TryOpenSparPicker};
   lobby.screens.Attach(Screen::DojoManage, BuildDojoManage(lobby));
   DojoResultController& dojoResult = BuildDojoResult(lobby);
-  lobby.hooks.showDojoResult = {&dojoResult, [&dojoResult] {
-                                  dojoResult.InitializeDojoResult();
+  lobby.hooks.showDojoResult = {&dojoResult, [&dojoResult](const ZiboPartExtDataObj& before) {
+                                  dojoResult.InitializeDojoResult(before);
                                   dojoResult.DisplayDojoResult();
                                 }};
 

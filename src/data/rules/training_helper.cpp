@@ -1,7 +1,9 @@
 #include "data/rules/training_helper.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "base/numbers.h"
 #include "data/catalogue/progress_records.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/creature/zibo.h"
@@ -66,6 +68,18 @@ Ref<ZiboPartExtDataObj> TrainingHelper::BuildPartExtDataWithExpReward(
   AddPartExp(*result, expReward, maxLevel);
   if (result->level == maxLevel) result->exp = 0;
   return result;
+}
+
+int TrainingHelper::ExpBetween(const ZiboPartExtDataObj& before, const ZiboPartExtDataObj& after) {
+  const int maxLevel = ZiboDatabaseHelper::GetMaxPartLevel();
+  std::int64_t exp = 0;
+  int level = std::clamp(before.level, 1, maxLevel);
+  int held = std::max(before.exp, 0);
+  for (; level < std::min(after.level, maxLevel); ++level, held = 0) {
+    exp += std::max(ZiboDatabaseHelper::GetPartExpRequired(level - 1) - held, 0);
+  }
+  if (level < maxLevel) exp += after.exp - held;
+  return SaturateToInt(std::max<std::int64_t>(exp, 0));
 }
 
 Ref<ZiboPartExtDataObj> TrainingHelper::CopyPartExtData(const Ref<const ZiboPartExtDataObj>& source) {

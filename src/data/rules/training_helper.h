@@ -23,6 +23,9 @@ struct TrainingHelper {
                                                                const Ref<const ZiboPartExtDataObj>& fallbackPartExtData,
                                                                int expReward);
   static Ref<ZiboPartExtDataObj> CopyPartExtData(const Ref<const ZiboPartExtDataObj>& source);
+  // The experience that took a part from one level and experience to the other: what a training whose answer was
+  // lost gave, as a reload shows it. Nothing for a part that did not advance.
+  static int ExpBetween(const ZiboPartExtDataObj& before, const ZiboPartExtDataObj& after);
 };
 
 }  // namespace wendle

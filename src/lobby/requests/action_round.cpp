@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "api/api_helper.h"
+#include "base/format.h"
 #include "base/handle.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "engine/guarded.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
@@ -104,6 +106,10 @@ class Round : public std::enable_shared_from_this<Round> {
 
   void Receive() {
     reply_ = plan_.readReply();
+    // Read as the call hands over its reply, before another can end.
+    if (reply_ && (reply_->resultCode == ResultCode::UNANSWERED || reply_->answersARepeat)) {
+      lostAt_ = APIHelper::Instance().lastUnansweredPath;
+    }
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&
                           (!plan_.isComplete || plan_.isComplete(*reply_));
@@ -118,6 +124,7 @@ class Round : public std::enable_shared_from_this<Round> {
 
   // The server is asked what it holds, rather than the player told a refusal or a failure that may be untrue.
   void Reconcile() {
+    reconciling_ = true;
     if (plan_.touches == LobbyUiScope::None) return ReloadList();
     AccountSync::RequestFullAccount(Later(&Round::AccountReloaded));
   }
@@ -137,6 +144,7 @@ class Round : public std::enable_shared_from_this<Round> {
     if (!lobby_.TryApplyAccountWalletFullData()) {
       lobby_.MarkDirty(plan_.touches);
       MarkCacheLagging();
+      LogSettled("failed, and the change stays unchecked");
       return Fail(UNCHECKED_CHANGE);
     }
     lobby_.RefreshZiboData();
@@ -158,6 +166,7 @@ class Round : public std::enable_shared_from_this<Round> {
     const std::optional<std::string> listAfter = plan_.shownList->loaded();
     if (!listAfter) {
       LaggingLists(lobby_).insert(plan_.shownList->name);
+      LogSettled("of the list " + plan_.shownList->name + " failed, and the change stays unchecked");
       return Fail(UNCHECKED_CHANGE);
     }
     LaggingLists(lobby_).erase(plan_.shownList->name);
@@ -166,15 +175,25 @@ class Round : public std::enable_shared_from_this<Round> {
   }
 
   void Conclude() {
-    if (!changed_) return Fail(Failure());
+    if (!changed_) {
+      LogSettled("shows no trace of the change");
+      return Fail(Failure());
+    }
     const Ref<GenericItemResponseData> gains =
         after_ ? Gains(before_.OrEmpty(), *after_, yield_) : MakeRef<GenericItemResponseData>();
     // The account changed, but not by what this change gives: what changed it came from elsewhere, and the refusal
     // was not that of a repeat.
-    if (reply_ && reply_->refusedAfterLoss && yield_.Promises() && !gains->HoldsAnything()) return Fail(Refusal());
+    if (reply_ && reply_->refusedAfterLoss && yield_.Promises() && !gains->HoldsAnything()) {
+      LogSettled("shows none of what the change gives, and the refusal stands");
+      return Fail(Refusal());
+    }
+    LogSettled("shows the change made");
     CloseKey(true);
-    if (plan_.afterReload) return plan_.afterReload(gains);
-    if (gains->HoldsAnything() && lobby_.obtainedController) ShowRewards(*lobby_.obtainedController, gains);
+    if (plan_.afterReload) plan_.afterReload(gains);
+    if (plan_.success) return plan_.success();
+    if (!plan_.afterReload && gains->HoldsAnything() && lobby_.obtainedController) {
+      ShowRewards(*lobby_.obtainedController, gains);
+    }
   }
 
   void BeginStep() {
@@ -192,6 +211,22 @@ class Round : public std::enable_shared_from_this<Round> {
     if (step.run && plan_.owner) step.run(*reply_);
     if (step.closesKey) CloseKey(true);
     BeginStep();
+  }
+
+  // One line for each outcome left uncertain: the endpoint (or the action, when no reply was kept), what was lost, and
+  // what the reload found. Neither the request nor the reply is written, for either may hold a secret.
+  void LogSettled(const std::string& found) const {
+    if (!reconciling_) return;
+    Log::Warning(Format("{0}: {1}; the reload {2}", lostAt_.empty() ? plan_.key : lostAt_, WhatWasLost(), found));
+  }
+
+  std::string WhatWasLost() const {
+    if (!reply_) return "no reply was kept";
+    if (reply_->resultCode == ResultCode::UNANSWERED) {
+      return reply_->refusedAfterLoss ? "a try went unanswered, and the next was refused" : "no answer came";
+    }
+    if (reply_->answersARepeat) return "the yes answered a repeat, after a try that went unanswered";
+    return "the yes came without its record";
   }
 
   void Fail(const std::string& message) {
@@ -227,6 +262,8 @@ class Round : public std::enable_shared_from_this<Round> {
   std::string listBefore_;        // likewise the screen's list, or the server's when it was known to lag
   bool listCaughtUp_ = false;
   bool changed_ = false;
+  bool reconciling_ = false;  // the outcome was uncertain, and the server is being asked
+  std::string lostAt_;        // the endpoint whose answer was lost
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

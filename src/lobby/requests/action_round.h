@@ -60,6 +60,9 @@ struct ActionPlan {
   // When the server cannot be asked, the player reads UNCHECKED_CHANGE.
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
+  // The action's popup of success, read from the cache: after such a reload it follows `afterReload`, in place of
+  // the reward popup.
+  Callback success;
   // What the change can give, read as the request goes; nothing for a change that gives nothing. After a refusal that
   // may be the refusal of a repeat, a change that promises something and whose gain the reload does not show was
   // refused.

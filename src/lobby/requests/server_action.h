@@ -120,6 +120,15 @@ class ServerAction {
   [[nodiscard]] ServerAction& Refresh(LobbyUiScope scope) {
     return Then([&lobby = lobby_, scope] { lobby.RefreshUi(scope); });
   }
+  // The action's own word of its success (a Success or Training Complete popup), drawn from the cache as the change
+  // left it: it runs here after a good reply, once the steps before have patched the cache, and after a reload that
+  // shows the change made, where no reply tells of it.
+  template <class Step>
+  [[nodiscard]] ServerAction& Success(Step show) {
+    static_assert(std::invocable<Step>, "what a reload shows is in the cache, not in a reply");
+    plan_.success = {plan_.owner.Get(), show};
+    return Then(std::move(show));
+  }
   // For steps that are to follow the end of the busy look.
   [[nodiscard]] ServerAction& CloseKey() { return Add({.closesKey = true}); }
   // Another request under the same key. Whatever its outcome, the next step runs and may read its reply.

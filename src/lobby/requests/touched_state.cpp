@@ -198,15 +198,21 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
     if (!gain) gain = MakeRef<AccountItemObj>(*item);
     change[item->GetItemBaseId()] += item->GetAvailableQuantity();
   }
+  // Several lines may give one kind (two season steps, ten letters): the kind's growth counts up to their sum, taken
+  // from each in turn, so that another kind that one of them also names finds what is left of it.
   for (const auto& [base, gain] : grown) {
-    gain->quantity = SaturateToInt(change[base]);
+    int uncounted = SaturateToInt(change[base]);
+    int counted = 0;
     for (Yield::Items& bound : left.items) {
-      if (gain->quantity > 0 && bound.most > 0 && IsOfKind(*gain, bound.kind)) {
-        gain->quantity = Within(gain->quantity, bound.most);
-        gains->obtainedItems.push_back(gain);
-        break;
-      }
+      if (uncounted <= 0) break;
+      if (bound.most <= 0 || !IsOfKind(*gain, bound.kind)) continue;
+      const int taken = Within(uncounted, bound.most);
+      uncounted -= taken;
+      counted += taken;
     }
+    if (counted <= 0) continue;
+    gain->quantity = counted;
+    gains->obtainedItems.push_back(gain);
   }
   return gains;
 }

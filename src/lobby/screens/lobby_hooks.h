@@ -8,6 +8,8 @@
 
 namespace wendle {
 
+struct ZiboPartExtDataObj;
+
 // Where the quest guidance is to point: the rectangle of a control on the canvas, or none while it is not there.
 using GuidanceTarget = CallbackOf<std::optional<Rect>& /*target*/>;
 
@@ -52,9 +54,10 @@ struct LobbyHooks {
   CallbackOf<int /*count*/> refreshAutoRetry;      // stage map
   CallbackOf<const std::string& /*id*/> showRaid;  // boss raids, on the return from an attack
   CallbackOf<bool& /*opened*/> tryOpenSparPicker;  // dojo challenge, which opens it when a dojo is selected
-  Callback showDojoResult;                         // dojo: fills and shows the training result panel
-  Callback openDojoSelection;                      // dojo: the training selection, for the chosen target
-  Callback populateDojoInfo;                       // dojo: the mode select's counts
+  // dojo: fills and shows the training result panel, from the part as it was before the training
+  CallbackOf<const ZiboPartExtDataObj& /*before*/> showDojoResult;
+  Callback openDojoSelection;  // dojo: the training selection, for the chosen target
+  Callback populateDojoInfo;   // dojo: the mode select's counts
   // The guidance's steps into battle: the stage map's battle button, and the arena's ranked battle button.
   GuidanceTarget guidanceStageBattleTarget;
   GuidanceTarget guidanceRankedBattleTarget;

@@ -40,4 +40,18 @@ void ShowChangedItem(ObtainedController& popup, const AccountItemObj& item, std:
   popup.DisplayObtainedPanel();
 }
 
+std::string PieceState(const AccountItemObj& item) {
+  std::string state = item.GetItemBaseId();
+  for (const auto& entry : item.ItemMetadatas.OrEmpty().items) {
+    if (entry) state += "\n" + entry->name + "=" + entry->value;
+  }
+  return state;
+}
+
+bool ShowUpgraded(ObtainedController& popup, const Ref<AccountItemObj>& now, const std::string& before) {
+  if (!now || PieceState(*now) == before) return false;
+  ShowChangedItem(popup, *now, "Success");
+  return true;
+}
+
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // What the reward popup shows after an item changed: the rewards of a reply, or the one item that came back.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/ref.h"
@@ -25,5 +26,12 @@ void ShowRewards(ObtainedController& popup, const Ref<GenericItemResponseData>& 
                  bool shine = false);
 // The one changed item as a piece of equipment with its grade, with the shine.
 void ShowChangedItem(ObtainedController& popup, const AccountItemObj& item, std::string_view title);
+
+// What an upgrade changes of a piece, its kind and its entries, written so that two can be compared: a paid roll that
+// failed leaves it as it was.
+std::string PieceState(const AccountItemObj& item);
+// The piece as the cache holds it now, under "Success", when it differs from what it was as the upgrade was sent;
+// false, and nothing shown, when it does not.
+bool ShowUpgraded(ObtainedController& popup, const Ref<AccountItemObj>& now, const std::string& before);
 
 }  // namespace wendle

@@ -1,5 +1,6 @@
 // After an outcome left uncertain, the reward popup credits the press with what it gave, though the account gained
 // more from elsewhere meanwhile; a refusal that was not that of a repeat shows in the server's words, with no gain.
+#include "devserver/rules/inventory.h"
 #include "uncertain_outcome.h"
 
 namespace wendle::uncertain {
@@ -41,7 +42,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        3000,
        [](Game& game) { game.Press("Button_Claim"); },
-       {"2000", "20"}},
+       {"2,000", "20"}},
       {"AllLetters",
        "adventurer",
        Nothing,
@@ -50,7 +51,33 @@ const std::vector<Meanwhile>& Cases() {
        false,
        3000,
        [](Game& game) { game.Press("Button_ClaimAll"); },
-       {"20", "5", "2000"}},
+       {"20", "5", "2,000"}},
+      // Many lines that give one kind add up: eight more letters of 3 honor plates each.
+      {"TenLetters",
+       "adventurer",
+       [](TestServer& server) {
+         for (int letter = 0; letter < 8; ++letter) {
+           devserver::SendMail(server.Realm(), server.Account("adventurer"),
+                               {.subject = "Plates", .rewardItems = {{"Honor Plate", 3}}});
+         }
+       },
+       openMail,
+       "collect-all-mail",
+       false,
+       0,
+       [](Game& game) { game.Press("Button_ClaimAll"); },
+       {"20", "29", "2,000"}},
+      // The veteran's premium steps from 34 to 42 fall due too, which give their Prime Crystal, Spirit Stone and Mana
+      // Chest twice.
+      {"SeasonClaimAll",
+       "veteran",
+       [](TestServer& server) { server.Account("veteran").AccountQuestClaim->PremiumSeasonLevel = 33; },
+       [](Game& game) { PressAndSettle(game, "Button_Season"); },
+       "claim-all-season-quests",
+       false,
+       0,
+       [](Game& game) { game.Press("Button_ClaimAll"); },
+       {"20", "2", "2", "2", "20", "2,000", "25"}},
   };
   return cases;
 }

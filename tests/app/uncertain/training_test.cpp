@@ -22,7 +22,8 @@ const std::vector<Change>& DojoTrainingChanges() {
        true,
        {},
        {},
-       "PartSelectPanel"},
+       "PartSelectPanel",
+       "DojoResultPopup"},
   };
   return changes;
 }
@@ -41,7 +42,8 @@ const std::vector<Change>& PartTrainingChanges() {
        true,
        {},
        {},
-       "PartSelectPanel"},
+       "PartSelectPanel",
+       "DojoResultPopup"},
   };
   return changes;
 }

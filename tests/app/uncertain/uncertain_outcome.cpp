@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "lobby/requests/touched_state.h"
 #include "lobby/zibo_lobby_controller.h"
+#include "session/account/sign_in_state.h"
 #include "support/engine/inspection.h"
 
 namespace wendle::uncertain {
@@ -118,6 +119,21 @@ void UncertainOutcome::ExpectMadeOnce() {
       << "Changes made by the " << game.server.Calls(endpoint) << " calls of " << endpoint;
 }
 
+void UncertainOutcome::ExpectLossLogged() {
+  const std::string endpoint = GetParam().change->endpoint;
+  // The round tells in one line what the reload found, at most once for the press.
+  EXPECT_LE(CountLogged(endpoint + ": "), 1) << endpoint;
+  if (GetParam().fault == Fault::ClosedOnKeptConnection) {
+    EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint + ","), 1) << endpoint;
+  }
+  for (const std::string& secret :
+       {SignInState::GetAccessToken(), SignInState::GetK(), SignInState::GetSessionId().value_or("")}) {
+    if (!secret.empty()) {
+      EXPECT_EQ(CountLogged(secret), 0) << "a secret stands in the log";
+    }
+  }
+}
+
 void UncertainOutcome::ExpectPanelDrawnAfresh(const Change& change) {
   // A battle that the server started and the client reached has left the lobby, and its panels, behind.
   if (!Engine::Find<ZiboLobbyController>()) return;
@@ -148,13 +164,18 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   if (const auto* lobby = Engine::Find<ZiboLobbyController>()) {
     EXPECT_FALSE(lobby->HasPendingInlineRequests());
   }
-  if (TouchedStateOfServer(change) != before) {
+  const bool made = TouchedStateOfServer(change) != before;
+  if (made) {
     EXPECT_FALSE(game.IsShown("ErrorPanel"))
         << "The server made the change, but the player is told: " << game.TextOf("ErrorPanel/Error_Message");
   } else {
     EXPECT_TRUE(game.IsShown("ErrorPanel")) << "The server holds no trace of the change, and the player is not told";
   }
+  if (change.shows) {
+    EXPECT_EQ(game.IsShown(change.shows), made) << change.shows << (made ? " is not shown" : " is shown for nothing");
+  }
   ExpectMadeOnce();
+  ExpectLossLogged();
   ExpectCacheMatchesServer(game, change.touches);
   if (change.check) change.check(game);
   if (change.panel) ExpectPanelDrawnAfresh(change);

@@ -36,6 +36,8 @@ struct Change {
   // `open` leads to it afresh after a clean load: its numbers and texts, its pictures, and which buttons can be
   // pressed.
   const char* panel = nullptr;
+  // The popup that tells of the change made, as after an answered press: it shows exactly when the server made it.
+  const char* shows = nullptr;
 };
 
 enum class Fault {
@@ -69,6 +71,8 @@ class UncertainOutcome : public testing::Test, public testing::WithParamInterfac
   void Strike();
   // On a kept connection: the change went out on one, and the server made it once, whatever the engine sent after.
   void ExpectMadeOnce();
+  // What was lost stands in the log, without a secret.
+  void ExpectLossLogged();
   void ExpectPanelDrawnAfresh(const Change& change);
 };
 

@@ -108,5 +108,17 @@ TEST(Training, TheResultIsTheOldPartAdvancedByTheBaseRewardAlone) {
   }
 }
 
+// What a reload shows of a training whose answer was lost: the experience between the part as it was and as it is,
+// which is the reward that advanced it, up to what the last level takes.
+TEST(Training, TheExperienceBetweenTwoStatesOfAPartIsWhatAdvancedIt) {
+  const ZiboDatabaseHelper database(R"({"tables": {"partLevelExpRequiredMap": [0, 300, 500, 800, 900, 1000]}})");
+  const int cases[][5] = {{3, 100, 4, 600, 1000}, {3, 100, 4, 0, 400}, {3, 900, 4, 10, 10}, {3, 900, 3, 900, 0},
+                          {0, -5, 2, 10, 10},     {6, 0, 7, 0, 1000},  {4, 200, 3, 100, 0}, {1, 0, 7, 0, 3500}};
+  for (const auto& [level, exp, newLevel, newExp, gained] : cases) {
+    EXPECT_EQ(TrainingHelper::ExpBetween({.level = level, .exp = exp}, {.level = newLevel, .exp = newExp}), gained)
+        << level << ' ' << exp << " to " << newLevel << ' ' << newExp;
+  }
+}
+
 }  // namespace
 }  // namespace wendle

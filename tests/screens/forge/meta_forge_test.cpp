@@ -1,5 +1,8 @@
 #include "base/format.h"
+#include "base/lists.h"
+#include "base/text.h"
 #include "devserver/rules/forging.h"
+#include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "session/zibo_session_helper.h"
@@ -183,8 +186,9 @@ TEST_F(MetaForge, AFailedUpgradeRollStillTakesItsCostsAndKeepsTheFilters) {
   EXPECT_EQ(Forge().SelectedMeta()->accountItemObj->id, POLISHED);
 }
 
-// The question before a salvage names the crystal and the essence that it gives back, as the inventory's does; the
-// crystal goes and its essence comes once the player agrees.
+// The question before a salvage names the crystal and the essence that it gives back, as the inventory's does, with
+// the amount on the line of the essence that it counts at every size; the crystal goes and its essence comes once the
+// player agrees.
 TEST_F(MetaForge, ASalvageAsksWithTheCrystalAndItsEssenceAndPaysIt) {
   Open();
   ChooseEntry(POLISHED);
@@ -192,16 +196,39 @@ TEST_F(MetaForge, ASalvageAsksWithTheCrystalAndItsEssenceAndPaysIt) {
   const MetaBaseObj kind = *Forge().SelectedMeta()->metaBaseObj;
   const int essences = Held(ItemBaseType::CresenceEssence);
   PressAndSettle("MetaForgePanel/Button_Salvage");
-  EXPECT_TRUE(
-      game.ShowsText(Format("Salvaging {0} gives {1} Cresence Essence", kind.name, FormatCount(kind.salvageReturn))));
+  const std::string gained = FormatCount(kind.salvageReturn) + std::string(NO_BREAK_SPACE) + "Cresence Essence";
+  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} gives {1}.", kind.name, gained)));
   EXPECT_TRUE(game.ShowsText("ARE YOU SURE?"));
-  game.Screenshot("meta-forge-salvage-question");
-  game.Screenshot("meta-forge-salvage-question-small", {1280, 720});
+  game.AtEverySize("meta-forge-salvage-question", [&](PixelSize) {
+    const Label& question = game.Find<Label>("ConfirmationPopup/Text_Question");
+    EXPECT_GT(question.Lines().OffsetOf(question.Text().find("Cresence Essence")), 0) << "the amount ends a line";
+  });
   EXPECT_EQ(game.server.Calls("salvage-meta"), 0);
   Confirm();
   EXPECT_EQ(game.server.Calls("salvage-meta"), 1);
   EXPECT_EQ(Held(ItemBaseType::CresenceEssence), essences + kind.salvageReturn);
   EXPECT_FALSE(Forge().List().IndexOf(POLISHED));
+}
+
+// After a lost reply the reload tells how the roll went, and the popup says it as after an answered press: Success
+// for a crystal that the server upgraded, Upgrade Failed for one that it did not.
+TEST_F(MetaForge, AnUpgradeWhoseReplyWasLostTellsHowTheRollWent) {
+  Open();
+  PressAndSettle("MetaForgePanel/Filter_Type/Button_Next");
+  ChooseEntry(POLISHED);
+  const auto kindOnServer = [this] {
+    return FindById(game.server.Account("veteran").accountItems, POLISHED)->accountItemItemBaseId;
+  };
+  const std::string before = kindOnServer();
+  game.server.DropReply("upgrade-meta", 1);
+  PressAndSettle("MetaForgePanel/Button_Upgrade");
+  game.Settle();
+  ASSERT_EQ(game.server.Calls("upgrade-meta"), 1);
+  const bool upgraded = kindOnServer() != before;
+  EXPECT_EQ(game.ShowsText("Success"), upgraded);
+  EXPECT_EQ(game.ShowsText("Upgrade Failed"), !upgraded);
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(POLISHED)->GetItemBaseId(), kindOnServer());
 }
 
 TEST_F(MetaForge, AWornCrystalComesOutOfEveryTeamBeforeItsItemsReload) {

@@ -160,6 +160,8 @@ TEST_F(PrimalForge, ARefusedUpgradeTakesNothingAndAnUnrecordedOneShowsAsTheServe
   EXPECT_LT(Dust(), dust);
   EXPECT_EQ(Dust(), game.server.Stack("veteran", "PrimalDust").quantity);
   EXPECT_EQ(GradeOf(BARE), 1);
+  // The reload shows the core upgraded, and its popup says so as after an answered press.
+  EXPECT_TRUE(game.ShowsText("Success"));
   EXPECT_FALSE(IsWaiting());
 }
 

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "screens/forge/transfusion/transfusion_controller.h"
 #include "station_test.h"
 
@@ -124,8 +125,64 @@ TEST_F(Transfusion, ALostReplyEndsAsTheServerHoldsIt) {
   }
   EXPECT_EQ(game.TextOf("Text_CrystalCount"), "24");
   EXPECT_FALSE(IsWaiting());
+  // One line tells what was lost and what the reload found.
+  EXPECT_EQ(CountLogged("transfer-exp: no answer came; the reload shows the change made"), 1);
   game.Screenshot("transfusion-after-lost-reply");
 }
+
+// After a transfusion, ordinary or with its reply lost, the two cards show the creatures as the server now holds them,
+// and the next transfusion's popup counts from those levels.
+class TransfusionCards : public Transfusion, public testing::WithParamInterface<bool> {
+ protected:
+  void ExpectCardsAsHeld() {
+    for (const char* side : {"From", "To"}) {
+      const Ref<Zibo>& shown = std::string_view(side) == "From" ? Panel().FromZibo() : Panel().ToZibo();
+      ASSERT_TRUE(shown);
+      const Zibo& held = *Veteran().FindZibo(shown->id);
+      const std::string stand = std::string("TransfusionPanel/") + side + "/";
+      EXPECT_EQ(game.TextOf(stand + "Text_Level"), FormatNumber(held.level)) << side;
+      EXPECT_EQ(game.TextOf(stand + "Text_SpiritGrade"), FormatNumber(held.spiritGrade)) << side;
+    }
+  }
+};
+
+TEST_P(TransfusionCards, ShowTheLevelsThatTheServerHolds) {
+  SetFirstTwo(25, 26, 2);
+  Open();
+  // The lobby loads the account anew now and then, while the panel is open or not: the panel's creatures are then
+  // new records.
+  Engine::Find<ZiboLobbyController>()->RefreshAccountAndSyncLobby();
+  game.Settle();
+  const std::string from = Panel().FromZibo()->id;
+  const std::string to = Panel().ToZibo()->id;
+  if (GetParam()) game.server.DropReply("transfer-exp", 1);
+  game.Press("Button_Transfuse");
+  game.Advance(10);
+  ASSERT_EQ(game.server.Calls("transfer-exp"), 1);
+  ASSERT_EQ(Veteran().FindZibo(from)->level, 26);
+  ASSERT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_TRUE(game.ShowsText("Lv 25 >> 26"));
+  EXPECT_TRUE(game.ShowsText("Lv 26 >> 25"));
+  if (GetParam()) game.Screenshot("transfusion-transfused-after-lost-reply");
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  ExpectCardsAsHeld();
+  game.Screenshot(GetParam() ? "transfusion-cards-after-lost-reply" : "transfusion-cards-after");
+
+  // The same two again: back from 26 to 25, and from 25 to 26.
+  ASSERT_EQ(Panel().FromZibo()->id, from);
+  ASSERT_EQ(Panel().ToZibo()->id, to);
+  game.Press("Button_Transfuse");
+  game.Advance(10);
+  ASSERT_EQ(game.server.Calls("transfer-exp"), 2);
+  EXPECT_TRUE(game.ShowsText("Lv 26 >> 25"));
+  EXPECT_TRUE(game.ShowsText("Lv 25 >> 26"));
+  EXPECT_FALSE(game.ShowsText("Lv 25 >> 25"));
+  PressAndSettle("ObtainedPopup/Button_Ok");
+  ExpectCardsAsHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reply, TransfusionCards, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Lost" : "Answered"; });
 
 }  // namespace
 }  // namespace wendle

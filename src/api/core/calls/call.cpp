@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/guarded.h"
+#include "platform/lost_answer.h"
 #include "platform/memory.h"
 #include "session/account/sign_in_state.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr double PROGRESS_POLL_SECONDS = 0.2;
 constexpr std::size_t LARGE_BODY_BYTES = std::size_t{1} << 20;
+
+// The path alone: a query may hold a secret.
+std::string PathOf(const std::string& target) { return target.substr(0, target.find('?')); }
 
 Routine WaitForCollectAllGymEarningToFinish() {
   while (APIHelper::Instance().collectAllGymEarningRequestCount > 0) co_await NextFrame();
@@ -52,6 +56,7 @@ Routine Call::Run(std::unique_ptr<Call> call) {
     } else if (call->anyTryLost_ && call->lastCode_ == ResultCode::SUCCESS) {
       call->MarkRepeatAnswered();
     }
+    if (call->anyTryLost_) APIHelper::Instance().lastUnansweredPath = PathOf(call->target_);
     call->Finish();
   }
 }
@@ -113,6 +118,12 @@ Call::Verdict Call::Read(const HttpResponse& response) {
   std::optional<std::string> readError;
   lastTryLost_ = true;
   if (response.outcome != HttpOutcome::Success) {
+    if (response.error == HTTP_NOT_SENT_AGAIN) {
+      Log::Warning(
+          Format("The connection closed before the answer to {0}, which was not sent again on another: the "
+                 "server may have acted on it",
+                 PathOf(target_)));
+    }
     Fail(TransferFailureMessage(response, options_.explainsConnectionError));
   } else {
     try {
@@ -123,8 +134,8 @@ Call::Verdict Call::Read(const HttpResponse& response) {
       verdict = Judge(lastCode_);
     } catch (const std::exception& error) {
       readError = error.what();
-      // The path alone: a query may hold a secret. The error names the field, never what it held.
-      Log::Warning(Format("The reply to {0} could not be read: {1}", target_.substr(0, target_.find('?')), *readError));
+      // The error names the field, never what it held.
+      Log::Warning(Format("The reply to {0} could not be read: {1}", PathOf(target_), *readError));
       Fail(ExceptionMessage(*readError));
     }
     // What a large reply was parsed into is gone by now, whether it was read into records or refused, and is handed

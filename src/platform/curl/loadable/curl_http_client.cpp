@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/c_handle.h"
+#include "platform/lost_answer.h"
 #include "platform/url.h"
 
 namespace wendle {
@@ -15,14 +16,14 @@ namespace {
 // The largest honest answer, a market of 50,000 listings, takes some 60 MB; its parse then bounds what it may cost.
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{256} << 20;
 constexpr long MAX_REDIRECTS = 5;
-constexpr const char* UNREPEATED = "The connection closed before the answer, and the request is not sent again";
 
 bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char character) { return character < ' ' || character == '\x7f'; });
 }
 
 HttpOutcome OutcomeOf(CURLcode failure) {
-  const bool unusable = failure == CURLE_BAD_CONTENT_ENCODING || failure == CURLE_WRITE_ERROR;
+  const bool unusable =
+      failure == CURLE_BAD_CONTENT_ENCODING || failure == CURLE_WRITE_ERROR || failure == CURLE_FILESIZE_EXCEEDED;
   return unusable ? HttpOutcome::DataProcessingError : HttpOutcome::ConnectionError;
 }
 
@@ -58,7 +59,7 @@ class CurlTransfer final : public HttpTransfer {
   void Finish(CURLcode result) {
     done_ = true;
     if (stoppedRepeat_) {
-      response_ = HttpResponse::Failed(HttpOutcome::ConnectionError, UNREPEATED);
+      response_ = HttpResponse::Failed(HttpOutcome::ConnectionError, HTTP_NOT_SENT_AGAIN);
       return;
     }
     response_ = result == CURLE_OK ? HttpResponse::Answered(static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE)),
@@ -101,6 +102,9 @@ class CurlTransfer final : public HttpTransfer {
     Set(CURLOPT_LOW_SPEED_TIME, long{HttpClient::SILENCE_LIMIT_SECONDS});
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up would stall the frame until a hanging name look-up returns.
+    // An answer that announces more is refused before a byte of it is held; one that does not is cut off as it
+    // passes the limit.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
   }
 
   void SetContent() {

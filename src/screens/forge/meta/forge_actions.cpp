@@ -176,19 +176,22 @@ void ForgeController::UpgradeMeta() {
       .Call(APIHelper::UpgradeMeta, std::move(request))
       .RequireData()
       .Then([this, kind, id](const GenericItemResponse& reply) {
+        // A paid roll that fails takes the costs all the same, and leaves the filters.
         if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data)) {
           ZiboSessionHelper::UpdateAccountItem(upgraded);
-          ShowChangedItem(*lobby->obtainedController, *upgraded, "Success");
           // Its new grade may not pass them, and it stays selected.
           ClearFilters();
-        } else {
-          // A paid roll that failed: the costs are taken all the same, and the filters stay.
-          lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
         }
         list_.SetSticky(id);
         if (const auto essence = EssenceOf(*kind))
           ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->upgradeEssenceRequired);
         ZiboSessionHelper::UpdateShardAmount(-kind->upgradeShardRequired);
+      })
+      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply.
+      .Success([this, id, before = PieceState(*meta->accountItemObj)] {
+        if (!ShowUpgraded(*lobby->obtainedController, ZiboSessionHelper::GetAccountItemById(id), before)) {
+          lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
+        }
       })
       .Refresh(CHANGED)
       .Run();
@@ -201,13 +204,12 @@ void ForgeController::InitiateSalvageMeta() {
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   // The crystal's essence, which the question names with the crystal.
   Yield gives;
-  std::string gained;
+  SalvageGains gains;
   if (const auto essence = meta->metaBaseObj ? EssenceOf(*meta->metaBaseObj) : std::nullopt) {
     gives.items.push_back({std::string(EnumName(*essence))});
-    if (meta->metaBaseObj->salvageReturn > 0)
-      gained = FormatCount(meta->metaBaseObj->salvageReturn) + " " + ItemTypeName(*essence);
+    gains.Add(ItemTypeName(*essence), meta->metaBaseObj->salvageReturn);
   }
-  const std::string question = SalvageQuestion(meta->metaBaseObj ? meta->metaBaseObj->name : "", gained);
+  const std::string question = SalvageQuestion(meta->metaBaseObj ? meta->metaBaseObj->name : "", gains);
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::salvageMetaResponse)
       .Touches(CHANGED)
       .Gives(gives)

@@ -251,11 +251,7 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
         APIHelper::MorphPart(request, done);
       })
       .Then(hideEffect)
-      .Then([this, zibo, scroll, partId, taught, partIndex] {
-        ObtainedController& popup = *lobby->obtainedController;
-        popup.ResetObtainedList();
-        popup.SetTitle("PART MORPHED");
-        popup.SetZiboLevelObtained(zibo, taught ? taught->partName : partId);
+      .Then([zibo, scroll, partId, taught, partIndex] {
         const std::string position = taught ? EnumName(taught->partType) : std::string();
         ZiboSessionHelper::UpdateZiboMorphIdInList(zibo->id, position, partId);
         if (partIndex < static_cast<int>(zibo->parts.size())) {
@@ -265,6 +261,14 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
         // A spent scroll is no longer held, as on the server.
         const Ref<AccountItemObj> left = ZiboSessionHelper::GetAccountItemById(scroll->id);
         if (left && left->quantity <= 0) ZiboSessionHelper::RemoveAccountItemFromAccountItemList(scroll->id);
+      })
+      .Success([this, ziboId = zibo->id, name = taught ? taught->partName : partId] {
+        const Ref<Zibo> morphed = ZiboSessionHelper::GetZiboById(ziboId);
+        if (!morphed) return;
+        ObtainedController& popup = *lobby->obtainedController;
+        popup.ResetObtainedList();
+        popup.SetTitle("PART MORPHED");
+        popup.SetZiboLevelObtained(morphed, name);
         popup.DisplayObtainedPanel();
       })
       .CloseKey()

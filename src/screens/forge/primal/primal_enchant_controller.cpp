@@ -152,24 +152,29 @@ void PrimalEnchantController::AttemptEnchantItem() {
       .Confirm(replaces ? "Replace existing enchant?" : "Consume Prime Crystal?")
       .Call(APIHelper::EnchantItem, ZiboSessionHelper::GetAccountWalletId(), coreItemId_, selectedPrimeCrystal_->id)
       .RequireData()
-      .Then([this, crystal = selectedPrimeCrystal_](const GenericItemResponse& reply) {
+      .Then([crystal = selectedPrimeCrystal_](const GenericItemResponse& reply) {
         LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
         if (const Ref<AccountItemObj> enchanted = FirstObtained(reply.data)) {
           ZiboSessionHelper::UpdateAccountItem(enchanted);
-          ObtainedController& popup = *lobby->obtainedController;
-          popup.ResetObtainedList();
-          const auto metadata = enchanted->FindMetadata("Enchant");
-          if (const auto enchant =
-                  metadata ? ZiboDatabaseHelper::GetPrimalEnchantBaseByEnchantMetadata(metadata) : nullptr) {
-            popup.SetEnchantObtained(*enchant);
-          } else {
-            popup.SetEquipObtained(ZiboDatabaseHelper::GetItemBaseById(enchanted->accountItemItemBaseId), "");
-          }
-          popup.SetTitle("Success");
-          popup.ActivateShine();
-          popup.DisplayObtainedPanel();
         }
         ZiboSessionHelper::ReduceAccountItemQuantityByItemBase(crystal, ENCHANT_CRYSTAL_REQUIRED);
+      })
+      // The core as the cache holds it, after the reply's patch or a reload after a lost reply.
+      .Success([this, id = coreItemId_] {
+        const Ref<AccountItemObj> enchanted = ZiboSessionHelper::GetAccountItemById(id);
+        if (!enchanted) return;
+        ObtainedController& popup = *lobby->obtainedController;
+        popup.ResetObtainedList();
+        const auto metadata = enchanted->FindMetadata("Enchant");
+        if (const auto enchant =
+                metadata ? ZiboDatabaseHelper::GetPrimalEnchantBaseByEnchantMetadata(metadata) : nullptr) {
+          popup.SetEnchantObtained(*enchant);
+        } else {
+          popup.SetEquipObtained(ZiboDatabaseHelper::GetItemBaseById(enchanted->accountItemItemBaseId), "");
+        }
+        popup.SetTitle("Success");
+        popup.ActivateShine();
+        popup.DisplayObtainedPanel();
       })
       .CloseKey()
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge)

@@ -58,24 +58,28 @@ void PrimalForgeController::UpgradePrimal() {
   const Ref<PrimalCoreObj> core = selected_;
   if (ItemId(core).empty()) return;
   const int dust = totalPrimalDustRequired_;
+  const std::string id = ItemId(core);
+  const std::string before = PieceState(core->accountItemObj.OrEmpty());
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::upgradeItemResponse)
       .Touches(CHANGED_WITH_QUESTS)
       .Busy(upgradeBusy_)
       .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(APIHelper::UpgradeItem),
-            ZiboSessionHelper::GetAccountWalletId(), ItemId(core), upgradeQuantity_)
+            ZiboSessionHelper::GetAccountWalletId(), id, upgradeQuantity_)
       .RequireData()
       .Then([this](const GenericItemResponse& reply) {
         const Ref<AccountItemObj> upgraded = FirstObtained(reply.data);
-        if (!upgraded) {
-          lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
-          return;
-        }
+        if (!upgraded) return;
         ZiboSessionHelper::UpdateAccountItem(upgraded);
-        ShowChangedItem(*lobby->obtainedController, *upgraded, "Success");
         upgradeQuantity_ = 1;
         ClearFilters();
       })
       .Then([dust] { ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::PrimalDust, dust); })
+      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply.
+      .Success([this, id, before] {
+        if (!ShowUpgraded(*lobby->obtainedController, ZiboSessionHelper::GetAccountItemById(id), before)) {
+          lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
+        }
+      })
       .Refresh(CHANGED_WITH_QUESTS)
       .Run();
 }

@@ -186,18 +186,21 @@ void SpiritTempleController::RefineSpirit() {
         APIHelper::RefineSpirit(request, done);
       })
       .Then([effect] { effect->SetActive(false); })
-      .Then([this, zibo, grade] {
-        ObtainedController& popup = *lobby->obtainedController;
-        popup.ResetObtainedList();
-        popup.SetTitle("SPIRIT UPGRADED");
-        popup.SetZiboLevelObtained(zibo, "Spirit Grade " + FormatNumber(grade + 1));
-        popup.DisplayObtainedPanel();
-      })
       .Then([stones, shards, ziboId, mastery, grade] {
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritStone, stones);
         ZiboSessionHelper::UpdateShardAmount(-shards);
         ZiboSessionHelper::UpdateZiboInList(MakeRef<ZiboExtDataObj>(
             ZiboExtDataObj{.ziboId = ziboId, .level = 1, .exp = 0, .mastery = mastery, .spiritGrade = grade + 1}));
+      })
+      // The grade that the cache holds now, which a reload after a lost reply brings too.
+      .Success([this, ziboId] {
+        const Ref<Zibo> refined = ZiboSessionHelper::GetZiboById(ziboId);
+        if (!refined) return;
+        ObtainedController& popup = *lobby->obtainedController;
+        popup.ResetObtainedList();
+        popup.SetTitle("SPIRIT UPGRADED");
+        popup.SetZiboLevelObtained(refined, "Spirit Grade " + FormatNumber(refined->spiritGrade));
+        popup.DisplayObtainedPanel();
       })
       .CloseKey()
       .Then([this] {

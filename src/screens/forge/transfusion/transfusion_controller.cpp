@@ -1,6 +1,8 @@
 #include "screens/forge/transfusion/transfusion_controller.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -34,9 +36,7 @@ int StoneDifference(const Zibo& from, const Zibo& to) {
   return ZiboDatabaseHelper::GetDeltaSpiritStone(from.spiritGrade, to.spiritGrade, from.tier, to.tier);
 }
 
-std::string LevelChange(int before, const Ref<ZiboExtDataObj>& after) {
-  return "Lv " + FormatNumber(before) + " >> " + FormatNumber(after ? after->level : before);
-}
+std::string LevelChange(int before, int after) { return "Lv " + FormatNumber(before) + " >> " + FormatNumber(after); }
 
 }  // namespace
 
@@ -64,9 +64,25 @@ void TransfusionController::InitiateTranfusion() {
 }
 
 void TransfusionController::RefreshTransfusionPanel() {
+  RereadRoster();
   fromStand.Show(fromZibo_);
   toStand.Show(toZibo_);
   RefreshCrystalAndButton();
+}
+
+// A load of the account replaces every creature's record, and a change made elsewhere patches the records that the
+// cache holds now: the panel keeps the creatures that the player chose, by id, as the cache now holds them.
+void TransfusionController::RereadRoster() {
+  const auto reread = [this](int& index, const Ref<Zibo>& chosen) {
+    if (!chosen) return;
+    const auto found = std::ranges::find_if(ziboList_, [&](const Ref<Zibo>& zibo) { return zibo->id == chosen->id; });
+    if (found != ziboList_.end()) index = static_cast<int>(found - ziboList_.begin());
+  };
+  ziboList_ = StationRoster();
+  reread(fromIndex_, fromZibo_);
+  reread(toIndex_, toZibo_);
+  fromZibo_ = RosterAt(ziboList_, fromIndex_);
+  toZibo_ = fromIndex_ == toIndex_ ? nullptr : RosterAt(ziboList_, toIndex_);
 }
 
 void TransfusionController::DisplayTransfusion() {
@@ -182,14 +198,15 @@ void TransfusionController::SetTransfuseLook(bool enabled) {
 }
 
 void TransfusionController::TransferExp() {
+  // What the press is for is what the cache holds now, whatever has reloaded since the panel last drew.
+  RereadRoster();
   const Ref<const ItemBaseObj> crystal = ChosenCrystal();
   const Ref<Zibo> from = fromZibo_;
   const Ref<Zibo> to = toZibo_;
   if (!crystal || !from || !to) return;
   // What the request was for, kept for its reply: the cached creatures change under it.
   const int difference = StoneDifference(*from, *to);
-  const int fromLevel = from->level;
-  const int toLevel = to->level;
+  const Transfused levels{.fromId = from->id, .toId = to->id, .fromLevel = from->level, .toLevel = to->level};
   const TransferExpRequest request{{.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
                                     .fromZiboId = from->id,
                                     .toZiboId = to->id,
@@ -200,6 +217,8 @@ void TransfusionController::TransferExp() {
     fromEffect->SetActive(false);
     toEffect->SetActive(false);
   };
+  // The stones that a new stack returned, which only the reply tells.
+  const auto obtained = std::make_shared<std::vector<Ref<AccountItemObj>>>();
 
   ServerAction(*lobby, this, TransfusionRequestKey, &APIHelper::transferExpResponse)
       .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
@@ -219,26 +238,17 @@ void TransfusionController::TransferExp() {
       })
       .RequireData()
       .Then(hideEffects)
-      .Then([this, crystal, from, to, difference, fromLevel, toLevel](const TransferExpResponse& reply) {
+      .Then([crystal, difference, obtained](const TransferExpResponse& reply) {
         const TransferExpResponseData& data = *reply.data;
-        ObtainedController& popup = *lobby->obtainedController;
-        popup.ResetObtainedList();
-        popup.SetTitle("TRANSFUSED");
         if (data.fromZiboExtData) ZiboSessionHelper::UpdateZiboInList(data.fromZiboExtData);
         if (data.toZiboExtData) ZiboSessionHelper::UpdateZiboInList(data.toZiboExtData);
         ZiboSessionHelper::ReduceAccountItemQuantityByItemBase(crystal, 1);
         if (difference > 0) ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritStone, difference);
         if (difference < 0) ZiboSessionHelper::AddAccountItemQuantityByType("SpiritStone", -difference);
-        popup.SetZiboLevelObtained(from, LevelChange(fromLevel, data.fromZiboExtData));
-        popup.SetZiboLevelObtained(to, LevelChange(toLevel, data.toZiboExtData));
-        if (!data.obtainedItems.empty()) {
-          ZiboSessionHelper::AddAccountItemQuantity(data.obtainedItems);
-          for (const auto& item : data.obtainedItems) {
-            if (item && item->quantity > 0) popup.SetItemsObtained(item->ItemBase, item->quantity);
-          }
-        }
-        popup.DisplayObtainedPanel();
+        if (!data.obtainedItems.empty()) ZiboSessionHelper::AddAccountItemQuantity(data.obtainedItems);
+        *obtained = data.obtainedItems;
       })
+      .Success([this, levels, obtained] { ShowTransfused(levels, *obtained); })
       .CloseKey()
       // The crystal that suits the new levels is chosen; the refresh of what the panel draws shows it.
       .Then([this] {
@@ -249,6 +259,22 @@ void TransfusionController::TransferExp() {
       })
       .OnFailure(hideEffects)
       .Run();
+}
+
+// The levels after are the cache's, which a reply's progress or a reload of the account has brought.
+void TransfusionController::ShowTransfused(const Transfused& levels, const std::vector<Ref<AccountItemObj>>& obtained) {
+  ObtainedController& popup = *lobby->obtainedController;
+  popup.ResetObtainedList();
+  popup.SetTitle("TRANSFUSED");
+  for (const auto& [id, before] :
+       {std::pair{levels.fromId, levels.fromLevel}, std::pair{levels.toId, levels.toLevel}}) {
+    const Ref<Zibo> now = ZiboSessionHelper::GetZiboById(id);
+    if (now) popup.SetZiboLevelObtained(now, LevelChange(before, now->level));
+  }
+  for (const auto& item : obtained) {
+    if (item && item->quantity > 0) popup.SetItemsObtained(item->ItemBase, item->quantity);
+  }
+  popup.DisplayObtainedPanel();
 }
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 // of their spirit grades.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@ class InlineBusyTarget;
 class Label;
 class Picture;
 class ZiboLobbyController;
+struct AccountItemObj;
 struct Zibo;
 
 class TransfusionController final : public Component, public LobbyScreen {
@@ -71,6 +73,16 @@ class TransfusionController final : public Component, public LobbyScreen {
   Ref<const ItemBaseObj> ChosenCrystal() const;
 
  private:
+  // The two creatures of a transfusion, with their levels as it was sent.
+  struct Transfused {
+    std::string fromId;
+    std::string toId;
+    int fromLevel = 0;
+    int toLevel = 0;
+  };
+
+  void RereadRoster();
+  void ShowTransfused(const Transfused& levels, const std::vector<Ref<AccountItemObj>>& obtained);
   void StepSide(int& side, int other, int direction);
   void ChooseTransCrystal();
   void RefreshCrystalAndButton();

@@ -286,12 +286,15 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
                        .Then([this](const GenericMarketplaceItemResponse& reply) {
                          UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
                        });
+  // The kind of what was put on sale, which is all that the popup shows of the listing.
+  const Ref<AccountItemObj> item = ZiboSessionHelper::GetAccountItemById(request.data.accountItemId);
+  MarketplaceItemObj listed;
+  listed.ItemBase = item ? ZiboDatabaseHelper::GetItemBaseById(item->GetItemBaseId()) : nullptr;
   RefreshAccountItemsAfterMarketplaceMutation(upserted)
       .Then([this] { RefreshListingData(false, false); })
       .Refresh(Scope::Header)
-      .Then([this](const GenericMarketplaceItemResponse& reply) {
-        if (!reply.data->marketplaceItem) return;
-        lobby->obtainedController->SetMarketplaceItemSale(*reply.data->marketplaceItem);
+      .Success([this, listed] {
+        lobby->obtainedController->SetMarketplaceItemSale(listed);
         lobby->obtainedController->DisplayObtainedPanel();
       })
       .Run();

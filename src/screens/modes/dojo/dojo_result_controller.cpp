@@ -66,14 +66,37 @@ void ShowSide(DojoResultController::Side& side, const Ref<const PartBase>& base,
   ShowCost(side, *skill);
 }
 
+// What the training gave, where no reply tells it: the part as it was, and as the cache holds it after the reload.
+Ref<InitiateTrainingResponseData> ResultShown(const Zibo& zibo, const Part& trained, const ZiboPartExtDataObj& before) {
+  const std::string basePartId = SkillDescHelper::GetPartId(trained.id, 1);
+  for (const auto& part : zibo.parts) {
+    if (!part || SkillDescHelper::GetPartId(part->id, 1) != basePartId) continue;
+    auto now = MakeRef<ZiboPartExtDataObj>(before);
+    now->level = part->level;
+    now->exp = part->exp;
+    auto session = MakeRef<TrainingSessionObj>();
+    session->expReward = TrainingHelper::ExpBetween(before, *now);
+    return MakeRef<InitiateTrainingResponseData>(
+        InitiateTrainingResponseData{.trainingSession = session,
+                                     .oldZiboPartExtData = MakeRef<ZiboPartExtDataObj>(before),
+                                     .newZiboPartExtData = now});
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void DojoResultController::InitializeDojoResult() {
-  const Ref<Zibo> zibo = ZiboSessionHelper::GetTrainingZibo();
+void DojoResultController::InitializeDojoResult(const ZiboPartExtDataObj& before) {
+  Ref<Zibo> zibo = ZiboSessionHelper::GetTrainingZibo();
   const Ref<Part> part = ZiboSessionHelper::GetTrainingPart();
   const Ref<GymObj> gym = ZiboSessionHelper::GetTrainingGym();
+  // A reload replaces the creatures' records.
+  if (const Ref<Zibo> cached = zibo ? ZiboSessionHelper::GetZiboById(zibo->id) : nullptr) zibo = cached;
   const Ref<InitiateTrainingResponse> reply = APIHelper::Instance().initiateTrainingResponse;
-  const Ref<InitiateTrainingResponseData> data = reply ? reply->data : nullptr;
+  Ref<InitiateTrainingResponseData> data = reply && reply->IsSuccess() ? reply->data : nullptr;
+  if (!data || !data->trainingSession || !data->oldZiboPartExtData || !data->newZiboPartExtData) {
+    data = zibo && part ? ResultShown(*zibo, *part, before) : nullptr;
+  }
   TrainingHelper::RemoveBonusExpFromTrainingResult(data);
   if (!zibo || !part || !data || !data->trainingSession || !data->oldZiboPartExtData || !data->newZiboPartExtData) {
     return Log::Error("Training result data is unavailable.");

@@ -4,6 +4,7 @@
 #include "screens/modes/button_group.h"
 
 #include "api/api_helper.h"
+#include "data/catalogue/progress_records.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/training_helper.h"
 #include "engine/sound.h"
@@ -244,6 +245,7 @@ void DojoSelectionController::InitiateTraining() {
                                          .shardAmount = gym->gymBaseObj ? gym->gymBaseObj->shardCost : 0,
                                          .gemAmount = 0}};
   APIHelper::Instance().initiateTrainingResponse = nullptr;
+  const ZiboPartExtDataObj before{.ziboId = zibo->id, .partId = part->id, .level = part->level, .exp = part->exp};
   ServerAction(*lobby, this, DojoTrainingRequestKey, &APIHelper::initiateTrainingResponse)
       .Busy(busy)
       .Call(APIHelper::InitiateTraining, request)
@@ -257,8 +259,8 @@ void DojoSelectionController::InitiateTraining() {
         ZiboSessionHelper::UpdateShardSpent(reply.data->trainingSession->shardCost);
         ZiboSessionHelper::UpdateZiboInList(reply.data->newZiboPartExtData);
         lobby->RefreshUi(TRAINING_SCOPES);
-        lobby->hooks.showDojoResult();
       })
+      .Success([this, before] { lobby->hooks.showDojoResult(before); })
       .Run();
 }
 

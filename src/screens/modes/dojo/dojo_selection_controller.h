@@ -24,6 +24,7 @@ class ZiboMixerController;
 class DojoSelectionController;
 struct GymObj;
 struct Part;
+struct ZiboPartExtDataObj;
 
 class DojoNodeController final : public Component {
  public:
@@ -135,7 +136,9 @@ class DojoResultController final : public Component {
   Node* retrainButtonRoot = nullptr;
   std::array<Side, 2> sides;
 
-  void InitializeDojoResult();
+  // From the training's reply, or after a reload that found the training made, from the part as it was and as the
+  // cache holds it now.
+  void InitializeDojoResult(const ZiboPartExtDataObj& before);
   void DisplayDojoResult();
   void HideDojoResult();
 };

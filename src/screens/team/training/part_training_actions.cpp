@@ -4,6 +4,7 @@
 #include "api/api_helper.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "data/catalogue/progress_records.h"
 #include "data/rules/training_helper.h"
 #include "engine/sound.h"
 #include "lobby/requests/server_action.h"
@@ -106,6 +107,7 @@ void PartSelectController::SubmitTrainingUpgrade(const Preview& preview, int gem
                               ? preview.requiredShardSpend
                               : std::clamp(preview.currentShardBalance, 0, preview.requiredShardSpend);
   APIHelper::Instance().initiateTrainingResponse = nullptr;
+  const ZiboPartExtDataObj before{.ziboId = zibo->id, .partId = part->id, .level = part->level, .exp = part->exp};
   const InitiateTrainingRequest request{{.accountWalletId = wallet->id,
                                          .ziboId = zibo->id,
                                          .partId = part->partBase->partId,
@@ -124,6 +126,7 @@ void PartSelectController::SubmitTrainingUpgrade(const Preview& preview, int gem
         const int gems = EndTrainingRequest();
         ApplyTraining(reply.data, gems);
       })
+      .Success([this, before] { lobby->hooks.showDojoResult(before); })
       .OnFailure([this] { EndTrainingRequest(); })
       .Run();
 }
@@ -148,7 +151,6 @@ void PartSelectController::ApplyTraining(const Ref<InitiateTrainingResponseData>
   }
   if (data.newZiboPartExtData) ZiboSessionHelper::UpdateZiboInList(data.newZiboPartExtData);
   lobby->RefreshUi(TRAINING_SCOPES);
-  lobby->hooks.showDojoResult();
 }
 
 }  // namespace wendle
