@@ -225,8 +225,9 @@ TEST_F(MetaForge, AnUpgradeWhoseReplyWasLostTellsHowTheRollWent) {
   game.Settle();
   ASSERT_EQ(game.server.Calls("upgrade-meta"), 1);
   const bool upgraded = kindOnServer() != before;
-  EXPECT_EQ(game.ShowsText("Success"), upgraded);
-  EXPECT_EQ(game.ShowsText("Upgrade Failed"), !upgraded);
+  // The forge's own "Success" rate is on screen all along: the popups are told apart by their names.
+  EXPECT_EQ(game.IsShown("ObtainedPopup") && game.TextOf("ObtainedPopup/Text_Title") == "Success", upgraded);
+  EXPECT_EQ(game.IsShown("MessagePanel") && game.ShowsText("Upgrade Failed"), !upgraded);
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(POLISHED)->GetItemBaseId(), kindOnServer());
 }
