@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/text.h"
@@ -138,6 +140,20 @@ TEST_F(PrimalForge, AnUpgradeOfTwoGradesPaysOnceAndKeepsTheCoreSelected) {
   // The core is in view, and the grid has not scrolled past its last core into the empty cells.
   EXPECT_EQ(EmptyLinesInView(), 0);
   game.Screenshot("primal-forge-upgraded");
+}
+
+// A grade far below zero from a damaged account leaves the grades still to go at the top of an int, never wrapped below
+// the one grade that the stepper always offers.
+TEST_F(PrimalForge, AGradeFarBelowZeroLeavesTheUpgradeQuantityInItsRange) {
+  const Ref<AccountItemMetadataObj> grade =
+      FindById(game.server.Account("veteran").accountItems, BARE)->FindMetadata("Grade");
+  ASSERT_TRUE(grade);
+  grade->value = std::to_string(std::numeric_limits<int>::min());
+  grade->factor = 0;
+  Open();
+  Choose(BARE);
+  PressAndSettle("PrimalForgePanel/Button_Plus");
+  EXPECT_EQ(Forge().UpgradeQuantity(), 2);
 }
 
 // A refusal takes nothing; a success without its record is looked up in the reloaded account, where the server's

@@ -1,5 +1,6 @@
 // The list, its filters, the selection, the details and the favourites.
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/equipment_desc_helpers.h"
@@ -110,7 +111,8 @@ void ManaForgeController::Refresh() {
   RefreshManaList(false);
   KeepPlace(*grid, offset, static_cast<int>(list_.Entries().size()), list_.IndexOf(GetSelectedManaCoreId()));
   if (kept.empty() || GetSelectedManaCoreId() != kept) return;
-  upgradeQuantity_ = std::clamp(quantity, 0, std::max(0, ZiboDatabaseHelper::GetMaxManaCoreGrade() - selected_->grade));
+  upgradeQuantity_ = std::clamp(
+      quantity, 0, std::max(0, SaturatingSubtract(ZiboDatabaseHelper::GetMaxManaCoreGrade(), selected_->grade)));
   RefreshButton();
 }
 

@@ -1,5 +1,6 @@
 // The list, its filters, the selection, the favourites and the guidance's look-ups.
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/label.h"
@@ -90,7 +91,8 @@ void PrimalForgeController::Refresh() {
   if (!index) return;
   SelectPrimal(*list_.At(*index));
   if (ItemOf(*selected_).id != kept) return;
-  upgradeQuantity_ = std::clamp(quantity, 1, std::max(1, ZiboDatabaseHelper::GetMaxPrimalGrade() - selected_->grade));
+  upgradeQuantity_ = std::clamp(
+      quantity, 1, std::max(1, SaturatingSubtract(ZiboDatabaseHelper::GetMaxPrimalGrade(), selected_->grade)));
   RefreshButton();
 }
 
