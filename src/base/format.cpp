@@ -81,18 +81,31 @@ Layout ReadLayout(std::string_view section) {
     return {.leastDecimals = count, .mostDecimals = count, .grouped = section[0] == 'N'};
   }
 
-  const std::size_t first = std::min(section.find_first_of("0#."), section.size());
-  const std::size_t end = std::min(section.find_first_not_of("0#.,", first), section.size());
+  const std::size_t first = std::min(section.find_first_of("0#.@"), section.size());
+  const std::size_t end = std::min(section.find_first_not_of("0#.,@", first), section.size());
   const std::string_view places = section.substr(first, end - first);
+  const std::string_view prefix = section.substr(0, first);
+  const std::string_view suffix = section.substr(end);
+  const bool percent = Contains(section, "%");
+  // Significant digits rather than places: "#,##@######" keeps seven at most.
+  if (const std::size_t significant = places.find('@'); significant != std::string_view::npos) {
+    return {.prefix = prefix,
+            .suffix = suffix,
+            .mostDecimals = 400,
+            .mostSignificantDigits = static_cast<int>(std::ranges::count_if(
+                places.substr(significant), [](char place) { return place == '@' || place == '#'; })),
+            .grouped = Contains(places, ","),
+            .percent = percent};
+  }
   const std::string_view whole = places.substr(0, places.find('.'));
   const std::string_view fraction = places.substr(std::min(whole.size() + 1, places.size()));
-  return {.prefix = section.substr(0, first),
-          .suffix = section.substr(end),
+  return {.prefix = prefix,
+          .suffix = suffix,
           .leastWholeDigits = static_cast<int>(std::ranges::count(whole, '0')),
           .leastDecimals = static_cast<int>(std::ranges::count(fraction, '0')),
           .mostDecimals = static_cast<int>(fraction.size()),
           .grouped = Contains(whole, ","),
-          .percent = Contains(section, "%")};
+          .percent = percent};
 }
 
 Decimal Rounded(Decimal number, const Layout& layout) {

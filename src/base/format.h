@@ -28,7 +28,8 @@ class FormatValue {
 };
 
 // A number by a pattern: "" (its shortest text), "0%", "0.#%", "#%", "0.00", "0.##", "00", "#,##0", "N0", "F1", "D2",
-// "G7" (at most seven significant digits, the rest of a whole number written as zeros), or sections for positive,
+// "G7" (at most seven significant digits, the rest of a whole number written as zeros), "#,##@######" (the same in
+// thousands: "@" begins the significant digits and each "#" after it allows one more), or sections for positive,
 // negative and zero such as "+0%;-0%;0%". The decimal digits are rounded, halves away from zero, so 0.145f is "15%".
 // Nothing prints as "-0".
 std::string FormatNumber(FormatValue number, std::string_view pattern = {});

@@ -76,7 +76,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::string KeepShortLastWord(std::string_view text) {
   constexpr std::size_t LONGEST = 3;
-  constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
   const std::size_t space = text.rfind(' ');
   if (space == std::string_view::npos || space == 0 || space + 1 == text.size() || text.size() - space - 1 > LONGEST) {
     return std::string(text);

@@ -25,6 +25,8 @@ bool Contains(std::string_view text, std::string_view piece);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Between two words that a wrapped line must not part.
+inline constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 // Joins a last word of at most three letters, such as a grade's numeral, to the word before it with a no-break space,
 // so that a wrapped name never leaves it alone on a line.
 std::string KeepShortLastWord(std::string_view text);

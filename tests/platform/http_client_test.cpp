@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <thread>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -189,6 +190,30 @@ TEST_F(RealHttp, ABodyThatTricklesInForeverEndsByTheTimeLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
   EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
   EXPECT_THAT(Outcome().error, HasSubstr("Timeout"));
+}
+
+// The largest answer that an honest server sends, a market of 50,000 listings, is some 60 MB; the client takes four
+// times that, and refuses at once an answer that announces more.
+TEST_F(RealHttp, TheLargestHonestAnswerIsReadWholeAndOneBeyondTheLimitIsRefusedUnread) {
+  constexpr std::size_t HONEST_BYTES = 60'000'000;
+  constexpr std::size_t LIMIT_BYTES = std::size_t{256} << 20;
+  SendAndWaitForArrival({.url = server.Address()});
+  std::thread writer([&] {
+    server.Write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(HONEST_BYTES) + "\r\n\r\n" +
+                 std::string(HONEST_BYTES, 'x'));
+  });
+  const HttpResponse read = Outcome();
+  transfer.reset();  // so that the writer ends however the transfer did
+  writer.join();
+  EXPECT_EQ(read.outcome, HttpOutcome::Success);
+  EXPECT_EQ(read.body.size(), HONEST_BYTES);
+
+  LoopbackServer boastful;
+  transfer = client.Send({.url = boastful.Address()});
+  RunUntil([&] { return boastful.Received().ends_with("\r\n\r\n"); });
+  boastful.Write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(LIMIT_BYTES + 1) + "\r\n\r\nxx");
+  EXPECT_EQ(Outcome().outcome, HttpOutcome::DataProcessingError);
+  EXPECT_EQ(Outcome().body, "");
 }
 
 // A request's own limit holds up to the client's whole limit, which also stands for no limit at all.

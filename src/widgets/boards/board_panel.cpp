@@ -92,12 +92,6 @@ void BoardPanel::SyncEmptyNotice() {
   emptyNotice->SetActive(!Loading() && leaderboardContentRoot->IsActiveSelf() && spawnedNodes.empty());
 }
 
-std::string FormatReward(float reward) {
-  std::string text = FormatNumber(reward, "G7");
-  const std::size_t first = text.starts_with('-') ? 1 : 0;
-  for (std::size_t place = std::min(text.find('.'), text.size()); place > first + 3; place -= 3)
-    text.insert(place - 3, ",");
-  return text;
-}
+std::string FormatReward(float reward) { return FormatNumber(reward, "#,##@######"); }
 
 }  // namespace wendle

@@ -42,7 +42,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        3000,
        [](Game& game) { game.Press("Button_Claim"); },
-       {"2000", "20"}},
+       {"2,000", "20"}},
       {"AllLetters",
        "adventurer",
        Nothing,
@@ -51,7 +51,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        3000,
        [](Game& game) { game.Press("Button_ClaimAll"); },
-       {"20", "5", "2000"}},
+       {"20", "5", "2,000"}},
       // Many lines that give one kind add up: eight more letters of 3 honor plates each.
       {"TenLetters",
        "adventurer",
@@ -66,7 +66,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        0,
        [](Game& game) { game.Press("Button_ClaimAll"); },
-       {"20", "29", "2000"}},
+       {"20", "29", "2,000"}},
       // The veteran's premium steps from 34 to 42 fall due too, which give their Prime Crystal, Spirit Stone and Mana
       // Chest twice.
       {"SeasonClaimAll",
@@ -77,7 +77,7 @@ const std::vector<Meanwhile>& Cases() {
        false,
        0,
        [](Game& game) { game.Press("Button_ClaimAll"); },
-       {"20", "2", "2", "2", "20", "2000", "25"}},
+       {"20", "2", "2", "2", "20", "2,000", "25"}},
   };
   return cases;
 }

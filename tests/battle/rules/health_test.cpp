@@ -64,6 +64,14 @@ TEST_F(Health, DefenseWorksThroughTheShieldUnlessTheArmorIsMetal) {
   }
 }
 
+// The amounts that float over a side are written in thousands, as the health beside them is.
+TEST_F(Health, DamageHealsAndShieldsReadInThousands) {
+  Begin();
+  Foe().maxHealth = Foe().currentHealth = 5000;
+  Apply({.attackDamage = 1234, .healAmount = 1500, .shieldAmount = 2500});
+  EXPECT_THAT(shown, testing::IsSupersetOf({"2:-1,234 HP", "1:+1,500 HP", "1:+(2,500) HP"}));
+}
+
 TEST_F(Health, LifestealHealsByTheHealthItTook) {
   EXPECT_EQ(FormulaHelper::GetStealHealthPower(100, 300), 150);
   EXPECT_EQ(FormulaHelper::GetStealHealthPower(0, 0), 0);

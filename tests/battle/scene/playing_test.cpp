@@ -61,11 +61,11 @@ TEST_F(Playing, EveryTextOfABusyTurnStaysReadable) {
     game.Step();
     for (int round = 0; round < 2; ++round) {
       presenter.DisplayAction("TRIGGER", side);
-      presenter.DisplaySideText("+3615 HP", side, SideTextStyle::Heal);
+      presenter.DisplaySideText("+3,615 HP", side, SideTextStyle::Heal);
       presenter.DisplayResourceText("+9", side, 0);
       presenter.DisplaySideText("SHIELD BROKEN!", side, SideTextStyle::Notice);
       presenter.DisplayAction("SHIELDBREAK", side);
-      presenter.DisplaySideText("-1234", side, SideTextStyle::Critical);
+      presenter.DisplaySideText("-1,234", side, SideTextStyle::Critical);
       presenter.DisplayAction("COMBO 3", side);
       presenter.DisplayResourceText("+4", side, 2);
       game.Advance(0.1f);

@@ -164,6 +164,25 @@ TEST_F(ExploreMap, TheWalkerStandsOnTheGridFromTheFirstFrame) {
   }
 }
 
+// The largest land's map, ten cells by eight, is drawn whole, and a map of more cells than the board holds is refused
+// with a word.
+TEST_F(ExploreMap, TheLargestLandsMapIsDrawnAndOneBeyondTheBoardIsRefused) {
+  Expedition("1", MapOf(std::vector<std::string>(8, std::string(10, '.')), 12, 8));
+  Expedition("2", MapOf(std::vector<std::string>(20, std::string(21, '.')), 12, 8));
+  game.SignIn("adventurer");
+  PressAndSettle("Button_WildDiscovery");
+  game.Press(*game.FindAll("SessionNode/Button_Continue").at(0));
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("Cell_0_0"));
+  EXPECT_TRUE(game.IsShown("Cell_9_7"));
+  PressAndSettle("LandExploreMapPanel/Button_Close");
+
+  game.Press(*game.FindAll("SessionNode/Button_Continue").at(1));
+  game.Settle();
+  EXPECT_TRUE(game.ShowsText("This exploration's map cannot be read."));
+  EXPECT_FALSE(game.IsShown("LandExploreMapPanel"));
+}
+
 // One walk on a map of one cell a row: what the walker says while each step is on its way and once it is answered.
 // The server keeps a met monster or boss blocked, so its defeat always opens the path; a reply that shows it pending
 // instead leaves the walker a fight that opens nothing.

@@ -1,6 +1,8 @@
 #include "base/format.h"
 #include "base/lists.h"
+#include "base/text.h"
 #include "devserver/rules/forging.h"
+#include "engine/ui/label.h"
 #include "lobby/zibo_lobby_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "session/zibo_session_helper.h"
@@ -184,8 +186,9 @@ TEST_F(MetaForge, AFailedUpgradeRollStillTakesItsCostsAndKeepsTheFilters) {
   EXPECT_EQ(Forge().SelectedMeta()->accountItemObj->id, POLISHED);
 }
 
-// The question before a salvage names the crystal and the essence that it gives back, as the inventory's does; the
-// crystal goes and its essence comes once the player agrees.
+// The question before a salvage names the crystal and the essence that it gives back, as the inventory's does, with
+// the amount on the line of the essence that it counts at every size; the crystal goes and its essence comes once the
+// player agrees.
 TEST_F(MetaForge, ASalvageAsksWithTheCrystalAndItsEssenceAndPaysIt) {
   Open();
   ChooseEntry(POLISHED);
@@ -193,11 +196,13 @@ TEST_F(MetaForge, ASalvageAsksWithTheCrystalAndItsEssenceAndPaysIt) {
   const MetaBaseObj kind = *Forge().SelectedMeta()->metaBaseObj;
   const int essences = Held(ItemBaseType::CresenceEssence);
   PressAndSettle("MetaForgePanel/Button_Salvage");
-  EXPECT_TRUE(
-      game.ShowsText(Format("Salvaging {0} gives {1} Cresence Essence", kind.name, FormatCount(kind.salvageReturn))));
+  const std::string gained = FormatCount(kind.salvageReturn) + std::string(NO_BREAK_SPACE) + "Cresence Essence";
+  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} gives {1}.", kind.name, gained)));
   EXPECT_TRUE(game.ShowsText("ARE YOU SURE?"));
-  game.Screenshot("meta-forge-salvage-question");
-  game.Screenshot("meta-forge-salvage-question-small", {1280, 720});
+  game.AtEverySize("meta-forge-salvage-question", [&](PixelSize) {
+    const Label& question = game.Find<Label>("ConfirmationPopup/Text_Question");
+    EXPECT_GT(question.Lines().OffsetOf(question.Text().find("Cresence Essence")), 0) << "the amount ends a line";
+  });
   EXPECT_EQ(game.server.Calls("salvage-meta"), 0);
   Confirm();
   EXPECT_EQ(game.server.Calls("salvage-meta"), 1);

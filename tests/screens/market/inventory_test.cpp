@@ -317,8 +317,9 @@ TEST_F(Inventory, SalvageAsksFirstAndSendsTheCoreThatWasShown) {
   PressAndSettle("Button_Salvage");
   // The question names the core and what it gives back.
   const PrimalCoreObj& core = *ZiboSessionHelper::GetPrimalCoreById(SPARE);
-  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} gives {1} Primal Dust", KeepShortLastWord(core.primalCoreBase->name),
-                                    FormatCount(core.primalCoreBase->salvageDustQuantity))));
+  EXPECT_TRUE(
+      game.ShowsText(Format("Salvaging {0} gives {1}{2}Primal Dust", KeepShortLastWord(core.primalCoreBase->name),
+                            FormatCount(core.primalCoreBase->salvageDustQuantity), NO_BREAK_SPACE)));
   EXPECT_TRUE(game.ShowsText("ARE YOU SURE?"));
   EXPECT_EQ(game.server.Calls("salvage-item"), 0);
   game.Screenshot("inventory-salvage-question");
@@ -355,9 +356,9 @@ TEST_F(Inventory, SalvageAllLeavesOutCoresOfEverySavedTeamAndOnSale) {
   for (const std::string& id : batch)
     dust += ZiboSessionHelper::GetPrimalCoreById(id)->primalCoreBase->salvageDustQuantity;
   PressAndSettle("Button_SalvageAll");
-  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} {1} cores gives {2} Primal Dust", static_cast<int>(batch.size()),
+  EXPECT_TRUE(game.ShowsText(Format("Salvaging {0} {1} cores gives {2}{3}Primal Dust", static_cast<int>(batch.size()),
                                     RankNameOf(ZiboSessionHelper::GetAccountItemById(SPARE)->ItemBase->rank),
-                                    FormatCount(dust))));
+                                    FormatCount(dust), NO_BREAK_SPACE)));
   game.Screenshot("inventory-salvage-all-question");
   PressAndSettle("ConfirmationPopup/Button_Yes");
   ASSERT_EQ(game.server.Calls("salvage-item"), 1);

@@ -208,19 +208,23 @@ TEST_F(Shop, EveryKindOfOfferIsBoughtInItsCurrency) {
   struct Case {
     std::string_view tab;
     std::string_view name;
+    std::string_view price;  // As the offer's row and its popup write it.
     int gems;
     int shards;
     bool reloads;
   };
-  for (const Case& offer :
-       {Case{"Tab_Treasures", "10,000 Shards", -10, 10000, false}, Case{"Tab_Treasures", "Rainbow", -200, 0, false},
-        Case{"Tab_Materials", "Primal Chest", 0, -2000, false}, Case{"Tab_Treasures", "Wayfarer's Pass", -300, 0, true},
-        Case{"Tab_Treasures", "Season Pass", -500, 0, true}}) {
+  for (const Case& offer : {Case{"Tab_Treasures", "10,000 Shards", "10", -10, 10000, false},
+                            Case{"Tab_Treasures", "Rainbow", "200", -200, 0, false},
+                            Case{"Tab_Materials", "Primal Chest", "2,000", 0, -2000, false},
+                            Case{"Tab_Treasures", "Wayfarer's Pass", "300", -300, 0, true},
+                            Case{"Tab_Treasures", "Season Pass", "500", -500, 0, true}}) {
     const int gems = Gems();
     const int shards = ZiboSessionHelper::GetAccountWallet()->shardAmount;
     const int loads = game.server.Calls("get-account-full");
     PressAndSettle(offer.tab);
+    EXPECT_EQ(TextIn(Row(offer.name), "Text_Price"), offer.price);
     OpenOffer(offer.name);
+    EXPECT_EQ(game.TextOf("ShopPopup/Total/Price/Text_Price"), offer.price);
     game.Screenshot(Format("shop-offer-{0}", offer.name.substr(0, offer.name.find(' '))));
     PressAndSettle("Button_Purchase");
     EXPECT_EQ(Gems(), gems + offer.gems) << offer.name;

@@ -1,6 +1,6 @@
 // What the presenter is told about a side.
-#include <fmt/core.h>
 
+#include "base/format.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/state/player_state.h"
 
@@ -21,7 +21,7 @@ void PlayerState::ShowDamage(int damage, bool isCritical) const {
   presenter.PlaySound("Attack");
   AnimateCreatures(CreatureAnimation::ReceiveDamage);
   if (isCritical) DisplayText("CRIT!", SideTextStyle::Critical);
-  DisplayText(fmt::format("-{} HP", damage), SideTextStyle::Damage);
+  DisplayText("-" + FormatCount(damage) + " HP", SideTextStyle::Damage);
   for (const ZiboState& creature : Creatures()) presenter.ShowEffect(creature, SlotEffect::Hit);
 }
 

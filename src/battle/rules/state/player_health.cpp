@@ -1,8 +1,7 @@
 // How a side takes damage, heals, and gains and loses shield.
-#include <fmt/core.h>
-
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "battle/rules/actions/formula_helper.h"
@@ -73,12 +72,12 @@ int PlayerState::TakeDamage(int damage) {
 
 void PlayerState::ReceiveHeal(int healAmount) {
   currentHealth = std::min(maxHealth, SaturatingAdd(currentHealth, healAmount));
-  ShowRecovery("Heal", fmt::format("+{} HP", healAmount), SideTextStyle::Heal, SlotEffect::Heal);
+  ShowRecovery("Heal", "+" + FormatCount(healAmount) + " HP", SideTextStyle::Heal, SlotEffect::Heal);
 }
 
 void PlayerState::GainShield(int shieldAmount) {
   currentShield = std::min(maxShield, SaturatingAdd(currentShield, shieldAmount));
-  ShowRecovery("Shield", fmt::format("+({}) HP", shieldAmount), SideTextStyle::Shield, SlotEffect::Shield);
+  ShowRecovery("Shield", "+(" + FormatCount(shieldAmount) + ") HP", SideTextStyle::Shield, SlotEffect::Shield);
 }
 
 void PlayerState::ReceiveShieldBreak(float shieldBreakFactor) { LoseShieldShare(shieldBreakFactor, "SHIELD BROKEN!"); }

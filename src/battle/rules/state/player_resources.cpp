@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/events/action_events.h"
@@ -18,7 +19,7 @@ void PlayerState::GainResources(const BoardModifier& boardModifier, bool shouldM
     const int gain = RoundToInt(factor * boardModifier.gemModifiers[color]);
     if (gain <= 0) continue;
     resources[color] = SaturatingAdd(resources[color], gain);
-    GetBattle().presenter.DisplayResourceText("+" + std::to_string(gain), *this, color);
+    GetBattle().presenter.DisplayResourceText("+" + FormatCount(gain), *this, color);
   }
   for (ZiboState& creature : Creatures()) creature.CheckSkillReady(resources);
 }
@@ -28,7 +29,7 @@ void PlayerState::ReduceResources(const BoardModifier& boardModifier) {
     const int loss = boardModifier.gemModifiers[color];
     if (loss <= 0) continue;
     resources[color] = std::max(resources[color] - loss, 0);
-    GetBattle().presenter.DisplayResourceText("-" + std::to_string(loss), *this, color);
+    GetBattle().presenter.DisplayResourceText("-" + FormatCount(loss), *this, color);
   }
   RefreshSkillReady();
 }

@@ -22,7 +22,8 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 HttpOutcome OutcomeOf(CURLcode failure) {
-  const bool unusable = failure == CURLE_BAD_CONTENT_ENCODING || failure == CURLE_WRITE_ERROR;
+  const bool unusable =
+      failure == CURLE_BAD_CONTENT_ENCODING || failure == CURLE_WRITE_ERROR || failure == CURLE_FILESIZE_EXCEEDED;
   return unusable ? HttpOutcome::DataProcessingError : HttpOutcome::ConnectionError;
 }
 
@@ -101,6 +102,9 @@ class CurlTransfer final : public HttpTransfer {
     Set(CURLOPT_LOW_SPEED_TIME, long{HttpClient::SILENCE_LIMIT_SECONDS});
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up would stall the frame until a hanging name look-up returns.
+    // An answer that announces more is refused before a byte of it is held; one that does not is cut off as it
+    // passes the limit.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
   }
 
   void SetContent() {

@@ -204,13 +204,12 @@ void ForgeController::InitiateSalvageMeta() {
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   // The crystal's essence, which the question names with the crystal.
   Yield gives;
-  std::string gained;
+  SalvageGains gains;
   if (const auto essence = meta->metaBaseObj ? EssenceOf(*meta->metaBaseObj) : std::nullopt) {
     gives.items.push_back({std::string(EnumName(*essence))});
-    if (meta->metaBaseObj->salvageReturn > 0)
-      gained = FormatCount(meta->metaBaseObj->salvageReturn) + " " + ItemTypeName(*essence);
+    gains.Add(ItemTypeName(*essence), meta->metaBaseObj->salvageReturn);
   }
-  const std::string question = SalvageQuestion(meta->metaBaseObj ? meta->metaBaseObj->name : "", gained);
+  const std::string question = SalvageQuestion(meta->metaBaseObj ? meta->metaBaseObj->name : "", gains);
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::salvageMetaResponse)
       .Touches(CHANGED)
       .Gives(gives)

@@ -102,7 +102,7 @@ void PrimalForgeController::RefreshManageButtons(const PrimalCoreObj& core, int 
     totalSalvageAllPrimalDustReturn_ += other->primalCoreBase.OrEmpty().salvageDustQuantity;
   salvageAllButtons->SetActive(batch.size() >= 2);
   if (batch.size() >= 2) {
-    salvageAllActionText->SetText(Format("Salvage {0} ({1})", static_cast<int>(batch.size()), RankNameOf(rank)));
+    salvageAllActionText->SetText(Format("Salvage {0:N0} ({1})", batch.size(), RankNameOf(rank)));
   }
   resetButtons->SetActive(grade != 0);
 

@@ -115,28 +115,6 @@ void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& da
   popup.DisplayObtainedPanel();
 }
 
-// The amounts that a salvage gives back, by what it gives, in the order first given.
-class SalvageGains {
- public:
-  void Add(const std::string& what, int amount) {
-    if (what.empty() || amount <= 0) return;
-    const auto kept = std::ranges::find(gains_, what, &std::pair<std::string, std::int64_t>::first);
-    if (kept == gains_.end()) {
-      gains_.emplace_back(what, amount);
-    } else {
-      kept->second += amount;
-    }
-  }
-  std::string Text() const {
-    std::vector<std::string> texts;
-    for (const auto& [what, amount] : gains_) texts.push_back(FormatCount(amount) + " " + what);
-    return Join(texts, ", ");
-  }
-
- private:
-  std::vector<std::pair<std::string, std::int64_t>> gains_;
-};
-
 // The question before a salvage names what goes, the core or how many of which rank, and what comes back for it, as
 // the server pays it: a core's dust, and with a primal core of the top rank its kind's item too.
 std::string SalvageQuestionFor(const std::vector<std::string>& ids) {
@@ -157,9 +135,9 @@ std::string SalvageQuestionFor(const std::vector<std::string>& ids) {
     if (!item || !item->ItemBase) continue;
     const std::string grade = PositiveGradeText(*item);
     what = ids.size() == 1 ? KeepShortLastWord(item->ItemBase->name) + (grade.empty() ? "" : " " + grade)
-                           : Format("{0} {1} cores", static_cast<int>(ids.size()), RankNameOf(item->ItemBase->rank));
+                           : Format("{0:N0} {1} cores", ids.size(), RankNameOf(item->ItemBase->rank));
   }
-  return SalvageQuestion(what, gains.Text());
+  return SalvageQuestion(what, gains);
 }
 
 }  // namespace
