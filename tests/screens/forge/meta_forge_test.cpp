@@ -225,7 +225,11 @@ TEST_F(MetaForge, AnUpgradeWhoseReplyWasLostTellsHowTheRollWent) {
   game.Settle();
   ASSERT_EQ(game.server.Calls("upgrade-meta"), 1);
   const bool upgraded = kindOnServer() != before;
-  EXPECT_EQ(game.ShowsText("Success"), upgraded);
+  // The panel's rate reads "... Success" too: the popup's title is what tells.
+  EXPECT_EQ(game.IsShown("ObtainedPopup"), upgraded);
+  if (upgraded) {
+    EXPECT_EQ(game.TextOf("ObtainedPopup/Text_Title"), "Success");
+  }
   EXPECT_EQ(game.ShowsText("Upgrade Failed"), !upgraded);
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
   EXPECT_EQ(ZiboSessionHelper::GetAccountItemById(POLISHED)->GetItemBaseId(), kindOnServer());
