@@ -310,6 +310,13 @@ TEST_F(PrimalForge, EnchantingSpendsThreeCrystalsAndThenAsksToReplace) {
 
   PressAndSettle("PrimalEnchantPanel/Button_EnchantItem");
   EXPECT_TRUE(game.ShowsText("Replace existing enchant?"));
+  // A yes that brings back no enchanted core takes the crystals all the same, and shows no popup.
+  game.server.Rewrite(
+      "enchant-item", [](Json& reply) { reply.Find("data")->Set("obtainedItems", Json::Array()); }, 1);
+  Confirm();
+  EXPECT_EQ(game.server.Stack("veteran", "PrimeCrystal3").quantity, crystals - 6);
+  EXPECT_FALSE(game.IsShown("ObtainedPopup"));
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/forge/primal/primal_enchant_controller.h"
 
+#include <memory>
+
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/skill_desc_helper.h"
@@ -146,23 +148,26 @@ void PrimalEnchantController::AttemptEnchantItem() {
   const Ref<PrimalCoreObj> core = Core();
   if (!core || !selectedPrimeCrystal_) return;
   const bool replaces = static_cast<bool>(core->accountItemObj.OrEmpty().FindMetadata("Enchant"));
+  // A yes that brings no enchanted piece takes the crystals and shows nothing; a reload that finds the change made
+  // shows the core as it holds it.
+  const auto noneObtained = std::make_shared<bool>(false);
   ServerAction(*lobby, this, PrimalEnchantRequestKey, &APIHelper::enchantItemResponse)
       .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Forge)
       .Busy(enchantBusy_)
       .Confirm(replaces ? "Replace existing enchant?" : "Consume Prime Crystal?")
       .Call(APIHelper::EnchantItem, ZiboSessionHelper::GetAccountWalletId(), coreItemId_, selectedPrimeCrystal_->id)
       .RequireData()
-      .Then([crystal = selectedPrimeCrystal_](const GenericItemResponse& reply) {
+      .Then([crystal = selectedPrimeCrystal_, noneObtained](const GenericItemResponse& reply) {
         LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
-        if (const Ref<AccountItemObj> enchanted = FirstObtained(reply.data)) {
-          ZiboSessionHelper::UpdateAccountItem(enchanted);
-        }
+        const Ref<AccountItemObj> enchanted = FirstObtained(reply.data);
+        if (enchanted) ZiboSessionHelper::UpdateAccountItem(enchanted);
+        *noneObtained = !enchanted;
         ZiboSessionHelper::ReduceAccountItemQuantityByItemBase(crystal, ENCHANT_CRYSTAL_REQUIRED);
       })
       // The core as the cache holds it, after the reply's patch or a reload after a lost reply.
-      .Success([this, id = coreItemId_] {
+      .Success([this, id = coreItemId_, noneObtained] {
         const Ref<AccountItemObj> enchanted = ZiboSessionHelper::GetAccountItemById(id);
-        if (!enchanted) return;
+        if (!enchanted || *noneObtained) return;
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
         const auto metadata = enchanted->FindMetadata("Enchant");

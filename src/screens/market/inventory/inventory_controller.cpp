@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "base/format.h"
 #include "base/named_enum.h"
@@ -92,11 +93,12 @@ void ShowChangedItems(ObtainedController& popup, const Ref<GenericItemResponseDa
   popup.DisplayObtainedPanel();
 }
 
-// The end of an upgrade or a salvage: the account's new amounts and the records that the quests count, `book`, the
-// items read again, and then what came of it. An outcome left uncertain reloads the account instead, and shows what
+// The end of an upgrade or a salvage: the account's new amounts and the records that the quests count, `book`, and
+// the items read again; what came of it follows. An outcome left uncertain reloads the account instead, and shows what
 // it gained of `gives`.
-void ReloadAndShowChangedItems(ServerAction<GenericItemResponse>& action, ZiboLobbyController& lobby, bool withGrade,
-                               Yield gives, std::function<void(const GenericItemResponse&)> book) {
+ServerAction<GenericItemResponse>& ReloadChangedItems(ServerAction<GenericItemResponse>& action,
+                                                      ZiboLobbyController& lobby, Yield gives,
+                                                      std::function<void(const GenericItemResponse&)> book) {
   auto& applied = action.Touches(CHANGED_SCOPES)
                       .Gives(std::move(gives))
                       .RequireData()
@@ -104,12 +106,7 @@ void ReloadAndShowChangedItems(ServerAction<GenericItemResponse>& action, ZiboLo
                         LobbyMutationHelper::ApplyGenericItemResponseWithoutItems(reply.data);
                         book(reply);
                       });
-  ReloadItemsAfter(applied, lobby, {.refresh = CHANGED_SCOPES})
-      .CloseKey()
-      .Then([&lobby, withGrade](const GenericItemResponse& reply) {
-        ShowChangedItems(*lobby.obtainedController, reply.data, withGrade);
-      })
-      .Run();
+  return ReloadItemsAfter(applied, lobby, {.refresh = CHANGED_SCOPES}).CloseKey();
 }
 
 void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& data) {
@@ -465,9 +462,25 @@ void InventoryController::UpgradeItem() {
                      .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(
                                APIHelper::UpgradeItem),
                            ZiboSessionHelper::GetAccountWalletId(), itemId, 1);
-  ReloadAndShowChangedItems(action, *lobby, true, {}, [](const GenericItemResponse& reply) {
-    for (const Ref<AccountItemObj>& item : reply.data->obtainedItems) ZiboSessionHelper::UpdateHighestPrimalGrade(item);
-  });
+  // The reply tells what the upgrade made; after a reload that finds it made, the piece as the reload brought it.
+  const auto replied = std::make_shared<Ref<GenericItemResponseData>>();
+  ReloadChangedItems(action, *lobby, {},
+                     [replied](const GenericItemResponse& reply) {
+                       for (const Ref<AccountItemObj>& item : reply.data->obtainedItems)
+                         ZiboSessionHelper::UpdateHighestPrimalGrade(item);
+                       *replied = reply.data;
+                     })
+      .Success([this, replied, itemId, before = PieceState(*selectedAccountItemRef_)] {
+        Ref<GenericItemResponseData> shown = *replied;
+        if (!shown) {
+          const Ref<AccountItemObj> now = ZiboSessionHelper::GetAccountItemById(itemId);
+          if (!now || PieceState(*now) == before) return;
+          shown = MakeRef<GenericItemResponseData>();
+          shown->obtainedItems.push_back(now);
+        }
+        ShowChangedItems(*lobby->obtainedController, shown, true);
+      })
+      .Run();
 }
 
 void InventoryController::InitiateSalvageItem() {
@@ -497,9 +510,11 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
   auto& action = salvage.Busy(busy)
                      .Confirm(SalvageQuestionFor(ids))
                      .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","));
-  ReloadAndShowChangedItems(action, *lobby, false, std::move(gives), [primal](const GenericItemResponse&) {
+  ReloadChangedItems(action, *lobby, std::move(gives), [primal](const GenericItemResponse&) {
     ZiboSessionHelper::UpdateSalvagePrimalCount(primal);
-  });
+  }).Then([this](const GenericItemResponse& reply) {
+      ShowChangedItems(*lobby->obtainedController, reply.data, false);
+    }).Run();
 }
 
 std::vector<std::string> InventoryController::SalvageAllBatch() const {
