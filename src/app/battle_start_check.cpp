@@ -29,7 +29,7 @@ StartCheck LobbyStartCheck() {
   return {.hold = LoadSpent,
           .settle = [](const Tracked& owner, StartSpends spends, std::string before, StartCheck::Made made) {
             LoadSpent(owner, spends, [before = std::move(before), made = std::move(made)](std::string after) {
-              made(!after.empty() && after != before);
+              after.empty() ? made(std::nullopt) : made(after != before);
             });
           }};
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/api_helper.h"
+#include "api/core/calls/lost_reply.h"
 #include "base/format.h"
 #include "base/handle.h"
 #include "base/lists.h"
@@ -106,10 +107,7 @@ class Round : public std::enable_shared_from_this<Round> {
 
   void Receive() {
     reply_ = plan_.readReply();
-    // Read as the call hands over its reply, before another can end.
-    if (reply_ && (reply_->resultCode == ResultCode::UNANSWERED || reply_->answersARepeat)) {
-      lostAt_ = APIHelper::Instance().lastUnansweredPath;
-    }
+    lostAt_ = LostAt(reply_.Get(), plan_.key);
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&
                           (!plan_.isComplete || plan_.isComplete(*reply_));
@@ -144,7 +142,7 @@ class Round : public std::enable_shared_from_this<Round> {
     if (!lobby_.TryApplyAccountWalletFullData()) {
       lobby_.MarkDirty(plan_.touches);
       MarkCacheLagging();
-      LogSettled("failed, and the change stays unchecked");
+      LogSettled(FOUND_UNCHECKED);
       return Fail(UNCHECKED_CHANGE);
     }
     lobby_.RefreshZiboData();
@@ -166,7 +164,7 @@ class Round : public std::enable_shared_from_this<Round> {
     const std::optional<std::string> listAfter = plan_.shownList->loaded();
     if (!listAfter) {
       LaggingLists(lobby_).insert(plan_.shownList->name);
-      LogSettled("of the list " + plan_.shownList->name + " failed, and the change stays unchecked");
+      LogSettled("of the list " + plan_.shownList->name + " " + FOUND_UNCHECKED);
       return Fail(UNCHECKED_CHANGE);
     }
     LaggingLists(lobby_).erase(plan_.shownList->name);
@@ -176,7 +174,7 @@ class Round : public std::enable_shared_from_this<Round> {
 
   void Conclude() {
     if (!changed_) {
-      LogSettled("shows no trace of the change");
+      LogSettled(FOUND_NO_TRACE);
       return Fail(Failure());
     }
     const Ref<GenericItemResponseData> gains =
@@ -187,7 +185,7 @@ class Round : public std::enable_shared_from_this<Round> {
       LogSettled("shows none of what the change gives, and the refusal stands");
       return Fail(Refusal());
     }
-    LogSettled("shows the change made");
+    LogSettled(FOUND_MADE);
     CloseKey(true);
     if (plan_.afterReload) plan_.afterReload(gains);
     if (plan_.success) return plan_.success();
@@ -213,20 +211,10 @@ class Round : public std::enable_shared_from_this<Round> {
     BeginStep();
   }
 
-  // One line for each outcome left uncertain: the endpoint (or the action, when no reply was kept), what was lost, and
-  // what the reload found. Neither the request nor the reply is written, for either may hold a secret.
-  void LogSettled(const std::string& found) const {
-    if (!reconciling_) return;
-    Log::Warning(Format("{0}: {1}; the reload {2}", lostAt_.empty() ? plan_.key : lostAt_, WhatWasLost(), found));
-  }
-
-  std::string WhatWasLost() const {
-    if (!reply_) return "no reply was kept";
-    if (reply_->resultCode == ResultCode::UNANSWERED) {
-      return reply_->refusedAfterLoss ? "a try went unanswered, and the next was refused" : "no answer came";
-    }
-    if (reply_->answersARepeat) return "the yes answered a repeat, after a try that went unanswered";
-    return "the yes came without its record";
+  // One line for each outcome left uncertain: the endpoint (or the action, when no answer was lost), what was lost,
+  // and what the reload found.
+  void LogSettled(std::string_view found) const {
+    if (reconciling_) wendle::LogSettled(lostAt_, reply_.Get(), "reload", found);
   }
 
   void Fail(const std::string& message) {
@@ -263,7 +251,7 @@ class Round : public std::enable_shared_from_this<Round> {
   bool listCaughtUp_ = false;
   bool changed_ = false;
   bool reconciling_ = false;  // the outcome was uncertain, and the server is being asked
-  std::string lostAt_;        // the endpoint whose answer was lost
+  std::string lostAt_;        // the endpoint whose answer was lost, or the action
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

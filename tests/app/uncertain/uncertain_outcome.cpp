@@ -121,8 +121,8 @@ void UncertainOutcome::ExpectMadeOnce() {
 
 void UncertainOutcome::ExpectLossLogged() {
   const std::string endpoint = GetParam().change->endpoint;
-  // The round tells in one line what the reload found, at most once for the press.
-  EXPECT_LE(CountLogged(endpoint + ": "), 1) << endpoint;
+  // What the reload or the repeat found is told in one line, once for the press.
+  EXPECT_EQ(CountLogged(endpoint + ": "), 1) << endpoint;
   if (GetParam().fault == Fault::ClosedOnKeptConnection) {
     EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint + ","), 1) << endpoint;
   }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "api/api_helper.h"
+#include "api/core/calls/lost_reply.h"
 #include "battle/scene/flow/zibo_battle_controller.h"
 #include "battle/scene/hud/zibo_battle_ui_controller.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -122,8 +123,10 @@ void BattleRestart::Send(StartSpends spends, std::function<void()> send) {
 void BattleRestart::Settle(StartSpends spends, const Ref<const Reply>& reply, const std::function<void()>& refuse) {
   const bool uncertain = !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
   if (!check_ || !uncertain || heldBeforeStart_.empty()) return refuse();
-  check_.settle(*this, spends, heldBeforeStart_, [this, refuse](bool made) {
-    if (!made) return refuse();
+  const std::string lostAt = LostAt(reply.Get(), spends == StartSpends::Badges ? "initiate-arena" : "initiate-battle");
+  check_.settle(*this, spends, heldBeforeStart_, [this, refuse, lostAt, reply](std::optional<bool> made) {
+    LogSettled(lostAt, reply.Get(), "account's reload", !made ? FOUND_UNCHECKED : *made ? FOUND_MADE : FOUND_NO_TRACE);
+    if (!made.value_or(false)) return refuse();
     stopAPI_ = false;
     ZiboSessionHelper::QueueUnopenedStartNotice();
     controller_.LoadLobby();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/api_helper.h"
+#include "api/core/calls/lost_reply.h"
 #include "base/format.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/ui/fade_group.h"
@@ -267,16 +268,23 @@ void EnlistZiboController::CheckUpdateEnlistZibo() {
   const bool success = reply && reply->IsSuccess();
   if (!success && !MayHaveBeenMade(reply)) return ShowError(FailureMessage(reply));
   const std::string failure = success ? std::string() : FailureMessage(reply);
-  APIHelper::GetAccountWallet(ZiboSessionHelper::GetAccountWalletId(), /*full=*/true, /*forceRefresh=*/true,
-                              {this, [this, failure] { CheckRefreshAccountWalletAfterUpdateEnlistZibo(failure); }});
+  // A yes to a repeat leaves the update as uncertain as no answer: the repeat may have found it made.
+  const Ref<const Reply> lost = success && !reply->answersARepeat ? nullptr : Ref<const Reply>(reply);
+  const std::string lostAt = LostAt(lost.Get(), "update-enlist-zibos");
+  APIHelper::GetAccountWallet(
+      ZiboSessionHelper::GetAccountWalletId(), /*full=*/true, /*forceRefresh=*/true,
+      {this, [this, failure, lost, lostAt] { CheckRefreshAccountWalletAfterUpdateEnlistZibo(failure, lost, lostAt); }});
 }
 
 // The whole account is replaced, or nothing of it. After an uncertain answer, an account that holds the creatures at
 // hand as before says that the update was not made.
-void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure) {
+void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure,
+                                                                          const Ref<const Reply>& lost,
+                                                                          const std::string& lostAt) {
   const auto wrapper = APIHelper::Instance().getAccountWalletResponseWrapper;
   const auto account = wrapper ? wrapper->response.OrEmpty().data.OrEmpty().getAccountWallet : nullptr;
   if (!wrapper || !wrapper->IsSuccess() || !account) {
+    if (lost) LogSettled(lostAt, lost.Get(), "reload", FOUND_UNCHECKED);
     if (!uncertainFailure.empty()) return ShowError(uncertainFailure);
     return ShowError(wrapper && !wrapper->IsSuccess() ? FailureMessage(*wrapper, UNABLE_TO_REFRESH)
                                                       : UNABLE_TO_REFRESH);
@@ -285,6 +293,7 @@ void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const 
   ZiboSessionHelper::SetFullAccount(account);
   const Ref<AccountWalletObj> before = std::exchange(heldBeforeUpdate_, nullptr);
   const bool unchanged = before && TouchedState(*before, ENLISTED) == TouchedState(*HeldAccount(), ENLISTED);
+  if (lost) LogSettled(lostAt, lost.Get(), "reload", unchanged ? FOUND_NO_TRACE : FOUND_MADE);
   if (!uncertainFailure.empty() && unchanged) return ShowError(uncertainFailure);
   RequestEnlisted();
 }

@@ -9,6 +9,7 @@
 #include "data/catalogue/bases.h"
 #include "data/records/account/account_wallet.h"
 #include "data/records/creature/zibo.h"
+#include "data/records/envelopes.h"
 #include "engine/nodes/component.h"
 #include "widgets/controls/cyclic_stepper.h"
 
@@ -76,7 +77,9 @@ class EnlistZiboController final : public Component {
   void DisplayEnlistZibo();
   void UpdateEnlistZibo();
   void CheckUpdateEnlistZibo();
-  void CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure);
+  // `lost` is the reply that left the update uncertain, if one did, and `lostAt` its endpoint.
+  void CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure, const Ref<const Reply>& lost,
+                                                      const std::string& lostAt);
   void CloseEnlistZibo();
   void HideEnlistZibo();
   void RequestEnlisted();
