@@ -125,6 +125,20 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
   return contents;
 }
 
+// Reads and writes the preferences and the secrets as the game does, finding none of another program's; answers the
+// profile's folder.
+std::string UseTheProfile() {
+  const std::string profile = UserFolders::Data() + "/local";
+  FilePreferences preferences(profile + "/preferences.json");
+  EXPECT_FALSE(preferences.HasKey(OtherProgramsFile::KEY));
+  preferences.SetInt("SFX", 0);
+  preferences.Save();
+  DesktopProtectedStorage secrets(profile);
+  EXPECT_FALSE(secrets.Get(OtherProgramsFile::KEY));
+  secrets.Set("accessToken", "secret");
+  return profile;
+}
+
 // A folder of the game's that is a link leads into another user's, here one that holds what the game would take for
 // its own: the link is set aside before anything is read, nothing is read or written through it, and the game keeps
 // its files in a folder of its own made in the link's place.
@@ -144,14 +158,7 @@ TEST(OwnFolders, ALinkInTheirPlaceIsSetAsideAndNothingGoesThroughIt) {
          ReplaceFile(theirs + "/secrets.json", OtherProgramsFile::CONTENT);
        },
        [] {
-         const std::string profile = UserFolders::Data() + "/local";
-         FilePreferences preferences(profile + "/preferences.json");
-         EXPECT_FALSE(preferences.HasKey(OtherProgramsFile::KEY));
-         preferences.SetInt("SFX", 0);
-         preferences.Save();
-         DesktopProtectedStorage secrets(profile);
-         EXPECT_FALSE(secrets.Get(OtherProgramsFile::KEY));
-         secrets.Set("accessToken", "secret");
+         const std::string profile = UseTheProfile();
          EXPECT_EQ(ReadFile(profile + "/preferences.json"), R"({"SFX":0})");
          EXPECT_EQ(ReadFile(profile + "/secrets.json"), R"({"accessToken":"secret"})");
        }},
@@ -241,17 +248,7 @@ TEST(OwnFolders, ALinkThatCannotBeSetAsideIsNeverGoneThrough) {
     std::function<void()> use;
   };
   const Case cases[] = {
-      {"the profile", "XDG_DATA_HOME",
-       [] {
-         const std::string profile = UserFolders::Data() + "/local";
-         FilePreferences preferences(profile + "/preferences.json");
-         EXPECT_FALSE(preferences.HasKey(OtherProgramsFile::KEY));
-         preferences.SetInt("SFX", 0);
-         preferences.Save();
-         DesktopProtectedStorage secrets(profile);
-         EXPECT_FALSE(secrets.Get(OtherProgramsFile::KEY));
-         secrets.Set("accessToken", "secret");
-       }},
+      {"the profile", "XDG_DATA_HOME", UseTheProfile},
       {"the pictures", "XDG_CACHE_HOME",
        [] {
          FolderPictureCache cache(UserFolders::Cache() + "/pictures");
