@@ -69,11 +69,6 @@ class APIHelper : public Service<APIHelper>,
   static bool IsApiDebugLogEnabled() { return Instance().apiDebugLogEnabled_; }
   static void StartRoutine(Routine routine);
 
-  // The path of the endpoint, without its query, whose call last ended with an answer lost, for the one line of the
-  // log that tells how the reload after it settled the outcome: set as such a call hands over its reply, and so read
-  // there. Empty before any.
-  std::string lastUnansweredPath;
-
  private:
   friend struct BossRaidApiProvider;
 

@@ -59,10 +59,7 @@ class BossRaidApiAdapter final : public IBossRaidApi, public Tracked {
                          const Callback& callback) {
     SendAskingAgainOnce(
         *this, [call, request](const Callback& answered) { call(request, answered); },
-        [field] {
-          const Ref<BossRaidResponse> reply = Stored(field);
-          return reply && reply->IsSuccess() && !reply->data;
-        },
+        [field] { return Ref<const Reply>(Stored(field)); }, [field] { return Stored(field)->data != nullptr; },
         callback);
   }
 };

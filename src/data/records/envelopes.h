@@ -30,6 +30,8 @@ struct Reply {
   // The client's own: beside UNANSWERED, the last try was answered with this refusal, which is the refusal of a
   // repeat when an earlier try that went unanswered made the change, and a real one when none did.
   bool refusedAfterLoss = false;
+  // The client's own: the endpoint that answered, without its query, which may hold a secret.
+  std::string endpoint;
 
   bool IsSuccess() const { return resultCode == ResultCode::SUCCESS; }
 };

@@ -107,11 +107,14 @@ class Round : public std::enable_shared_from_this<Round> {
 
   void Receive() {
     reply_ = plan_.readReply();
-    lostAt_ = LostAt(reply_.Get(), plan_.key);
+    endpoint_ = EndpointOf(reply_.Get(), plan_.key);
     const bool accepted = reply_ && Contains(plan_.acceptedCodes, reply_->resultCode);
     const bool complete = accepted && !(plan_.repeatYesIsUncertain && reply_->answersARepeat) &&
                           (!plan_.isComplete || plan_.isComplete(*reply_));
     if (Reconciles() && !complete && IsUncertain(accepted)) return Reconcile();
+    // Settled without a reload: by a yes to the repeat of a try that went unanswered, by a yes without the record that
+    // the steps do without, or left as it stands.
+    LogAnswerSettled(endpoint_, reply_.Get(), complete && (!plan_.holdsRecord || plan_.holdsRecord(*reply_)), "answer");
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!accepted) return Fail(Refusal());
     if (!complete) return Fail(GeneralFailure());
@@ -211,10 +214,9 @@ class Round : public std::enable_shared_from_this<Round> {
     BeginStep();
   }
 
-  // One line for each outcome left uncertain: the endpoint (or the action, when no answer was lost), what was lost,
-  // and what the reload found.
+  // One line for each outcome left uncertain: the endpoint, what was lost, and what the reload found.
   void LogSettled(std::string_view found) const {
-    if (reconciling_) wendle::LogSettled(lostAt_, reply_.Get(), "reload", found);
+    if (reconciling_) wendle::LogSettled(endpoint_, reply_.Get(), "reload", found);
   }
 
   void Fail(const std::string& message) {
@@ -251,7 +253,7 @@ class Round : public std::enable_shared_from_this<Round> {
   bool listCaughtUp_ = false;
   bool changed_ = false;
   bool reconciling_ = false;  // the outcome was uncertain, and the server is being asked
-  std::string lostAt_;        // the endpoint whose answer was lost, or the action
+  std::string endpoint_;      // that answered, or the action for a reply that no call made
   std::size_t step_ = 0;
   bool keyOpen_ = false;
 };

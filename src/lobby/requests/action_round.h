@@ -47,6 +47,7 @@ struct ActionPlan {
   std::function<Ref<const Reply>()> readReply;
   std::vector<std::string> acceptedCodes{ResultCode::SUCCESS};
   std::function<bool(const Reply&)> isComplete;
+  std::function<bool(const Reply&)> holdsRecord;  // for a reply that can carry one record: whether it does
   bool repeatYesIsUncertain = false;  // a yes to a repeat says what the repeat did, not what the first try did
 
   std::vector<Step> steps;

@@ -32,13 +32,19 @@ class ServerAction {
  public:
   template <class Calls>
   ServerAction(ZiboLobbyController& lobby, const Tracked* owner, std::string_view key, Ref<Response> Calls::*reply)
-      : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [reply] {
-                               return APIHelper::Instance().*reply;
-                             }} {}
+      : lobby_(lobby),
+        plan_{.owner = owner,
+              .key = std::string(key),
+              .readReply = [reply] { return APIHelper::Instance().*reply; },
+              .holdsRecord = RecordCheck()} {}
   // For an operation that hands its reply to its callback rather than keeping it: the call puts it in `kept`.
   ServerAction(ZiboLobbyController& lobby, const Tracked* owner, std::string_view key,
                std::shared_ptr<Ref<Response>> kept)
-      : lobby_(lobby), plan_{.owner = owner, .key = std::string(key), .readReply = [kept] { return *kept; }} {}
+      : lobby_(lobby),
+        plan_{.owner = owner,
+              .key = std::string(key),
+              .readReply = [kept] { return *kept; },
+              .holdsRecord = RecordCheck()} {}
 
   // Before the call.
 
@@ -168,6 +174,14 @@ class ServerAction {
   void Run() { RunActionRound(lobby_, std::move(plan_)); }
 
  private:
+  static std::function<bool(const Reply&)> RecordCheck() {
+    if constexpr (requires(const Response& reply) { reply.data != nullptr; }) {
+      return [](const Reply& reply) { return static_cast<const Response&>(reply).data != nullptr; };
+    } else {
+      return {};
+    }
+  }
+
   template <class Step>
   static std::function<void(const Reply&)> Adapt(Step step) {
     return [step = std::move(step)]([[maybe_unused]] const Reply& reply) {

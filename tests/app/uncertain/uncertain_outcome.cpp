@@ -1,7 +1,5 @@
 #include "uncertain_outcome.h"
 
-#include <set>
-
 #include "app/game_health.h"
 #include "base/record_json.h"
 #include "devserver/rules/expeditions.h"
@@ -123,16 +121,8 @@ void UncertainOutcome::ExpectMadeOnce() {
 
 void UncertainOutcome::ExpectLossLogged() {
   const std::string endpoint = GetParam().change->endpoint;
-  // What the reload or the repeat found is told in one line, once for the press; the changes below must write it.
-  static const std::set<std::string> settledInLog = {"initiate-battle",        "initiate-arena",
-                                                     "open-boss-raid",         "initiate-boss-raid-attack",
-                                                     "claim-boss-raid-reward", "update-enlist-zibos"};
-  // A yes without its record is not yet told by all of them.
-  if (settledInLog.contains(endpoint) && GetParam().fault != Fault::WithoutRecord) {
-    EXPECT_EQ(CountLogged(endpoint + ": "), 1) << endpoint;
-  } else {
-    EXPECT_LE(CountLogged(endpoint + ": "), 1) << endpoint;
-  }
+  // What the reload or the repeat found is told in one line, once for the press.
+  EXPECT_EQ(CountLogged(endpoint + ": "), 1) << endpoint;
   if (GetParam().fault == Fault::ClosedOnKeptConnection) {
     EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint + ","), 1) << endpoint;
   }

@@ -56,7 +56,6 @@ Routine Call::Run(std::unique_ptr<Call> call) {
     } else if (call->anyTryLost_ && call->lastCode_ == ResultCode::SUCCESS) {
       call->MarkRepeatAnswered();
     }
-    if (call->anyTryLost_) APIHelper::Instance().lastUnansweredPath = PathOf(call->target_);
     call->Finish();
   }
 }

@@ -89,6 +89,9 @@ class EndpointCall : public Call {
   }
 
   void Finish() override {
+    if constexpr (std::derived_from<Response, Reply>) {
+      if (reply_) reply_->endpoint = endpoint_.path;
+    }
     Keep(reply_);  // another call may have written the field while the session was being renewed
     completion_(reply_);
   }

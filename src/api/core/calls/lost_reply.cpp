@@ -1,6 +1,5 @@
 #include "api/core/calls/lost_reply.h"
 
-#include "api/api_helper.h"
 #include "base/format.h"
 #include "base/log.h"
 
@@ -10,9 +9,8 @@ bool AnswerWasLost(const Reply* reply) {
   return reply && (reply->resultCode == ResultCode::UNANSWERED || reply->answersARepeat);
 }
 
-std::string LostAt(const Reply* reply, std::string_view named) {
-  const std::string& lost = APIHelper::Instance().lastUnansweredPath;
-  return AnswerWasLost(reply) && !lost.empty() ? lost : std::string(named);
+std::string EndpointOf(const Reply* reply, std::string_view named) {
+  return reply && !reply->endpoint.empty() ? reply->endpoint : std::string(named);
 }
 
 std::string WhatWasLost(const Reply* reply) {
@@ -29,18 +27,15 @@ void LogSettled(std::string_view endpoint, const Reply* reply, std::string_view 
                       std::string(found)));
 }
 
-void LogRepeatSettled(std::string_view named, const Reply* reply, bool complete) {
-  const bool incomplete = reply && reply->IsSuccess() && !complete;
-  if (!AnswerWasLost(reply) && !incomplete) return;
-  std::string_view found = FOUND_MADE;
-  if (reply->resultCode == ResultCode::UNANSWERED) {
-    found = "went unanswered too, and the change stays unchecked until the next press";
-  } else if (!reply->IsSuccess()) {
-    found = "was refused";
-  } else if (!complete) {
-    found = "shows the change made, without its record";
-  }
-  LogSettled(LostAt(reply, named), reply, "answer under the same request id", found);
+std::string_view FoundByAnswer(const Reply* reply) {
+  if (!reply || reply->resultCode == ResultCode::UNANSWERED)
+    return "went unanswered too, and the change stays unchecked";
+  return reply->IsSuccess() ? FOUND_MADE : "was refused";
+}
+
+void LogAnswerSettled(std::string_view named, const Reply* reply, bool recorded, std::string_view check) {
+  if (!AnswerWasLost(reply) && !(reply && reply->IsSuccess() && !recorded)) return;
+  LogSettled(EndpointOf(reply, named), reply, check, FoundByAnswer(reply));
 }
 
 }  // namespace wendle

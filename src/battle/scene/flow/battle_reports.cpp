@@ -57,9 +57,10 @@ void BattleEnding::SendReport(const EndBattleRequest& request, Step then) {
   const auto sendBy = [&](auto call, auto reply) {
     SendAskingAgainOnce(
         *this, [call, request](const Callback& answered) { call(request, answered); },
+        [reply] { return Ref<const Reply>(APIHelper::Instance().*reply); },
         [reply] {
           const auto& answer = APIHelper::Instance().*reply;
-          return IsAccepted(answer) && !(answer->data && answer->data->battleSession);
+          return answer->data && answer->data->battleSession;
         },
         {this, [this, reply, then] { Conclude(IsAccepted(APIHelper::Instance().*reply), then); }});
   };

@@ -123,9 +123,10 @@ void BattleRestart::Send(StartSpends spends, std::function<void()> send) {
 void BattleRestart::Settle(StartSpends spends, const Ref<const Reply>& reply, const std::function<void()>& refuse) {
   const bool uncertain = !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
   if (!check_ || !uncertain || heldBeforeStart_.empty()) return refuse();
-  const std::string lostAt = LostAt(reply.Get(), spends == StartSpends::Badges ? "initiate-arena" : "initiate-battle");
-  check_.settle(*this, spends, heldBeforeStart_, [this, refuse, lostAt, reply](std::optional<bool> made) {
-    LogSettled(lostAt, reply.Get(), "account's reload", !made ? FOUND_UNCHECKED : *made ? FOUND_MADE : FOUND_NO_TRACE);
+  check_.settle(*this, spends, heldBeforeStart_, [this, refuse, spends, reply](std::optional<bool> made) {
+    const std::string_view found = !made ? FOUND_UNCHECKED : *made ? FOUND_MADE : FOUND_NO_TRACE;
+    LogSettled(EndpointOf(reply.Get(), spends == StartSpends::Badges ? "initiate-arena" : "initiate-battle"),
+               reply.Get(), "account's reload", found);
     if (!made.value_or(false)) return refuse();
     stopAPI_ = false;
     ZiboSessionHelper::QueueUnopenedStartNotice();

@@ -1,5 +1,4 @@
 #include "api/boss_raid_api.h"
-#include "api/core/calls/lost_reply.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/rules/zibo_formula_helper.h"
 #include "engine/ui/button.h"
@@ -50,7 +49,6 @@ void BossRaidController::InitiateBossRaidAttack() {
 void BossRaidController::OnAttackInitiated() {
   const Ref<BossRaidInitiateAttackResponse> reply = Api().InitiateResponse();
   if (!MayHaveBeenMade(reply)) pendingAttackRequest_ = nullptr;
-  LogRepeatSettled("initiate-boss-raid-attack", reply.Get(), reply && reply->data);
   const bool success = reply && reply->IsSuccess() && reply->data;
   if (!success) {
     attackInFlight_ = false;
@@ -151,7 +149,6 @@ void BossRaidController::OnRewardClaimed() {
   const bool fromList = refreshListAfterClaim_;
   const Ref<BossRaidClaimRewardResponse> reply = Api().ClaimResponse();
   if (!MayHaveBeenMade(reply)) pendingClaimRequest_ = nullptr;
-  LogRepeatSettled("claim-boss-raid-reward", reply.Get(), reply && reply->data);
   const bool success = reply && reply->IsSuccess() && reply->data;
   FinishClaimRequest(success);
   if (!success) {

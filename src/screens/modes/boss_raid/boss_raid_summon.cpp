@@ -1,5 +1,4 @@
 #include "api/boss_raid_api.h"
-#include "api/core/calls/lost_reply.h"
 #include "base/format.h"
 #include "base/numbers.h"
 #include "data/catalogue/zibo_database_helper.h"
@@ -206,7 +205,6 @@ void BossRaidController::OnSummonCompleted(Ref<const BossRaidBaseObj> base) {
   SetChoicesInput(true);
   const Ref<BossRaidOpenResponse> reply = Api().OpenResponse();
   if (!MayHaveBeenMade(reply)) pendingSummonRequest_ = nullptr;
-  LogRepeatSettled("open-boss-raid", reply.Get(), reply && reply->data);
   if (!reply || !reply->IsSuccess() || !reply->data) {
     const std::string error = GetResponseMessage(reply.Get(), "Unable to summon this boss.");
     summonView->SetRequestState(false, error);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr auto ALL_PARTS = "All Parts";
 constexpr auto UNABLE_TO_REFRESH = "Unable to refresh account";
+constexpr auto UPDATE = "update-enlist-zibos";  // in the log, for a reply that no call made
 // What an update of the enlisted creatures changes in the account: the creatures at hand, and their count.
 constexpr LobbyUiScope ENLISTED = LobbyUiScope::Header | LobbyUiScope::Team;
 
@@ -270,21 +271,19 @@ void EnlistZiboController::CheckUpdateEnlistZibo() {
   const std::string failure = success ? std::string() : FailureMessage(reply);
   // A yes to a repeat leaves the update as uncertain as no answer: the repeat may have found it made.
   const Ref<const Reply> lost = success && !reply->answersARepeat ? nullptr : Ref<const Reply>(reply);
-  const std::string lostAt = LostAt(lost.Get(), "update-enlist-zibos");
   APIHelper::GetAccountWallet(
       ZiboSessionHelper::GetAccountWalletId(), /*full=*/true, /*forceRefresh=*/true,
-      {this, [this, failure, lost, lostAt] { CheckRefreshAccountWalletAfterUpdateEnlistZibo(failure, lost, lostAt); }});
+      {this, [this, failure, lost] { CheckRefreshAccountWalletAfterUpdateEnlistZibo(failure, lost); }});
 }
 
 // The whole account is replaced, or nothing of it. After an uncertain answer, an account that holds the creatures at
 // hand as before says that the update was not made.
 void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure,
-                                                                          const Ref<const Reply>& lost,
-                                                                          const std::string& lostAt) {
+                                                                          const Ref<const Reply>& lost) {
   const auto wrapper = APIHelper::Instance().getAccountWalletResponseWrapper;
   const auto account = wrapper ? wrapper->response.OrEmpty().data.OrEmpty().getAccountWallet : nullptr;
   if (!wrapper || !wrapper->IsSuccess() || !account) {
-    if (lost) LogSettled(lostAt, lost.Get(), "reload", FOUND_UNCHECKED);
+    if (lost) LogSettled(EndpointOf(lost.Get(), UPDATE), lost.Get(), "reload", FOUND_UNCHECKED);
     if (!uncertainFailure.empty()) return ShowError(uncertainFailure);
     return ShowError(wrapper && !wrapper->IsSuccess() ? FailureMessage(*wrapper, UNABLE_TO_REFRESH)
                                                       : UNABLE_TO_REFRESH);
@@ -293,7 +292,7 @@ void EnlistZiboController::CheckRefreshAccountWalletAfterUpdateEnlistZibo(const 
   ZiboSessionHelper::SetFullAccount(account);
   const Ref<AccountWalletObj> before = std::exchange(heldBeforeUpdate_, nullptr);
   const bool unchanged = before && TouchedState(*before, ENLISTED) == TouchedState(*HeldAccount(), ENLISTED);
-  if (lost) LogSettled(lostAt, lost.Get(), "reload", unchanged ? FOUND_NO_TRACE : FOUND_MADE);
+  if (lost) LogSettled(EndpointOf(lost.Get(), UPDATE), lost.Get(), "reload", unchanged ? FOUND_NO_TRACE : FOUND_MADE);
   if (!uncertainFailure.empty() && unchanged) return ShowError(uncertainFailure);
   RequestEnlisted();
 }

@@ -77,9 +77,9 @@ class EnlistZiboController final : public Component {
   void DisplayEnlistZibo();
   void UpdateEnlistZibo();
   void CheckUpdateEnlistZibo();
-  // `lost` is the reply that left the update uncertain, if one did, and `lostAt` its endpoint.
-  void CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure, const Ref<const Reply>& lost,
-                                                      const std::string& lostAt);
+  // `lost` is the reply that left the update uncertain, if one did.
+  void CheckRefreshAccountWalletAfterUpdateEnlistZibo(const std::string& uncertainFailure,
+                                                      const Ref<const Reply>& lost);
   void CloseEnlistZibo();
   void HideEnlistZibo();
   void RequestEnlisted();
