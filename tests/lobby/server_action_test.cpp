@@ -229,6 +229,34 @@ TEST_F(Action, ItsSuccessShowsOnceTheChangeIsKnownMade) {
   }
 }
 
+// A list that loads changes nothing on the server, so an answer lost on the way to it leaves no outcome to tell of: the
+// log's line is for changes only.
+TEST_F(Action, ALoadWritesNoLineForWhatWasLostOnTheWay) {
+  constexpr auto BIDS = "get-bids-by-account";
+  const struct {
+    const char* name;
+    std::function<void(TestServer&)> strike;
+  } cases[] = {
+      {"answered on the next try", [](TestServer& server) { server.DropReply(BIDS, 1); }},
+      {"never answered", [](TestServer& server) { server.Disconnect(BIDS); }},
+  };
+  for (const auto& [name, strike] : cases) {
+    game.server.Heal();
+    strike(game.server);
+    ServerAction(Lobby(), &Lobby(), KEY, &APIHelper::getMarketplaceItemBidsResponse)
+        .WithoutClick()
+        .AsPanelRefresh()
+        .Call([id = ZiboSessionHelper::GetAccountWalletId()](const Callback& done) {
+          APIHelper::GetBidsByAccount(done, id);
+        })
+        .ShowFailure(false)
+        .Run();
+    game.RunUntil([] { return !Lobby().IsRequestActive(KEY); }, 20);
+    game.Settle();
+    EXPECT_EQ(CountLogged(std::string(BIDS) + ": "), 0) << name;
+  }
+}
+
 // A refusal that follows a lost try may be that of a repeat. When the account changed meanwhile, but not by anything
 // that the press gives, the refusal was real.
 TEST_F(Action, ARefusalAfterALostTryStandsWhenThePressGaveNothing) {

@@ -114,12 +114,18 @@ class Round : public std::enable_shared_from_this<Round> {
     if (Reconciles() && !complete && IsUncertain(accepted)) return Reconcile();
     // Settled without a reload: by a yes to the repeat of a try that went unanswered, by a yes without the record that
     // the steps do without, or left as it stands.
-    LogAnswerSettled(endpoint_, reply_.Get(), complete && (!plan_.holdsRecord || plan_.holdsRecord(*reply_)), "answer");
+    if (Changes()) {
+      LogAnswerSettled(endpoint_, reply_.Get(), complete && (!plan_.holdsRecord || plan_.holdsRecord(*reply_)),
+                       "answer");
+    }
     if (!reply_ && !plan_.noReplyMessage.empty()) return Fail(plan_.noReplyMessage);
     if (!accepted) return Fail(Refusal());
     if (!complete) return Fail(GeneralFailure());
     BeginStep();
   }
+
+  // A list that loads changes nothing, so what was lost on the way to it leaves no outcome to tell of in the log.
+  bool Changes() const { return plan_.feedback.visualMode != LobbyRequestVisualMode::PanelRefresh; }
 
   bool IsUncertain(bool accepted) const { return accepted || MayHaveBeenMade(reply_); }
 

@@ -59,7 +59,7 @@ class ServerAction {
   [[nodiscard]] ServerAction& Confirm(std::string_view question = ConfirmationController::DEFAULT_TEXT) {
     return Set(plan_.question, std::string(question));
   }
-  // For a list that loads, rather than a change.
+  // For a list that loads, rather than a change: the log then tells nothing of an answer lost on the way.
   [[nodiscard]] ServerAction& AsPanelRefresh() {
     return Set(plan_.feedback.visualMode, LobbyRequestVisualMode::PanelRefresh);
   }
