@@ -1,4 +1,5 @@
 #include "api/api_fixture.h"
+#include "api/boss_raid_api.h"
 #include "api/core/result_encryption.h"
 #include "base/crypto.h"
 #include "base/encoding.h"
@@ -89,6 +90,35 @@ TEST_F(CallEngine, MarksAnOutcomeThatMayHideAChangeAsUnanswered) {
     Settle();
     EXPECT_EQ(callbacks, 1) << outcome;
     EXPECT_THAT(Outcome(api.getTeamListResponse), StartsWith(outcome));
+  }
+}
+
+// A change sent under its request id is settled by the server's answer to it, whatever was lost before: the log's one
+// line says what was lost and what that answer showed, and a plain answer writes none.
+TEST_F(CallEngine, TellsInOneLineWhatTheAnswerUnderTheRequestIdShowedAfterALoss) {
+  const struct {
+    std::deque<HttpResponse> answers;
+    const char* line;
+  } cases[] = {
+      {{Code("1")}, nullptr},
+      {{Unreachable(), Code("1")},
+       "claim-boss-raid-reward: a try went unanswered, and the next was refused; the answer under the same request id "
+       "was refused"},
+      {{Unreachable()},
+       "claim-boss-raid-reward: no answer came; the answer under the same request id went unanswered too, and the "
+       "change stays unchecked"},
+  };
+  for (const auto& [answers, line] : cases) {
+    const int linesBefore = CountLogged("claim-boss-raid-reward: ");
+    const int sameBefore = line ? CountLogged(line) : 0;
+    Script(answers);
+    BossRaidApiProvider::Current().Claim(BossRaidDetailRequest("w", "raid-1"), done);
+    Settle();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(CountLogged("claim-boss-raid-reward: ") - linesBefore, line ? 1 : 0) << Sent().size();
+    if (line) {
+      EXPECT_EQ(CountLogged(line) - sameBefore, 1) << line;
+    }
   }
 }
 
