@@ -49,4 +49,20 @@ const std::vector<Change>& RestartChanges() {
 
 WENDLE_UNCERTAIN_OUTCOMES(BattleRestarts, RestartChanges);
 
+// When the account could not be read as the start went, a start whose answer is lost cannot be checked: the log's line
+// says so rather than nothing.
+TEST(BattleRestart, ALostStartThatCannotBeCheckedIsToldInTheLog) {
+  Game game;
+  game.SignIn("veteran");
+  WinAndAwaitResult<BattleType::WildHunt, STORY_WON, 8>(game);
+  game.server.Disconnect("get-account-full");
+  game.server.DropReply("initiate-battle", 1);
+  PressRetry<STORY_WON>(game);
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  EXPECT_EQ(CountLogged("initiate-battle: "), 1);
+  EXPECT_EQ(CountLogged("initiate-battle: no answer came; the account's load as the start went failed"), 1);
+}
+
 }  // namespace wendle::uncertain

@@ -122,11 +122,17 @@ void BattleRestart::Send(StartSpends spends, std::function<void()> send) {
 
 void BattleRestart::Settle(StartSpends spends, const Ref<const Reply>& reply, const std::function<void()>& refuse) {
   const bool uncertain = !reply || reply->IsSuccess() || reply->resultCode == ResultCode::UNANSWERED;
-  if (!check_ || !uncertain || heldBeforeStart_.empty()) return refuse();
-  check_.settle(*this, spends, heldBeforeStart_, [this, refuse, spends, reply](std::optional<bool> made) {
+  if (!check_ || !uncertain) return refuse();
+  const std::string endpoint =
+      EndpointOf(reply.Get(), spends == StartSpends::Badges ? "initiate-arena" : "initiate-battle");
+  // Without the account as it stood when the start went, no reload can tell whether the start was made.
+  if (heldBeforeStart_.empty()) {
+    LogSettled(endpoint, reply.Get(), "account's load as the start went", FOUND_UNCHECKED);
+    return refuse();
+  }
+  check_.settle(*this, spends, heldBeforeStart_, [this, refuse, endpoint, reply](std::optional<bool> made) {
     const std::string_view found = !made ? FOUND_UNCHECKED : *made ? FOUND_MADE : FOUND_NO_TRACE;
-    LogSettled(EndpointOf(reply.Get(), spends == StartSpends::Badges ? "initiate-arena" : "initiate-battle"),
-               reply.Get(), "account's reload", found);
+    LogSettled(endpoint, reply.Get(), "account's reload", found);
     if (!made.value_or(false)) return refuse();
     stopAPI_ = false;
     ZiboSessionHelper::QueueUnopenedStartNotice();
