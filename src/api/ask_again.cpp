@@ -9,6 +9,8 @@ namespace wendle {
 namespace {
 
 constexpr auto UNNAMED_CHANGE = "a change sent under its request id";
+// What answers the repeat of such a change: the server's first answer.
+constexpr auto SAME_REQUEST_ID = "answer under the same request id";
 
 struct Asking {
   std::function<void(const Callback&)> send;

@@ -4,15 +4,14 @@
 #include "base/log.h"
 
 namespace wendle {
+namespace {
 
+// Whether an answer on the way to this reply was lost.
 bool AnswerWasLost(const Reply* reply) {
   return reply && (reply->resultCode == ResultCode::UNANSWERED || reply->answersARepeat);
 }
 
-std::string EndpointOf(const Reply* reply, std::string_view named) {
-  return reply && !reply->endpoint.empty() ? reply->endpoint : std::string(named);
-}
-
+// In words, what of the reply was lost, or that none was kept.
 std::string WhatWasLost(const Reply* reply) {
   if (!reply) return "no reply was kept";
   if (reply->resultCode == ResultCode::UNANSWERED) {
@@ -20,6 +19,12 @@ std::string WhatWasLost(const Reply* reply) {
   }
   if (reply->answersARepeat) return "the yes answered a repeat, after a try that went unanswered";
   return "the yes came without its record";
+}
+
+}  // namespace
+
+std::string EndpointOf(const Reply* reply, std::string_view named) {
+  return reply && !reply->endpoint.empty() ? reply->endpoint : std::string(named);
 }
 
 void LogSettled(std::string_view endpoint, const Reply* reply, std::string_view check, std::string_view found) {

@@ -14,14 +14,8 @@ inline constexpr auto FOUND_MADE = "shows the change made";
 inline constexpr auto FOUND_NO_TRACE = "shows no trace of the change";
 inline constexpr auto FOUND_UNCHECKED = "failed, and the change stays unchecked";
 
-// Whether an answer on the way to this reply was lost.
-bool AnswerWasLost(const Reply* reply);
-
 // The endpoint that answered, or `named` for a reply that no call made.
 std::string EndpointOf(const Reply* reply, std::string_view named);
-
-// In words, what of the reply was lost, or that none was kept.
-std::string WhatWasLost(const Reply* reply);
 
 // "<endpoint>: <what was lost>; the <check> <found>".
 void LogSettled(std::string_view endpoint, const Reply* reply, std::string_view check, std::string_view found);
@@ -32,8 +26,5 @@ std::string_view FoundByAnswer(const Reply* reply);
 // For a change whose outcome its answer settles, without a reload: the line for a reply in which an answer was lost, or
 // a yes came without its record (`recorded` false), and none for a plain answer. `check` names what answered.
 void LogAnswerSettled(std::string_view named, const Reply* reply, bool recorded, std::string_view check);
-
-// What answers the repeat of a change sent under its request id: the server's first answer.
-inline constexpr auto SAME_REQUEST_ID = "answer under the same request id";
 
 }  // namespace wendle
