@@ -105,8 +105,11 @@ TEST_F(CallEngine, TellsInOneLineWhatTheAnswerUnderTheRequestIdShowedAfterALoss)
        "claim-boss-raid-reward: a try went unanswered, and the next was refused; the answer under the same request id "
        "was refused"},
       {{Unreachable()},
-       "claim-boss-raid-reward: no answer came; the answer under the same request id went unanswered too, and the "
-       "change stays unchecked"},
+       "claim-boss-raid-reward: no answer came; the answer under the same request id went unanswered, and the change "
+       "stays unchecked"},
+      {{Code("0"), Unreachable()},
+       "claim-boss-raid-reward: the yes came without its record; the answer under the same request id went unanswered, "
+       "and the change stays unchecked"},
   };
   for (const auto& [answers, line] : cases) {
     const int linesBefore = CountLogged("claim-boss-raid-reward: ");

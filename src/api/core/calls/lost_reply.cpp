@@ -35,7 +35,7 @@ void LogSettled(std::string_view endpoint, const Reply* reply, std::string_view 
 std::string_view FoundByAnswer(const Reply* reply) {
   // A refusal after a try that went unanswered was an answer all the same.
   if (!reply || (reply->resultCode == ResultCode::UNANSWERED && !reply->refusedAfterLoss)) {
-    return "went unanswered too, and the change stays unchecked";
+    return "went unanswered, and the change stays unchecked";
   }
   return reply->IsSuccess() ? FOUND_MADE : "was refused";
 }
