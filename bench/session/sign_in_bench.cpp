@@ -3,32 +3,20 @@
 // was freed and `rss_returned` once that is handed back, over `rss_before`).
 #include <benchmark/benchmark.h>
 
-#include "support/base/test_environment.h"
-#include "support/game/game.h"
-#include "support/process_memory.h"
+#include "support/fresh_game_cost.h"
 #include "widgets/transitions/transition_helper.h"
 
 namespace wendle {
 namespace {
 
 void SignInWithItems(benchmark::State& state) {
-  const TestEnvironment environment;
-  MemoryCost memory;
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      Game game;
-      game.server.GiveItems("veteran", static_cast<std::size_t>(state.range(0)));
-      memory.Start();
-      state.ResumeTiming();
-      game.SignIn("veteran");
-      state.PauseTiming();
-      if (Engine::SceneName() != Scene::LOBBY) state.SkipWithError("The account did not reach the lobby");
-      memory.Stop();
-    }
-    state.ResumeTiming();
-  }
-  memory.Report(state);
+  MeasureOnFreshGames(
+      state, "The account did not reach the lobby",
+      [&](Game& game) { game.server.GiveItems("veteran", static_cast<std::size_t>(state.range(0))); },
+      [](Game& game) {
+        game.SignIn("veteran");
+        return Engine::SceneName() == Scene::LOBBY;
+      });
 }
 BENCHMARK(SignInWithItems)->Arg(108)->Arg(10'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

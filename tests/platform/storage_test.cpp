@@ -125,6 +125,13 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
   return contents;
 }
 
+// Makes `linked` a link to `theirs`, and answers what `theirs` holds, which the game must leave as it is.
+std::map<std::string, std::string> LinkToTheirs(const std::string& theirs, const std::string& linked) {
+  fs::create_directories(fs::path(linked).parent_path());
+  fs::create_directory_symlink(theirs, linked);
+  return Contents(theirs);
+}
+
 // Reads and writes the preferences and the secrets as the game does, finding none of another program's; answers the
 // profile's folder.
 std::string UseTheProfile() {
@@ -197,9 +204,7 @@ TEST(OwnFolders, ALinkInTheirPlaceIsSetAsideAndNothingGoesThroughIt) {
     const std::string linked = folder / "user/" + c.linked;
     fs::create_directories(theirs);
     c.plant(theirs);
-    fs::create_directories(fs::path(linked).parent_path());
-    fs::create_directory_symlink(theirs, linked);
-    const std::map<std::string, std::string> planted = Contents(theirs);
+    const std::map<std::string, std::string> planted = LinkToTheirs(theirs, linked);
     const ScopedVariable user(c.variable, (folder / "user").c_str());
 
     c.use();
@@ -276,9 +281,7 @@ TEST(OwnFolders, ALinkThatCannotBeSetAsideIsNeverGoneThrough) {
     ReplaceFile(theirs + "/local/preferences.json", OtherProgramsFile::CONTENT);
     ReplaceFile(theirs + "/local/secrets.json", OtherProgramsFile::CONTENT);
     ReplaceFile(theirs + "/pictures/" + std::string(FolderPictureCache::FIRST_FRAME_LIST), "key\n");
-    fs::create_directories(folder / "user");
-    fs::create_directory_symlink(theirs, linked);
-    const std::map<std::string, std::string> planted = Contents(theirs);
+    const std::map<std::string, std::string> planted = LinkToTheirs(theirs, linked);
     const ScopedVariable user(c.variable, (folder / "user").c_str());
     const UnchangeableFolder unchangeable(folder / "user");
     if (!unchangeable.IsHeld()) GTEST_SKIP() << "This file system, or this user, cannot keep a folder unchanged";

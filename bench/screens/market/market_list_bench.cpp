@@ -6,8 +6,8 @@
 
 #include "engine/ui/scroll_view.h"
 #include "support/base/test_environment.h"
+#include "support/fresh_game_cost.h"
 #include "support/game/game.h"
-#include "support/process_memory.h"
 #include "support/scroll_frames.h"
 
 namespace wendle {
@@ -30,27 +30,18 @@ void ScrollMarketplace(benchmark::State& state) {
 BENCHMARK(ScrollMarketplace)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void OpenMarketplace(benchmark::State& state) {
-  const TestEnvironment environment;
-  MemoryCost memory;
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      Game game;
-      game.server.FillMarket(static_cast<std::size_t>(state.range(0)));
-      game.SignIn("veteran");
-      game.Press("Button_Auction");
-      game.Settle();
-      memory.Start();
-      state.ResumeTiming();
-      game.Press("ButtonBuy");
-      const bool shown = game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
-      state.PauseTiming();
-      if (!shown) state.SkipWithError("The listings did not show");
-      memory.Stop();
-    }
-    state.ResumeTiming();
-  }
-  memory.Report(state);
+  MeasureOnFreshGames(
+      state, "The listings did not show",
+      [&](Game& game) {
+        game.server.FillMarket(static_cast<std::size_t>(state.range(0)));
+        game.SignIn("veteran");
+        game.Press("Button_Auction");
+        game.Settle();
+      },
+      [](Game& game) {
+        game.Press("ButtonBuy");
+        return game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
+      });
 }
 BENCHMARK(OpenMarketplace)->Arg(500)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
