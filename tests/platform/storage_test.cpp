@@ -132,6 +132,22 @@ std::map<std::string, std::string> LinkToTheirs(const std::string& theirs, const
   return Contents(theirs);
 }
 
+// Opens an address as the game does when no browser is at hand, through a page in the run folder; answers whether the
+// page stood there while the opener lived.
+bool OpenAPage() {
+  const ScopedVariable noOpener("PATH", "/nonexistent");
+  const std::string pages = UserFolders::Runtime() + "/pages";
+  DesktopAddressOpener opener("", pages);
+  opener.Open("https://site.example/");
+  return fs::is_directory(pages) && !fs::is_empty(pages);
+}
+
+// Listens for sign-in links in the run folder as the game does; answers whether one was handed over.
+bool HandOverALink() {
+  const SocketDeepLinks links(UserFolders::Runtime(), "");
+  return SocketDeepLinks::HandOver(UserFolders::Runtime(), "wendle://auth/callback?state=1");
+}
+
 // Reads and writes the preferences and the secrets as the game does, finding none of another program's; answers the
 // profile's folder.
 std::string UseTheProfile() {
@@ -185,17 +201,9 @@ TEST(OwnFolders, ALinkInTheirPlaceIsSetAsideAndNothingGoesThroughIt) {
          EXPECT_TRUE(cache.Find("key"));
        }},
       {"the opener's pages in the run folder", "XDG_RUNTIME_DIR", "wendle", [](const std::string&) {},
-       [] {
-         const ScopedVariable noOpener("PATH", "/nonexistent");
-         DesktopAddressOpener opener("", UserFolders::Runtime() + "/pages");
-         opener.Open("https://site.example/");
-         EXPECT_FALSE(fs::is_empty(UserFolders::Runtime() + "/pages"));
-       }},
+       [] { EXPECT_TRUE(OpenAPage()); }},
       {"the deep links in the run folder", "XDG_RUNTIME_DIR", "wendle", [](const std::string&) {},
-       [] {
-         const SocketDeepLinks links(UserFolders::Runtime(), "");
-         EXPECT_TRUE(SocketDeepLinks::HandOver(UserFolders::Runtime(), "wendle://auth/callback?state=1"));
-       }},
+       [] { EXPECT_TRUE(HandOverALink()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -261,17 +269,8 @@ TEST(OwnFolders, ALinkThatCannotBeSetAsideIsNeverGoneThrough) {
          cache.Store("key", Image(2, 2));
          cache.FirstFrameShown();
        }},
-      {"the opener's pages", "XDG_CACHE_HOME",
-       [] {
-         const ScopedVariable noOpener("PATH", "/nonexistent");
-         DesktopAddressOpener opener("", UserFolders::Runtime() + "/pages");
-         opener.Open("https://site.example/");
-       }},
-      {"the deep links", "XDG_CACHE_HOME",
-       [] {
-         const SocketDeepLinks links(UserFolders::Runtime(), "");
-         EXPECT_FALSE(SocketDeepLinks::HandOver(UserFolders::Runtime(), "wendle://auth/callback?state=1"));
-       }},
+      {"the opener's pages", "XDG_CACHE_HOME", OpenAPage},
+      {"the deep links", "XDG_CACHE_HOME", [] { EXPECT_FALSE(HandOverALink()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
