@@ -124,7 +124,11 @@ void UncertainOutcome::ExpectLossLogged() {
   // What the reload or the repeat found is told in one line, once for the press.
   EXPECT_EQ(CountLogged(endpoint + ": "), 1) << endpoint;
   if (GetParam().fault == Fault::ClosedOnKeptConnection) {
-    EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint + ","), 1) << endpoint;
+    // The library's refusal to send again is not the engine's verdict, which may send the change again itself.
+    EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint +
+                          ", which the HTTP library did not send again"),
+              1)
+        << endpoint;
   }
   for (const std::string& secret :
        {SignInState::GetAccessToken(), SignInState::GetK(), SignInState::GetSessionId().value_or("")}) {
