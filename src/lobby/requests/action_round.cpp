@@ -197,7 +197,11 @@ class Round : public std::enable_shared_from_this<Round> {
     LogSettled(FOUND_MADE);
     CloseKey(true);
     if (plan_.afterReload) plan_.afterReload(gains);
-    if (plan_.success) return plan_.success();
+    // The screen is left as an answered press leaves it: what the steps draw from the cache runs here as there.
+    for (const ActionPlan::Step& step : plan_.steps) {
+      if (step.show && plan_.owner) step.show();
+    }
+    if (plan_.showsSuccess) return;
     if (!plan_.afterReload && gains->HoldsAnything() && lobby_.obtainedController) {
       ShowRewards(*lobby_.obtainedController, gains);
     }
@@ -216,6 +220,7 @@ class Round : public std::enable_shared_from_this<Round> {
   void FinishStep() {
     const ActionPlan::Step& step = plan_.steps[step_++];
     if (step.run && plan_.owner) step.run(*reply_);
+    if (step.show && plan_.owner) step.show();
     if (step.closesKey) CloseKey(true);
     BeginStep();
   }

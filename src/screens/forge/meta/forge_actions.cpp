@@ -169,26 +169,28 @@ void ForgeController::UpgradeMeta() {
   const Ref<const MetaBaseObj> kind = meta ? meta->metaBaseObj : nullptr;
   if (!meta || !meta->accountItemObj || !CanAffordUpgrade(kind)) return SetActionEnabled(upgradeBusy_, false);
   const std::string id = meta->accountItemObj->id;
+  const std::string before = PieceState(*meta->accountItemObj);
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::upgradeMetaResponse)
       .Touches(CHANGED)
       .Busy(upgradeBusy_)
       .Call(APIHelper::UpgradeMeta, std::move(request))
       .RequireData()
-      .Then([this, kind, id](const GenericItemResponse& reply) {
-        // A paid roll that fails takes the costs all the same, and leaves the filters.
-        if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data)) {
+      .Then([kind](const GenericItemResponse& reply) {
+        if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data))
           ZiboSessionHelper::UpdateAccountItem(upgraded);
-          // Its new grade may not pass them, and it stays selected.
-          ClearFilters();
-        }
-        list_.SetSticky(id);
         if (const auto essence = EssenceOf(*kind))
           ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->upgradeEssenceRequired);
         ZiboSessionHelper::UpdateShardAmount(-kind->upgradeShardRequired);
       })
-      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply.
-      .Success([this, id, before = PieceState(*meta->accountItemObj)] {
+      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply. A paid roll that
+      // fails takes the costs all the same, and leaves the filters; an upgraded crystal's new grade may not pass them.
+      // Either way it stays selected.
+      .Show([this, id, before] {
+        if (IsUpgraded(ZiboSessionHelper::GetAccountItemById(id), before)) ClearFilters();
+        list_.SetSticky(id);
+      })
+      .Success([this, id, before] {
         if (!ShowUpgraded(*lobby->obtainedController, ZiboSessionHelper::GetAccountItemById(id), before)) {
           lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
         }
