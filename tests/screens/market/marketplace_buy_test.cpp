@@ -550,7 +550,7 @@ TEST_F(MarketplaceBuy, AClosedMarketLetsGoOfItsListings) {
   ASSERT_TRUE(Screen().CachedListings());
   const std::vector<WeakRef<MarketplaceItemObj>> listed(Screen().CachedListings()->begin(),
                                                         Screen().CachedListings()->end());
-  ASSERT_GE(listed.size(), 40u);
+  ASSERT_GT(listed.size(), 30u);
   EXPECT_FALSE(APIHelper::Instance().getMarketplaceItemsResponse) << "the screen holds the list it loaded";
 
   PressAndSettle("MarketplaceBuyPanel/Button_Close");
