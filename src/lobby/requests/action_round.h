@@ -31,11 +31,14 @@ struct ActionPlan {
 
   // Each of the four is optional. They happen in this order. `run` reads the reply, or patches the cache by what the
   // request was sent for, and so runs only after a good reply; `show` draws what the screen shows from the cache and
-  // the screen's own state, and runs after a reload that finds the change made too, where no reply tells of it.
+  // the screen's own state, and runs after a reload that finds the change made too, where no reply tells of it. What
+  // it is given, when it `readsMade`, are the pieces that the change made, as the cache holds them (see Made): the
+  // reply's, once the steps before have patched the cache, or the reload's.
   struct Step {
     ServerCall call;
     std::function<void(const Reply& firstReply)> run;
-    std::function<void()> show;
+    std::function<void(const std::vector<Ref<AccountItemObj>>& made)> show;
+    bool readsMade = false;
     bool closesKey = false;
   };
 

@@ -133,10 +133,18 @@ class ServerAction {
   [[nodiscard]] ServerAction& Then(Step step) {
     return Add({.run = Adapt(std::move(step))});
   }
+  // A `Show` may take the pieces that the change made (`const std::vector<Ref<AccountItemObj>>&`), found by their new
+  // ids among the kinds that `Gives` names: a crafted piece to select, whose id only the reply or the reload tells.
   template <class Step>
   [[nodiscard]] ServerAction& Show(Step show) {
-    static_assert(std::invocable<Step>, "what a reload shows is in the cache, not in a reply");
-    return Add({.show = std::move(show)});
+    using Made = const std::vector<Ref<AccountItemObj>>&;
+    static_assert(std::invocable<Step> || std::invocable<Step, Made>,
+                  "what a reload shows is in the cache, not in a reply");
+    if constexpr (std::invocable<Step>) {
+      return Add({.show = [show = std::move(show)](Made) { show(); }});
+    } else {
+      return Add({.show = std::move(show), .readsMade = true});
+    }
   }
   [[nodiscard]] ServerAction& Refresh(LobbyUiScope scope) {
     return Show([&lobby = lobby_, scope] { lobby.RefreshUi(scope); });

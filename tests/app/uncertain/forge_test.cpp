@@ -106,6 +106,9 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "MetaForgePanel",
+       nullptr,
+       // The crystal made is chosen among those owned, which a fresh opening does not do.
        "MetaForgePanel"},
       {"upgrade-meta",
        "veteran",
@@ -186,6 +189,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "ScrollForgePanel",
+       nullptr,
        "ScrollForgePanel"},
       {"salvage-scroll", "veteran", PAID, Nothing,
        [](Game& game) {
@@ -202,6 +207,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "SpiritForgePanel",
+       nullptr,
        "SpiritForgePanel"},
       {"refine-spirit",
        "veteran",

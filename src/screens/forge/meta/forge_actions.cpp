@@ -126,42 +126,49 @@ void ForgeController::CraftMeta() {
   const bool crystal = craftingMeta_;
   const int quantity = crystal ? 1 : craftQuantity_;
   GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), item->id, quantity}};
-  ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse)
-      .Touches(CHANGED | Scope::Quests)
+  ServerAction action(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse);
+  (void)action.Touches(CHANGED | Scope::Quests)
       .Gives(Yield{.items = {{item->id, quantity}}})
       .Busy(crystal ? craftBusy_ : essenceCraftBusy_)
       .Call(APIHelper::CraftMeta, std::move(request))
       .RequireData()
-      .Then([this, kind, crystal, quantity](const GenericItemResponse& reply) {
-        craftingMeta_ = crystal;
-        ClearFilters();
-        ObtainedController& popup = *lobby->obtainedController;
+      .Then([kind, crystal, quantity](const GenericItemResponse& reply) {
         if (crystal) {
-          const Ref<AccountItemObj> crafted = FirstObtained(reply.data);
           ZiboSessionHelper::AddAccountItem(reply.data->obtainedItems);
-          popup.SetObtainedList(reply.data);
-          popup.ActivateShine();
           if (const auto essence = EssenceOf(*kind))
             ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->essenceRequired);
           ZiboSessionHelper::UpdateShardSpent(kind->shardRequired);
           ZiboSessionHelper::UpdateMetaCraftCount(quantity);
-          popup.DisplayObtainedPanel();
-          // The crystal made is shown among those owned.
-          selectedType = OWNED_TAB;
-          if (crafted) list_.SetSticky(crafted->id);
-          lobby->RefreshUi(CHANGED | Scope::Quests);
           return;
         }
-        list_.SetSticky("");
-        Deselect();
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::MetaFragment,
                                                            FRAGMENT_REQUIRED_PER_CRAFT * quantity);
         ZiboSessionHelper::UpdateShardSpent(SHARD_REQUIRED_PER_CRAFT * quantity);
         ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
-        ShowRewards(popup, reply.data);
-        lobby->RefreshUi(CHANGED);
       })
-      .Run();
+      // The crystal made is shown among those owned, whatever the filters, and chosen; essence adds to a stack.
+      .Show([this, crystal](const std::vector<Ref<AccountItemObj>>& made) {
+        craftingMeta_ = crystal;
+        ClearFilters();
+        if (!crystal) {
+          list_.SetSticky("");
+          return Deselect();
+        }
+        selectedType = OWNED_TAB;
+        if (!made.empty()) list_.SetSticky(made.front()->id);
+      });
+  if (crystal) {
+    (void)action.Success([this](const std::vector<Ref<AccountItemObj>>& made) {
+      auto shown = MakeRef<GenericItemResponseData>();
+      shown->obtainedItems = made;
+      ShowRewards(*lobby->obtainedController, shown, {}, true);
+    });
+  } else {
+    // The essence gained is the reply's, or after a reload the reward popup's.
+    (void)action.Then(
+        [this](const GenericItemResponse& reply) { ShowRewards(*lobby->obtainedController, reply.data); });
+  }
+  action.Refresh(crystal ? CHANGED | Scope::Quests : CHANGED).Run();
 }
 
 void ForgeController::UpgradeMeta() {
