@@ -207,8 +207,6 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
-       "SpiritForgePanel",
-       nullptr,
        "SpiritForgePanel"},
       {"refine-spirit",
        "veteran",
