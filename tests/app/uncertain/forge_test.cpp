@@ -106,9 +106,9 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
-       "MetaForgePanel",
-       nullptr,
        // The crystal made is chosen among those owned, which a fresh opening does not do.
+       nullptr,
+       nullptr,
        "MetaForgePanel"},
       {"upgrade-meta",
        "veteran",
@@ -189,7 +189,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
-       "ScrollForgePanel",
+       // Likewise the scroll made.
+       nullptr,
        nullptr,
        "ScrollForgePanel"},
       {"salvage-scroll", "veteran", PAID, Nothing,
@@ -207,6 +208,9 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "SpiritForgePanel",
+       nullptr,
+       // The popup names the part that the scroll teaches, where the reward popup would list the gains.
        "SpiritForgePanel"},
       {"refine-spirit",
        "veteran",
