@@ -102,8 +102,6 @@ struct ProgressionClaimResponse : Reply {
   std::vector<ProgressionRewardBundleObj> rewardBundle;
   std::vector<ProgressionQuestClaimStateObj> quests;
   RECORD_FIELDS_AFTER(Reply, serverTime, campaignId, claimQuestId, day, index, claimStatus, data, rewardBundle, quests)
-
-  std::vector<ProgressionRewardBundleObj> GetRewardBundleList() const { return rewardBundle; }
 };
 
 }  // namespace wendle
