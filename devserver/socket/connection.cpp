@@ -120,6 +120,7 @@ Connection::Connection(int socket, const ListenerLimits& limits, const std::atom
       limits_(limits),
       stopping_(stopping),
       budget_(budget),
+      firstHeadDeadline_(Clock::now() + limits.headTime),
       lastHeard_(Clock::now().time_since_epoch().count()) {}
 
 Connection::~Connection() {
@@ -128,11 +129,14 @@ Connection::~Connection() {
   close(socket_);
 }
 
-Connection::Clock::time_point Connection::LastHeard() const {
-  // A client whose request has come while its thread has not yet started is no idle one.
+bool Connection::HasUnread() const {
   int unread = 0;
-  if (waiting_ && ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0) return Clock::now();
-  return Clock::time_point(Clock::duration(lastHeard_.load()));
+  return ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+bool Connection::AwaitFirstBytes() const {
+  // Woken by the end of the connection as by its bytes, which only these tell apart.
+  return WaitFor(POLLIN, firstHeadDeadline_) == Wait::Ready && !gaveWay_ && HasUnread();
 }
 
 void Connection::TurnAway(int socket) {
@@ -172,14 +176,19 @@ bool Connection::Receive(Deadline deadline, std::size_t most) {
   return true;
 }
 
-bool Connection::Send(std::string_view bytes, Deadline deadline) {
+bool Connection::Send(std::string_view bytes, Deadline deadline, bool answer) {
   while (!bytes.empty()) {
-    if (WaitFor(POLLOUT, deadline) != Wait::Ready) return false;
     const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+      lastHeard_ = Clock::now().time_since_epoch().count();
+      continue;
+    }
     if (count < 0 && errno != EINTR && errno != EAGAIN) return false;
-    if (count <= 0) continue;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-    lastHeard_ = Clock::now().time_since_epoch().count();
+    // Only an answer that its client has stopped taking may give way: one that goes out as fast as it is written is
+    // never cut off.
+    if (answer && count < 0 && errno == EAGAIN) answering_ = true;
+    if (WaitFor(POLLOUT, deadline) != Wait::Ready) return false;
   }
   return true;
 }
@@ -201,7 +210,7 @@ std::optional<std::variant<Request, int>> Connection::ReadRequest() {
 
 std::variant<Request, int> Connection::ReadHeadAndBody() {
   // The whole head must come in time, however slowly its lines trickle in.
-  const Deadline headDeadline = Clock::now() + limits_.headTime;
+  const Deadline headDeadline = kept_ ? Clock::now() + limits_.headTime : firstHeadDeadline_;
   std::size_t headEnd = received_.npos;
   while ((headEnd = received_.find(HEAD_END)) == received_.npos) {
     if (received_.size() > limits_.headBytes || CountLines(received_) > limits_.headerLines) {
@@ -269,8 +278,7 @@ bool Connection::Answer(const Response& response) {
   text += "\r\n";
   text += response.body;
   const Deadline deadline = Clock::now() + limits_.answerTime;
-  answering_ = true;
-  const bool sent = Send(text, deadline);
+  const bool sent = Send(text, deadline, true);
   // Waiting for the next request from the moment the answer is out, so that an idle connection can always give way.
   kept_ = sent && keep && !gaveWay_;
   waiting_ = kept_;

@@ -47,14 +47,19 @@ class Connection {
   bool Answer(const Response& response);
   // Tells a client that there is no room for it, without waiting on it. The socket stays open.
   static void TurnAway(int socket);
+  // Waits, within the time of its head, for the first bytes of the first request; false when they do not come: the
+  // client has sent nothing, or gone, or the connection gave way meanwhile.
+  bool AwaitFirstBytes() const;
 
   // These may be called from another thread while the connection is served.
-  // Whether the request is still on its way, or the answer. A kept connection between two requests is waiting.
+  // Whether the request is still on its way. A kept connection between two requests is waiting.
   bool IsWaiting() const { return waiting_; }
+  // Whether the client has stopped taking the answer, so that the rest of it waits on the client.
   bool IsAnswering() const { return answering_; }
-  // When the client last sent any of the request or took any of the answer; now, when it has sent what has not been
-  // read yet.
-  Clock::time_point LastHeard() const;
+  // Whether the client has sent what has not been read yet.
+  bool HasUnread() const;
+  // When the client last sent any of the request or took any of the answer.
+  Clock::time_point LastHeard() const { return Clock::time_point(Clock::duration(lastHeard_.load())); }
   // Stops reading at once, so that the request is answered 503 and the connection ends; an answer that is being
   // written is cut off.
   void GiveWay();
@@ -67,7 +72,8 @@ class Connection {
   Wait WaitFor(short events, Deadline deadline) const;
   // Appends what has come; false when the client has gone or the time is up.
   bool Receive(Deadline deadline, std::size_t most);
-  bool Send(std::string_view bytes, Deadline deadline);
+  // `answer` marks the connection answering while the client does not take what is sent.
+  bool Send(std::string_view bytes, Deadline deadline, bool answer = false);
   std::variant<Request, int> ReadHeadAndBody();
 
   int socket_;
@@ -77,6 +83,9 @@ class Connection {
   std::size_t heldBytes_ = 0;
   std::atomic<bool> waiting_ = true;
   std::atomic<bool> answering_ = false;
+  // The head of the first request must come within its time of the client's arrival, however late the connection's
+  // thread starts and whenever it takes a place.
+  Deadline firstHeadDeadline_;
   std::atomic<Clock::rep> lastHeard_;
   std::atomic<bool> gaveWay_ = false;
   bool kept_ = false;       // An answer has been written, and the client may send another request.
