@@ -120,7 +120,6 @@ Connection::Connection(int socket, const ListenerLimits& limits, const std::atom
       limits_(limits),
       stopping_(stopping),
       budget_(budget),
-      firstHeadDeadline_(Clock::now() + limits.headTime),
       lastHeard_(Clock::now().time_since_epoch().count()) {}
 
 Connection::~Connection() {
@@ -136,7 +135,7 @@ bool Connection::HasUnread() const {
 
 bool Connection::AwaitFirstBytes() const {
   // Woken by the end of the connection as by its bytes, which only these tell apart.
-  return WaitFor(POLLIN, firstHeadDeadline_) == Wait::Ready && !gaveWay_ && HasUnread();
+  return WaitFor(POLLIN, Clock::now() + limits_.headTime) == Wait::Ready && !gaveWay_ && HasUnread();
 }
 
 void Connection::TurnAway(int socket) {
@@ -210,7 +209,7 @@ std::optional<std::variant<Request, int>> Connection::ReadRequest() {
 
 std::variant<Request, int> Connection::ReadHeadAndBody() {
   // The whole head must come in time, however slowly its lines trickle in.
-  const Deadline headDeadline = kept_ ? Clock::now() + limits_.headTime : firstHeadDeadline_;
+  const Deadline headDeadline = Clock::now() + limits_.headTime;
   std::size_t headEnd = received_.npos;
   while ((headEnd = received_.find(HEAD_END)) == received_.npos) {
     if (received_.size() > limits_.headBytes || CountLines(received_) > limits_.headerLines) {

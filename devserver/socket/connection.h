@@ -47,8 +47,8 @@ class Connection {
   bool Answer(const Response& response);
   // Tells a client that there is no room for it, without waiting on it. The socket stays open.
   static void TurnAway(int socket);
-  // Waits, within the time of its head, for the first bytes of the first request; false when they do not come: the
-  // client has sent nothing, or gone, or the connection gave way meanwhile.
+  // Waits, for as long as a head may take, for the first bytes of the first request; false when they do not come: the
+  // client has sent nothing, or gone, or the connection gave way meanwhile. The head's own time starts after.
   bool AwaitFirstBytes() const;
 
   // These may be called from another thread while the connection is served.
@@ -83,9 +83,6 @@ class Connection {
   std::size_t heldBytes_ = 0;
   std::atomic<bool> waiting_ = true;
   std::atomic<bool> answering_ = false;
-  // The head of the first request must come within its time of the client's arrival, however late the connection's
-  // thread starts and whenever it takes a place.
-  Deadline firstHeadDeadline_;
   std::atomic<Clock::rep> lastHeard_;
   std::atomic<bool> gaveWay_ = false;
   bool kept_ = false;       // An answer has been written, and the client may send another request.
