@@ -10,6 +10,10 @@
 
 #include "devserver/core/http.h"
 
+namespace wendle {
+class Clock;
+}
+
 namespace wendle::devserver {
 
 struct ListenerLimits;
@@ -32,8 +36,10 @@ class Connection {
   using Clock = std::chrono::steady_clock;
 
   // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body larger than a
-  // head is held within the budget, and given back when the connection goes.
-  Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget);
+  // head is held within the budget, and given back when the connection goes. The limits run on `clock`, or on steady
+  // time without one.
+  Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget,
+             const wendle::Clock* clock = nullptr);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection();
@@ -47,21 +53,20 @@ class Connection {
   bool Answer(const Response& response);
   // Tells a client that there is no room for it, without waiting on it. The socket stays open.
   static void TurnAway(int socket);
-  // Waits, for as long as a head may take, for the first bytes of the first request; false when they do not come: the
-  // client has sent nothing, or gone, or the connection gave way meanwhile. The head's own time starts after.
+  // Waits, within the time of its head, for the first bytes of the first request; false when they do not come: the
+  // client has sent nothing, or gone, or the connection gave way meanwhile.
   bool AwaitFirstBytes() const;
 
   // These may be called from another thread while the connection is served.
-  // Whether the request is still on its way. A kept connection between two requests is waiting.
+  // Whether the request is still on its way, or the answer. A kept connection between two requests is waiting.
   bool IsWaiting() const { return waiting_; }
-  // Whether the client has stopped taking the answer, so that the rest of it waits on the client.
   bool IsAnswering() const { return answering_; }
   // Whether the client has sent what has not been read yet.
   bool HasUnread() const;
   // When the client last sent any of the request or took any of the answer.
   Clock::time_point LastHeard() const { return Clock::time_point(Clock::duration(lastHeard_.load())); }
-  // Stops reading at once, so that the request is answered 503 and the connection ends; an answer that is being
-  // written is cut off.
+  // Stops reading at once, so that the request is answered 503 and the connection ends. An answer that is being
+  // written is cut off as soon as it waits on its client; one that the client takes as it comes is sent whole.
   void GiveWay();
   bool HasGivenWay() const { return gaveWay_; }
 
@@ -69,17 +74,22 @@ class Connection {
   using Deadline = Clock::time_point;
 
   enum class Wait { Ready, TimedOut, Failed };
+  // Of the limits; steady time or the clock's.
+  Deadline Now() const;
   Wait WaitFor(short events, Deadline deadline) const;
   // Appends what has come; false when the client has gone or the time is up.
   bool Receive(Deadline deadline, std::size_t most);
-  // `answer` marks the connection answering while the client does not take what is sent.
-  bool Send(std::string_view bytes, Deadline deadline, bool answer = false);
+  bool Send(std::string_view bytes, Deadline deadline);
   std::variant<Request, int> ReadHeadAndBody();
 
   int socket_;
   const ListenerLimits& limits_;
   const std::atomic<bool>& stopping_;
   BodyBudget& budget_;
+  const wendle::Clock* clock_;
+  // The head of the first request must come within its time of the client's arrival, however late the connection's
+  // thread starts and whether or not it waited for a place.
+  Deadline firstHeadDeadline_;
   std::size_t heldBytes_ = 0;
   std::atomic<bool> waiting_ = true;
   std::atomic<bool> answering_ = false;

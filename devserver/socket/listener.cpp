@@ -69,7 +69,7 @@ void LogFailure(std::string_view what, const std::exception& error) noexcept {
 struct Listener::Socket {
   struct Seat {
     Seat(int client, std::uint32_t fromPeer, bool placed, Socket& socket)
-        : connection(client, socket.limits, socket.stopping, socket.budget),
+        : connection(client, socket.limits, socket.stopping, socket.budget, socket.clock),
           peer(fromPeer),
           descriptor(client),
           hasPlace(placed) {}
@@ -82,9 +82,11 @@ struct Listener::Socket {
   };
   using Seats = std::list<Seat>;
 
-  explicit Socket(ListenerLimits ownLimits) : limits(ownLimits), budget(ownLimits.bodyBudget) {}
+  Socket(ListenerLimits ownLimits, const Clock* limitsClock)
+      : limits(ownLimits), clock(limitsClock), budget(ownLimits.bodyBudget) {}
 
   ListenerLimits limits;
+  const Clock* clock;
   BodyBudget budget;
   Handler handler;
   int listening = -1;
@@ -109,7 +111,8 @@ struct Listener::Socket {
   void Leave(Seats::iterator seat);
 };
 
-Listener::Listener(int port, ListenerLimits limits) : socket_(std::make_unique<Socket>(limits)) {
+Listener::Listener(int port, ListenerLimits limits, const Clock* clock)
+    : socket_(std::make_unique<Socket>(limits, clock)) {
   Socket& socket = *socket_;
   socket.listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   // Only a port that is left from an ended server is taken again; a second server cannot share it.

@@ -10,6 +10,10 @@
 
 #include "devserver/core/http.h"
 
+namespace wendle {
+class Clock;
+}
+
 namespace wendle::devserver {
 
 // What one client may take of the server. A client that sends too slowly or too much is answered and let go, so that
@@ -39,8 +43,10 @@ class Listener {
   // None closes the connection without a byte of an answer, as when it is lost after the request was handled.
   using Handler = std::function<std::optional<Response>(const Request&)>;
 
-  // Takes the port, or any free one for 0; throws when it is in use.
-  explicit Listener(int port, ListenerLimits limits = {});
+  // Takes the port, or any free one for 0; throws when it is in use. The limits run on `clock` when one is given,
+  // such as a test's that stands still until it is moved, and on steady time otherwise; which connection has been
+  // silent longest is always told by steady time.
+  explicit Listener(int port, ListenerLimits limits = {}, const Clock* clock = nullptr);
   ~Listener();
 
   int Port() const { return port_; }
