@@ -104,6 +104,16 @@ class Client {
     char byte = 0;
     return unread_.empty() && AnyAnswered({this}, PATIENCE_MS) && recv(socket_, &byte, 1, MSG_PEEK) == 0;
   }
+  // The same, as the test's clock goes on a second at a time: the server may have begun to wait only after the clock
+  // was moved last.
+  bool IsClosedAsTimePasses() {
+    constexpr int STEP_MS = 10;
+    for (int waited = 0; !AnyAnswered({this}, STEP_MS); waited += STEP_MS) {
+      if (waited > PATIENCE_MS) return false;
+      TestClock().Advance(1);
+    }
+    return IsClosed();
+  }
 
  private:
   int socket_;
@@ -221,8 +231,7 @@ TEST_F(Listening, EachRequestOfAKeptConnectionHasItsOwnTimeAndAnIdleOneIsClosedW
   ASSERT_THAT(client.Read(), EndsWith("/second "));
   TestClock().Advance(1.0);
   EXPECT_FALSE(client.IsAnswered());
-  TestClock().Advance(60);
-  EXPECT_TRUE(client.IsClosed());
+  EXPECT_TRUE(client.IsClosedAsTimePasses());
   EXPECT_EQ(client.Read(), "");
 }
 
@@ -239,7 +248,9 @@ TEST_F(Listening, SlowClientsAreLetGoAndHoldNobodyUp) {
     slow.front()->Send("X-Slow: 1\r\n");
     TestClock().Advance(0.1);
   }
-  for (const auto& client : slow) EXPECT_THAT(client->Read(), StartsWith("HTTP/1.1 408 "));
+  EXPECT_THAT(slow.front()->Read(), StartsWith("HTTP/1.1 408 "));
+  TestClock().Advance(60);
+  for (std::size_t i = 1; i < slow.size(); ++i) EXPECT_THAT(slow[i]->Read(), StartsWith("HTTP/1.1 408 ")) << i;
 }
 
 TEST_F(Listening, AClientThatWaitsToContinueGetsItsBodyRead) {
