@@ -179,19 +179,23 @@ bool Connection::Receive(Deadline deadline, std::size_t most) {
   // Straight into the text, which holds a body's room already, so that a body is copied by nobody.
   const std::size_t had = received_.size();
   received_.resize(had + std::min(most, RECEIVE_BYTES));
+  const auto heard = Clock::now();
   const ssize_t count = recv(socket_, received_.data() + had, received_.size() - had, 0);
   received_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
   if (count <= 0) return false;
-  lastHeard_ = Clock::now().time_since_epoch().count();
+  lastHeard_ = heard.time_since_epoch().count();
   return true;
 }
 
 bool Connection::Send(std::string_view bytes, Deadline deadline) {
   while (!bytes.empty()) {
+    // Taken before the client can have what is sent, so that whatever it does next comes later, however late this
+    // thread runs again.
+    const auto heard = Clock::now();
     const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (count > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(count));
-      lastHeard_ = Clock::now().time_since_epoch().count();
+      lastHeard_ = heard.time_since_epoch().count();
       continue;
     }
     if (count < 0 && errno != EINTR && errno != EAGAIN) return false;

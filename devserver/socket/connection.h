@@ -63,7 +63,8 @@ class Connection {
   bool IsAnswering() const { return answering_; }
   // Whether the client has sent what has not been read yet.
   bool HasUnread() const;
-  // When the client last sent any of the request or took any of the answer.
+  // When the client last sent any of the request or took any of the answer, as the connection saw it before it read
+  // or wrote those bytes.
   Clock::time_point LastHeard() const { return Clock::time_point(Clock::duration(lastHeard_.load())); }
   // Stops reading at once, so that the request is answered 503 and the connection ends. An answer that is being
   // written is cut off as soon as it waits on its client; one that the client takes as it comes is sent whole.
