@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         Harm{"GemsBeyondAnInt", Damaged("gemAmount", "2147483648"), UNREADABLE},
         Harm{"GemsAsText", Damaged("gemAmount", R"("123")"), UNREADABLE},
         Harm{"ShardsBelowAnInt", Damaged("shardAmount", "-2147483649"), UNREADABLE},
+        Harm{"GemsBelowZero", Damaged("gemAmount", "-5"), UNREADABLE},
+        Harm{"ShardsAtAnIntsEnd", Damaged("shardAmount", "-2147483648"), UNREADABLE},
         Harm{"EnergyLimitWithAFraction", Damaged("energyLimit", "1.5"), UNREADABLE},
         Harm{"EnergyUsedAsText", Damaged("dailyEnergyCount", R"("1")"), UNREADABLE}),
     [](const auto& info) { return info.param.name; });
