@@ -1,10 +1,11 @@
-// The development server answers each request under one lock, so no body may keep it busy for long: checking a body
-// with many keys should take time in proportion to them. Nor may clients that send their headers slowly hold up the
-// game's own calls: the heartbeat should answer in a few milliseconds beside 40 of them, and beside more of them than
-// the server has places for.
+// The development server's handlers reach the world one at a time, so no body may keep one busy for long: checking a
+// body with many keys should take time in proportion to them. A large body should cost its own client alone: beside
+// two clients that send bodies of 32 MiB without a session, the heartbeat should wait a few milliseconds, at most 50 in
+// the median. Nor may clients that send their headers slowly hold up the game's own calls: the heartbeat should answer
+// in a few milliseconds beside 40 of them, and beside more of them than the server has places for.
 //
-// A heartbeat and a read of the account on a kept connection should cost no save of the world, and a connection kept
-// open after its requests should hold a few hundred kB at most.
+// A heartbeat and a read of the account on a kept connection should cost no save of the world, a heartbeat no more
+// than twice a missing address, and a connection kept open after its requests should hold a few hundred kB at most.
 //
 // Nor may large bodies leave the server program larger than before: after rounds of more of them at once than its
 // budget holds, its resident memory should be back near where it started.
