@@ -42,6 +42,8 @@ class Call {
   T Body() const {
     return Read<T>(ParsedBody());
   }
+  // As it was sent, without a copy; refused unless it is a JSON object.
+  const Json& ParsedBody() const { return Parsed(body_); }
   template <class T>
   T Data(std::string_view required = {}) const {
     return Read<T>(DataOf(ParsedBody(), required));
@@ -72,7 +74,6 @@ class Call {
 
   // Refused unless it is a JSON object.
   static const Json& Parsed(const std::optional<Json>& body);
-  const Json& ParsedBody() const { return Parsed(body_); }
   static const Json& DataOf(const Json& body, std::string_view required);
   std::optional<Json> DecryptedBody() const;
 

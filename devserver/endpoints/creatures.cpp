@@ -89,7 +89,7 @@ Response UpdateEnlistZibos(Call& call) {
 
 // Understands the one query that the client makes: { zibo (ziboId: "...") { ... } }
 Response QueryCreature(Call& call) {
-  const auto pieces = Split(call.Body<Json>()["query"].AsText(), '"');
+  const auto pieces = Split(call.ParsedBody()["query"].AsText(), '"');
   const auto zibo = pieces.size() == 3 ? FindAnywhere(call.Realm(), pieces[1]) : nullptr;
   if (!zibo) return JsonResponse(Json::Object({{"data", Json::Object({{"zibo", nullptr}})}}));
   Json equipment = Json::Array();
