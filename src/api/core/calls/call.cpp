@@ -119,8 +119,8 @@ Call::Verdict Call::Read(const HttpResponse& response) {
   if (response.outcome != HttpOutcome::Success) {
     if (response.error == HTTP_NOT_SENT_AGAIN) {
       Log::Warning(
-          Format("The connection closed before the answer to {0}, which was not sent again on another: the "
-                 "server may have acted on it",
+          Format("The connection closed before the answer to {0}, which the HTTP library did not send again on "
+                 "another, as the server may have acted on it; whether it goes again is the call's own rule",
                  PathOf(target_)));
     }
     Fail(TransferFailureMessage(response, options_.explainsConnectionError));
