@@ -129,7 +129,7 @@ TEST_F(CallEngine, TellsInOneLineWhatTheAnswerUnderTheRequestIdShowedAfterALoss)
 }
 
 // A list of `count` rows that name nothing else, as a body of over a megabyte: one that is read away from the frames.
-std::string LargeList(std::string_view before, std::string_view after, int count = 50'000) {
+std::string LargeList(std::string_view before, std::string_view after, int count = 80'000) {
   std::string body(before);
   for (int row = 0; row < count; ++row)
     body += (row ? R"(,{"id":"row-)" : R"({"id":"row-)") + std::to_string(row) + R"("})";
@@ -148,7 +148,7 @@ TEST_F(CallEngine, TakesALargeReplyReadAwayFromTheFramesInTheOrderOfTheReplies) 
   EXPECT_EQ(CountLogged("Left out"), 0);
   stage.Step();
   EXPECT_THAT(taken, ElementsAre("listings", "teams"));
-  EXPECT_EQ(CountLogged("Left out 50000 of 50000 listings"), 1);
+  EXPECT_EQ(CountLogged("Left out 80000 of 80000 listings"), 1);
   EXPECT_EQ(Outcome(api.getMarketplaceItemsResponse), "0 ");
   EXPECT_EQ(Outcome(api.getTeamListResponse), "0 Said the server");
 }
