@@ -1,7 +1,9 @@
 // What a reply that the game refuses costs: the memory that it takes at its peak and keeps once it is refused, and the
 // time that its parse holds the window for. The figures are counters, in MB: `rss_before`, `rss_peak`, `rss_after` as
-// the allocator keeps what was freed, and `rss_returned` once the game has handed it back to the system.
+// the allocator keeps what was freed, and `rss_returned` once it is handed back to the system, as the lobby does with
+// a catalogue that it refuses.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -51,6 +53,8 @@ void RefusedCatalogue(benchmark::State& state) {
       // refused as it is parsed
     }
     memory.Stop();
+    malloc_trim(0);
+    memory.Note("returned");
   }
   memory.Report(state);
 }

@@ -31,15 +31,18 @@ void MemoryCost::Start() {
 void MemoryCost::Stop() {
   peak_ = StatusMegabytes("VmHWM:");
   after_ = StatusMegabytes("VmRSS:");
-  malloc_trim(0);  // as the game's ReturnFreedMemory
-  returned_ = StatusMegabytes("VmRSS:");
+}
+
+void MemoryCost::Note(const std::string& name) {
+  noted_[name] = StatusMegabytes("VmRSS:");
+  peak_ = StatusMegabytes("VmHWM:");
 }
 
 void MemoryCost::Report(benchmark::State& state) const {
   state.counters["rss_before"] = before_;
   state.counters["rss_peak"] = peak_;
   state.counters["rss_after"] = after_;
-  state.counters["rss_returned"] = returned_;
+  for (const auto& [name, megabytes] : noted_) state.counters["rss_" + name] = megabytes;
 }
 
 }  // namespace wendle

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/types.h>
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace wendle {
@@ -16,22 +18,24 @@ double StatusMegabytes(std::string_view field, pid_t program = 0);
 // for the allocator to give freed memory back.
 double HeapBytesInUse();
 
-// What a piece of work costs this program in memory, in MB: what it held before, the most that it held during, what
-// it holds after, the allocator keeping what was freed, and what it holds once that is handed back to the system, as
-// the game does after a large reply.
+// What a piece of work costs this program in memory, in MB: what it held before, the most that it held during and what
+// it holds after, as the program itself leaves it. Nothing is handed back to the system here: what the allocator keeps
+// of what was freed counts, as it does for the player.
 class MemoryCost {
  public:
   // Marks the start: the peak starts again from what is held now.
   void Start();
   void Stop();
-  // As the counters `rss_before`, `rss_peak`, `rss_after` and `rss_returned`.
+  // What is held now, as the counter `rss_<name>`: after a later step, such as leaving the screen that the work opened.
+  void Note(const std::string& name);
+  // As the counters `rss_before`, `rss_peak` and `rss_after`, with those noted.
   void Report(benchmark::State& state) const;
 
  private:
   double before_ = 0;
   double peak_ = 0;
   double after_ = 0;
-  double returned_ = 0;
+  std::map<std::string, double> noted_;
 };
 
 }  // namespace wendle

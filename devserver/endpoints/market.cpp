@@ -1,5 +1,7 @@
 // The shop, and the marketplace between players.
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "data/records/replies/market_replies.h"
 #include "data/records/requests/market_requests.h"
@@ -18,16 +20,23 @@ Response PurchaseOffer(Call& call) {
   return SuccessWith(Purchase(call.realm, account, sent.offerBaseId, sent.quantity));
 }
 
+// Each listing is written into the text as it is made, rather than all of them held as values at once beside the
+// text: for a market of 50,000 listings, some 300 MB.
 template <class Keep>
 Response Listings(Call& call, Keep keep) {
   TendMarket(call.realm);
-  Json list = Json::Array();
+  Response response = Success(Json::Object({{"data", Json::Array()}}));
+  std::string& body = response.body;
+  body.resize(body.size() - std::string_view("]}").size());  // the envelope closes on its empty list
+  bool first = true;
   for (const auto& listing : call.realm.state.listings) {
     if (keep(*listing)) {
-      list.Items().push_back(Wire(*ListingView(call.realm, *listing)));
+      if (!std::exchange(first, false)) body += ',';
+      body += Wire(*ListingView(call.realm, *listing)).Dump();
     }
   }
-  return Success(Json::Object({{"data", std::move(list)}}));
+  body += "]}";
+  return response;
 }
 
 // What others may still bid on.

@@ -6,16 +6,21 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/json_limits.h"
+#include "base/json_rows.h"
 
 namespace wendle {
 namespace {
 
 // Receives the library's parse events, under the library's names. Members and items wait on two shared stacks until
-// their container closes, so that each container is allocated once, at its final size.
+// their container closes, so that each container is allocated once, at its final size. The entries of a list that
+// `rows` takes go to it instead, each once it is whole, and are counted as if they stood there.
 class TreeBuilder {
  public:
-  TreeBuilder(const json_limits::Limits& limits, std::size_t textBytes)
-      : limits_(limits),
+  TreeBuilder(const json_limits::Limits& limits, std::size_t textBytes, std::string_view rowsKey = {},
+              const RowTaker* rows = nullptr)
+      : rowsKey_(rowsKey),
+        rowTaker_(rows),
+        limits_(limits),
         values_(std::min(limits.values, Paid(limits.freeValues, textBytes, limits.bytesPerValue))),
         rows_(Paid(limits.freeRows, textBytes, limits.bytesPerRow)) {}
 
@@ -31,6 +36,7 @@ class TreeBuilder {
 
   bool key(std::string& name) {
     CountEntry(members_);
+    rowsNext_ = rowTaker_ && open_.size() == 1 && name == rowsKey_;
     members_.emplace_back().key = std::move(Bounded(name));
     return true;
   }
@@ -51,6 +57,8 @@ class TreeBuilder {
   struct Container {
     bool isObject;
     std::size_t first;
+    bool handsOver = false;  // its entries go to the row taker
+    std::size_t handedOver = 0;
   };
 
   // What a text of so many bytes may hold, at so many bytes each past the first ones; all when they are free.
@@ -63,6 +71,8 @@ class TreeBuilder {
   bool Open(Container container) {
     if (open_.size() == Json::MAX_DEPTH) throw JsonError("JSON is nested too deeply");
     if (rows_-- == 0) throw JsonError("JSON holds too many objects and lists");
+    container.handsOver = std::exchange(rowsNext_, false) && !container.isObject;
+    if (container.handsOver) rowTaker_->begin();
     open_.push_back(container);
     return true;
   }
@@ -83,22 +93,31 @@ class TreeBuilder {
 
   template <class Entry>
   void CountEntry(const std::vector<Entry>& stack) const {
-    if (!open_.empty() && stack.size() - open_.back().first == limits_.entries) {
+    if (!open_.empty() && stack.size() - open_.back().first + open_.back().handedOver == limits_.entries) {
       throw JsonError("JSON holds a list that is too long");
     }
   }
 
   bool Put(Json value) {
+    rowsNext_ = false;
     if (values_-- == 0) throw JsonError("JSON holds too many values");
     if (!open_.empty() && open_.back().isObject) {
       members_.back().value = std::move(value);
     } else {
       CountEntry(items_);
-      items_.push_back(std::move(value));
+      if (!open_.empty() && open_.back().handsOver) {
+        ++open_.back().handedOver;
+        rowTaker_->take(std::move(value));
+      } else {
+        items_.push_back(std::move(value));
+      }
     }
     return true;
   }
 
+  std::string_view rowsKey_;
+  const RowTaker* rowTaker_;
+  bool rowsNext_ = false;  // the value that comes is the list under `rowsKey_`
   json_limits::Limits limits_;
   // What may still come.
   std::size_t values_;
@@ -112,6 +131,13 @@ class TreeBuilder {
 
 Json Json::Parse(std::string_view text, const json_limits::Limits& limits) {
   TreeBuilder builder(limits, text.size());
+  nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
+  return builder.TakeRoot();
+}
+
+Json ParseTakingRows(std::string_view text, std::string_view key, const RowTaker& rows,
+                     const json_limits::Limits& limits) {
+  TreeBuilder builder(limits, text.size(), key, &rows);
   nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
   return builder.TakeRoot();
 }

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/nodes/node.h"
 #include "engine/time.h"
+#include "platform/memory.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "session/zibo_session_helper.h"
@@ -13,6 +14,8 @@ namespace wendle {
 namespace {
 
 constexpr double SEASON_INFO_REFRESH_SECONDS = 1;
+// So many records let go of at once are worth the walk through the free memory that hands them back.
+constexpr std::size_t LARGE_LIST_RECORDS = 1'000;
 
 }  // namespace
 
@@ -48,6 +51,7 @@ void ZiboLobbyController::OnStart() {
 
 void ZiboLobbyController::OnUpdate() {
   if (!IsAccountLoaded() || IsLeaving()) return;
+  if (screens.LetGoOfClosed() >= LARGE_LIST_RECORDS) ReturnFreedMemory();
   WatchSession();
   TickBlessingCountdown();
   TickSeasonInfo();

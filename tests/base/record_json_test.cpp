@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/json_limits.h"
+#include "base/json_rows.h"
 
 namespace wendle {
 namespace {
@@ -188,6 +189,47 @@ TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
     EXPECT_EQ(Json::TryParse(c.text, SMALL).has_value(), c.read) << c.text.substr(0, 40);
     EXPECT_TRUE(Json::TryParse(c.text, json_limits::OWN_TEXT)) << c.text.substr(0, 40);
   }
+}
+
+// A long list taken entry by entry as the text is read is bounded as if it stood whole: the same texts are refused,
+// and what is read is the whole parse, with the list's entries handed over in order and the list itself left empty.
+TEST(Json, AListTakenRowByRowIsReadAndBoundedAsAWholeParse) {
+  constexpr json_limits::Limits SMALL{.values = 400,
+                                      .entries = 100,
+                                      .textBytes = 10,
+                                      .freeValues = 50,
+                                      .bytesPerValue = 4,
+                                      .freeRows = 20,
+                                      .bytesPerRow = 16};
+  const std::string row = R"({"id":"item-01"})";
+  const std::string lists[] = {List(100, "1000"), List(101, "1000"), List(22, "{}"),
+                               List(23, "{}"),    List(80, row),     List(80, "{ }"),
+                               List(97, "0"),     List(98, "0"),     "[" + Repeated(3, R"({"a":"0123456789n"})") + "]"};
+  for (const std::string& list : lists) {
+    const std::string text = R"({"resultCode":"0","data":)" + list + "}";
+    const std::optional<Json> whole = Json::TryParse(text, SMALL);
+    std::vector<Json> taken;
+    const RowTaker taker{.begin = [&] { taken.clear(); }, .take = [&](Json entry) { taken.push_back(entry); }};
+    std::optional<Json> rest;
+    try {
+      rest = ParseTakingRows(text, "data", taker, SMALL);
+    } catch (const JsonError&) {
+    }
+    ASSERT_EQ(rest.has_value(), whole.has_value()) << list.substr(0, 40);
+    if (!whole) continue;
+    EXPECT_EQ(taken, whole->Find("data")->Items()) << list.substr(0, 40);
+    Json expected = *whole;
+    expected.Set("data", Json::Array());
+    EXPECT_EQ(*rest, expected);
+  }
+
+  // Only the outermost object's list is taken, and of duplicate keys the last one counts.
+  std::vector<std::string> taken;
+  const RowTaker taker{.begin = [&] { taken.clear(); }, .take = [&](Json entry) { taken.push_back(entry.Dump()); }};
+  const Json rest =
+      ParseTakingRows(R"({"data":[1,2],"inner":{"data":[3]},"data":[{"id":4},null],"more":"data"})", "data", taker);
+  EXPECT_EQ(taken, (std::vector<std::string>{R"({"id":4})", "null"}));
+  EXPECT_EQ(rest.Dump(), R"({"data":[],"inner":{"data":[3]},"data":[],"more":"data"})");
 }
 
 // What no honest reply holds is refused as soon as it is seen to be so.

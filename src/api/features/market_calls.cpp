@@ -7,7 +7,9 @@
 
 #include "api/core/calls/endpoint.h"
 #include "base/format.h"
+#include "base/json_rows.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "data/records/market/marketplace_checks.h"
 
 namespace wendle {
@@ -64,37 +66,69 @@ Ref<Row> ReadRow(const Json& text) {
   }
 }
 
-// Reads a reply whose list of rows is judged row by row, each beside its text: a damaged row would show as a blank one,
-// priced at nothing, with a button that works. Such rows are left out, and said once for the whole reply rather than
-// once a row.
-template <class Reply, class Row, class Sound>
-Ref<Reply> ReadLeavingOutDamaged(Json json, std::vector<Ref<Row>> Reply::*rows, Sound isSound, std::string_view what) {
-  Json texts;
-  if (Json* list = json.Find("data"); list && list->IsArray()) texts = std::exchange(*list, Json::Array());
-  const auto reply = FromJson<Ref<Reply>>(json);
+// The rows of a reply as they pass the judge, and the rest of the reply; none for a blank reply.
+template <class Row>
+struct JudgedRows {
+  std::optional<Json> rest;
+  std::vector<Ref<Row>> kept;
+  std::size_t all = 0;
+};
+
+// Parses a reply whose list of rows, under "data", is judged row by row, each beside its text: a damaged row would show
+// as a blank one, priced at nothing, with a button that works. Each row is read into its record as soon as its text is
+// whole, and its text let go of, so that the rows never stand as values beside the text and the records.
+template <class Row, class Sound>
+JudgedRows<Row> ParseJudgingRows(std::string_view body, Sound isSound) {
+  JudgedRows<Row> judged;
+  if (IsWhiteSpace(body)) return judged;
+  const RowTaker taker{.begin =
+                           [&] {
+                             judged.kept.clear();
+                             judged.all = 0;
+                           },
+                       .take =
+                           [&](Json text) {
+                             if (!text.IsObject()) return;  // as the reader drops it
+                             ++judged.all;
+                             if (auto row = ReadRow<Row>(text); row && isSound(row, text)) {
+                               judged.kept.push_back(std::move(row));
+                             }
+                           }};
+  Json rest = ParseTakingRows(body, "data", taker);
+  if (rest.IsNull()) return {};
+  if (!rest.IsObject()) throw JsonError("JSON must represent an object");
+  judged.rest = std::move(rest);
+  return judged;
+}
+
+// The reply with the rows that passed. Damaged rows are left out, and said once for the whole reply rather than once a
+// row.
+template <class Reply, class Row>
+Ref<Reply> KeepJudgedRows(JudgedRows<Row>& judged, std::vector<Ref<Row>> Reply::*rows, std::string_view what) {
+  const auto reply = FromJson<Ref<Reply>>(*judged.rest);
   if (!reply) return reply;
   std::vector<Ref<Row>>& kept = (*reply).*rows;
-  std::size_t all = 0;
-  for (const Json& text : texts.Items()) {
-    if (!text.IsObject()) continue;  // as the reader drops it
-    ++all;
-    if (auto row = ReadRow<Row>(text); row && isSound(row, text)) kept.push_back(std::move(row));
-  }
+  kept = std::move(judged.kept);
   // Rows that share an id cannot be told apart by the server that they are named to, nor by the screen that finds them
   // by it: none of them is the one.
   std::unordered_map<std::string, int> uses;
   for (const Ref<Row>& row : kept) ++uses[row->id];
   std::erase_if(kept, [&](const Ref<Row>& row) { return uses[row->id] > 1; });
-  if (const std::size_t damaged = all - kept.size())
-    Log::Warning(Format("Left out {0} of {1} {2}", damaged, all, what));
+  if (const std::size_t damaged = judged.all - kept.size())
+    Log::Warning(Format("Left out {0} of {1} {2}", damaged, judged.all, what));
   return reply;
 }
 
+template <class Reply, class Row, class Sound>
+Ref<Reply> ReadLeavingOutDamaged(std::string_view body, std::vector<Ref<Row>> Reply::*rows, Sound isSound,
+                                 std::string_view what) {
+  auto judged = ParseJudgingRows<Row>(body, isSound);
+  return judged.rest ? KeepJudgedRows(judged, rows, what) : nullptr;
+}
+
 Ref<GetMarketplaceItemsResponse> ReadListings(std::string_view body) {
-  auto json = record_json::ParseObject(body);
-  if (!json) return nullptr;
   return ReadLeavingOutDamaged(
-      std::move(*json), &GetMarketplaceItemsResponse::data,
+      body, &GetMarketplaceItemsResponse::data,
       [](const Ref<MarketplaceItemObj>& listing, const Json& text) { return IsSound(listing, text); },
       "listings, without an item or a price, or with another field that they show missing, out of range or at odds "
       "with another");
@@ -103,10 +137,8 @@ Ref<GetMarketplaceItemsResponse> ReadListings(std::string_view body) {
 // The player's own bids each name the listing that they were made on, which the row shows and collects, and their
 // state decides what the row offers.
 Ref<GetMarketplaceItemBidsResponse> ReadOwnBids(std::string_view body) {
-  auto json = record_json::ParseObject(body);
-  if (!json) return nullptr;
   return ReadLeavingOutDamaged(
-      std::move(*json), &GetMarketplaceItemBidsResponse::data,
+      body, &GetMarketplaceItemBidsResponse::data,
       [](const Ref<MarketplaceItemBidObj>& bid, const Json& text) {
         return bid && MarketplaceChecks::IsSound(*bid) && CameWhole(*bid, text) &&
                CameAsWholeNumbers(text, {"status"}) && IsSound(bid->MarketplaceItem, text["MarketplaceItem"]) &&
@@ -118,16 +150,14 @@ Ref<GetMarketplaceItemBidsResponse> ReadOwnBids(std::string_view body) {
 // A listing's history: its bids, each naming its bidder, and the listing as it stands, which is taken over the one
 // shown only when sound.
 Ref<GetMarketplaceItemBidsResponse> ReadBidHistory(std::string_view body) {
-  auto json = record_json::ParseObject(body);
-  if (!json) return nullptr;
-  const Json listing = TakeOut(*json, "marketplaceItem");
-  const auto reply = ReadLeavingOutDamaged(
-      std::move(*json), &GetMarketplaceItemBidsResponse::data,
-      [](const Ref<MarketplaceItemBidObj>& bid, const Json& text) {
+  auto judged =
+      ParseJudgingRows<MarketplaceItemBidObj>(body, [](const Ref<MarketplaceItemBidObj>& bid, const Json& text) {
         return bid && MarketplaceChecks::IsSound(*bid) && CameWhole(*bid, text) &&
                MarketplaceChecks::IsNamed(bid->AccountWallet);
-      },
-      "bids, without a price or a bidder");
+      });
+  if (!judged.rest) return nullptr;
+  const Json listing = TakeOut(*judged.rest, "marketplaceItem");
+  const auto reply = KeepJudgedRows(judged, &GetMarketplaceItemBidsResponse::data, "bids, without a price or a bidder");
   if (!reply || listing.IsNull()) return reply;
   reply->marketplaceItem = ReadRow<MarketplaceItemObj>(listing);
   if (!IsSound(reply->marketplaceItem, listing)) {

@@ -207,7 +207,7 @@ class Round : public std::enable_shared_from_this<Round> {
     if (!plan_.owner) return CloseKey(true);
     if (step_ == plan_.steps.size()) {
       if (!plan_.keepsKeyOpen) CloseKey(true);
-      return;
+      return LetGoOfList();
     }
     const ActionPlan::Step& step = plan_.steps[step_];
     step.call ? step.call(Later(&Round::FinishStep)) : FinishStep();
@@ -229,6 +229,13 @@ class Round : public std::enable_shared_from_this<Round> {
     CloseKey(false);
     std::exchange(plan_.onFailure, {})();
     if (plan_.showsFailure) lobby_.DisplayErrorPanel(message);
+    LetGoOfList();
+  }
+
+  // A list that loads is the screen's once its steps have run, and its reply, which may be large, is not kept beside
+  // the screen's copy until the next one comes.
+  void LetGoOfList() {
+    if (!Changes() && reply_ && plan_.dropReply) plan_.dropReply(reply_.Get());
   }
 
   // Only once: by a second time, the key may belong to the next round.

@@ -45,6 +45,8 @@ struct ActionPlan {
 
   ServerCall call;
   std::function<Ref<const Reply>()> readReply;
+  // Takes the reply out of where the call kept it, if it is still there.
+  std::function<void(const Reply*)> dropReply;
   std::vector<std::string> acceptedCodes{ResultCode::SUCCESS};
   std::function<bool(const Reply&)> isComplete;
   std::function<bool(const Reply&)> holdsRecord;  // for a reply that can carry one record: whether it does

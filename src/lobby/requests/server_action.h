@@ -36,6 +36,11 @@ class ServerAction {
         plan_{.owner = owner,
               .key = std::string(key),
               .readReply = [reply] { return APIHelper::Instance().*reply; },
+              .dropReply =
+                  [reply](const Reply* read) {
+                    Ref<Response>& kept = APIHelper::Instance().*reply;
+                    if (kept.Get() == read) kept = nullptr;
+                  },
               .holdsRecord = RecordCheck()} {}
   // For an operation that hands its reply to its callback rather than keeping it: the call puts it in `kept`.
   ServerAction(ZiboLobbyController& lobby, const Tracked* owner, std::string_view key,

@@ -1,6 +1,8 @@
 // All that the hub knows of a feature screen.
 #pragma once
 
+#include <cstddef>
+
 #include "base/callback.h"
 #include "lobby/screens/lobby_ui_scope.h"
 
@@ -66,6 +68,10 @@ class LobbyScreen {
   // Where the player's close of a screen that has just been shown is to lead, such as back to the menu that showed it.
   // A screen that does not say otherwise closes to what lies beneath.
   virtual void ReturnOnClose(Callback /*back*/) {}
+
+  // Lets go of what it keeps only to show, such as a list that it fetched, for as long as it is closed: the hub asks
+  // every frame. Answers how many records that was, so that the memory of a large list goes back to the system.
+  virtual std::size_t LetGo() { return 0; }
 
   // Makes its content anew from the session cache.
   virtual void Rebuild() {}

@@ -25,6 +25,14 @@ void ScreenDirectory::Hide(Screens slots) {
   for (const Screen slot : slots) (*this)[slot].Hide();
 }
 
+std::size_t ScreenDirectory::LetGoOfClosed() {
+  std::size_t records = 0;
+  for (const auto& [slot, screen] : attached_) {
+    if (!IsOpen(slot)) records += screen->LetGo();
+  }
+  return records;
+}
+
 void ScreenDirectory::RefreshOpen(LobbyUiScope scope) {
   for (const auto& [slot, screen] : attached_) {
     if (Overlap(screen->Draws(), scope) && IsOpen(slot)) screen->Refresh();

@@ -25,6 +25,8 @@ class ScreenDirectory {
   void Hide(Screens slots);
   // Every open screen that draws from `scope`.
   void RefreshOpen(LobbyUiScope scope);
+  // Every closed screen lets go of what it keeps only to show; answers how many records they let go of.
+  std::size_t LetGoOfClosed();
 
  private:
   std::map<Screen, LobbyScreen*> attached_;

@@ -16,6 +16,7 @@
 #include "engine/ui/picture.h"
 #include "session/items/item_cache.h"
 
+#include "api/api_helper.h"
 #include "api/core/calls/call_options.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "data/records/market/marketplace.h"
@@ -539,6 +540,28 @@ TEST_F(MarketplaceBuy, AFilterPressedDuringAFetchIsFetchedInItsTurn) {
   EXPECT_EQ(Screen().SelectedIndex(), 0);
   EXPECT_EQ(game.Find<Picture>("Filter_0").Path(), "UI/TabOn");
   EXPECT_EQ(game.Find<Picture>("Filter_2").Path(), "UI/TabOff");
+}
+
+// A closed market keeps none of its listings, neither in its list nor in the cells bound to them nor in the reply
+// that brought them, so that what a long list held can go back to the system; its next opening fetches them again.
+TEST_F(MarketplaceBuy, AClosedMarketLetsGoOfItsListings) {
+  game.server.FillMarket(40);
+  Open();
+  ASSERT_TRUE(Screen().CachedListings());
+  const std::vector<WeakRef<MarketplaceItemObj>> listed(Screen().CachedListings()->begin(),
+                                                        Screen().CachedListings()->end());
+  ASSERT_GT(listed.size(), 30u);
+  EXPECT_FALSE(APIHelper::Instance().getMarketplaceItemsResponse) << "the screen holds the list it loaded";
+
+  PressAndSettle("MarketplaceBuyPanel/Button_Close");
+  EXPECT_FALSE(Screen().CachedListings());
+  EXPECT_TRUE(std::ranges::none_of(listed, [](const auto& listing) { return listing.Lock() != nullptr; }));
+
+  PressAndSettle("Button_Auction");
+  PressAndSettle("ButtonBuy");
+  ASSERT_TRUE(Screen().CachedListings());
+  EXPECT_EQ(Screen().CachedListings()->size(), listed.size());
+  EXPECT_FALSE(game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty());
 }
 
 // The bids of a listing that come once the player has closed the screen open no popup over the lobby.

@@ -120,6 +120,21 @@ void MarketplaceBuyController::HideMarketplaceBuyMainPanel() {
   if (bidPlacerController->mainPopup->IsActiveSelf()) bidPlacerController->HidePopup();
 }
 
+// The cells go too, for each holds the listing or the bid that it was bound to.
+std::size_t MarketplaceBuyController::LetGo() {
+  const std::size_t held = (marketplaceItemList_ ? marketplaceItemList_->size() : 0) +
+                           (marketplaceItemBidList_ ? marketplaceItemBidList_->size() : 0) + bidHistoryList_.size();
+  if (held == 0) return 0;
+  marketplaceItemList_.reset();
+  cachedAuctionFilterIndex_ = -1;
+  marketplaceItemBidList_.reset();
+  bidHistoryList_.clear();
+  selectedMarketplaceItemRef_ = nullptr;
+  auctionGridView->ClearItems(true);
+  bidGridView->ClearItems(true);
+  return held;
+}
+
 bool MarketplaceBuyController::IsOnShow(int mode) const {
   return mainPanel->IsActiveSelf() && selectedModeIndex_ == mode;
 }

@@ -56,6 +56,8 @@ class MarketplaceBuyController final : public Component, public LobbyScreen {
   void Hide() override { HideMarketplaceBuyMainPanel(); }
   // The hub syncing the whole lobby.
   void Refresh() override { RefreshStickyItem(); }
+  // The listings and bids, which an opening fetches again.
+  std::size_t LetGo() override;
 
   void InitializeMarketplaceBuy();
   void CloseMarketplaceBuyMainPanel();
