@@ -81,6 +81,13 @@ void LobbyStartup::FinishLoading() {
   }
   loadingController->SetProgressTarget(1, /*finish=*/true, /*resetDisplayedIfLower=*/false);
   NoteCatalogueLoaded();
+  lobby_.StartRoutine(InitiatePlayerZibosNextFrame());
+}
+
+// Filling the session with a large account and building the screens from it each take a frame's time and more, so they
+// go on two frames, and the loading sign moves between them.
+Routine LobbyStartup::InitiatePlayerZibosNextFrame() {
+  co_await NextFrame();
   InitiatePlayerZibos();
 }
 

@@ -41,6 +41,7 @@ class LobbyStartup : private HubFacet {
   void PrepareScreens();
   // Once the loading panel is gone.
   Routine OnceUncovered(std::function<void()> show);
+  Routine InitiatePlayerZibosNextFrame();
 
   bool accountLoaded_ = false;
   bool leaving_ = false;
