@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "base/format.h"
 #include "base/json_limits.h"
@@ -29,6 +30,21 @@ struct Keeper : Pet {
   Ref<const Pet> favourite;
   std::vector<Ref<Pet>> pets;
   RECORD_FIELDS_AFTER(Pet, since, luck, awake, mood, operator_, title, favourite, pets)
+};
+
+// What is held cannot be below zero; what is owed can.
+struct Purse {
+  int coins = 0;
+  std::int64_t saved = 0;
+  int owed = 0;
+  RECORD_FIELDS(coins, saved, owed)
+  NON_NEGATIVE_FIELDS(coins, saved)
+};
+
+struct Purses {
+  std::vector<Purse> purses;
+  Ref<Purse> spare;
+  RECORD_FIELDS(purses, spare)
 };
 
 struct Numbers {
@@ -107,6 +123,35 @@ TEST(RecordJson, AValueThatItsFieldCannotHoldIsAnError) {
     ADD_FAILURE() << "a fraction among counts was read";
   } catch (const UnfitValue& unfit) {
     EXPECT_EQ(unfit.Path(), "counts[1]");
+  }
+}
+
+// A count that cannot be below zero is read from zero to its type's end, and a negative one is refused as a number
+// beyond that end is, wherever the record lies.
+TEST(RecordJson, ACountThatCannotBeBelowZeroIsRefusedBelowIt) {
+  const auto purse = ReadRecord<Purse>(R"({"coins":0,"saved":9007199254740993,"owed":-2147483648})");
+  EXPECT_EQ(std::tuple(purse->coins, purse->saved, purse->owed),
+            std::tuple(0, 9007199254740993, std::numeric_limits<int>::min()));
+  EXPECT_EQ(ReadRecord<Purse>(R"({"coins":2147483647.0})")->coins, std::numeric_limits<int>::max());
+
+  struct Case {
+    const char* text;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"({"purses":[{"coins":-1}]})", "purses[0].coins"},
+      {R"({"purses":[{"coins":-2147483648}]})", "purses[0].coins"},
+      {R"({"purses":[{},null,{"owed":-1,"saved":-9007199254740993}]})", "purses[2].saved"},
+      {R"({"purses":[{"coins":-1.0}]})", "purses[0].coins"},
+      {R"({"spare":{"owed":3,"coins":-5}})", "spare.coins"},
+  };
+  for (const auto& [text, path] : cases) {
+    try {
+      ReadRecord<Purses>(text);
+      ADD_FAILURE() << text << " was read";
+    } catch (const UnfitValue& unfit) {
+      EXPECT_EQ(unfit.Path(), path) << text;
+    }
   }
 }
 

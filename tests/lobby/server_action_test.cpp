@@ -347,6 +347,37 @@ TEST_F(Action, AReloadCountsTheGainOfStacksThatHoldMoreThanAnIntTogether) {
   EXPECT_EQ(gains->obtainedItems.front()->quantity, 3);
 }
 
+// The pieces made are the items whose ids are new, of the kinds that the change gives and no more than it gives: what
+// grew on a stack held before, or came of another kind, is not a piece that the change made.
+TEST_F(Action, FindsThePiecesMadeByTheirNewIds) {
+  const auto piece = [](std::string id, std::string kind, int quantity = 1) {
+    return MakeRef<AccountItemObj>(
+        AccountItemObj{.id = std::move(id), .quantity = quantity, .accountItemItemBaseId = std::move(kind)});
+  };
+  auto before = MakeRef<AccountWalletObj>();
+  before->accountItems = {piece("old", "crystal"), piece("stack", "dust", 5)};
+  const std::vector<Ref<AccountItemObj>> now = {piece("old", "crystal"), piece("stack", "dust", 9),
+                                                piece("gift", "crystal"), piece("other", "scroll"),
+                                                piece("made", "crystal")};
+  struct Case {
+    const char* name;
+    Yield gives;
+    std::string found;
+  };
+  const std::vector<Case> cases = {
+      {"one crystal: the last held", {.items = {{"crystal", 1}}}, "made"},
+      {"two crystals", {.items = {{"crystal", 2}}}, "gift made"},
+      {"any kind", {.items = {{}}}, "gift other made"},
+      {"dust only, which grew on its stack", {.items = {{"dust"}}}, ""},
+      {"nothing given", {}, ""},
+  };
+  for (const Case& tried : cases) {
+    std::string found;
+    for (const auto& item : Made(*before, now, tried.gives)) found += (found.empty() ? "" : " ") + item->id;
+    EXPECT_EQ(found, tried.found) << tried.name;
+  }
+}
+
 // A balance that moved from one end of an int's range to the other moved by more than an int holds: a rise counts as
 // the range's end, and a fall as nothing gained, never wrapped round to the other.
 TEST_F(Action, AReloadCountsABalanceThatMovedPastAnIntsRangeAtItsEnd) {

@@ -77,10 +77,10 @@ void ProfileController::SaveProfileIcon() {
   ServerAction(*lobby, this, SAVE_ICON_KEY, &APIHelper::updateProfileIconIdResponse)
       .Busy(*saveButtonRoot)
       .Call(APIHelper::UpdateProfileIconId, ZiboSessionHelper::GetAccountWalletId(), selectedIconId_)
-      .Touches(LobbyUiScope::Header | LobbyUiScope::Profile, [this] { HideProfileSelect(); })
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Profile)
       .Then([sent = selectedIconId_] { LobbyMutationHelper::ApplyProfileIconChanged(sent); })
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Profile)
-      .Then([this] { HideProfileSelect(); })
+      .Show([this] { HideProfileSelect(); })
       .Run();
 }
 

@@ -197,7 +197,9 @@ class Round : public std::enable_shared_from_this<Round> {
     LogSettled(FOUND_MADE);
     CloseKey(true);
     if (plan_.afterReload) plan_.afterReload(gains);
-    if (plan_.success) return plan_.success();
+    // The screen is left as an answered press leaves it: what the steps draw from the cache runs here as there.
+    for (const ActionPlan::Step& step : plan_.steps) Show(step);
+    if (plan_.showsSuccess) return;
     if (!plan_.afterReload && gains->HoldsAnything() && lobby_.obtainedController) {
       ShowRewards(*lobby_.obtainedController, gains);
     }
@@ -216,8 +218,18 @@ class Round : public std::enable_shared_from_this<Round> {
   void FinishStep() {
     const ActionPlan::Step& step = plan_.steps[step_++];
     if (step.run && plan_.owner) step.run(*reply_);
+    Show(step);
     if (step.closesKey) CloseKey(true);
     BeginStep();
+  }
+
+  void Show(const ActionPlan::Step& step) {
+    if (!step.show || !plan_.owner) return;
+    // Only a change that gives items can have made one, and the account is held as the request went only for a
+    // change that touches it.
+    const bool findsMade = step.readsMade && before_ && plan_.gives;
+    step.show(findsMade ? Made(*before_, ZiboSessionHelper::GetAccountItemsList(), yield_)
+                        : std::vector<Ref<AccountItemObj>>());
   }
 
   // One line for each outcome left uncertain: the endpoint, what was lost, and what the reload found.

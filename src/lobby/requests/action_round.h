@@ -29,10 +29,16 @@ inline constexpr const char* ACCOUNT_NOT_LOADED =
 struct ActionPlan {
   using ServerCall = std::function<void(const Callback& done)>;
 
-  // Each of the three is optional. They happen in this order.
+  // Each of the four is optional. They happen in this order. `run` reads the reply, or patches the cache by what the
+  // request was sent for, and so runs only after a good reply; `show` draws what the screen shows from the cache and
+  // the screen's own state, and runs after a reload that finds the change made too, where no reply tells of it. What
+  // it is given, when it `readsMade`, are the pieces that the change made, as the cache holds them (see Made): the
+  // reply's, once the steps before have patched the cache, or the reload's.
   struct Step {
     ServerCall call;
     std::function<void(const Reply& firstReply)> run;
+    std::function<void(const std::vector<Ref<AccountItemObj>>& made)> show;
+    bool readsMade = false;
     bool closesKey = false;
   };
 
@@ -63,9 +69,9 @@ struct ActionPlan {
   // When the server cannot be asked, the player reads UNCHECKED_CHANGE.
   LobbyUiScope touches = LobbyUiScope::None;
   CallbackOf<const Ref<GenericItemResponseData>&> afterReload;
-  // The action's popup of success, read from the cache: after such a reload it follows `afterReload`, in place of
-  // the reward popup.
-  Callback success;
+  // After such a reload the steps' `show` parts follow `afterReload`, in the order in which they are written. One of
+  // them is the action's popup of success, read from the cache, which then stands in place of the reward popup.
+  bool showsSuccess = false;
   // What the change can give, read as the request goes; nothing for a change that gives nothing. After a refusal that
   // may be the refusal of a repeat, a change that promises something and whose gain the reload does not show was
   // refused.

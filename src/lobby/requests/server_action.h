@@ -102,7 +102,8 @@ class ServerAction {
   [[nodiscard]] ServerAction& RepeatAnswersAnew() { return Set(plan_.repeatYesIsUncertain, true); }
 
   // What the change touches, reloaded when its outcome is uncertain; `afterReload` then tells the player what the
-  // reload shows was done, and may take what the account gained. See ActionPlan::touches.
+  // reload shows was done where no reply does (what the account gained, say), and may take that gain. The `Show`
+  // steps follow it. See ActionPlan::touches.
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches) { return Set(plan_.touches, touches); }
   template <class Step>
   [[nodiscard]] ServerAction& Touches(LobbyUiScope touches, Step afterReload) {
@@ -122,23 +123,38 @@ class ServerAction {
     return AfterReload(std::move(afterReload)).TouchesList(std::move(list));
   }
 
-  // The steps after a good reply.
+  // The steps after a good reply. A step that reads the reply, or patches the cache by what the request was sent for,
+  // is a `Then`: it runs only after a good reply, since a reload brings the server's own account. What the press
+  // leaves on the screen (a filter, a selection, a panel hidden, a popup of success) is a `Show`, drawn from the cache
+  // and the screen's own state: it runs in its place after a good reply, and after a reload that finds the change
+  // made, so that a press whose reply was lost ends on the screen that an answered one leaves.
 
   template <class Step>
   [[nodiscard]] ServerAction& Then(Step step) {
     return Add({.run = Adapt(std::move(step))});
   }
+  // A `Show` may take the pieces that the change made (`const std::vector<Ref<AccountItemObj>>&`), found by their new
+  // ids among the kinds that `Gives` names: a crafted piece to select, whose id only the reply or the reload tells.
+  template <class Step>
+  [[nodiscard]] ServerAction& Show(Step show) {
+    using Made = const std::vector<Ref<AccountItemObj>>&;
+    static_assert(std::invocable<Step> || std::invocable<Step, Made>,
+                  "what a reload shows is in the cache, not in a reply");
+    if constexpr (std::invocable<Step>) {
+      return Add({.show = [show = std::move(show)](Made) { show(); }});
+    } else {
+      return Add({.show = std::move(show), .readsMade = true});
+    }
+  }
   [[nodiscard]] ServerAction& Refresh(LobbyUiScope scope) {
-    return Then([&lobby = lobby_, scope] { lobby.RefreshUi(scope); });
+    return Show([&lobby = lobby_, scope] { lobby.RefreshUi(scope); });
   }
   // The action's own word of its success (a Success or Training Complete popup), drawn from the cache as the change
-  // left it: it runs here after a good reply, once the steps before have patched the cache, and after a reload that
-  // shows the change made, where no reply tells of it.
+  // left it, once the steps before have patched it: after a reload it stands in place of the reward popup.
   template <class Step>
   [[nodiscard]] ServerAction& Success(Step show) {
-    static_assert(std::invocable<Step>, "what a reload shows is in the cache, not in a reply");
-    plan_.success = {plan_.owner.Get(), show};
-    return Then(std::move(show));
+    plan_.showsSuccess = true;
+    return Show(std::move(show));
   }
   // For steps that are to follow the end of the busy look.
   [[nodiscard]] ServerAction& CloseKey() { return Add({.closesKey = true}); }

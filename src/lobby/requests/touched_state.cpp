@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <ranges>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "base/numbers.h"
@@ -215,6 +218,28 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
     gains->obtainedItems.push_back(gain);
   }
   return gains;
+}
+
+std::vector<Ref<AccountItemObj>> Made(const AccountWalletObj& before, const std::vector<Ref<AccountItemObj>>& now,
+                                      const Yield& within) {
+  std::set<std::string_view> held;
+  for (const Ref<AccountItemObj>& item : before.accountItems) {
+    if (item) held.insert(item->id);
+  }
+  Yield left = within;
+  std::vector<Ref<AccountItemObj>> made;
+  // When more of a kind arrived than the change gives, the last count, as a new piece is listed after those before it.
+  for (const Ref<AccountItemObj>& item : std::ranges::reverse_view(now)) {
+    if (!item || item->id.empty() || held.contains(item->id)) continue;
+    int counted = 0;
+    for (Yield::Items& bound : left.items) {
+      if (bound.most > 0 && IsOfKind(*item, bound.kind)) counted += Within(item->quantity - counted, bound.most);
+      if (counted >= item->quantity) break;
+    }
+    if (counted > 0) made.push_back(item);
+  }
+  std::ranges::reverse(made);
+  return made;
 }
 
 }  // namespace wendle

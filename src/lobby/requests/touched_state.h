@@ -50,4 +50,10 @@ struct Yield {
 // on sale of it grew.
 Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after, const Yield& within);
 
+// The pieces that a change made: the items of `now` whose ids `before` did not hold, of the kinds that `within` names
+// and no more of each than it gives (the last of `now` first), in the order of `now`. So a crafted crystal is found
+// alike after the reply's patch and after a reload that brought it.
+std::vector<Ref<AccountItemObj>> Made(const AccountWalletObj& before, const std::vector<Ref<AccountItemObj>>& now,
+                                      const Yield& within);
+
 }  // namespace wendle

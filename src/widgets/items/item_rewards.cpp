@@ -48,8 +48,10 @@ std::string PieceState(const AccountItemObj& item) {
   return state;
 }
 
+bool IsUpgraded(const Ref<AccountItemObj>& now, const std::string& before) { return now && PieceState(*now) != before; }
+
 bool ShowUpgraded(ObtainedController& popup, const Ref<AccountItemObj>& now, const std::string& before) {
-  if (!now || PieceState(*now) == before) return false;
+  if (!IsUpgraded(now, before)) return false;
   ShowChangedItem(popup, *now, "Success");
   return true;
 }

@@ -30,8 +30,9 @@ void ShowChangedItem(ObtainedController& popup, const AccountItemObj& item, std:
 // What an upgrade changes of a piece, its kind and its entries, written so that two can be compared: a paid roll that
 // failed leaves it as it was.
 std::string PieceState(const AccountItemObj& item);
-// The piece as the cache holds it now, under "Success", when it differs from what it was as the upgrade was sent;
-// false, and nothing shown, when it does not.
+// Whether the piece as the cache holds it now differs from what it was as the upgrade was sent.
+bool IsUpgraded(const Ref<AccountItemObj>& now, const std::string& before);
+// The piece as the cache holds it now, under "Success", when it is upgraded; false, and nothing shown, when not.
 bool ShowUpgraded(ObtainedController& popup, const Ref<AccountItemObj>& now, const std::string& before);
 
 }  // namespace wendle

@@ -1,6 +1,8 @@
 #include "uncertain_outcome.h"
 
+#include "base/random.h"
 #include "data/catalogue/zibo_database_helper.h"
+#include "devserver/core/realm.h"
 #include "screens/forge/mana/mana_forge_controller.h"
 #include "screens/forge/meta/forge_controller.h"
 #include "screens/forge/primal/primal_forge_controller.h"
@@ -45,6 +47,13 @@ void OpenMetaForgeOnAPolishedCrystal(Game& game) {
   PressAndSettle(game, "ButtonMeta");
   PressAndSettle(game, "MetaForgePanel/Filter_Type/Button_Next");
   ChooseForgeEntry<ForgeController>(game, "veteran-piece-84");
+}
+
+// The server's next roll of chance succeeds, as an upgrade of a polished crystal may: a failed one changes nothing on
+// the screen that a lost reply could leave otherwise.
+void NextRollSucceeds(TestServer& server) {
+  Random& random = server.Realm().random;
+  for (Random next = random; next.Float01() > 0.5f; next = random) random.Float01();
 }
 
 // The veteran's record of the highest grade, as the cores that the account holds show it: a core that comes back from
@@ -97,16 +106,22 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "MetaForgePanel",
+       nullptr,
+       // The crystal made is chosen among those owned, which a fresh opening does not do.
        "MetaForgePanel"},
       {"upgrade-meta",
        "veteran",
        Scope::Header | Scope::Items,
-       Nothing,
+       NextRollSucceeds,
        OpenMetaForgeOnAPolishedCrystal,
        [](Game& game) { game.Press("MetaForgePanel/Button_Upgrade"); },
        true,
        {},
        {},
+       // An upgraded crystal turns the filters back to All, which a fresh opening on it does not.
+       nullptr,
+       nullptr,
        "MetaForgePanel"},
       {"salvage-meta", "veteran", Scope::Header | Scope::Items, Nothing, OpenMetaForgeOnAPolishedCrystal,
        [](Game& game) { PressAndConfirm(game, "MetaForgePanel/Button_Salvage"); }, true},
@@ -119,6 +134,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "PrimalForgePanel",
+       nullptr,
        "PrimalForgePanel"},
       {"salvage-item", "veteran", PAID, Nothing, [](Game& game) { OpenPrimalForgeOn(game, BARE_CORE); },
        [](Game& game) { PressAndConfirm(game, "PrimalForgePanel/Button_Salvage"); }, true},
@@ -131,6 +148,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "PrimalForgePanel",
+       nullptr,
        "PrimalForgePanel"},
       {"enchant-item",
        "veteran",
@@ -170,6 +189,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "ScrollForgePanel",
+       nullptr,
        "ScrollForgePanel"},
       {"salvage-scroll", "veteran", PAID, Nothing,
        [](Game& game) {
@@ -228,12 +249,21 @@ const std::vector<Change>& ForgeChanges() {
 // The mana-core forge sends the same changes as the primal one, through rounds of its own.
 const std::vector<Change>& ManaForgeChanges() {
   static const std::vector<Change> changes = {
-      {"upgrade-item", "veteran", PAID, Nothing,
+      {"upgrade-item",
+       "veteran",
+       PAID,
+       Nothing,
        [](Game& game) {
          OpenManaForgeOn(game, GRADED_RUNE);
          PressAndSettle(game, "ManaForgePanel/Button_Plus");
        },
-       [](Game& game) { game.Press("ManaForgePanel/Button_Upgrade"); }, true},
+       [](Game& game) { game.Press("ManaForgePanel/Button_Upgrade"); },
+       true,
+       {},
+       {},
+       nullptr,
+       nullptr,
+       "ManaForgePanel"},
       {"reset-item",
        "veteran",
        PAID,
@@ -262,6 +292,8 @@ const std::vector<Change>& ManaForgeChanges() {
 
 WENDLE_UNCERTAIN_OUTCOMES(Forge, ForgeChanges);
 WENDLE_UNCERTAIN_OUTCOMES(ManaForge, ManaForgeChanges);
+WENDLE_SETTLED_AS_ANSWERED(Forge, ForgeChanges);
+WENDLE_SETTLED_AS_ANSWERED(ManaForge, ManaForgeChanges);
 
 namespace {
 

@@ -175,6 +175,9 @@ const std::vector<Change>& MarketAndShopChanges() {
        true,
        ExpectPurchaseShown,
        {},
+       "ShopPanel",
+       nullptr,
+       // The shop's popup of the offer closes, as after an answered press.
        "ShopPanel"},
       {"list-item",
        "veteran",
@@ -268,6 +271,7 @@ const std::vector<Change>& SeasonPassChanges() {
 
 WENDLE_UNCERTAIN_OUTCOMES(MarketAndShop, MarketAndShopChanges);
 WENDLE_UNCERTAIN_OUTCOMES(SeasonPass, SeasonPassChanges);
+WENDLE_SETTLED_AS_ANSWERED(MarketAndShop, MarketAndShopChanges);
 
 }  // namespace wendle::uncertain
 

@@ -45,10 +45,22 @@ std::vector<Case> CasesOf(const std::vector<Change>& changes) {
   return cases;
 }
 
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.change->endpoint;
+std::string ChangeName(const Change* change) {
+  std::string name = change->endpoint;
   std::erase_if(name, [](char c) { return c == '-' || c == '/'; });
-  return name + "_" + FAULT_NAMES[static_cast<int>(info.param.fault)];
+  return name;
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  return ChangeName(info.param.change) + "_" + FAULT_NAMES[static_cast<int>(info.param.fault)];
+}
+
+std::vector<const Change*> LeftAsAnswered(const std::vector<Change>& changes) {
+  std::vector<const Change*> compared;
+  for (const Change& change : changes) {
+    if (change.leftAsAnswered) compared.push_back(&change);
+  }
+  return compared;
 }
 
 void Nothing(TestServer&) {}
@@ -124,7 +136,11 @@ void UncertainOutcome::ExpectLossLogged() {
   // What the reload or the repeat found is told in one line, once for the press.
   EXPECT_EQ(CountLogged(endpoint + ": "), 1) << endpoint;
   if (GetParam().fault == Fault::ClosedOnKeptConnection) {
-    EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint + ","), 1) << endpoint;
+    // The library's refusal to send again is not the engine's verdict, which may send the change again itself.
+    EXPECT_EQ(CountLogged("The connection closed before the answer to " + endpoint +
+                          ", which the HTTP library did not send again"),
+              1)
+        << endpoint;
   }
   for (const std::string& secret :
        {SignInState::GetAccessToken(), SignInState::GetK(), SignInState::GetSessionId().value_or("")}) {
@@ -179,6 +195,29 @@ TEST_P(UncertainOutcome, EndsAsTheServerHoldsIt) {
   ExpectCacheMatchesServer(game, change.touches);
   if (change.check) change.check(game);
   if (change.panel) ExpectPanelDrawnAfresh(change);
+}
+
+std::string SettledAsAnswered::DrawnAfter(bool replyLost) {
+  const Change& change = *GetParam();
+  Game game;
+  change.prepare(game.server);
+  game.SignIn(change.username);
+  change.open(game);
+  if (replyLost) game.server.DropReply(change.endpoint, 1);
+  change.press(game);
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
+  std::string drawn = DrawnState(game.Find(change.leftAsAnswered));
+  if (game.IsShown("ObtainedPopup")) drawn += DrawnState(game.Find("ObtainedPopup"));
+  return drawn;
+}
+
+// The reload that finds the change made shows what the press changed on the screen, as the reply would have.
+TEST_P(SettledAsAnswered, LeavesThePanelAsAnAnsweredPress) {
+  const std::string answered = DrawnAfter(false);
+  EXPECT_EQ(DrawnAfter(true), answered) << GetParam()->leftAsAnswered << " after a lost reply";
 }
 
 }  // namespace wendle::uncertain

@@ -38,6 +38,9 @@ struct Change {
   const char* panel = nullptr;
   // The popup that tells of the change made, as after an answered press: it shows exactly when the server made it.
   const char* shows = nullptr;
+  // A panel that a press leaves otherwise than it found it (a filter, a selection, a quantity): after a press whose
+  // reply was lost and which the reload finds made, it must draw what it draws after an answered press.
+  const char* leftAsAnswered = nullptr;
 };
 
 enum class Fault {
@@ -60,6 +63,7 @@ struct Case {
 // one. The changes must outlive the test run: keep them in a static table.
 std::vector<Case> CasesOf(const std::vector<Change>& changes);
 
+std::string ChangeName(const Change* change);
 std::string NameOf(const testing::TestParamInfo<Case>& info);
 
 class UncertainOutcome : public testing::Test, public testing::WithParamInterface<Case> {
@@ -86,9 +90,23 @@ std::vector<std::string> RewardsShown(Game& game);
 void Scout(TestServer& server, const std::string& ziboId, bool back);
 void OpenScouting(Game& game);
 
+// The same change pressed on two fresh games, answered and then with its reply lost after the server made it.
+class SettledAsAnswered : public testing::TestWithParam<const Change*> {
+ protected:
+  // What the change's panel and any popup on show draw once the press has settled.
+  std::string DrawnAfter(bool replyLost);
+};
+
+std::vector<const Change*> LeftAsAnswered(const std::vector<Change>& changes);
+
 }  // namespace wendle::uncertain
 
 // Tries every change of `table` (a function returning a static table) under the name `Part`.
 #define WENDLE_UNCERTAIN_OUTCOMES(Part, table)                                                               \
   INSTANTIATE_TEST_SUITE_P(Part, UncertainOutcome, testing::ValuesIn(::wendle::uncertain::CasesOf(table())), \
                            ::wendle::uncertain::NameOf)
+
+// Likewise those of its changes that name a panel `leftAsAnswered`.
+#define WENDLE_SETTLED_AS_ANSWERED(Part, table)                                                                      \
+  INSTANTIATE_TEST_SUITE_P(Part, SettledAsAnswered, testing::ValuesIn(::wendle::uncertain::LeftAsAnswered(table())), \
+                           [](const auto& info) { return ::wendle::uncertain::ChangeName(info.param); })

@@ -228,7 +228,7 @@ void LabResearchController::BeginUse(const Ref<const ItemBaseObj>& kind, const H
   const ItemMetadataName shown = booster ? booster->multiplierName : ItemMetadataName::Battle;
 
   ServerAction(*lobby, this, LabResearchRequestKey, &APIHelper::useItemResponse)
-      .Touches(Scope::Header | Scope::Quests | Scope::Items | Scope::Forge, [this] { RefreshResearchStatus(); })
+      .Touches(Scope::Header | Scope::Quests | Scope::Items | Scope::Forge)
       .WithoutClick()
       .Busy(busy)
       .Call([itemId](const Callback& done) {
@@ -253,7 +253,7 @@ void LabResearchController::BeginUse(const Ref<const ItemBaseObj>& kind, const H
           stat.autoBattleEndDate = now + length;
         }
       })
-      .Then([this, kind, shown] {
+      .Success([this, kind, shown] {
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
         popup.SetTitle("ACTIVATED");
@@ -262,7 +262,7 @@ void LabResearchController::BeginUse(const Ref<const ItemBaseObj>& kind, const H
         popup.DisplayObtainedPanel();
       })
       .CloseKey()
-      .Then([this] {
+      .Show([this] {
         RefreshResearchStatus();
         lobby->RefreshUi(Scope::Header | Scope::Quests | Scope::Items);
         lobby->MarkDirty(Scope::Forge);

@@ -201,7 +201,7 @@ void ManaForgeController::RunMutation(std::string_view type, Ref<ManaCoreObj> co
         })
         .ReloadItems([] {})  // A failed reload keeps the items as they were.
         .CloseKey()
-        .Then([this] { upgradeQuantity_ = 0; })
+        .Show([this] { upgradeQuantity_ = 0; })
         .Refresh(CHANGED)
         .Run();
   };

@@ -126,42 +126,49 @@ void ForgeController::CraftMeta() {
   const bool crystal = craftingMeta_;
   const int quantity = crystal ? 1 : craftQuantity_;
   GenericItemBaseRequest request{{ZiboSessionHelper::GetAccountWalletId(), item->id, quantity}};
-  ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse)
-      .Touches(CHANGED | Scope::Quests)
+  ServerAction action(*lobby, this, ForgeMutationRequestKey, &APIHelper::craftMetaResponse);
+  (void)action.Touches(CHANGED | Scope::Quests)
       .Gives(Yield{.items = {{item->id, quantity}}})
       .Busy(crystal ? craftBusy_ : essenceCraftBusy_)
       .Call(APIHelper::CraftMeta, std::move(request))
       .RequireData()
-      .Then([this, kind, crystal, quantity](const GenericItemResponse& reply) {
-        craftingMeta_ = crystal;
-        ClearFilters();
-        ObtainedController& popup = *lobby->obtainedController;
+      .Then([kind, crystal, quantity](const GenericItemResponse& reply) {
         if (crystal) {
-          const Ref<AccountItemObj> crafted = FirstObtained(reply.data);
           ZiboSessionHelper::AddAccountItem(reply.data->obtainedItems);
-          popup.SetObtainedList(reply.data);
-          popup.ActivateShine();
           if (const auto essence = EssenceOf(*kind))
             ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->essenceRequired);
           ZiboSessionHelper::UpdateShardSpent(kind->shardRequired);
           ZiboSessionHelper::UpdateMetaCraftCount(quantity);
-          popup.DisplayObtainedPanel();
-          // The crystal made is shown among those owned.
-          selectedType = OWNED_TAB;
-          if (crafted) list_.SetSticky(crafted->id);
-          lobby->RefreshUi(CHANGED | Scope::Quests);
           return;
         }
-        list_.SetSticky("");
-        Deselect();
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::MetaFragment,
                                                            FRAGMENT_REQUIRED_PER_CRAFT * quantity);
         ZiboSessionHelper::UpdateShardSpent(SHARD_REQUIRED_PER_CRAFT * quantity);
         ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
-        ShowRewards(popup, reply.data);
-        lobby->RefreshUi(CHANGED);
       })
-      .Run();
+      // The crystal made is shown among those owned, whatever the filters, and chosen; essence adds to a stack.
+      .Show([this, crystal](const std::vector<Ref<AccountItemObj>>& made) {
+        craftingMeta_ = crystal;
+        ClearFilters();
+        if (!crystal) {
+          list_.SetSticky("");
+          return Deselect();
+        }
+        selectedType = OWNED_TAB;
+        if (!made.empty()) list_.SetSticky(made.front()->id);
+      });
+  if (crystal) {
+    (void)action.Success([this](const std::vector<Ref<AccountItemObj>>& made) {
+      auto shown = MakeRef<GenericItemResponseData>();
+      shown->obtainedItems = made;
+      ShowRewards(*lobby->obtainedController, shown, {}, true);
+    });
+  } else {
+    // The essence gained is the reply's, or after a reload the reward popup's.
+    (void)action.Then(
+        [this](const GenericItemResponse& reply) { ShowRewards(*lobby->obtainedController, reply.data); });
+  }
+  action.Refresh(crystal ? CHANGED | Scope::Quests : CHANGED).Run();
 }
 
 void ForgeController::UpgradeMeta() {
@@ -169,26 +176,28 @@ void ForgeController::UpgradeMeta() {
   const Ref<const MetaBaseObj> kind = meta ? meta->metaBaseObj : nullptr;
   if (!meta || !meta->accountItemObj || !CanAffordUpgrade(kind)) return SetActionEnabled(upgradeBusy_, false);
   const std::string id = meta->accountItemObj->id;
+  const std::string before = PieceState(*meta->accountItemObj);
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
   ServerAction(*lobby, this, ForgeMutationRequestKey, &APIHelper::upgradeMetaResponse)
       .Touches(CHANGED)
       .Busy(upgradeBusy_)
       .Call(APIHelper::UpgradeMeta, std::move(request))
       .RequireData()
-      .Then([this, kind, id](const GenericItemResponse& reply) {
-        // A paid roll that fails takes the costs all the same, and leaves the filters.
-        if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data)) {
+      .Then([kind](const GenericItemResponse& reply) {
+        if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data))
           ZiboSessionHelper::UpdateAccountItem(upgraded);
-          // Its new grade may not pass them, and it stays selected.
-          ClearFilters();
-        }
-        list_.SetSticky(id);
         if (const auto essence = EssenceOf(*kind))
           ZiboSessionHelper::ReduceAccountItemQuantityByType(*essence, kind->upgradeEssenceRequired);
         ZiboSessionHelper::UpdateShardAmount(-kind->upgradeShardRequired);
       })
-      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply.
-      .Success([this, id, before = PieceState(*meta->accountItemObj)] {
+      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply. A paid roll that
+      // fails takes the costs all the same, and leaves the filters; an upgraded crystal's new grade may not pass them.
+      // Either way it stays selected.
+      .Show([this, id, before] {
+        if (IsUpgraded(ZiboSessionHelper::GetAccountItemById(id), before)) ClearFilters();
+        list_.SetSticky(id);
+      })
+      .Success([this, id, before] {
         if (!ShowUpgraded(*lobby->obtainedController, ZiboSessionHelper::GetAccountItemById(id), before)) {
           lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
         }

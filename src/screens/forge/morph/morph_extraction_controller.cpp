@@ -143,7 +143,6 @@ void MorphExtractionController::Submit() {
       .Touches(LobbyUiScope::Header | LobbyUiScope::Items | LobbyUiScope::Team | LobbyUiScope::Forge,
                [this](const Ref<GenericItemResponseData>& gained) {
                  if (gained->HoldsAnything()) ShowExtracted(gained);
-                 FinishAfterReload();
                })
       .Gives(gives)
       .Then([this](const ExtractMorphPartResponse& reply) {
@@ -153,7 +152,7 @@ void MorphExtractionController::Submit() {
       // The key stays open until the account has been loaded again.
       .FollowUp([&lobby](const Callback& done) { lobby.RefreshAccountAfterMorphExtraction(done); })
       .CloseKey()
-      .Then([this] { FinishAfterReload(); })
+      .Show([this] { FinishAfterReload(); })
       .OnFailure([this, &lobby] {
         submitting_ = false;
         lobby.RefreshAccountAndSyncLobby();

@@ -243,14 +243,14 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
   const auto hideEffect = [effect] { effect->SetActive(false); };
 
   ServerAction(*lobby, this, SpiritMorphRequestKey, &APIHelper::morphPartResponse)
-      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team, hideEffect)
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team)
       .Confirm(question)
       .Busy(morphBusy_)
       .Call([effect, request](const Callback& done) {
         effect->SetActive(true);
         APIHelper::MorphPart(request, done);
       })
-      .Then(hideEffect)
+      .Show(hideEffect)
       .Then([zibo, scroll, partId, taught, partIndex] {
         const std::string position = taught ? EnumName(taught->partType) : std::string();
         ZiboSessionHelper::UpdateZiboMorphIdInList(zibo->id, position, partId);
@@ -272,7 +272,7 @@ void SpiritMorphController::MorphPart(const Ref<Zibo>& zibo, const Ref<AccountIt
         popup.DisplayObtainedPanel();
       })
       .CloseKey()
-      .Then([this] {
+      .Show([this] {
         lobby->RefreshZiboData();
         lobby->RefreshUi(Scope::Header | Scope::Items);
         lobby->MarkDirty(Scope::Forge);

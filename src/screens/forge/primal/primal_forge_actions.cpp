@@ -66,15 +66,19 @@ void PrimalForgeController::UpgradePrimal() {
       .Call(static_cast<void (*)(const std::string&, const std::string&, int, const Callback&)>(APIHelper::UpgradeItem),
             ZiboSessionHelper::GetAccountWalletId(), id, upgradeQuantity_)
       .RequireData()
-      .Then([this](const GenericItemResponse& reply) {
-        const Ref<AccountItemObj> upgraded = FirstObtained(reply.data);
-        if (!upgraded) return;
-        ZiboSessionHelper::UpdateAccountItem(upgraded);
+      .Then([dust](const GenericItemResponse& reply) {
+        if (const Ref<AccountItemObj> upgraded = FirstObtained(reply.data))
+          ZiboSessionHelper::UpdateAccountItem(upgraded);
+        ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::PrimalDust, dust);
+      })
+      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply. An upgraded core's
+      // new grade may not pass the filters, and it stays selected, to go one grade further.
+      .Show([this, id, before] {
+        if (!IsUpgraded(ZiboSessionHelper::GetAccountItemById(id), before)) return;
         upgradeQuantity_ = 1;
         ClearFilters();
+        list_.SetSticky(id);
       })
-      .Then([dust] { ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::PrimalDust, dust); })
-      // The piece as the cache holds it, after the reply's patch or a reload after a lost reply.
       .Success([this, id, before] {
         if (!ShowUpgraded(*lobby->obtainedController, ZiboSessionHelper::GetAccountItemById(id), before)) {
           lobby->DisplayMessagePanel("Failed", "Upgrade Failed");
@@ -109,7 +113,11 @@ void PrimalForgeController::ResetItem(Ref<PrimalCoreObj> core) {
         ZiboSessionHelper::AddAccountItemQuantity(reply.data->obtainedItems);
         ZiboSessionHelper::UpdateAccountItem(reset);
         ShowRewards(*lobby->obtainedController, reply.data);
+      })
+      // Its grade is gone, which the filters may not pass, and it stays selected.
+      .Show([this, id = reset->id] {
         ClearFilters();
+        list_.SetSticky(id);
       })
       .Refresh(CHANGED)
       .Run();
@@ -186,6 +194,8 @@ void PrimalForgeController::InitiateDisenchantItem() {
 void PrimalForgeController::DisenchantItem(Ref<PrimalCoreObj> core) {
   const std::string id = ItemId(core);
   GenericItemRequest request{{ZiboSessionHelper::GetAccountWalletId(), id}};
+  // A yes that brings back no core is no disenchant to show.
+  const auto noneObtained = std::make_shared<bool>(false);
   ServerAction(*lobby, this, PrimalForgeMutationRequestKey, &APIHelper::disenchantItemResponse)
       .Touches(CHANGED)
       .Busy(disenchantBusy_)
@@ -193,15 +203,18 @@ void PrimalForgeController::DisenchantItem(Ref<PrimalCoreObj> core) {
       .Call(APIHelper::DisenchantItem, std::move(request))
       .WhenNoReply(DISENCHANT_FAILED)
       .RequireData()
-      .Then([this](const GenericItemResponse& reply) {
+      .Then([noneObtained](const GenericItemResponse& reply) {
         const Ref<AccountItemObj> bare = FirstObtained(reply.data);
-        if (!bare) {
-          lobby->DisplayMessagePanel("Failed", DISENCHANT_FAILED);
-          return;
-        }
-        ZiboSessionHelper::UpdateAccountItem(bare);
+        *noneObtained = !bare;
+        if (bare) ZiboSessionHelper::UpdateAccountItem(bare);
+      })
+      // The core as the cache holds it, after the reply's patch or a reload after a lost reply; it stays selected.
+      .Success([this, id, noneObtained] {
+        const Ref<AccountItemObj> bare = ZiboSessionHelper::GetAccountItemById(id);
+        if (*noneObtained || !bare) return lobby->DisplayMessagePanel("Failed", DISENCHANT_FAILED);
         ShowChangedItem(*lobby->obtainedController, *bare, "Disenchanted");
         ClearFilters();
+        list_.SetSticky(id);
       })
       .Refresh(CHANGED)
       .Run();

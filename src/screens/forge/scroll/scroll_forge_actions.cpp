@@ -44,31 +44,34 @@ void ScrollForgeController::InitiateMergeScroll() {
       .Confirm("RESULT IS RANDOM, ARE YOU SURE?")
       .Call(APIHelper::MergeScroll, std::move(request))
       .RequireData()
-      .Then([this, dust, shards](const GenericItemResponse& reply) {
+      .Then([dust, shards](const GenericItemResponse& reply) {
+        for (const auto& item : reply.data->obtainedItems) {
+          if (item && IsObtainedItem(*item) && IsScroll(*item) && item->FindMetadata("Part"))
+            ZiboSessionHelper::AddAccountItem({item});
+        }
+        // The server was paid either way.
+        ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritDust, dust);
+        ZiboSessionHelper::UpdateShardSpent(shards);
+      })
+      .Show([this] { lobby->hooks.initializeMarketplaceSell(); })
+      // The scroll as the cache holds it, after the reply's patch or a reload after a lost reply.
+      .Success([this](const std::vector<Ref<AccountItemObj>>& made) {
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
         bool crafted = false;
-        for (const auto& item : reply.data->obtainedItems) {
-          if (!item || !IsObtainedItem(*item) || !IsScroll(*item)) continue;
+        for (const Ref<AccountItemObj>& item : made) {
+          if (!IsScroll(*item)) continue;
           if (const auto part = item->FindMetadata("Part")) {
             const auto kind =
                 item->ItemBase ? item->ItemBase : ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId);
             const auto partBase = ZiboDatabaseHelper::GetPartBase(part->value);
             popup.SetItemsObtained(kind, partBase ? partBase->partName : part->value);
-            ZiboSessionHelper::AddAccountItem({item});
           }
           list_.SetSticky(item->id);
           crafted = true;
         }
-        // The server was paid either way.
-        ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritDust, dust);
-        ZiboSessionHelper::UpdateShardSpent(shards);
-        lobby->hooks.initializeMarketplaceSell();
-        // Without a scroll in the reply there is nothing to show as crafted, and the chosen merge stays chosen.
-        if (!crafted) {
-          lobby->DisplayMessagePanel("Failed", "Merge Failed");
-          return;
-        }
+        // Without a scroll made there is nothing to show as crafted, and the chosen merge stays chosen.
+        if (!crafted) return lobby->DisplayMessagePanel("Failed", "Merge Failed");
         // The scroll made is shown among those owned.
         selectedType = OWNED_TAB;
         filterClassIndex = filterTypeIndex = 0;

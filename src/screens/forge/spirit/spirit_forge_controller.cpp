@@ -173,9 +173,7 @@ void SpiritForgeController::CraftScroll() {
 
   ServerAction(*lobby, this, SpiritForgeMutationRequestKey, &APIHelper::craftScrollResponse)
       .Touches(CRAFTED_SCOPES,
-               [this, effect](const Ref<GenericItemResponseData>& gained) {
-                 effect->SetActive(false);
-                 RefreshPanel();
+               [this](const Ref<GenericItemResponseData>& gained) {
                  if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
                })
       // A scroll, and spirit dust beside it.
@@ -188,7 +186,7 @@ void SpiritForgeController::CraftScroll() {
         APIHelper::CraftScroll(request, done);
       })
       .RequireData()
-      .Then([effect] { effect->SetActive(false); })
+      .Show([effect] { effect->SetActive(false); })
       .Then([this, essences, scrollCost, shardCost](const GenericItemResponse& reply) {
         ObtainedController& popup = *lobby->obtainedController;
         popup.ResetObtainedList();
@@ -218,9 +216,9 @@ void SpiritForgeController::CraftScroll() {
         } else {
           lobby->DisplayMessagePanel("Failed", "Craft Failed");
         }
-        RefreshPanel();
-        lobby->RefreshUi(CRAFTED_SCOPES);
       })
+      .Show([this] { RefreshPanel(); })
+      .Refresh(CRAFTED_SCOPES)
       .OnFailure([effect] { effect->SetActive(false); })
       .Run();
 }

@@ -177,7 +177,7 @@ void SpiritTempleController::RefineSpirit() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritTempleRequestKey, &APIHelper::refineSpiritResponse)
-      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team, [effect] { effect->SetActive(false); })
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team)
       .WithoutClick()
       .Busy(rebornBusy_)
       .Call([this, effect, zibo, request](const Callback& done) {
@@ -185,7 +185,7 @@ void SpiritTempleController::RefineSpirit() {
         refiningZibo_ = zibo;
         APIHelper::RefineSpirit(request, done);
       })
-      .Then([effect] { effect->SetActive(false); })
+      .Show([effect] { effect->SetActive(false); })
       .Then([stones, shards, ziboId, mastery, grade] {
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritStone, stones);
         ZiboSessionHelper::UpdateShardAmount(-shards);
@@ -203,7 +203,7 @@ void SpiritTempleController::RefineSpirit() {
         popup.DisplayObtainedPanel();
       })
       .CloseKey()
-      .Then([this] {
+      .Show([this] {
         lobby->RefreshZiboData();
         lobby->RefreshUi(Scope::Header | Scope::Items);
         lobby->MarkDirty(Scope::Forge);

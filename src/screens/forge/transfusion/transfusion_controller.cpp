@@ -221,14 +221,7 @@ void TransfusionController::TransferExp() {
   const auto obtained = std::make_shared<std::vector<Ref<AccountItemObj>>>();
 
   ServerAction(*lobby, this, TransfusionRequestKey, &APIHelper::transferExpResponse)
-      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team,
-               // The refresh of what the panel draws has shown the creatures; the crystal that suits their new levels
-               // is chosen after it.
-               [this, hideEffects] {
-                 hideEffects();
-                 ChooseTransCrystal();
-                 RefreshCrystalAndButton();
-               })
+      .Touches(Scope::Header | Scope::Items | Scope::Forge | Scope::Team)
       .WithoutClick()
       .Busy(transfuseBusy_)
       .Call([fromEffect, toEffect, request](const Callback& done) {
@@ -237,7 +230,7 @@ void TransfusionController::TransferExp() {
         APIHelper::TransferExp(request, done);
       })
       .RequireData()
-      .Then(hideEffects)
+      .Show(hideEffects)
       .Then([crystal, difference, obtained](const TransferExpResponse& reply) {
         const TransferExpResponseData& data = *reply.data;
         if (data.fromZiboExtData) ZiboSessionHelper::UpdateZiboInList(data.fromZiboExtData);
@@ -251,7 +244,7 @@ void TransfusionController::TransferExp() {
       .Success([this, levels, obtained] { ShowTransfused(levels, *obtained); })
       .CloseKey()
       // The crystal that suits the new levels is chosen; the refresh of what the panel draws shows it.
-      .Then([this] {
+      .Show([this] {
         ChooseTransCrystal();
         lobby->RefreshZiboData();
         lobby->RefreshUi(Scope::Header | Scope::Items);

@@ -406,9 +406,17 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
   GenericMarketplaceItemBidRequest request;
   request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .marketplaceItemBidId = bid->id};
   const std::string bidId = bid->id;
-  const auto apply = [this, bidId](const GenericItemResponse& reply) {
+  const auto apply = [](const GenericItemResponse& reply) {
     LobbyMutationHelper::ApplyGenericItemResponse(reply.data);
+  };
+  // The bid leaves the list on show, which is fetched again with the market.
+  const auto refetch = [this, bidId] {
     RemoveMarketplaceBidLocal(bidId);
+    RefetchBoth();
+  };
+  // After a reload, what the reload shows was gained, where no reply tells of it.
+  const auto rewardGained = [this](const Ref<GenericItemResponseData>& gained) {
+    if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
   };
   const auto reward = [this](const GenericItemResponse& reply) {
     lobby->obtainedController->SetObtainedList(reply.data);
@@ -422,35 +430,27 @@ void MarketplaceBuyController::CollectBid(const Ref<MarketplaceItemBidObj>& bid,
     ServerAction action(*lobby, this, MarketplaceBuyMutationRequestKey,
                         &APIHelper::collectMarketplaceItemBidSalesResponse);
     auto& applied = action.Busy(busyTarget)
-                        .Touches(Scope::Header | Scope::Marketplace,
-                                 [this](const Ref<GenericItemResponseData>& gained) {
-                                   RefetchBoth();
-                                   if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
-                                 })
+                        .Touches(Scope::Header | Scope::Marketplace, rewardGained)
                         .Gives(gives)
                         .Call(APIHelper::CollectMarketplaceItemBidSales, request)
                         .RequireData()
                         .Then(apply);
     ReloadItemsAfter(applied, *lobby, {.refresh = Scope::Items | Scope::Forge, .markOnFailure = Scope::Marketplace})
         .CloseKey()
-        .Then([this] { RefetchBoth(); })
+        .Show(refetch)
         .Refresh(Scope::Header)
         .Then(reward)
         .Run();
     return;
   }
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::collectMarketplaceItemBidReturnResponse)
-      .Touches(Scope::Header | Scope::Marketplace,
-               [this](const Ref<GenericItemResponseData>& gained) {
-                 RefetchBoth();
-                 if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
-               })
+      .Touches(Scope::Header | Scope::Marketplace, rewardGained)
       .Gives(gives)
       .Busy(busyTarget)
       .Call(APIHelper::CollectMarketplaceItemBidReturn, request)
       .RequireData()
       .Then(apply)
-      .Then([this] { RefetchBoth(); })
+      .Show(refetch)
       .Refresh(Scope::Header)
       .CloseKey()
       .Then(reward)
@@ -464,28 +464,21 @@ void MarketplaceBuyController::BidItem(const Ref<MarketplaceItemObj>& listing, i
   BidItemRequest request;
   request.data = {.marketplaceItemId = listing->id, .accountWalletId = me, .price = price};
   ServerAction(*lobby, this, MarketplaceBuyMutationRequestKey, &APIHelper::bidItemResponse)
-      .Touches(Scope::Header | Scope::Marketplace,
-               [this, listing, price] {
-                 RefetchBoth();
-                 lobby->obtainedController->SetMarketplaceItemBid(*listing, price);
-                 lobby->obtainedController->DisplayObtainedPanel();
-                 bidPlacerController->DisableBid();
-               })
+      .Touches(Scope::Header | Scope::Marketplace)
       .Busy(busyTarget)
       .Call(APIHelper::BidItem, request)
-      .Then([this, listing] {
-        selectedMarketplaceItemRef_ = listing;
-        stickyPlaceBidMarketplaceItemId_ = listing->id;
-      })
       .FollowUp([me](const Callback& done) { APIHelper::GetAccountWallet(me, /*full=*/false, done); })
       .Then([this] { ApplyAccountSummary(); })
       .CloseKey()
-      .Then([this] {
+      // The listing bid on stays chosen in the list on show, fetched again with the bid.
+      .Show([this, listing] {
+        selectedMarketplaceItemRef_ = listing;
+        stickyPlaceBidMarketplaceItemId_ = listing->id;
         if (selectedModeIndex_ != AUCTION_MODE) return RefreshBidsData(false, false);
         RefreshAuctionData(false, false);
       })
       .Refresh(Scope::Header)
-      .Then([this, listing, price] {
+      .Success([this, listing, price] {
         lobby->obtainedController->SetMarketplaceItemBid(*listing, price);
         lobby->obtainedController->DisplayObtainedPanel();
         bidPlacerController->DisableBid();

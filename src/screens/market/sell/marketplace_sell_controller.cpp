@@ -282,7 +282,7 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
                        .Call(APIHelper::ListItem, request)
                        .RequireData()
                        // What is on sale shows in the account's items; the listing itself in the server's list.
-                       .Touches(Scope::Items | Scope::Forge, [this] { AfterUncertainMutation(); })
+                       .Touches(Scope::Items | Scope::Forge, [this] { AfterAccountItemsReloaded(); })
                        .Then([this](const GenericMarketplaceItemResponse& reply) {
                          UpsertMarketplaceItemLocal(reply.data->marketplaceItem);
                        });
@@ -291,7 +291,7 @@ void MarketplaceSellController::ListItem(const ListItemRequest& request) {
   MarketplaceItemObj listed;
   listed.ItemBase = item ? ZiboDatabaseHelper::GetItemBaseById(item->GetItemBaseId()) : nullptr;
   RefreshAccountItemsAfterMarketplaceMutation(upserted)
-      .Then([this] { RefreshListingData(false, false); })
+      .Show([this] { RefreshListingData(false, false); })
       .Refresh(Scope::Header)
       .Success([this, listed] {
         lobby->obtainedController->SetMarketplaceItemSale(listed);
@@ -323,12 +323,6 @@ ServerAction<Response>& MarketplaceSellController::RefreshAccountItemsAfterMarke
 void MarketplaceSellController::AfterAccountItemsReloaded() {
   lobby->RefreshUi(Scope::Items | Scope::Forge);
   if (!sellPanel->IsActiveSelf()) lobby->MarkDirty(Scope::Marketplace);
-}
-
-// The account has been loaded again after a change whose answer was uncertain; the listings are the server's to say.
-void MarketplaceSellController::AfterUncertainMutation() {
-  AfterAccountItemsReloaded();
-  RefreshListingData(false, false);
 }
 
 void MarketplaceSellController::AttemptRemoveEquip() {
@@ -472,7 +466,7 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
           // The gems paid or the item given back show in the account.
           .Touches(Scope::Header | Scope::Items | Scope::Forge,
                    [this](const Ref<GenericItemResponseData>& gained) {
-                     AfterUncertainMutation();
+                     AfterAccountItemsReloaded();
                      if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
                    })
           .Gives(gives)
@@ -481,7 +475,7 @@ void MarketplaceSellController::CollectMarketplaceItem(const Ref<MarketplaceItem
             RemoveMarketplaceItemLocal(id);
           });
   RefreshAccountItemsAfterMarketplaceMutation(removed)
-      .Then([this] { RefreshListingData(false, false); })
+      .Show([this] { RefreshListingData(false, false); })
       .Refresh(Scope::Header)
       .Then([this](const GenericItemResponse& reply) {
         lobby->obtainedController->SetObtainedList(reply.data);

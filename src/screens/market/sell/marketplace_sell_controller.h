@@ -137,7 +137,6 @@ class MarketplaceSellController final : public Component, public LobbyScreen {
   template <class Response>
   ServerAction<Response>& RefreshAccountItemsAfterMarketplaceMutation(ServerAction<Response>& action);
   void AfterAccountItemsReloaded();
-  void AfterUncertainMutation();
 
   std::vector<Stack> listableItemList_;
   ItemGridList<Stack> list_{[](const Stack& item) { return item ? item->id : std::string(); }, EXTRA_QUANTITY};

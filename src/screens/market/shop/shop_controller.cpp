@@ -255,11 +255,10 @@ void ShopController::PurchaseOffer() {
                      .RequireData()
                      .Touches(PURCHASED_SCOPES,
                               [this](const Ref<GenericItemResponseData>& gained) {
-                                HidePopup();
                                 if (gained->HoldsAnything()) CompletePurchase(gained);
                               })
                      .Gives(gives)
-                     .Then([this] { HidePopup(); })
+                     .Show([this] { HidePopup(); })
                      .Then(book);
   auto& refreshed = ShopRules::NeedsFullReload(*offer, *item)
                         ? booked.ReloadAccount([this] { lobby->RefreshUi(Scope::All); })

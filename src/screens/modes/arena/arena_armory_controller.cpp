@@ -113,7 +113,7 @@ void ArenaArmoryController::HandleSetTeamName(int teamIndex, const std::string& 
       .Call(APIHelper::SetTeamName,
             SetTeamNameRequest{
                 {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .teamSetupId = teamId, .teamName = name}})
-      .Touches(LobbyUiScope::Team, [this] { ChangeTeam(); })
+      .Touches(LobbyUiScope::Team)
       .Then([teamId, name] {
         if (const Ref<TeamSetupObj> cached = ZiboSessionHelper::GetTeamById(teamId)) {
           auto renamed = MakeRef<TeamSetupObj>(*cached);
@@ -122,7 +122,7 @@ void ArenaArmoryController::HandleSetTeamName(int teamIndex, const std::string& 
           LobbyMutationHelper::ApplyTeamUpdated(renamed);
         }
       })
-      .Then([this] { ChangeTeam(); })
+      .Show([this] { ChangeTeam(); })
       .Refresh(LobbyUiScope::Team)
       .Run();
 }

@@ -386,8 +386,6 @@ void DojoChallengeController::AttemptAbandonGym() {
       .Touches(earned | LobbyUiScope::Items,
                [this](const Ref<GenericItemResponseData>& gained) {
                  gymOwnerSessionList_ = ZiboSessionHelper::GetGymOwnerSessionList();
-                 lobby->hooks.populateDojoInfo();
-                 RefreshDojoChallenge();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/false);
                })
       .Gives(DojoPayout())
@@ -397,12 +395,12 @@ void DojoChallengeController::AttemptAbandonGym() {
         LobbyMutationHelper::ApplyDojoEarning(paid.shardEarned, paid.dojoPointEarned, paid.honorCoreEarned);
         ZiboSessionHelper::RemoveGymOwnerSession(sessionId);
         std::erase_if(gymOwnerSessionList_, [&](const auto& held) { return held && held->id == sessionId; });
-        lobby->RefreshUi(earned);
-        lobby->hooks.populateDojoInfo();
       })
+      .Refresh(earned)
+      .Show([this] { lobby->hooks.populateDojoInfo(); })
       .CloseKey()
+      .Show([this] { RefreshDojoChallenge(); })
       .Then([this](const CollectGymEarningResponse& reply) {
-        RefreshDojoChallenge();
         ShowDojoEarnings(*lobby->obtainedController, reply.data.OrEmpty(), /*evenWhenEmpty=*/false);
       })
       .Run();

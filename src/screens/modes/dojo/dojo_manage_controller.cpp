@@ -194,19 +194,20 @@ void DojoManageController::CollectGymEarning(const Ref<GymOwnerSessionObj>& sess
       .RepeatAnswersAnew()
       // The earnings show in the account; the holding's pending amounts in the list that the panel loads again.
       .Touches(COLLECTED_SCOPES | LobbyUiScope::Items,
-               [this, release](const Ref<GenericItemResponseData>& gained) {
-                 release();
+               [this](const Ref<GenericItemResponseData>& gained) {
                  ReloadHoldingsWhenHidden();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
                })
       .Gives(DojoPayout())
-      .Then([this, release](const CollectGymEarningResponse& reply) {
+      .Then([](const CollectGymEarningResponse& reply) {
         const CollectGymEarningResponseData& earned = *reply.data;
         LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned, {},
                                               earned.gymOwnerSession);
-        release();
-        lobby->RefreshUi(COLLECTED_SCOPES);
-        ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+      })
+      .Show(release)
+      .Refresh(COLLECTED_SCOPES)
+      .Then([this](const CollectGymEarningResponse& reply) {
+        ShowDojoEarnings(*lobby->obtainedController, *reply.data, /*evenWhenEmpty=*/true);
       })
       .OnFailure(release)
       .Run();
@@ -231,21 +232,21 @@ void DojoManageController::CollectAllGymEarning() {
       .RepeatAnswersAnew()
       .Touches(COLLECTED_SCOPES | LobbyUiScope::Items,
                [this](const Ref<GenericItemResponseData>& gained) {
-                 ReloadHoldingsWhenHidden();
                  ShowDojoGains(*lobby->obtainedController, gained, /*evenWhenEmpty=*/true);
-                 RefreshCollectAllState();
                })
       .Gives(DojoPayout())
-      .Then([this, sentAt](const CollectGymEarningResponse& reply) {
+      .Then([sentAt](const CollectGymEarningResponse& reply) {
         const CollectGymEarningResponseData& earned = *reply.data;
         LobbyMutationHelper::ApplyDojoEarning(earned.shardEarned, earned.dojoPointEarned, earned.honorCoreEarned);
         LobbyMutationHelper::ApplyCollectAllDojoEarning(sentAt);
-        lobby->RefreshUi(COLLECTED_SCOPES);
-        ReloadHoldingsWhenHidden();
-        ShowDojoEarnings(*lobby->obtainedController, earned, /*evenWhenEmpty=*/true);
+      })
+      .Refresh(COLLECTED_SCOPES)
+      .Show([this] { ReloadHoldingsWhenHidden(); })
+      .Then([this](const CollectGymEarningResponse& reply) {
+        ShowDojoEarnings(*lobby->obtainedController, *reply.data, /*evenWhenEmpty=*/true);
       })
       .CloseKey()
-      .Then([this] { RefreshCollectAllState(); })
+      .Show([this] { RefreshCollectAllState(); })
       .OnFailure([this] { RefreshCollectAllState(); })
       .Run();
 }
@@ -261,13 +262,13 @@ void DojoManageController::AttemptAbandonGym(const Ref<GymOwnerSessionObj>& sess
       .Busy(busyTarget)
       .Call(APIHelper::AbandonGym, ZiboSessionHelper::GetAccountWalletId(), sessionId)
       // A holding left shows in the list of holdings, which the account does not carry.
-      .Touches(EARNED_SCOPES | LobbyUiScope::Items, [this] { AfterHoldingsChanged(); })
+      .Touches(EARNED_SCOPES | LobbyUiScope::Items)
       .TouchesList(HeldDojosShown(*lobby))
       .Then([this, sessionId] {
         ZiboSessionHelper::RemoveGymOwnerSession(sessionId);
         std::erase_if(dojoSessionList_, [&](const auto& held) { return held && held->id == sessionId; });
-        AfterHoldingsChanged();
       })
+      .Show([this] { AfterHoldingsChanged(); })
       .Run();
 }
 

@@ -251,15 +251,17 @@ void DojoSelectionController::InitiateTraining() {
       .Call(APIHelper::InitiateTraining, request)
       .RequireData([](const InitiateTrainingResponseData& data) { return data.trainingSession != nullptr; })
       // The shards spent and the part's experience show in the account: the creature is shown as it now is.
-      .Touches(TRAINING_SCOPES | LobbyUiScope::Team, [this] { HideDojoSelectionPanel(); })
-      .Then([this](const InitiateTrainingResponse& reply) {
+      .Touches(TRAINING_SCOPES | LobbyUiScope::Team)
+      .Show([this] {
         PlaySound("Positive");
         HideDojoSelectionPanel();
+      })
+      .Then([](const InitiateTrainingResponse& reply) {
         TrainingHelper::RemoveBonusExpFromTrainingResult(reply.data);
         ZiboSessionHelper::UpdateShardSpent(reply.data->trainingSession->shardCost);
         ZiboSessionHelper::UpdateZiboInList(reply.data->newZiboPartExtData);
-        lobby->RefreshUi(TRAINING_SCOPES);
       })
+      .Refresh(TRAINING_SCOPES)
       .Success([this, before] { lobby->hooks.showDojoResult(before); })
       .Run();
 }

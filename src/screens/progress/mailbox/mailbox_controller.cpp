@@ -117,7 +117,6 @@ void MailboxController::ClaimAllMail() {
       .Call(APIHelper::CollectAllMail, accountId)
       .Touches(REWARDED_SCOPES,
                [this](const Ref<GenericItemResponseData>& gained) {
-                 RefreshClaimAllState();
                  DisplayAllMailRewards(*lobby->obtainedController, gained);
                })
       .Gives([this] {
@@ -128,7 +127,7 @@ void MailboxController::ClaimAllMail() {
       .AlsoAccept(NOTHING_TO_HAND_OUT)
       .ReloadAccount(patchCacheInstead)
       .CloseKey()
-      .Then([this] { RefreshClaimAllState(); })
+      .Show([this] { RefreshClaimAllState(); })
       .Then([this](const auto& reply) { DisplayAllMailRewards(*lobby->obtainedController, RewardOf(reply)); })
       .OnFailure([this] { RefreshClaimAllState(); })
       .Run();
