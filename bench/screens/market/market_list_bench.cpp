@@ -61,8 +61,11 @@ void OpenMarketplace(benchmark::State& state) {
       [](Game& game, MemoryCost& memory) {
         CloseBuyScreen(game);
         memory.Note("left");
-        auto& listings = game.server.Realm().state.listings;
-        listings.resize(std::min(listings.size(), FEW_LISTINGS));
+        {
+          const auto hold = game.server.HoldRealm();
+          auto& listings = game.server.Realm().state.listings;
+          listings.resize(std::min(listings.size(), FEW_LISTINGS));
+        }
         game.Press("Button_Auction");
         game.Settle();
         if (!OpenBuyScreen(game)) return;
