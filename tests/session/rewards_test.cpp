@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "base/date_util.h"
+#include "base/numbers.h"
 #include "base/record_json.h"
 #include "base/ref.h"
 #include "data/records/account/account_item.h"
@@ -36,6 +37,17 @@ TEST_F(Rewards, ARewardIsAppliedWholeEvenWithoutAnArenaProfile) {
   EXPECT_EQ(wallet->AccountStat->highestPrimalGrade, 3);
   EXPECT_EQ(Cache::GetAccountProfileIcons().size(), 1U);
   EXPECT_EQ(Cache::GetPrimalCoreById("core")->grade, 3);
+}
+
+// The header shows what is left of the day's energy and enlisting, and more used than the limit leaves none.
+TEST_F(Rewards, MoreUsedThanTheLimitLeavesNoneRatherThanLessThanNone) {
+  const auto wallet = SignIn("newcomer");
+  for (const int beyond : {1, std::numeric_limits<int>::max()}) {
+    wallet->AccountStat->dailyEnergyCount = SaturatingAdd(wallet->energyLimit, beyond);
+    wallet->AccountStat->dailyExploreCount = SaturatingAdd(wallet->enlistLimit, beyond);
+    EXPECT_EQ(Cache::GetAvailableEnergy(), 0) << beyond;
+    EXPECT_EQ(Cache::GetAvailableExploreCount(), 0) << beyond;
+  }
 }
 
 TEST_F(Rewards, SpendingCountsInEveryPeriodAndPurchasesByTheDay) {
