@@ -318,8 +318,12 @@ TEST_F(Action, AReloadCountsOnlyWhatThePressCanGive) {
       {"a kind of two lines, up to its growth", {.items = {{"primal-dust", 3}, {"primal-dust", 3}}}, "0 primal-dust:4"},
       {"a line by type, and what is left of it for another kind",
        {.items = {{"PrimalDust", 1}, {"", 5}}},
-       "0 mana-dust:3 primal-dust:3"},
+       "0 primal-dust:3 mana-dust:3"},
       {"the icon named", {.profileIcons = {"Crown"}}, "0 Crown"},
+      // In the order of the lines that give them, as a reply lists what it paid.
+      {"kinds in the order of their lines",
+       {.items = {{"primal-dust", 1}, {"mana-dust", 1}}},
+       "0 primal-dust:1 mana-dust:1"},
   };
   for (const Case& tried : cases) {
     const auto gains = Gains(*before, *after, tried.gives);

@@ -227,9 +227,11 @@ class Round : public std::enable_shared_from_this<Round> {
     if (!step.show || !plan_.owner) return;
     // Only a change that gives items can have made one, and the account is held as the request went only for a
     // change that touches it.
-    const bool findsMade = step.readsMade && before_ && plan_.gives;
-    step.show(findsMade ? Made(*before_, ZiboSessionHelper::GetAccountItemsList(), yield_)
-                        : std::vector<Ref<AccountItemObj>>());
+    const bool finds = before_ && plan_.gives;
+    const Ref<AccountWalletObj> now = finds && step.readsGains ? HeldAccount() : nullptr;
+    step.show(finds && step.readsMade ? Made(*before_, ZiboSessionHelper::GetAccountItemsList(), yield_)
+                                      : std::vector<Ref<AccountItemObj>>(),
+              now ? Gains(*before_, *now, yield_) : MakeRef<GenericItemResponseData>());
   }
 
   // One line for each outcome left uncertain: the endpoint, what was lost, and what the reload found.

@@ -33,12 +33,14 @@ struct ActionPlan {
   // request was sent for, and so runs only after a good reply; `show` draws what the screen shows from the cache and
   // the screen's own state, and runs after a reload that finds the change made too, where no reply tells of it. What
   // it is given, when it `readsMade`, are the pieces that the change made, as the cache holds them (see Made): the
-  // reply's, once the steps before have patched the cache, or the reload's.
+  // reply's, once the steps before have patched the cache, or the reload's; and when it `readsGains`, what the
+  // account gained within `gives` (see Gains), alike on both paths.
   struct Step {
     ServerCall call;
     std::function<void(const Reply& firstReply)> run;
-    std::function<void(const std::vector<Ref<AccountItemObj>>& made)> show;
+    std::function<void(const std::vector<Ref<AccountItemObj>>& made, const Ref<GenericItemResponseData>& gained)> show;
     bool readsMade = false;
+    bool readsGains = false;
     bool closesKey = false;
   };
 

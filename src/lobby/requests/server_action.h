@@ -135,15 +135,20 @@ class ServerAction {
   }
   // A `Show` may take the pieces that the change made (`const std::vector<Ref<AccountItemObj>>&`), found by their new
   // ids among the kinds that `Gives` names: a crafted piece to select, whose id only the reply or the reload tells.
+  // It may take besides what the account gained of those kinds (`const Ref<GenericItemResponseData>&`), as the cache
+  // shows it against what it held as the request went: the dust that grew on a stack held before, say.
   template <class Step>
   [[nodiscard]] ServerAction& Show(Step show) {
     using Made = const std::vector<Ref<AccountItemObj>>&;
-    static_assert(std::invocable<Step> || std::invocable<Step, Made>,
+    using Gained = const Ref<GenericItemResponseData>&;
+    static_assert(std::invocable<Step> || std::invocable<Step, Made> || std::invocable<Step, Made, Gained>,
                   "what a reload shows is in the cache, not in a reply");
     if constexpr (std::invocable<Step>) {
-      return Add({.show = [show = std::move(show)](Made) { show(); }});
+      return Add({.show = [show = std::move(show)](Made, Gained) { show(); }});
+    } else if constexpr (std::invocable<Step, Made>) {
+      return Add({.show = [show = std::move(show)](Made made, Gained) { show(made); }, .readsMade = true});
     } else {
-      return Add({.show = std::move(show), .readsMade = true});
+      return Add({.show = std::move(show), .readsMade = true, .readsGains = true});
     }
   }
   [[nodiscard]] ServerAction& Refresh(LobbyUiScope scope) {

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -203,20 +204,27 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   }
   // Several lines may give one kind (two season steps, ten letters): the kind's growth counts up to their sum, taken
   // from each in turn, so that another kind that one of them also names finds what is left of it.
+  std::vector<std::pair<std::size_t, Ref<AccountItemObj>>> counted;  // by the first line that gives the kind
   for (const auto& [base, gain] : grown) {
     int uncounted = SaturateToInt(change[base]);
-    int counted = 0;
-    for (Yield::Items& bound : left.items) {
+    int taken = 0;
+    std::size_t first = left.items.size();
+    for (std::size_t line = 0; line < left.items.size(); ++line) {
+      Yield::Items& bound = left.items[line];
       if (uncounted <= 0) break;
       if (bound.most <= 0 || !IsOfKind(*gain, bound.kind)) continue;
-      const int taken = Within(uncounted, bound.most);
-      uncounted -= taken;
-      counted += taken;
+      const int share = Within(uncounted, bound.most);
+      uncounted -= share;
+      taken += share;
+      first = std::min(first, line);
     }
-    if (counted <= 0) continue;
-    gain->quantity = counted;
-    gains->obtainedItems.push_back(gain);
+    if (taken <= 0) continue;
+    gain->quantity = taken;
+    counted.emplace_back(first, gain);
   }
+  // In the order of the lines, as a reply lists the rewards in the order in which it paid them.
+  std::ranges::stable_sort(counted, {}, &std::pair<std::size_t, Ref<AccountItemObj>>::first);
+  for (auto& [line, gain] : counted) gains->obtainedItems.push_back(std::move(gain));
   return gains;
 }
 

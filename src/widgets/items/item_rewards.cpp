@@ -1,5 +1,6 @@
 #include "widgets/items/item_rewards.h"
 
+#include "base/named_enum.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "widgets/popups/obtained_controller.h"
 
@@ -13,6 +14,19 @@ Ref<AccountItemObj> FirstObtained(const Ref<GenericItemResponseData>& data) {
     if (item && IsObtainedItem(*item)) return item;
   }
   return nullptr;
+}
+
+namespace {
+
+Ref<const ItemBaseObj> KindOf(const AccountItemObj& item) {
+  return item.ItemBase ? item.ItemBase : ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+}
+
+}  // namespace
+
+bool IsOfType(const AccountItemObj& item, ItemBaseType type) {
+  const auto kind = KindOf(item);
+  return kind && kind->type == EnumName(type);
 }
 
 std::string RankNameOf(int rank) {
@@ -37,6 +51,29 @@ void ShowChangedItem(ObtainedController& popup, const AccountItemObj& item, std:
   popup.SetEquipObtained(ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId), GradeText(item));
   popup.SetTitle(title);
   popup.ActivateShine();
+  popup.DisplayObtainedPanel();
+}
+
+std::vector<Ref<AccountItemObj>> TeachingScrolls(const std::vector<Ref<AccountItemObj>>& pieces) {
+  std::vector<Ref<AccountItemObj>> scrolls;
+  for (const Ref<AccountItemObj>& piece : pieces) {
+    if (piece && IsOfType(*piece, ItemBaseType::MorphScroll) && piece->FindMetadata("Part")) scrolls.push_back(piece);
+  }
+  return scrolls;
+}
+
+void ShowScrollsCrafted(ObtainedController& popup, const std::vector<Ref<AccountItemObj>>& scrolls,
+                        const std::vector<Ref<AccountItemObj>>& besides) {
+  popup.ResetObtainedList();
+  for (const Ref<AccountItemObj>& scroll : scrolls) {
+    const std::string part = scroll->FindMetadata("Part")->value;
+    const auto partBase = ZiboDatabaseHelper::GetPartBase(part);
+    popup.SetItemsObtained(KindOf(*scroll), partBase ? partBase->partName : part);
+  }
+  for (const Ref<AccountItemObj>& item : besides) {
+    if (const auto kind = KindOf(*item)) popup.SetItemsObtained(kind, kind->name);
+  }
+  popup.SetTitle("SCROLL CRAFTED");
   popup.DisplayObtainedPanel();
 }
 

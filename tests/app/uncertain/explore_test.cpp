@@ -53,7 +53,10 @@ const std::vector<Change>& ExploreChanges() {
        true,
        ExpectMapMatchesServer,
        {},
-       "LandExploreMapPanel"},
+       "LandExploreMapPanel",
+       nullptr,
+       // The session's row beneath the map shows the step taken.
+       "LandExplorePanel"},
       {"camp-explore",
        "adventurer",
        Scope::Header | Scope::Quests,
@@ -63,7 +66,9 @@ const std::vector<Change>& ExploreChanges() {
        true,
        ExpectMapMatchesServer,
        {},
-       "LandExploreMapPanel"},
+       "LandExploreMapPanel",
+       nullptr,
+       "LandExplorePanel"},
       // Once the server has started the exploration, its map is open.
       {"initiate-explore", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
        [](TestServer& server) { Scout(server, "1", true); }, OpenScouting,
@@ -81,5 +86,6 @@ const std::vector<Change>& ExploreChanges() {
 }  // namespace
 
 WENDLE_UNCERTAIN_OUTCOMES(Explore, ExploreChanges);
+WENDLE_SETTLED_AS_ANSWERED(Explore, ExploreChanges);
 
 }  // namespace wendle::uncertain

@@ -110,9 +110,9 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
-       "MetaForgePanel",
-       nullptr,
        // The crystal made is chosen among those owned, which a fresh opening does not do.
+       nullptr,
+       nullptr,
        "MetaForgePanel"},
       {"upgrade-meta",
        "veteran",
@@ -193,7 +193,8 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
-       "ScrollForgePanel",
+       // Likewise the scroll made.
+       nullptr,
        nullptr,
        "ScrollForgePanel"},
       {"salvage-scroll", "veteran", PAID, Nothing,
@@ -211,6 +212,9 @@ const std::vector<Change>& ForgeChanges() {
        true,
        {},
        {},
+       "SpiritForgePanel",
+       nullptr,
+       // The popup names the part that the scroll teaches, where the reward popup would list the gains.
        "SpiritForgePanel"},
       {"refine-spirit",
        "veteran",

@@ -116,6 +116,9 @@ const std::vector<Change>& MailAndQuestChanges() {
        true,
        RewardShownWhenPaid("veteran", "SeasonLevel", 40),
        {},
+       "SeasonRewardPanel",
+       nullptr,
+       // The popup lists the steps' rewards in the order in which they were paid.
        "SeasonRewardPanel"},
       // The first Gem Quest of the first day asks for a won wild hunt.
       {"quest/progression/claim",
@@ -127,6 +130,9 @@ const std::vector<Change>& MailAndQuestChanges() {
        true,
        ExpectGemQuestsMatchServer,
        {},
+       "GemQuestPanel",
+       nullptr,
+       // The popup of a Gem Quest's reward names its bundle.
        "GemQuestPanel"},
   };
   return changes;
@@ -135,5 +141,6 @@ const std::vector<Change>& MailAndQuestChanges() {
 }  // namespace
 
 WENDLE_UNCERTAIN_OUTCOMES(MailAndQuests, MailAndQuestChanges);
+WENDLE_SETTLED_AS_ANSWERED(MailAndQuests, MailAndQuestChanges);
 
 }  // namespace wendle::uncertain

@@ -101,6 +101,8 @@ void LandExploreMapController::CampExplore() {
       .Then([this, sentFor = exploreMap_](const GenericExploreResponse& reply) {
         if (sentFor == exploreMap_) ApplyCamp(reply.data);
       })
+      // Likewise the session's row beneath the map, rested.
+      .Show([this] { landExploreController->RefreshLandExplore(); })
       .OnFailure([this, sentFor = exploreMap_] {
         if (sentFor == exploreMap_) RefreshCampButton();
       })

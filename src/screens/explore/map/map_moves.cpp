@@ -112,6 +112,8 @@ void LandExploreMapController::MoveExplore(LandExploreMapNodeController& cell) {
         // The screen shows another exploration now: this reply is not about anything on it.
         if (sentFor == exploreMap_) ApplyMove(*reply.data, sent);
       })
+      // The session's row beneath the map shows the walker's strength as the map now holds it.
+      .Show([this] { landExploreController->RefreshLandExplore(); })
       // The walker never left: it stands and speaks as on the map's opening.
       .OnFailure([this, sentFor = exploreMap_] {
         if (sentFor != exploreMap_) return;

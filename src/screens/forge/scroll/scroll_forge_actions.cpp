@@ -14,11 +14,6 @@ using Scope = LobbyUiScope;
 
 constexpr Scope CHANGED = Scope::Header | Scope::Items | Scope::Shop | Scope::Forge | Scope::Marketplace;
 
-bool IsScroll(const AccountItemObj& item) {
-  const auto kind = item.ItemBase ? item.ItemBase : ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
-  return kind && kind->type == EnumName(ItemBaseType::MorphScroll);
-}
-
 }  // namespace
 
 void ScrollForgeController::RefreshMergeButtons() {
@@ -45,9 +40,8 @@ void ScrollForgeController::InitiateMergeScroll() {
       .Call(APIHelper::MergeScroll, std::move(request))
       .RequireData()
       .Then([dust, shards](const GenericItemResponse& reply) {
-        for (const auto& item : reply.data->obtainedItems) {
-          if (item && IsObtainedItem(*item) && IsScroll(*item) && item->FindMetadata("Part"))
-            ZiboSessionHelper::AddAccountItem({item});
+        for (const auto& item : TeachingScrolls(reply.data->obtainedItems)) {
+          if (IsObtainedItem(*item)) ZiboSessionHelper::AddAccountItem({item});
         }
         // The server was paid either way.
         ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritDust, dust);
@@ -56,27 +50,14 @@ void ScrollForgeController::InitiateMergeScroll() {
       .Show([this] { lobby->hooks.initializeMarketplaceSell(); })
       // The scroll as the cache holds it, after the reply's patch or a reload after a lost reply.
       .Success([this](const std::vector<Ref<AccountItemObj>>& made) {
-        ObtainedController& popup = *lobby->obtainedController;
-        popup.ResetObtainedList();
-        bool crafted = false;
-        for (const Ref<AccountItemObj>& item : made) {
-          if (!IsScroll(*item)) continue;
-          if (const auto part = item->FindMetadata("Part")) {
-            const auto kind =
-                item->ItemBase ? item->ItemBase : ZiboDatabaseHelper::GetItemBaseById(item->accountItemItemBaseId);
-            const auto partBase = ZiboDatabaseHelper::GetPartBase(part->value);
-            popup.SetItemsObtained(kind, partBase ? partBase->partName : part->value);
-          }
-          list_.SetSticky(item->id);
-          crafted = true;
-        }
+        const std::vector<Ref<AccountItemObj>> scrolls = TeachingScrolls(made);
         // Without a scroll made there is nothing to show as crafted, and the chosen merge stays chosen.
-        if (!crafted) return lobby->DisplayMessagePanel("Failed", "Merge Failed");
+        if (scrolls.empty()) return lobby->DisplayMessagePanel("Failed", "Merge Failed");
         // The scroll made is shown among those owned.
+        list_.SetSticky(scrolls.back()->id);
         selectedType = OWNED_TAB;
         filterClassIndex = filterTypeIndex = 0;
-        popup.SetTitle("SCROLL CRAFTED");
-        popup.DisplayObtainedPanel();
+        ShowScrollsCrafted(*lobby->obtainedController, scrolls);
       })
       .Refresh(CHANGED)
       .Run();

@@ -40,13 +40,6 @@ bool IsShownEssence(ItemBaseType type) {
   return std::ranges::find(SpiritForgeController::ESSENCES, type) != SpiritForgeController::ESSENCES.end();
 }
 
-// What the reply's morph scroll teaches, by name.
-std::string TaughtPartName(const AccountItemObj& scroll) {
-  const auto entry = scroll.ItemMetadatas.OrEmpty().GetMetadataByName("Part");
-  const auto part = entry ? ZiboDatabaseHelper::GetPartBase(entry->value) : nullptr;
-  return part ? part->partName : std::string();
-}
-
 }  // namespace
 
 void SpiritForgeController::PrepareBusyLooks() { craftBusy_ = LobbyBusyButtonUtility::Prepare(craftButton, "..."); }
@@ -172,10 +165,7 @@ void SpiritForgeController::CraftScroll() {
   Node* effect = stand.effect;
 
   ServerAction(*lobby, this, SpiritForgeMutationRequestKey, &APIHelper::craftScrollResponse)
-      .Touches(CRAFTED_SCOPES,
-               [this](const Ref<GenericItemResponseData>& gained) {
-                 if (gained->HoldsAnything()) ShowRewards(*lobby->obtainedController, gained);
-               })
+      .Touches(CRAFTED_SCOPES)
       // A scroll, and spirit dust beside it.
       .Gives(Yield{.items = {{std::string(EnumName(ItemBaseType::MorphScroll)), 1},
                              {std::string(EnumName(ItemBaseType::SpiritDust))}}})
@@ -187,35 +177,30 @@ void SpiritForgeController::CraftScroll() {
       })
       .RequireData()
       .Show([effect] { effect->SetActive(false); })
-      .Then([this, essences, scrollCost, shardCost](const GenericItemResponse& reply) {
-        ObtainedController& popup = *lobby->obtainedController;
-        popup.ResetObtainedList();
-        bool crafted = false;
+      .Then([essences, scrollCost, shardCost](const GenericItemResponse& reply) {
+        for (const auto& item : TeachingScrolls(reply.data->obtainedItems)) {
+          if (IsObtainedItem(*item)) ZiboSessionHelper::AddAccountItem({item});
+        }
         for (const auto& item : reply.data->obtainedItems) {
-          if (!item || !item->ItemBase || !IsObtainedItem(*item)) continue;
-          const std::string& type = item->ItemBase->type;
-          if (type == EnumName(ItemBaseType::MorphScroll) && item->ItemMetadatas.OrEmpty().GetMetadataByName("Part")) {
-            popup.SetItemsObtained(item->ItemBase, TaughtPartName(*item));
-            ZiboSessionHelper::AddAccountItem({item});
-            crafted = true;
-          } else if (type == EnumName(ItemBaseType::SpiritDust)) {
-            popup.SetItemsObtained(item->ItemBase, item->ItemBase->name);
+          if (item && IsObtainedItem(*item) && IsOfType(*item, ItemBaseType::SpiritDust))
             ZiboSessionHelper::AddAccountItemQuantity({item});
-            crafted = true;
-          }
         }
         for (const auto& [type, amount] : essences) {
           if (IsShownEssence(type)) ZiboSessionHelper::ReduceAccountItemQuantityByType(type, amount);
         }
         if (scrollCost > 0) ZiboSessionHelper::ReduceAccountItemQuantityByType(ItemBaseType::SpiritScroll, scrollCost);
         if (shardCost > 0) ZiboSessionHelper::UpdateShardSpent(shardCost);
-        // The server was paid either way; without a scroll or dust in the reply there is nothing to show as crafted.
-        if (crafted) {
-          popup.SetTitle("SCROLL CRAFTED");
-          popup.DisplayObtainedPanel();
-        } else {
-          lobby->DisplayMessagePanel("Failed", "Craft Failed");
+      })
+      // The scroll as the cache holds it, and the dust that it brought, after the reply's patch or a reload.
+      .Success([this](const std::vector<Ref<AccountItemObj>>& made, const Ref<GenericItemResponseData>& gained) {
+        std::vector<Ref<AccountItemObj>> dust;
+        for (const Ref<AccountItemObj>& item : gained->obtainedItems) {
+          if (IsOfType(*item, ItemBaseType::SpiritDust)) dust.push_back(item);
         }
+        const std::vector<Ref<AccountItemObj>> scrolls = TeachingScrolls(made);
+        // The server was paid either way; without a scroll or dust made there is nothing to show as crafted.
+        if (scrolls.empty() && dust.empty()) return lobby->DisplayMessagePanel("Failed", "Craft Failed");
+        ShowScrollsCrafted(*lobby->obtainedController, scrolls, dust);
       })
       .Show([this] { RefreshPanel(); })
       .Refresh(CRAFTED_SCOPES)

@@ -57,18 +57,15 @@ void EventQuestController::ClaimQuest(const CampaignQuestRef& quest, Handle<Inli
       })
       .Call(APIHelper::ClaimProgressionQuest, ZiboSessionHelper::GetAccountWalletId(), quest->id)
       .RequireData()
-      .Touches(QUEST_REWARD_SCOPES,
-               [this](const Ref<GenericItemResponseData>& gained) {
-                 ShowReloadedClaims();
-                 ShowClaimReward(*lobbyController->obtainedController, gained);
-               })
+      .Touches(QUEST_REWARD_SCOPES, [this] { ShowReloadedClaims(); })
       .Gives(YieldOf(*quest))
       .TouchesList(ClaimsShown())
       .Then([this, id = quest->id](const ProgressionClaimResponse& reply) { ApplyClaim(reply, id); })
       .CloseKey()
       .Refresh(QUEST_REWARD_SCOPES)
-      .Then([this](const ProgressionClaimResponse& reply) {
-        lobbyController->obtainedController->SetProgressionRewardList(reply.GetRewardBundleList());
+      // The quest's bundle, which is what its claim pays, as the server tells in its reply.
+      .Success([this, bundle = quest->GetRewardBundle()] {
+        lobbyController->obtainedController->SetProgressionRewardList(bundle);
         lobbyController->obtainedController->DisplayObtainedPanel();
       })
       .Run();
