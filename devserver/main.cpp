@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,12 +70,11 @@ void Serve(const Arguments& arguments) {
   // Every thread takes its memory from one pool. Left to itself the allocator gives each new thread a pool of its own,
   // and a connection kept open after a request that built the world's text holds all that the text took, freed but
   // kept for that thread alone, while it waits; in one pool the next request takes it up again, whichever thread
-  // serves it. The requests are handled one at a time in any case.
+  // serves it. The handlers reach the world one at a time in any case.
   mallopt(M_ARENA_MAX, 1);
   const sigset_t stopSignals = BlockStopSignals();
   const SystemClock clock;
   std::optional<Server> server;
-  std::mutex oneAtATime;
   // The ports come first: a second server must fail before it touches the first one's files.
   Listener api(arguments.port);
   Listener site(arguments.sitePort);
@@ -84,7 +82,6 @@ void Serve(const Arguments& arguments) {
                  ServerOptions{site.Url(), arguments.dataFolder, static_cast<std::uint64_t>(clock.NowMs())});
 
   const auto handle = [&](const Request& request) {
-    const std::lock_guard lock(oneAtATime);
     Response response = server->Handle(request);
     // Queries hold tokens, so only the path is logged.
     Log::Info(fmt::format("{} {}", response.status, EscapeUri(request.Path(), "/")));

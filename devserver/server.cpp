@@ -82,14 +82,17 @@ Response Server::Handle(const Request& request) {
   if (!IsJsonBody(request)) return Response::Text(Status::UNSUPPORTED_MEDIA_TYPE, "The body must be JSON.");
   const Route* route = FindRoute(request);
   if (!route) return Response::Text(Status::NOT_FOUND, "There is nothing at this address.");
+  // What comes before reads only what is fixed from the start; the call parses the body before it takes the realm.
+  Call call(realm_, realmLock_, request);
   try {
-    Response response = Run(*route, request);
-    if (folder_) folder_->Save(realm_.state);
+    Response response = Run(*route, call);
+    // Only a call that took the realm can have changed it, and it holds the realm until its change is saved.
+    if (folder_ && call.HasTakenRealm()) folder_->Save(realm_.state);
     AddEventHeaders(*route, request, response);
     return response;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("{} failed: {}", route->path, error.what()));
-    if (folder_) realm_.state = folder_->LastSaved();
+    if (folder_ && call.HasTakenRealm()) realm_.state = folder_->LastSaved();
     return Response::Text(Status::SERVER_ERROR, "The server could not complete the request.");
   }
 }
@@ -102,8 +105,7 @@ const Route* Server::FindRoute(const Request& request) const {
   return nullptr;
 }
 
-Response Server::Run(const Route& route, const Request& request) {
-  Call call(realm_, request);
+Response Server::Run(const Route& route, Call& call) {
   try {
     return route.handle(call);
   } catch (const Refusal& refusal) {

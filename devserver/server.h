@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,16 +30,23 @@ class Server {
   // Throws when the data folder cannot be written.
   Server(const World& world, const Clock& clock, const ServerOptions& options = {});
 
-  // A change is saved before it is answered. Not safe to call from two threads at once.
+  // A change is saved before it is answered. Safe to call from many threads at once: a request is checked, and its
+  // body read, beside the others, and only a handler that reaches the realm holds it, until its change is saved, so
+  // that a request that reaches none (a heartbeat, a missing address, a body that cannot be read) waits for no other
+  // and costs no look at the world.
   Response Handle(const Request& request);
 
   Realm& GetRealm() { return realm_; }
+  // Keeps every request's handler from the realm while it is held, as a handler's own hold does, for reading or editing
+  // the realm while requests are served. The holding thread may still send requests of its own.
+  std::unique_lock<std::recursive_mutex> HoldRealm() { return std::unique_lock(realmLock_); }
 
  private:
   const Route* FindRoute(const Request& request) const;
-  Response Run(const Route& route, const Request& request);
+  static Response Run(const Route& route, Call& call);
 
   Realm realm_;
+  std::recursive_mutex realmLock_;
   std::optional<DataFolder> folder_;
   Routes routes_;
 };

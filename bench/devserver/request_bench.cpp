@@ -1,14 +1,16 @@
-// The development server answers each request under one lock, so no body may keep it busy for long: checking a body
-// with many keys should take time in proportion to them. Nor may clients that send their headers slowly hold up the
-// game's own calls: the heartbeat should answer in a few milliseconds beside 40 of them, and beside more of them than
-// the server has places for.
+// The development server's handlers reach the world one at a time, so no body may keep one busy for long: checking a
+// body with many keys should take time in proportion to them. A large body should cost its own client alone: beside
+// two clients that send bodies of 32 MiB without a session, the heartbeat should wait a few milliseconds, at most 50 in
+// the median. Nor may clients that send their headers slowly hold up the game's own calls: the heartbeat should answer
+// in a few milliseconds beside 40 of them, and beside more of them than the server has places for.
 //
-// A heartbeat and a read of the account on a kept connection should cost no save of the world, and a connection kept
-// open after its requests should hold a few hundred kB at most.
+// A heartbeat and a read of the account on a kept connection should cost no save of the world, a heartbeat no more
+// than twice a missing address, and a connection kept open after its requests should hold a few hundred kB at most.
 //
 // Nor may large bodies leave the server program larger than before: after rounds of more of them at once than its
 // budget holds, its resident memory should be back near where it started.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -132,8 +136,8 @@ class KeptConnection {
   KeptConnection& operator=(const KeptConnection&) = delete;
   ~KeptConnection() { close(socket_); }
 
-  // The body of the answer; none unless it is a 200 on a connection that stays open.
-  std::optional<std::string> Get(const std::string& target) {
+  // The body of the answer; none unless it has that status on a connection that stays open.
+  std::optional<std::string> Get(const std::string& target, int status = 200) {
     Send(socket_, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nsid: " + sid_ + "\r\n\r\n");
     std::size_t headEnd = 0;
     while ((headEnd = received_.find("\r\n\r\n")) == received_.npos) {
@@ -142,7 +146,8 @@ class KeptConnection {
     const std::string head = received_.substr(0, headEnd);
     constexpr std::string_view LENGTH = "Content-Length: ";
     const std::size_t at = head.find(LENGTH);
-    if (!head.starts_with("HTTP/1.1 200 ") || at == head.npos || head.find("Connection: close") != head.npos) {
+    if (!head.starts_with(fmt::format("HTTP/1.1 {} ", status)) || at == head.npos ||
+        head.find("Connection: close") != head.npos) {
       return std::nullopt;
     }
     const auto length = static_cast<std::size_t>(std::strtoull(head.c_str() + at + LENGTH.size(), nullptr, 10));
@@ -193,6 +198,18 @@ void AccountReadOnAKeptConnection(benchmark::State& state) { OnAKeptConnection(s
 BENCHMARK(HeartbeatOnAKeptConnection)->Unit(benchmark::kMillisecond);
 BENCHMARK(AccountReadOnAKeptConnection)->Unit(benchmark::kMillisecond);
 
+// What a request costs that the server finds no call for, which reaches no part of the world: the least that a
+// heartbeat could cost.
+void MissingAddressOnAKeptConnection(benchmark::State& state) {
+  const ShippedServer server;
+  KeptConnection connection(server.Port());
+  connection.SignIn(server.LauncherToken("veteran"));
+  for (auto _ : state) {
+    if (!connection.Get("/game-services/no-such-call", 404)) state.SkipWithError("answered otherwise");
+  }
+}
+BENCHMARK(MissingAddressOnAKeptConnection)->Unit(benchmark::kMillisecond);
+
 // Each client signs in, which changes the world, reads its account and sends a heartbeat, and then keeps its connection
 // open without a word, as any local visitor may. What the program holds for each of them should be small.
 void MemoryOfIdleKeptConnections(benchmark::State& state) {
@@ -240,6 +257,72 @@ void PostLargeBody(int port) {
   }
   close(client);
 }
+
+// A body of 32 MiB, nearly all of it numbers as many as the limits of a parse allow, for a call that needs a session,
+// sent without one: refused, but only once the whole of it has been read.
+std::string CostlyBodyWithoutSession() {
+  constexpr std::size_t BYTES = 32 << 20;
+  constexpr std::size_t ROW_ENTRIES = 100'000;
+  std::string body = R"({"data":{"ziboIds":[]},"rest":[[)";
+  for (std::size_t entries = 0; body.size() + 16 < BYTES; ++entries) {
+    if (entries == ROW_ENTRIES) {
+      body.back() = ']';
+      body += ",[";
+      entries = 0;
+    }
+    body += "1234567890,";
+  }
+  body.back() = ']';
+  return body + "]}";
+}
+
+// Two clients send such bodies one after another, each on a connection of its own, while a third sends heartbeats on
+// the connection that it keeps, as the game does. A large request should cost its own client alone: the heartbeat's
+// wait should stay near what it is without them.
+void HeartbeatBesideLargeBodies(benchmark::State& state) {
+  constexpr int MOST_BODIES = 40;  // of each client
+  const ShippedServer server;
+  const std::string body = CostlyBodyWithoutSession();
+  const std::string head = fmt::format(
+      "POST /game-services/update-enlist-zibos HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+      "Content-Length: {}\r\nConnection: close\r\n\r\n",
+      body.size());
+  std::atomic<bool> enough = false;
+  std::atomic<int> refused = 0;
+  const auto flood = [&] {
+    for (int sent = 0; sent < MOST_BODIES && !enough; ++sent) {
+      const int client = Connect(server.Port());
+      Send(client, head);
+      Send(client, body);
+      char block[4096];
+      const ssize_t first = recv(client, block, sizeof block, 0);
+      if (first > 0 && std::string_view(block, first).find("expired") != std::string_view::npos) ++refused;
+      while (recv(client, block, sizeof block, 0) > 0) {
+      }
+      close(client);
+    }
+  };
+  std::vector<std::thread> clients;
+  for (int i = 0; i < 2; ++i) clients.emplace_back(flood);
+  KeptConnection connection(server.Port());
+  // The first bodies are on their way before the first heartbeat.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::vector<double> waits;
+  for (auto _ : state) {
+    const auto sent = std::chrono::steady_clock::now();
+    if (!connection.Get("/game-services/check-heartbeat")) state.SkipWithError("refused");
+    waits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+    // Spread over the flood rather than queued one behind the other.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  enough = true;
+  for (std::thread& client : clients) client.join();
+  std::ranges::sort(waits);
+  state.counters["medianMs"] = waits[waits.size() / 2];
+  state.counters["worstMs"] = waits.back();
+  state.counters["bodiesRefused"] = refused.load();
+}
+BENCHMARK(HeartbeatBesideLargeBodies)->Iterations(60)->Unit(benchmark::kSecond);
 
 // Sixteen bodies at once in every round, of which the budget of the program as shipped holds two.
 void MemoryAfterLargeBodies(benchmark::State& state) {

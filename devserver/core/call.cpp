@@ -19,7 +19,20 @@ json_limits::Limits LimitsOfBody(std::string_view text) { return {.textBytes = t
 
 }  // namespace
 
+Call::Call(devserver::Realm& realm, std::recursive_mutex& realmLock, const Request& ownRequest)
+    : world(realm.world),
+      request(ownRequest),
+      realm_(realm),
+      held_(realmLock, std::defer_lock),
+      body_(Json::TryParse(request.body, LimitsOfBody(request.body))) {}
+
+devserver::Realm& Call::Realm() const {
+  if (!held_.owns_lock()) held_.lock();
+  return realm_;
+}
+
 Account& Call::Caller() const {
+  devserver::Realm& realm = Realm();
   const auto session = FindById(realm.state.sessions, request.Header("sid"));
   RequireLiveSession(realm, session);
   Account& account = *realm.FindAccount(session->accountId);
@@ -45,24 +58,22 @@ std::optional<std::string> Call::Decrypt(const Request& request, std::string_vie
   return cipher && iv ? AesDecrypt(*cipher, key, *iv) : std::nullopt;
 }
 
-std::string Call::DecryptedBody() const {
-  auto decrypted = Decrypt(request, realm.resultKey);
+std::optional<Json> Call::DecryptedBody() const {
+  // The key is drawn or read as the server starts and never changes, so it is read without the realm's lock.
+  const auto decrypted = Decrypt(request, realm_.resultKey);
   Require(decrypted.has_value(), "The battle report could not be decrypted.");
-  return std::move(*decrypted);
+  return Json::TryParse(*decrypted, LimitsOfBody(*decrypted));
 }
 
-Json Call::ParseBody(std::string_view text) {
-  auto body = Json::TryParse(text, LimitsOfBody(text));
+const Json& Call::Parsed(const std::optional<Json>& body) {
   Require(body && body->IsObject(), MALFORMED);
-  return std::move(*body);
+  return *body;
 }
 
-Json Call::DataOf(std::string_view text, std::string_view required) {
-  // Moved out of the body rather than copied, for it is most of it.
-  Json body = ParseBody(text);
-  Json* data = body.Find("data");
+const Json& Call::DataOf(const Json& body, std::string_view required) {
+  const Json* data = body.Find("data");
   Require(data && data->IsObject() && (required.empty() || !(*data)[required].IsNull()), MALFORMED);
-  return std::move(*data);
+  return *data;
 }
 
 Json WithClassKeys(Json json) {

@@ -1,6 +1,7 @@
 // One request on its way through a handler, and the replies that handlers make of records.
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,16 @@
 
 namespace wendle::devserver {
 
+// Its body is parsed as it is made, and the realm is held from the first time that the handler asks for it until the
+// call ends, so that what a handler does before it reaches the realm, such as reading a large body, holds up no other
+// request. A call that never asks for the realm can have changed nothing of it.
 class Call {
  public:
-  Call(Realm& ownRealm, const Request& ownRequest) : realm(ownRealm), request(ownRequest) {}
+  Call(devserver::Realm& realm, std::recursive_mutex& realmLock, const Request& ownRequest);
+
+  // Takes the realm's lock on the first call, and waits for it while another request holds it.
+  devserver::Realm& Realm() const;
+  bool HasTakenRealm() const { return held_.owns_lock(); }
 
   // The account of the request's session. Refused when the session is over, or when the request names another account.
   Account& Caller() const;
@@ -32,21 +40,23 @@ class Call {
   // field keeps its default; where that would wipe something, the handler names it as `required`.
   template <class T>
   T Body() const {
-    return Read<T>(ParseBody(request.body));
+    return Read<T>(ParsedBody());
   }
+  // As it was sent, without a copy; refused unless it is a JSON object.
+  const Json& ParsedBody() const { return Parsed(body_); }
   template <class T>
   T Data(std::string_view required = {}) const {
-    return Read<T>(DataOf(request.body, required));
+    return Read<T>(DataOf(ParsedBody(), required));
   }
   template <class T>
   T DecryptedData() const {
-    return Read<T>(DataOf(DecryptedBody(), "result"));
+    return Read<T>(DataOf(Parsed(DecryptedBody()), "result"));
   }
 
   // The text of an encrypted body; none when it was not made with this key.
   static std::optional<std::string> Decrypt(const Request& request, std::string_view key);
 
-  Realm& realm;
+  const World& world;  // Fixed from the start, so it is read without the realm's lock.
   const Request& request;
 
  private:
@@ -62,9 +72,14 @@ class Call {
     return record;
   }
 
-  static Json ParseBody(std::string_view text);
-  static Json DataOf(std::string_view text, std::string_view required);
-  std::string DecryptedBody() const;
+  // Refused unless it is a JSON object.
+  static const Json& Parsed(const std::optional<Json>& body);
+  static const Json& DataOf(const Json& body, std::string_view required);
+  std::optional<Json> DecryptedBody() const;
+
+  devserver::Realm& realm_;
+  mutable std::unique_lock<std::recursive_mutex> held_;
+  std::optional<Json> body_;  // None when the body is not JSON within the limits.
 };
 
 struct Route {

@@ -35,8 +35,8 @@ Ref<ArenaProfileObj> ProfileView(const Account& account) {
 }
 
 Response InitiateArena(Call& call) {
-  Realm& realm = call.realm;
   Account& account = call.Caller(call.Data<InitiateArenaRequestData>().accountWalletId);
+  Realm& realm = call.Realm();
   const TeamSetupObj& team = RequireFightingTeam(account, account.DefaultTeam());
   Require(account.AccountStat->dailyArenaCount < realm.settings.Factor(FormulaFactorConstants::ARENA_CHALLENGE_LIMIT),
           "You have no arena battles left today.");
@@ -75,8 +75,8 @@ Json Settle(Realm& realm, Account& account, const Battle& battle) {
 Response EndArena(Call& call) {
   const auto report = call.DecryptedData<EndArenaRequestData>();
   Account& account = call.Caller(report.accountWalletId);
-  const auto settle = [&](Battle& battle) { return Settle(call.realm, account, battle); };
-  return SuccessWith(EndBattle(call.realm, account, BattleType::Arena, report, settle));
+  const auto settle = [&](Battle& battle) { return Settle(call.Realm(), account, battle); };
+  return SuccessWith(EndBattle(call.Realm(), account, BattleType::Arena, report, settle));
 }
 
 ArenaPointAuditObj EntryView(const Realm& realm, const ArenaEntry& entry) {
@@ -95,7 +95,7 @@ Response GetArenaHistory(Call& call) {
   const auto& history = call.CallerIn("accountWalletId").arenaHistory;
   const size_t count = std::min(history.size(), call.Count("size"));
   std::vector<ArenaPointAuditObj> rows;
-  for (const ArenaEntry& entry : std::span(history).last(count)) rows.push_back(EntryView(call.realm, entry));
+  for (const ArenaEntry& entry : std::span(history).last(count)) rows.push_back(EntryView(call.Realm(), entry));
   return SuccessWith(rows);
 }
 

@@ -19,7 +19,7 @@ using Score = int (*)(const Account&);
 // The players who have scored, best first. Anyone may read a board: the client cannot renew its session from one.
 template <class Row, class Describe>
 Response Board(const Call& call, int Row::*column, Score score, Describe describe) {
-  auto players = Filtered(call.realm.state.accounts, [&](const auto& account) { return score(*account) > 0; });
+  auto players = Filtered(call.Realm().state.accounts, [&](const auto& account) { return score(*account) > 0; });
   std::ranges::stable_sort(players, std::greater(), [&](const auto& account) { return score(*account); });
   players.resize(std::min(players.size(), call.Count("size")));
   const auto rows = MakeRef<ItemList<Row>>();
@@ -73,9 +73,9 @@ Response HunterBoard(Call& call) {
 // Everyone's share of the pool is their share of all valor; gems go by rank.
 Response ValorBoard(Call& call) {
   float allValor = 0;
-  for (const auto& account : call.realm.state.accounts)
+  for (const auto& account : call.Realm().state.accounts)
     allValor += static_cast<float>(account->ArenaProfile->valorPoints);
-  const std::string itemKey = call.realm.settings.formula[FormulaFactorConstants::AIRDROP_ITEM_TYPE];
+  const std::string itemKey = call.Realm().settings.formula[FormulaFactorConstants::AIRDROP_ITEM_TYPE];
   return Board(call, &ValorLeaderboardNodeObj::valorPoints, PointsOf<&ArenaProfileObj::valorPoints>,
                [&](auto& row, const Account&) {
                  row.rate = static_cast<float>(row.valorPoints) / allValor;

@@ -23,15 +23,16 @@ Ref<SettingList> ListOf(const Settings::Values& values) {
 }
 
 Response ListSettings(Call& call) {
-  return SuccessWith(ListSettingsResponseData{ListOf(call.realm.settings.client), ListOf(call.realm.settings.formula)});
+  return SuccessWith(
+      ListSettingsResponseData{ListOf(call.Realm().settings.client), ListOf(call.Realm().settings.formula)});
 }
 
-Response GetAll(Call& call) { return {.body = call.realm.world.catalogueReply}; }
+Response GetAll(Call& call) { return {.body = call.world.catalogueReply}; }
 
 Response CheckHeartbeat(Call&) { return Success(); }
 
 Response Track(Call& call) {
-  const bool isAuthorized = call.request.Header("Authorization") == "Basic " + call.realm.settings.client["TRACKER"];
+  const bool isAuthorized = call.request.Header("Authorization") == "Basic " + call.Realm().settings.client["TRACKER"];
   if (!isAuthorized) return Response::Text(Status::FORBIDDEN, "Unknown tracker.");
   Require(!call.Body<EventRequest>().events.empty(), "There is no event.");
   return JsonResponse(Wire(EventResponse{"ok"}));
@@ -43,7 +44,7 @@ Response Picture(const Call& call, std::string_view route, std::string_view fold
   const std::string stem = name.substr(0, name.rfind('.'));
   const bool staysInside = !Contains(stem, "..") && stem.find('\0') == stem.npos;
   auto picture =
-      staysInside ? ReadFile(fmt::format("{}/{}/{}{}", call.realm.world.folder, folder, stem, ending)) : std::nullopt;
+      staysInside ? ReadFile(fmt::format("{}/{}/{}{}", call.world.folder, folder, stem, ending)) : std::nullopt;
   if (!picture) return Response::Text(Status::NOT_FOUND, "There is no such picture.");
   return {.contentType = ending == ".png" ? "image/png" : "image/svg+xml", .body = std::move(*picture)};
 }

@@ -34,7 +34,8 @@ Response Page(const Zibos& zibos, size_t from, size_t size) {
 
 Response GetZiboDetail(Call& call) {
   call.Caller();
-  const auto zibo = Required(FindAnywhere(call.realm, call.request.Query("ziboId")), "There is no Zibo with that id.");
+  const auto zibo =
+      Required(FindAnywhere(call.Realm(), call.request.Query("ziboId")), "There is no Zibo with that id.");
   return SuccessWith(WithClassKeys(Wire(zibo)));
 }
 
@@ -42,7 +43,7 @@ Response GetZiboList(Call& call) {
   const Account& account = call.CallerIn("accountWalletId");
   Zibos zibos = call.request.Query("onlyEnlisted") == "true" ? account.accountZibos : account.AllZibos();
   if (call.request.Query("starter") != "true") {
-    std::erase_if(zibos, [&](const auto& zibo) { return call.realm.world.IsStarter(zibo->id); });
+    std::erase_if(zibos, [&](const auto& zibo) { return call.world.IsStarter(zibo->id); });
   }
   return Page(zibos, 0, zibos.size());
 }
@@ -58,7 +59,7 @@ Response GetZiboBriefList(Call& call) {
   const std::string ziboClass = call.request.Query("ziboClass");
   const std::string partId = call.request.Query("ziboPart");
   Zibos zibos = Filtered(account.AllZibos(), [&](const auto& zibo) {
-    return !call.realm.world.IsStarter(zibo->id) && Contains(account.delegatedZiboIds, zibo->id) == wantsDelegated &&
+    return !call.world.IsStarter(zibo->id) && Contains(account.delegatedZiboIds, zibo->id) == wantsDelegated &&
            (ziboClass.empty() || EqualsIgnoreCase(zibo->type, ziboClass)) && (partId.empty() || HasPart(*zibo, partId));
   });
   std::ranges::sort(zibos, {}, [](const auto& zibo) { return zibo->id; });
@@ -67,7 +68,7 @@ Response GetZiboBriefList(Call& call) {
 
 // Starters are always at hand and take no place on the list.
 Response UpdateEnlistZibos(Call& call) {
-  const World& world = call.realm.world;
+  const World& world = call.world;
   const auto request = call.Data<UpdateEnlistZiboRequestData>("ziboIds");
   Account& account = call.Caller(request.accountWalletId);
   Require(std::ssize(request.ziboIds) <= account.enlistLimit, "You cannot enlist that many Zibos.");
@@ -88,8 +89,8 @@ Response UpdateEnlistZibos(Call& call) {
 
 // Understands the one query that the client makes: { zibo (ziboId: "...") { ... } }
 Response QueryCreature(Call& call) {
-  const auto pieces = Split(call.Body<Json>()["query"].AsText(), '"');
-  const auto zibo = pieces.size() == 3 ? FindAnywhere(call.realm, pieces[1]) : nullptr;
+  const auto pieces = Split(call.ParsedBody()["query"].AsText(), '"');
+  const auto zibo = pieces.size() == 3 ? FindAnywhere(call.Realm(), pieces[1]) : nullptr;
   if (!zibo) return JsonResponse(Json::Object({{"data", Json::Object({{"zibo", nullptr}})}}));
   Json equipment = Json::Array();
   for (const EquipmentInstance& worn : zibo->equipmentInstances) {

@@ -20,14 +20,14 @@ namespace {
 Response GetGymList(Call& call) {
   call.Caller();
   std::vector<Ref<GymObj>> gyms;
-  for (const auto& gym : call.realm.state.gyms) gyms.push_back(GymView(call.realm, *gym));
+  for (const auto& gym : call.Realm().state.gyms) gyms.push_back(GymView(call.Realm(), *gym));
   return SuccessWith(WithClassKeys(Wire(gyms)));
 }
 
 Response GetGymOwnerSessions(Call& call) {
   std::vector<Ref<GymOwnerSessionObj>> views;
-  for (const auto& holding : HoldingsOf(call.realm, call.CallerIn("id")))
-    views.push_back(HoldingView(call.realm, *holding));
+  for (const auto& holding : HoldingsOf(call.Realm(), call.CallerIn("id")))
+    views.push_back(HoldingView(call.Realm(), *holding));
   return SuccessWith(views);
 }
 
@@ -74,8 +74,8 @@ void Restrict(const World& world, Zibo& zibo, const GymBaseObj& kind) {
 }
 
 Response ChallengeDojo(Call& call) {
-  Realm& realm = call.realm;
   const auto challenge = call.Data<ChallengeDojoRequestData>();
+  Realm& realm = call.Realm();
   Account& account = call.Caller(challenge.accountWalletId);
   GymObj& gym = *Required(FindById(realm.state.gyms, challenge.gymId), "There is no such dojo.");
   const GymBaseObj& kind = *realm.world.GymBaseOf(gym);
@@ -114,13 +114,13 @@ Json Settle(Realm& realm, Account& account, const Battle& battle) {
 Response EndChallenge(Call& call) {
   const auto report = call.DecryptedData<EndChallengeRequestData>();
   Account& account = call.Caller(report.accountWalletId);
-  const auto settle = [&](Battle& battle) { return Settle(call.realm, account, battle); };
-  return SuccessWith(EndBattle(call.realm, account, BattleType::ChallengeDojo, report, settle));
+  const auto settle = [&](Battle& battle) { return Settle(call.Realm(), account, battle); };
+  return SuccessWith(EndBattle(call.Realm(), account, BattleType::ChallengeDojo, report, settle));
 }
 
 Response SetDojoMaster(Call& call) {
-  Realm& realm = call.realm;
   const auto choice = call.Data<SetDojoMasterRequestData>();
+  Realm& realm = call.Realm();
   const Account& account = call.Caller(choice.accountWalletId);
   const Battle& battle = account.battle.OrEmpty();
   const auto holding = FindBy(RunningHoldingsOf(realm, account), &Holding::gymId, battle.targetId);
@@ -133,7 +133,7 @@ Response SetDojoMaster(Call& call) {
 }
 
 Ref<Holding> NamedHolding(const Call& call, const Account& account) {
-  return Required(FindById(HoldingsOf(call.realm, account), call.request.Query("id")), "You do not hold that dojo.");
+  return Required(FindById(HoldingsOf(call.Realm(), account), call.request.Query("id")), "You do not hold that dojo.");
 }
 
 Response Earned(const Earnings& earnings, Ref<GymOwnerSessionObj> holding = nullptr) {
@@ -144,15 +144,15 @@ Response Earned(const Earnings& earnings, Ref<GymOwnerSessionObj> holding = null
 Response CollectGymEarning(Call& call) {
   Account& account = call.CallerIn("accountWalletId");
   const auto holding = NamedHolding(call, account);
-  const Earnings earnings = Collect(call.realm, account, holding);
-  return Earned(earnings, HoldingView(call.realm, *holding));
+  const Earnings earnings = Collect(call.Realm(), account, holding);
+  return Earned(earnings, HoldingView(call.Realm(), *holding));
 }
 
 Response CollectAllGymEarning(Call& call) {
   Account& account = call.CallerIn("accountWalletId");
   Earnings total;
-  for (const auto& holding : HoldingsOf(call.realm, account)) {
-    const Earnings earnings = Collect(call.realm, account, holding);
+  for (const auto& holding : HoldingsOf(call.Realm(), account)) {
+    const Earnings earnings = Collect(call.Realm(), account, holding);
     total.shards += earnings.shards;
     total.dojoPoints += earnings.dojoPoints;
     total.honorCores += earnings.honorCores;
@@ -164,9 +164,9 @@ Response AbandonGym(Call& call) {
   Account& account = call.CallerIn("accountWalletId");
   const auto holding = NamedHolding(call, account);
   Require(holding->endDate == 0, "That dojo has already been taken.");
-  const Earnings earnings = Collect(call.realm, account, holding);
-  HandToRival(call.realm, *FindById(call.realm.state.gyms, holding->gymId));
-  return Earned(earnings, HoldingView(call.realm, *holding));
+  const Earnings earnings = Collect(call.Realm(), account, holding);
+  HandToRival(call.Realm(), *FindById(call.Realm().state.gyms, holding->gymId));
+  return Earned(earnings, HoldingView(call.Realm(), *holding));
 }
 
 }  // namespace

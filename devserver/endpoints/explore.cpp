@@ -75,7 +75,7 @@ std::vector<Ref<Scouting>> NamedScoutings(const Account& account, const std::vec
 Response GetExploreSessions(Call& call) {
   const Account& account = call.CallerIn("accountWalletId");
   Sessions sessions;
-  for (const auto& scouting : account.scoutings) sessions.push_back(ViewOf(call.realm, *scouting));
+  for (const auto& scouting : account.scoutings) sessions.push_back(ViewOf(call.Realm(), *scouting));
   return Success(Json::Object({{"data", Wire(sessions)}}));
 }
 
@@ -88,14 +88,14 @@ Response InitiateScouting(Call& call) {
   Require(std::ssize(account.scoutings) < ScoutingSlots(account), "Every scouting slot is in use.");
   PayScouting(account, 1);
   auto& scouting = *account.scoutings.emplace_back(MakeRef<Scouting>());
-  scouting.id = call.realm.NewId("scout");
+  scouting.id = call.Realm().NewId("scout");
   scouting.accountWalletID = account.id;
   scouting.scoutZiboId = zibo->id;
   std::vector<std::string> worn;
   for (const EquipmentInstance& accessory : zibo->equipmentInstances) worn.push_back(accessory.alias);
   scouting.scoutAccessories = Join(worn, ",");
-  SetOut(call.realm, scouting);
-  return SuccessWith(*ViewOf(call.realm, scouting));
+  SetOut(call.Realm(), scouting);
+  return SuccessWith(*ViewOf(call.Realm(), scouting));
 }
 
 Response CancelSession(Call& call) {
@@ -109,29 +109,29 @@ Response InitiateSpeedScout(Call& call) {
   const auto request = call.Data<GenericScoutingRequestData>("scoutSessionId");
   Account& account = call.Caller(request.accountWalletId);
   const auto scouting = NamedScouting(account, request.scoutSessionId);
-  Require(IsScouting(call.realm, *scouting), "That scout is back already.");
-  PaySpeedUp(call.realm, account, 1);
-  scouting->completeDate = call.realm.Now() - 1;
-  return SuccessWith(*ViewOf(call.realm, *scouting));
+  Require(IsScouting(call.Realm(), *scouting), "That scout is back already.");
+  PaySpeedUp(call.Realm(), account, 1);
+  scouting->completeDate = call.Realm().Now() - 1;
+  return SuccessWith(*ViewOf(call.Realm(), *scouting));
 }
 
 Response InitiateRescouting(Call& call) {
   const auto request = call.Data<GenericScoutingRequestData>("scoutSessionId");
   Account& account = call.Caller(request.accountWalletId);
   const auto scouting = NamedScouting(account, request.scoutSessionId);
-  Require(HasFoundLand(call.realm, *scouting), "That scout has found no land yet.");
+  Require(HasFoundLand(call.Realm(), *scouting), "That scout has found no land yet.");
   PayScouting(account, 1);
-  SetOut(call.realm, *scouting);
-  return SuccessWith(*ViewOf(call.realm, *scouting));
+  SetOut(call.Realm(), *scouting);
+  return SuccessWith(*ViewOf(call.Realm(), *scouting));
 }
 
 Response InitiateMassSpeedScout(Call& call) {
   const auto request = call.Data<GenericMassScoutingRequestData>("scoutSessionIds");
   Account& account = call.Caller(request.accountWalletId);
   const auto named = NamedScoutings(account, request.scoutSessionIds);
-  for (const auto& scouting : named) Require(IsScouting(call.realm, *scouting), "A scout is back already.");
-  PaySpeedUp(call.realm, account, static_cast<int>(named.size()));
-  for (const auto& scouting : named) scouting->completeDate = call.realm.Now() - 1;
+  for (const auto& scouting : named) Require(IsScouting(call.Realm(), *scouting), "A scout is back already.");
+  PaySpeedUp(call.Realm(), account, static_cast<int>(named.size()));
+  for (const auto& scouting : named) scouting->completeDate = call.Realm().Now() - 1;
   return Success();
 }
 
@@ -139,9 +139,9 @@ Response InitiateMassRescouting(Call& call) {
   const auto request = call.Data<GenericMassScoutingRequestData>("scoutSessionIds");
   Account& account = call.Caller(request.accountWalletId);
   const auto named = NamedScoutings(account, request.scoutSessionIds);
-  for (const auto& scouting : named) Require(HasFoundLand(call.realm, *scouting), "A scout has found no land yet.");
+  for (const auto& scouting : named) Require(HasFoundLand(call.Realm(), *scouting), "A scout has found no land yet.");
   PayScouting(account, static_cast<int>(named.size()));
-  for (const auto& scouting : named) SetOut(call.realm, *scouting);
+  for (const auto& scouting : named) SetOut(call.Realm(), *scouting);
   return Success();
 }
 
@@ -161,27 +161,27 @@ Response InitiateExplore(Call& call) {
   const auto request = call.Data<InitiateExploreRequestData>("scoutSessionId");
   Account& account = call.Caller(request.accountWalletId);
   const auto scouting = NamedScouting(account, request.scoutSessionId);
-  Require(HasFoundLand(call.realm, *scouting), "That scout has found no land yet.");
+  Require(HasFoundLand(call.Realm(), *scouting), "That scout has found no land yet.");
   Require(account.AccountStat->dailyExploreCount < account.enlistLimit, "You cannot explore any more today.");
   const auto zibo = Required(account.FindZibo(scouting->scoutZiboId), "You no longer own that Zibo.");
   const auto land =
-      Required(FindBy(call.realm.world.lands, &LandBaseObj::key, scouting->foundLand), "That land cannot be explored.");
-  const ExploreStats stats = StatsOf(call.realm.world, *zibo, scouting->GetAccessoryList());
-  PayExploration(account, stats.energy, request.useHonorPlates != 0, call.realm.world);
+      Required(FindBy(call.world.lands, &LandBaseObj::key, scouting->foundLand), "That land cannot be explored.");
+  const ExploreStats stats = StatsOf(call.world, *zibo, scouting->GetAccessoryList());
+  PayExploration(account, stats.energy, request.useHonorPlates != 0, call.world);
   Tally(account, "ExploreCount");
 
   const auto exploration = MakeRef<ExploreSessionObj>();
-  exploration->id = call.realm.NewId("explore");
+  exploration->id = call.Realm().NewId("explore");
   exploration->accountWalletID = account.id;
   exploration->scoutSessionID = scouting->id;
-  exploration->timestamp = call.realm.Now();
+  exploration->timestamp = call.Realm().Now();
   exploration->landKey = land->key;
   exploration->scoutAccessories = scouting->scoutAccessories;
-  exploration->cachedData = MakeMap(call.realm, *land, stats);
+  exploration->cachedData = MakeMap(call.Realm(), *land, stats);
   scouting->landKeys = land->key;
   scouting->explored = 1;
   scouting->exploreSession = exploration;
-  return SuccessWith(InitiateExploreResponseData{ViewOf(call.realm, *scouting)});
+  return SuccessWith(InitiateExploreResponseData{ViewOf(call.Realm(), *scouting)});
 }
 
 Response MoveExplore(Call& call) {
@@ -191,7 +191,7 @@ Response MoveExplore(Call& call) {
   ExploreMapObj& map = *scouting->exploreSession->cachedData;
   const int staminaBefore = map.stamina;
   const int healthBefore = map.health;
-  const auto changed = Move(call.realm.world, map, request.xPos, request.yPos);
+  const auto changed = Move(call.world, map, request.xPos, request.yPos);
   Tally(account, "StaminaUsed", std::max(0, staminaBefore - map.stamina));
   Tally(account, "HeartUsed", std::max(0, healthBefore - map.health));
   const int entered = staminaBefore > map.stamina ? 1 : 0;
@@ -205,8 +205,8 @@ Response CampExplore(Call& call) {
   const auto scouting = ExploringWith(account, request.exploreSessionId);
   ExploreMapObj& map = *scouting->exploreSession->cachedData;
   Require(MayCamp(map), "Your explorer does not need a rest.");
-  Require(account.gemAmount >= CampCost(call.realm), "You do not have enough Rainbow Gems.");
-  SpendGems(account, CampCost(call.realm));
+  Require(account.gemAmount >= CampCost(call.Realm()), "You do not have enough Rainbow Gems.");
+  SpendGems(account, CampCost(call.Realm()));
   map.stamina = map.totalStamina;
   map.health = map.totalHealth;
   return SuccessWith(*ViewOf(*scouting->exploreSession));
@@ -234,7 +234,7 @@ Response HarvestExplore(Call& call) {
   Account& account = call.Caller(request.accountWalletId);
   const auto scouting = ExploringWith(account, request.exploreSessionId);
   const auto explorer = account.FindZibo(scouting->scoutZiboId);
-  Grant grant(call.realm, account);
+  Grant grant(call.Realm(), account);
   for (const auto& loot : scouting->exploreSession->cachedData->lootData) {
     Collect(account, explorer.Get(), grant, *loot);
   }

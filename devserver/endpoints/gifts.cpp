@@ -30,7 +30,7 @@ void MarkBlessed(const Realm& realm, Account& account) {
 }
 
 Response ReceiveBlessing(Call& call) {
-  Realm& realm = call.realm;
+  Realm& realm = call.Realm();
   Account& account = call.CallerIn("id");
   Require(account.blessingStatus->blessingAvailable, "You have already been blessed today.");
   Grant grant(realm, account);
@@ -48,7 +48,7 @@ Response ReceiveBlessing(Call& call) {
 }
 
 Response GetEligibleFreebies(Call& call) {
-  return Success(Json::Object({{"freebies", Json::Array({Wire(FreebieOf(call.realm, call.Caller()))})}}));
+  return Success(Json::Object({{"freebies", Json::Array({Wire(FreebieOf(call.Realm(), call.Caller()))})}}));
 }
 
 }  // namespace

@@ -82,15 +82,15 @@ Response OpenChests(Call& call, Account& account, const ItemBaseObj& chest, int 
   Require(count >= 1 && count <= MAX_CHESTS_AT_ONCE, "Open between 1 and 500 at once.");
   Require(AvailableQuantity(account, chest) >= count, "You hold fewer of those that are not on sale.");
   TakeItems(account, chest, count);
-  Grant grant(call.realm, account);
-  for (int opened = 0; opened < count; ++opened) grant.Item(ChestContent(call.realm, chest), 1);
+  Grant grant(call.Realm(), account);
+  for (int opened = 0; opened < count; ++opened) grant.Item(ChestContent(call.Realm(), chest), 1);
   return SuccessWith(grant.Receipt());
 }
 
 Response UseItem(Call& call) {
   Account& account = call.CallerIn("accountWalletId");
   const auto stack = Required(FindById(account.accountItems, call.request.Query("id")), "That is not your item.");
-  const auto kind = Required(FindById(call.realm.world.items, stack->accountItemItemBaseId), "That item is unknown.");
+  const auto kind = Required(FindById(call.world.items, stack->accountItemItemBaseId), "That item is unknown.");
   if (IsChest(*kind))
     return OpenChests(call, account, *kind, static_cast<int>(std::min<size_t>(call.Count("quantity"), 1000)));
   Require(call.Count("quantity") == 1, "One at a time, please.");
@@ -99,7 +99,7 @@ Response UseItem(Call& call) {
   if (kind->type == "EnergyPack") {
     receipt.energyObtained = Restore(account, Factor(*kind, ItemMetadataName::Energy));
   } else {
-    Require(Activate(call.realm, account, *kind), "That item cannot be used here.");
+    Require(Activate(call.Realm(), account, *kind), "That item cannot be used here.");
   }
   TakeItems(account, *kind, 1);
   return SuccessWith(receipt);

@@ -23,17 +23,17 @@ void Open(AccountMailObj& mail, Grant& grant) {
 Response CollectMail(Call& call) {
   Account& account = call.CallerIn("id");
   const auto mail = NamedMail(call, account);
-  Require(IsClaimable(call.realm, *mail), "That message has been collected or has expired.");
-  Grant grant(call.realm, account);
+  Require(IsClaimable(call.Realm(), *mail), "That message has been collected or has expired.");
+  Grant grant(call.Realm(), account);
   Open(*mail, grant);
   return SuccessWith(grant.Receipt());
 }
 
 Response CollectAllMail(Call& call) {
   Account& account = call.CallerIn("id");
-  const auto mails = Filtered(account.accountMails, [&](const auto& mail) { return IsClaimable(call.realm, *mail); });
+  const auto mails = Filtered(account.accountMails, [&](const auto& mail) { return IsClaimable(call.Realm(), *mail); });
   Require(!mails.empty(), "There is nothing to collect.", NOTHING_FOUND);
-  Grant grant(call.realm, account);
+  Grant grant(call.Realm(), account);
   for (const auto& mail : mails) Open(*mail, grant);
   return SuccessWith(grant.Receipt());
 }
@@ -42,7 +42,7 @@ Response RemoveMail(Call& call) {
   Account& account = call.CallerIn("id");
   const auto mail = NamedMail(call, account);
   const bool hasRewards = mail->rewardShard > 0 || mail->rewardGem > 0 || !mail->GetRewardItems().empty();
-  Require(!hasRewards || !IsClaimable(call.realm, *mail), "Collect the rewards first.");
+  Require(!hasRewards || !IsClaimable(call.Realm(), *mail), "Collect the rewards first.");
   std::erase(account.accountMails, mail);
   return Success();
 }

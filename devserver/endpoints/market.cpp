@@ -17,22 +17,22 @@ namespace {
 Response PurchaseOffer(Call& call) {
   const auto sent = call.Data<PurchaseOfferRequestData>("offerBaseId");
   Account& account = call.Caller(sent.accountWalletId);
-  return SuccessWith(Purchase(call.realm, account, sent.offerBaseId, sent.quantity));
+  return SuccessWith(Purchase(call.Realm(), account, sent.offerBaseId, sent.quantity));
 }
 
 // Each listing is written into the text as it is made, rather than all of them held as values at once beside the
 // text: for a market of 50,000 listings, some 300 MB.
 template <class Keep>
 Response Listings(Call& call, Keep keep) {
-  TendMarket(call.realm);
+  TendMarket(call.Realm());
   Response response = Success(Json::Object({{"data", Json::Array()}}));
   std::string& body = response.body;
   body.resize(body.size() - std::string_view("]}").size());  // the envelope closes on its empty list
   bool first = true;
-  for (const auto& listing : call.realm.state.listings) {
+  for (const auto& listing : call.Realm().state.listings) {
     if (keep(*listing)) {
       if (!std::exchange(first, false)) body += ',';
-      body += Wire(*ListingView(call.realm, *listing)).Dump();
+      body += Wire(*ListingView(call.Realm(), *listing)).Dump();
     }
   }
   body += "]}";
@@ -48,7 +48,7 @@ Response GetItemsByListType(Call& call) {
   call.Caller();
   const std::string listType = call.request.Query("listType");
   return Listings(call, [&](const Listing& listing) {
-    return std::to_string(listing.listType) == listType && IsOnOffer(call.realm, listing);
+    return std::to_string(listing.listType) == listType && IsOnOffer(call.Realm(), listing);
   });
 }
 
@@ -56,14 +56,14 @@ Response GetItemsByType(Call& call) {
   call.Caller();
   const std::string type = call.request.Query("itemType");
   return Listings(call,
-                  [&](const Listing& listing) { return listing.itemType == type && IsOnOffer(call.realm, listing); });
+                  [&](const Listing& listing) { return listing.itemType == type && IsOnOffer(call.Realm(), listing); });
 }
 
 Response GetItemsByBase(Call& call) {
   call.Caller();
   const std::string base = call.request.Query("itemBaseId");
-  return Listings(call,
-                  [&](const Listing& listing) { return listing.itemBaseId == base && IsOnOffer(call.realm, listing); });
+  return Listings(
+      call, [&](const Listing& listing) { return listing.itemBaseId == base && IsOnOffer(call.Realm(), listing); });
 }
 
 // The seller's own listings stay until the seller has settled them, ended ones included, and also once the winner has
@@ -81,41 +81,41 @@ Json BidList(const Realm& realm, const std::vector<Ref<Bid>>& bids, bool withLis
 
 Response GetBidsByAccount(Call& call) {
   const Account& bidder = call.CallerIn("accountWalletId");
-  TendMarket(call.realm);
-  auto bids = Filtered(call.realm.state.bids, [&](const auto& bid) { return bid->accountWalletId == bidder.id; });
+  TendMarket(call.Realm());
+  auto bids = Filtered(call.Realm().state.bids, [&](const auto& bid) { return bid->accountWalletId == bidder.id; });
   std::ranges::reverse(bids);
-  return Success(Json::Object({{"data", BidList(call.realm, bids, true)}}));
+  return Success(Json::Object({{"data", BidList(call.Realm(), bids, true)}}));
 }
 
 Response GetBidsByItem(Call& call) {
   call.Caller();
-  TendMarket(call.realm);
+  TendMarket(call.Realm());
   const auto listing =
-      Required(FindById(call.realm.state.listings, call.request.Query("marketplaceItemId")), "That listing is gone.");
-  auto bids = Filtered(call.realm.state.bids, [&](const auto& bid) { return bid->marketplaceItemId == listing->id; });
+      Required(FindById(call.Realm().state.listings, call.request.Query("marketplaceItemId")), "That listing is gone.");
+  auto bids = Filtered(call.Realm().state.bids, [&](const auto& bid) { return bid->marketplaceItemId == listing->id; });
   std::ranges::reverse(bids);
   return Success(Json::Object(
-      {{"data", BidList(call.realm, bids, false)}, {"marketplaceItem", Wire(*ListingView(call.realm, *listing))}}));
+      {{"data", BidList(call.Realm(), bids, false)}, {"marketplaceItem", Wire(*ListingView(call.Realm(), *listing))}}));
 }
 
 Response ListAnItem(Call& call) {
   const auto sent = call.Data<ListItemRequestData>("accountItemId");
   Account& seller = call.Caller(sent.accountWalletId);
-  const auto listing = ListItem(call.realm, seller, sent.accountItemId, sent.price, sent.quantity);
-  return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.realm, *listing)});
+  const auto listing = ListItem(call.Realm(), seller, sent.accountItemId, sent.price, sent.quantity);
+  return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.Realm(), *listing)});
 }
 
 Response BidOnItem(Call& call) {
   const auto sent = call.Data<BidItemRequestData>("marketplaceItemId");
   Account& bidder = call.Caller(sent.accountWalletId);
-  TendMarket(call.realm);
-  const auto listing = Required(FindById(call.realm.state.listings, sent.marketplaceItemId), "That listing is gone.");
-  const auto bid = PlaceBid(call.realm, bidder, *listing, sent.price);
-  return SuccessWith(GenericMarketplaceItemBidResponseData{BidView(call.realm, *bid, true)});
+  TendMarket(call.Realm());
+  const auto listing = Required(FindById(call.Realm().state.listings, sent.marketplaceItemId), "That listing is gone.");
+  const auto bid = PlaceBid(call.Realm(), bidder, *listing, sent.price);
+  return SuccessWith(GenericMarketplaceItemBidResponseData{BidView(call.Realm(), *bid, true)});
 }
 
 Listing& OwnListing(Call& call, Account& seller, const std::string& id) {
-  const auto listing = Required(FindById(call.realm.state.listings, id), "That listing is gone.");
+  const auto listing = Required(FindById(call.Realm().state.listings, id), "That listing is gone.");
   Require(listing->sellerId == seller.id, "That is not your listing.");
   return *listing;
 }
@@ -125,12 +125,12 @@ Response CollectItemReturn(Call& call) {
   const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
   Account& seller = call.Caller(sent.accountWalletId);
   Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
-  Require(!listing.returned && !listing.sold && !LatestBid(call.realm, listing), "That listing has bids.");
+  Require(!listing.returned && !listing.sold && !LatestBid(call.Realm(), listing), "That listing has bids.");
   // The reply shows what came back, as a grant shows what was won.
   GenericItemResponseData back;
   if (const auto stack = FindById(seller.accountItems, listing.accountItemId)) {
     stack->quantityOnSale = std::max(0, stack->quantityOnSale - listing.quantity);
-    back.obtainedItems.push_back(ItemView(call.realm.world, *stack));
+    back.obtainedItems.push_back(ItemView(call.world, *stack));
     back.obtainedItems.back()->quantity = listing.quantity;
   }
   listing.returned = true;
@@ -142,14 +142,14 @@ Response CollectItemSales(Call& call) {
   const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
   Account& seller = call.Caller(sent.accountWalletId);
   Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
-  const auto latest = LatestBid(call.realm, listing);
-  Require(HasEnded(call.realm, listing) && latest && !listing.sold, "There is nothing to collect.");
+  const auto latest = LatestBid(call.Realm(), listing);
+  Require(HasEnded(call.Realm(), listing) && latest && !listing.sold, "There is nothing to collect.");
   listing.sold = true;
   if (const auto stack = FindById(seller.accountItems, listing.accountItemId)) {
     stack->quantity -= std::min(listing.quantity, stack->quantity);
     stack->quantityOnSale = std::max(0, stack->quantityOnSale - listing.quantity);
   }
-  Grant grant(call.realm, seller);
+  Grant grant(call.Realm(), seller);
   grant.Gems(latest->price);
   return SuccessWith(grant.Receipt());
 }
@@ -159,15 +159,15 @@ Response RelistItem(Call& call) {
   const auto sent = call.Data<GenericMarketplaceItemRequestData>("marketplaceItemId");
   Account& seller = call.Caller(sent.accountWalletId);
   Listing& listing = OwnListing(call, seller, sent.marketplaceItemId);
-  Require(HasEnded(call.realm, listing) && !LatestBid(call.realm, listing) && !listing.returned,
+  Require(HasEnded(call.Realm(), listing) && !LatestBid(call.Realm(), listing) && !listing.returned,
           "Only a listing that ended without bids can be listed again.");
-  listing.createdDate = call.realm.Now();
-  listing.endDate = call.realm.Now() + LISTING_LENGTH_MS;
-  return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.realm, listing)});
+  listing.createdDate = call.Realm().Now();
+  listing.endDate = call.Realm().Now() + LISTING_LENGTH_MS;
+  return SuccessWith(GenericMarketplaceItemResponseData{ListingView(call.Realm(), listing)});
 }
 
 Bid& OwnBid(Call& call, Account& bidder, const std::string& id) {
-  const auto bid = Required(FindById(call.realm.state.bids, id), "That bid is gone.");
+  const auto bid = Required(FindById(call.Realm().state.bids, id), "That bid is gone.");
   Require(bid->accountWalletId == bidder.id, "That is not your bid.");
   Require(bid->status != BID_COLLECTED, "That bid has been collected.");
   return *bid;
@@ -180,7 +180,7 @@ Response CollectBidReturn(Call& call) {
   Bid& bid = OwnBid(call, bidder, sent.marketplaceItemBidId);
   Require(bid.status == BID_OUTBID, "That bid still leads.");
   bid.status = BID_COLLECTED;
-  Grant grant(call.realm, bidder);
+  Grant grant(call.Realm(), bidder);
   grant.Gems(bid.price);
   return SuccessWith(grant.Receipt());
 }
@@ -190,14 +190,14 @@ Response CollectBidSales(Call& call) {
   const auto sent = call.Data<GenericMarketplaceItemBidRequestData>("marketplaceItemBidId");
   Account& bidder = call.Caller(sent.accountWalletId);
   Bid& bid = OwnBid(call, bidder, sent.marketplaceItemBidId);
-  const auto listing = Required(FindById(call.realm.state.listings, bid.marketplaceItemId), "That listing is gone.");
-  Require(bid.status == BID_LEADS && HasEnded(call.realm, *listing), "That auction has not been won yet.");
+  const auto listing = Required(FindById(call.Realm().state.listings, bid.marketplaceItemId), "That listing is gone.");
+  Require(bid.status == BID_LEADS && HasEnded(call.Realm(), *listing), "That auction has not been won yet.");
   bid.status = BID_COLLECTED;
   listing->delivered = true;
-  const auto kind = FindById(call.realm.world.items, listing->itemBaseId);
-  const auto seller = call.realm.FindAccount(listing->sellerId);
+  const auto kind = FindById(call.world.items, listing->itemBaseId);
+  const auto seller = call.Realm().FindAccount(listing->sellerId);
   const auto sold = seller ? FindById(seller->accountItems, listing->accountItemId) : nullptr;
-  Grant grant(call.realm, bidder);
+  Grant grant(call.Realm(), bidder);
   grant.ItemAsHeld(sold.OrEmpty(), kind, listing->quantity);
   return SuccessWith(grant.Receipt());
 }

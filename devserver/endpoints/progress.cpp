@@ -8,27 +8,27 @@ namespace {
 
 Response ClaimOneQuest(Call& call) {
   Account& account = call.CallerIn("id");
-  const auto quest = Required(FindById(call.realm.world.quests, call.request.Query("questBaseId")), "No such quest.");
-  Grant grant(call.realm, account);
-  ClaimQuest(call.realm, account, *quest, grant);
+  const auto quest = Required(FindById(call.world.quests, call.request.Query("questBaseId")), "No such quest.");
+  Grant grant(call.Realm(), account);
+  ClaimQuest(call.Realm(), account, *quest, grant);
   return SuccessWith(grant.Receipt());
 }
 
 Response ClaimEach(Call& call, const std::vector<Ref<const QuestBaseObj>>& quests, Account& account) {
   Require(!quests.empty(), "There is nothing to claim.", NOTHING_FOUND);
-  Grant grant(call.realm, account);
-  for (const auto& quest : quests) ClaimQuest(call.realm, account, *quest, grant);
+  Grant grant(call.Realm(), account);
+  for (const auto& quest : quests) ClaimQuest(call.Realm(), account, *quest, grant);
   return SuccessWith(grant.Receipt());
 }
 
 Response ClaimAllQuests(Call& call) {
   Account& account = call.CallerIn("id");
-  return ClaimEach(call, DueQuests(call.realm, account), account);
+  return ClaimEach(call, DueQuests(call.Realm(), account), account);
 }
 
 Response ClaimAllSeasonQuests(Call& call) {
   Account& account = call.CallerIn("id");
-  return ClaimEach(call, DueSeasonSteps(call.realm, account), account);
+  return ClaimEach(call, DueSeasonSteps(call.Realm(), account), account);
 }
 
 void RequireCampaign(const Call& call) {
@@ -37,24 +37,24 @@ void RequireCampaign(const Call& call) {
 
 Response GemQuests(Call& call) {
   RequireCampaign(call);
-  return Success(Json::Object({{"serverTime", call.realm.Now()},
+  return Success(Json::Object({{"serverTime", call.Realm().Now()},
                                {"campaignId", GEM_QUESTS_CAMPAIGN},
-                               {"quests", Wire(call.realm.world.gemQuests)}}));
+                               {"quests", Wire(call.world.gemQuests)}}));
 }
 
 Response GemQuestStatus(Call& call) {
   RequireCampaign(call);
   Account& account = call.CallerIn("accountWalletId");
-  return SuccessWith(GemQuestStatus(call.realm, account));
+  return SuccessWith(GemQuestStatus(call.Realm(), account));
 }
 
 Response ClaimGemQuest(Call& call) {
   const auto request = call.Body<ProgressionClaimRequest>();
   Account& account = call.Caller(request.accountWalletId);
-  const auto quest = Required(FindById(call.realm.world.gemQuests, request.claimQuestId), "No such Gem Quest.");
-  Grant grant(call.realm, account);
-  ClaimGemQuest(call.realm, account, *quest, grant);
-  return Success(Json::Object({{"serverTime", call.realm.Now()},
+  const auto quest = Required(FindById(call.world.gemQuests, request.claimQuestId), "No such Gem Quest.");
+  Grant grant(call.Realm(), account);
+  ClaimGemQuest(call.Realm(), account, *quest, grant);
+  return Success(Json::Object({{"serverTime", call.Realm().Now()},
                                {"campaignId", GEM_QUESTS_CAMPAIGN},
                                {"claimQuestId", quest->id},
                                {"day", quest->day},

@@ -35,8 +35,8 @@ Response Once(Call& call, const RequestData& request, Json (*change)(Realm&, Acc
   const auto earlier = std::ranges::find(replies, request.requestId, &RememberedReply::requestId);
   if (earlier != replies.end()) return Success(Json::Object({{"alreadyProcessed", true}, {"data", earlier->data}}));
 
-  TendRaids(call.realm);
-  replies.push_back({request.requestId, change(call.realm, account, request)});
+  TendRaids(call.Realm());
+  replies.push_back({request.requestId, change(call.Realm(), account, request)});
   if (replies.size() > REMEMBERED_REPLIES) replies.erase(replies.begin());
   return SuccessWith(replies.back().data);
 }
@@ -53,16 +53,16 @@ std::vector<Ref<BossRaidViewObj>> ListRaids(Realm& realm, const Account& viewer,
 
 Response RefreshBoard(Call& call) {
   const Account& account = call.CallerIn("accountWalletId");
-  BossRaidData data = RaidSummary(call.realm, account);
-  data.bossRaids = ListRaids(call.realm, account, [](const Raid& raid) { return raid.IsOpen(); });
+  BossRaidData data = RaidSummary(call.Realm(), account);
+  data.bossRaids = ListRaids(call.Realm(), account, [](const Raid& raid) { return raid.IsOpen(); });
   return SuccessWith(data);
 }
 
 Response RefreshMyRaids(Call& call) {
   const Account& account = call.CallerIn("accountWalletId");
   const bool wantsOpen = call.request.Query("view") != "COMPLETED";
-  BossRaidData data = RaidSummary(call.realm, account);
-  data.myRaids = ListRaids(call.realm, account, [&](const Raid& raid) {
+  BossRaidData data = RaidSummary(call.Realm(), account);
+  data.myRaids = ListRaids(call.Realm(), account, [&](const Raid& raid) {
     return ParticipantOf(raid, account) && raid.IsOpen() == wantsOpen;
   });
   return SuccessWith(data);
@@ -71,8 +71,8 @@ Response RefreshMyRaids(Call& call) {
 Response RefreshDetail(Call& call) {
   const auto request = call.Data<BossRaidDetailRequestData>();
   const Account& account = call.Caller(request.accountWalletId);
-  TendRaids(call.realm);
-  return SuccessWith(RaidDetail(call.realm, *NamedRaid(call.realm, request), account));
+  TendRaids(call.Realm());
+  return SuccessWith(RaidDetail(call.Realm(), *NamedRaid(call.Realm(), request), account));
 }
 
 Json Open(Realm& realm, Account& account, const BossRaidOpenRequestData& request) {

@@ -40,7 +40,7 @@ EventHolder IdentifyEventOf(const Call& call, const Account& account) {
 
 // A renewal replaces the client's cached account with the one sent here, so it is sent whole.
 Response SignIn(Call& call, Account& account) {
-  Realm& realm = call.realm;
+  Realm& realm = call.Realm();
   Require(!account.tavrinAddress.empty(), "This account has no wallet.", NO_WALLET);
   RollOver(realm, account);
   CountLogin(realm, account);
@@ -53,34 +53,37 @@ Response SignIn(Call& call, Account& account) {
 }
 
 Response GetAccountByToken(Call& call) {
-  return SignIn(call, AccountWithToken(call.realm, &Account::accountToken, call.request.Query("accessToken")));
+  return SignIn(call, AccountWithToken(call.Realm(), &Account::accountToken, call.request.Query("accessToken")));
 }
 
 Response GetAccountByAccessToken(Call& call) {
-  return SignIn(call, AccountWithToken(call.realm, &Account::launcherToken, call.request.Query("accessToken")));
+  return SignIn(call, AccountWithToken(call.Realm(), &Account::launcherToken, call.request.Query("accessToken")));
 }
 
+// The body is read first, before the realm is taken.
 Response SignInByServiceToken(Call& call) {
-  return SignIn(call, AccountOfServiceToken(call.realm, call.Body<BrumfellQrLoginRequestObj>().accessToken));
+  const std::string token = call.Body<BrumfellQrLoginRequestObj>().accessToken;
+  return SignIn(call, AccountOfServiceToken(call.Realm(), token));
 }
 
 Response ConsumeHandoff(Call& call) {
-  return SignIn(call, RedeemHandoff(call.realm, call.Body<WebHandoffConsumeRequestObj>().code));
+  const std::string code = call.Body<WebHandoffConsumeRequestObj>().code;
+  return SignIn(call, RedeemHandoff(call.Realm(), code));
 }
 
 Response CreateHandoff(Call& call) {
   const std::string token = call.Body<WebHandoffRequestObj>().accountTokenId;
-  const Account& account = call.Caller(AccountWithToken(call.realm, &Account::accountToken, token).id);
-  const auto ticket = IssueHandoff(call.realm, account);
+  const Account& account = call.Caller(AccountWithToken(call.Realm(), &Account::accountToken, token).id);
+  const auto ticket = IssueHandoff(call.Realm(), account);
   return Success(Json::Object({{"code", ticket->id}, {"expiresAt", ticket->expiresAt}}));
 }
 
 Response CheckSession(Call& call) {
   const std::string token = call.Body<SessionCheckRequestObj>().accountTokenId;
-  const auto session = FindById(call.realm.state.sessions, call.request.Header("sid"));
+  const auto session = FindById(call.Realm().state.sessions, call.request.Header("sid"));
   try {
-    RequireLiveSession(call.realm, session);
-    Require(AccountWithToken(call.realm, &Account::accountToken, token).id == session->accountId,
+    RequireLiveSession(call.Realm(), session);
+    Require(AccountWithToken(call.Realm(), &Account::accountToken, token).id == session->accountId,
             "That is not your account.");
   } catch (const Refusal& refusal) {
     const char* authState = refusal.code == ResultCode::SESSION_EXPIRED ? "REAUTH_REQUIRED" : "LOGIN_REQUIRED";
@@ -90,8 +93,8 @@ Response CheckSession(Call& call) {
 }
 
 Response StartWalletLogin(Call& call) {
-  Realm& realm = call.realm;
   Require(!call.Body<MobileWalletLoginStartRequestObj>().state.empty(), "The sign-in has no state.");
+  Realm& realm = call.Realm();
   const auto login = IssueTicket(realm, realm.state.walletLogins, "", WALLET_LOGIN_MINUTES);
   login->pollToken = NewSecret();
   return Success(Json::Object({{"sessionId", login->id},
@@ -102,7 +105,7 @@ Response StartWalletLogin(Call& call) {
 
 Response PollWalletLogin(Call& call) {
   const auto poll = call.Body<MobileWalletLoginPollRequestObj>();
-  const auto login = FindTicket(call.realm, call.realm.state.walletLogins, poll.sessionId);
+  const auto login = FindTicket(call.Realm(), call.Realm().state.walletLogins, poll.sessionId);
   const auto answer = [](const char* status, const char* message) {
     return Success(Json::Object({{"resultMessage", message}, {"status", status}}));
   };
@@ -111,7 +114,7 @@ Response PollWalletLogin(Call& call) {
   if (login->denied) return answer("failed", "The sign-in was denied in the wallet.");
   if (login->accountId.empty()) return answer("pending", "Waiting for the wallet.");
   return Success(Json::Object(
-      {{"status", "complete"}, {"accountTokenId", call.realm.FindAccount(login->accountId)->accountToken}}));
+      {{"status", "complete"}, {"accountTokenId", call.Realm().FindAccount(login->accountId)->accountToken}}));
 }
 
 }  // namespace

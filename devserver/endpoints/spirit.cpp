@@ -47,7 +47,7 @@ std::string MetadataValue(const AccountItemObj& item, std::string_view name) {
 }
 
 Response RefineSpirit(Call& call) {
-  const World& world = call.realm.world;
+  const World& world = call.world;
   const auto request = call.Data<GenericZiboRequestData>();
   Account& account = call.Caller(request.accountWalletId);
   Zibo& zibo = OwnZibo(account, request.ziboId);
@@ -68,9 +68,9 @@ Response RefineSpirit(Call& call) {
 }
 
 Response CraftScroll(Call& call) {
-  Realm& realm = call.realm;
-  const World& world = realm.world;
+  const World& world = call.world;
   const auto request = call.Data<GenericZiboRequestData>();
+  Realm& realm = call.Realm();
   Account& account = call.Caller(request.accountWalletId);
   const Zibo& zibo = OwnZibo(account, request.ziboId);
   Require(!world.IsStarter(zibo.id), "A starter Zibo cannot be crafted into a scroll.");
@@ -101,7 +101,7 @@ Response CraftScroll(Call& call) {
 }
 
 Response MorphPart(Call& call) {
-  const World& world = call.realm.world;
+  const World& world = call.world;
   const auto request = call.Data<MorphPartRequestData>();
   Account& account = call.Caller(request.accountWalletId);
   Zibo& zibo = OwnZibo(account, request.ziboId);
@@ -124,9 +124,9 @@ Response MorphPart(Call& call) {
 }
 
 Response ExtractMorphPart(Call& call) {
-  Realm& realm = call.realm;
-  const World& world = realm.world;
+  const World& world = call.world;
   const auto request = call.Data<ExtractMorphPartRequestData>();
+  Realm& realm = call.Realm();
   Account& account = call.Caller(request.accountWalletId);
   Zibo& zibo = OwnZibo(account, request.ziboId);
   const auto part = Required(PartWithId(zibo, request.sourcePartId), "That Zibo has no such part.");
@@ -157,9 +157,9 @@ float CrystalLevel(const ItemBaseObj& crystal) {
 
 // The two creatures trade their level, experience and spirit grade; the stones make up the difference of the grades.
 Response TransferExp(Call& call) {
-  Realm& realm = call.realm;
-  const World& world = realm.world;
+  const World& world = call.world;
   const auto request = call.Data<TransferExpRequestData>();
+  Realm& realm = call.Realm();
   Account& account = call.Caller(request.accountWalletId);
   Zibo& from = OwnZibo(account, request.fromZiboId);
   Zibo& to = OwnZibo(account, request.toZiboId);

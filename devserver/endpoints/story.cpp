@@ -86,8 +86,8 @@ Json Settle(Realm& realm, Account& account, Battle& battle) {
 }
 
 Response InitiateStoryBattle(Call& call) {
-  Realm& realm = call.realm;
   const auto start = call.Data<InitiateBattleRequestData>();
+  Realm& realm = call.Realm();
   Account& account = call.Caller(start.accountWalletId);
   AccountStatObj& stat = *account.AccountStat;
   const auto stage = Required(FindById(realm.world.stages, start.stageId), "There is no such stage.");
@@ -108,8 +108,8 @@ Response InitiateStoryBattle(Call& call) {
 Response EndStoryBattle(Call& call) {
   const auto report = call.DecryptedData<EndBattleRequestData>();
   Account& account = call.Caller(report.accountWalletId);
-  const auto settle = [&](Battle& battle) { return Settle(call.realm, account, battle); };
-  return SuccessWith(EndBattle(call.realm, account, BattleType::WildHunt, report, settle));
+  const auto settle = [&](Battle& battle) { return Settle(call.Realm(), account, battle); };
+  return SuccessWith(EndBattle(call.Realm(), account, BattleType::WildHunt, report, settle));
 }
 
 }  // namespace

@@ -82,19 +82,19 @@ Response CreateTeam(Call& call) {
   const auto request = call.Data<CreateTeamRequestData>("ziboIds");
   Account& account = call.Caller(request.accountWalletId);
   Require(std::ssize(account.accountTeams) < account.teamLimit, "You cannot keep any more teams.");
-  const auto team = MakeRef<TeamSetupObj>(WithSlots(call.realm.world, account, {}, request));
-  team->id = call.realm.NewId("team");
+  const auto team = MakeRef<TeamSetupObj>(WithSlots(call.world, account, {}, request));
+  team->id = call.Realm().NewId("team");
   account.accountTeams.push_back(team);
   Renumber(account);
-  return Saved(call.realm.world, account, *team);
+  return Saved(call.world, account, *team);
 }
 
 Response UpdateTeam(Call& call) {
   const auto request = call.Data<UpdateTeamRequestData>("ziboIds");
   Account& account = call.Caller(request.accountWalletId);
   TeamSetupObj& team = *TeamOf(account, request.teamSetupId);
-  team = WithSlots(call.realm.world, account, team, request);
-  return Saved(call.realm.world, account, team);
+  team = WithSlots(call.world, account, team, request);
+  return Saved(call.world, account, team);
 }
 
 Response DeleteTeam(Call& call) {
@@ -107,7 +107,7 @@ Response DeleteTeam(Call& call) {
   Require(team->id != account.ArenaProfile->arenaProfileOffTeamId, "You cannot delete your arena team.");
   std::erase(account.accountTeams, team);
   Renumber(account);
-  return SuccessWith(DeleteTeamResponseData{team->id, TeamViews(call.realm.world, account)});
+  return SuccessWith(DeleteTeamResponseData{team->id, TeamViews(call.world, account)});
 }
 
 Response ReorderTeam(Call& call) {
@@ -117,7 +117,7 @@ Response ReorderTeam(Call& call) {
   const auto other = TeamOf(account, request.swapTeamSetupId);
   std::iter_swap(std::ranges::find(account.accountTeams, team), std::ranges::find(account.accountTeams, other));
   Renumber(account);
-  const World& world = call.realm.world;
+  const World& world = call.world;
   return SuccessWith(ReorderTeamResponseData{TeamView(world, account, *team), TeamView(world, account, *other)});
 }
 
@@ -145,7 +145,7 @@ Response SetArenaDefTeam(Call& call) {
   return Success();
 }
 
-Response GetTeamList(Call& call) { return SuccessWith(TeamViews(call.realm.world, call.CallerIn("accountWalletId"))); }
+Response GetTeamList(Call& call) { return SuccessWith(TeamViews(call.world, call.CallerIn("accountWalletId"))); }
 
 }  // namespace
 

@@ -61,8 +61,8 @@ Ref<ZiboPartExtDataObj> ProgressOf(const Account& account, const Zibo& zibo, con
 }
 
 Response InitiateTraining(Call& call) {
-  Realm& realm = call.realm;
   const auto request = call.Data<InitiateTrainingRequestData>();
+  Realm& realm = call.Realm();
   const int gems = request.gemAmount;
   Account& account = call.Caller(request.accountWalletId);
   const Zibo& zibo = *Required(account.FindZibo(request.ziboId), "That is not your Zibo.");

@@ -44,7 +44,7 @@ std::vector<Ref<Account>> Players(const Realm& realm) {
 }
 
 Account& NamedPlayer(const Call& call) {
-  return *Required(FindBy(Players(call.realm), &Account::username, call.request.Query("account")),
+  return *Required(FindBy(Players(call.Realm()), &Account::username, call.request.Query("account")),
                    "There is no such player.");
 }
 
@@ -71,12 +71,12 @@ std::string WalletButtons(const Realm& realm, const std::string& state) {
 Response LoginPage(Call& call) {
   const std::string state = CheckedState(call.request);
   std::vector<Card> cards;
-  for (const auto& player : Players(call.realm)) {
-    cards.push_back(PlayerCard(call.realm, *player, Answer(state, "accountTokenId=" + player->accountToken), "Play"));
+  for (const auto& player : Players(call.Realm())) {
+    cards.push_back(PlayerCard(call.Realm(), *player, Answer(state, "accountTokenId=" + player->accountToken), "Play"));
   }
   cards.at(0).hasFocus = true;
   const std::string ways = ButtonHtml("new-account", "/auth/new?state=" + state, "New player", "main") +
-                           (call.request.Query("inApp") == "1" ? WalletButtons(call.realm, state) : "");
+                           (call.request.Query("inApp") == "1" ? WalletButtons(call.Realm(), state) : "");
   const std::string exits =
       ButtonHtml("no-wallet", Answer(state, "error=no_wallet&resultCode=3"), "I have no wallet", "quiet") +
       ButtonHtml("refuse", Answer(state, "error=access_denied"), "Cancel", "danger");
@@ -86,8 +86,8 @@ Response LoginPage(Call& call) {
 
 Response NewPlayerPage(Call& call) {
   const std::string state = CheckedState(call.request);
-  const Account& account = CreateAccount(call.realm);
-  Card card = PlayerCard(call.realm, account, Answer(state, "accountTokenId=" + account.accountToken), "Play");
+  const Account& account = CreateAccount(call.Realm());
+  Card card = PlayerCard(call.Realm(), account, Answer(state, "accountTokenId=" + account.accountToken), "Play");
   card.id = "continue";
   card.hasFocus = true;
   return Page("Welcome!", "Three Zibos are waiting for you.", CardsHtml({card}));
@@ -100,7 +100,7 @@ Response WalletBrowser(Call& call) {
 }
 
 Ticket& PendingWalletLogin(const Call& call) {
-  const auto login = FindTicket(call.realm, call.realm.state.walletLogins, call.request.Query("session"));
+  const auto login = FindTicket(call.Realm(), call.Realm().state.walletLogins, call.request.Query("session"));
   Require(login && login->accountId.empty() && !login->denied,
           "This sign-in is over. Please start again from the game.");
   return *login;
@@ -109,10 +109,10 @@ Ticket& PendingWalletLogin(const Call& call) {
 Response WalletPage(Call& call) {
   const std::string session = PendingWalletLogin(call).id;
   std::vector<Card> cards;
-  for (const auto& player : Players(call.realm)) {
+  for (const auto& player : Players(call.Realm())) {
     const std::string address =
         fmt::format("/wallet/approve?session={}&account={}", session, EscapeUri(player->username));
-    cards.push_back(PlayerCard(call.realm, *player, address, "Approve"));
+    cards.push_back(PlayerCard(call.Realm(), *player, address, "Approve"));
   }
   return Page("Tavrin Wallet", "Wendle asks to sign in with your wallet.",
               CardsHtml(cards) + RowHtml(ButtonHtml("deny", "/wallet/deny?session=" + session, "Deny", "danger")));
@@ -131,8 +131,8 @@ Response DenyWalletLogin(Call& call) {
 
 Response HomePage(Call& call) {
   std::vector<Card> cards;
-  for (const auto& player : Players(call.realm)) {
-    cards.push_back(PlayerCard(call.realm, *player, "/qr?account=" + EscapeUri(player->username), "Show codes"));
+  for (const auto& player : Players(call.Realm())) {
+    cards.push_back(PlayerCard(call.Realm(), *player, "/qr?account=" + EscapeUri(player->username), "Show codes"));
   }
   return Page("Login QR codes", "Choose a player, then scan a code from the game's sign-in screen.", CardsHtml(cards));
 }
@@ -154,8 +154,8 @@ Response QrPicture(const std::string& text) {
   return {.contentType = "image/png", .headers = {{"Cache-Control", "no-store"}}, .body = QrCodePng(text)};
 }
 
-Response HandoffQr(Call& call) { return QrPicture("handoffCode=" + IssueHandoff(call.realm, NamedPlayer(call))->id); }
-Response ServiceTokenQr(Call& call) { return QrPicture(IssueServiceToken(call.realm, NamedPlayer(call))); }
+Response HandoffQr(Call& call) { return QrPicture("handoffCode=" + IssueHandoff(call.Realm(), NamedPlayer(call))->id); }
+Response ServiceTokenQr(Call& call) { return QrPicture(IssueServiceToken(call.Realm(), NamedPlayer(call))); }
 
 }  // namespace
 

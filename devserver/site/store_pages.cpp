@@ -28,8 +28,8 @@ std::string VisitAddress(std::string_view path, const std::string& visit) {
 }
 
 Account& Visitor(const Call& call) {
-  const auto visit = FindTicket(call.realm, call.realm.state.storeVisits, call.request.Query("visit"));
-  return *call.realm.FindAccount(Required(visit, "Please open the store from the game.")->accountId);
+  const auto visit = FindTicket(call.Realm(), call.Realm().state.storeVisits, call.request.Query("visit"));
+  return *call.Realm().FindAccount(Required(visit, "Please open the store from the game.")->accountId);
 }
 
 Response BackToShelves(const Call& call) {
@@ -38,15 +38,15 @@ Response BackToShelves(const Call& call) {
 
 // The game's code works once, so it is exchanged for a visit that outlasts a reload.
 Response EnterStore(Call& call) {
-  const Account& account = RedeemHandoff(call.realm, call.request.Query("handoffCode"));
-  const auto visit = IssueTicket(call.realm, call.realm.state.storeVisits, account.id, VISIT_MINUTES);
+  const Account& account = RedeemHandoff(call.Realm(), call.request.Query("handoffCode"));
+  const auto visit = IssueTicket(call.Realm(), call.Realm().state.storeVisits, account.id, VISIT_MINUTES);
   return Response::Redirect(VisitAddress("/store/shelves", visit->id));
 }
 
 Response Shelves(Call& call) {
   const Account& account = Visitor(call);
   const std::string visit = call.request.Query("visit");
-  const bool isClaimable = FreebieOf(call.realm, account).IsClaimable();
+  const bool isClaimable = FreebieOf(call.Realm(), account).IsClaimable();
   std::vector<Card> cards{{.id = "freebie",
                            .address = isClaimable ? VisitAddress("/store/freebie", visit) : "",
                            .picture = "Item/PrimalChest",
@@ -77,7 +77,7 @@ Response BuyGems(Call& call) {
 }
 
 Response TakeFreebie(Call& call) {
-  ClaimFreebie(call.realm, Visitor(call));
+  ClaimFreebie(call.Realm(), Visitor(call));
   return BackToShelves(call);
 }
 

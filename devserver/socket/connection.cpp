@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -115,12 +117,19 @@ bool BodyBudget::Take(std::size_t bytes) {
   return false;
 }
 
-Connection::Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget)
+Connection::Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget,
+                       const wendle::Clock* clock)
     : socket_(socket),
       limits_(limits),
       stopping_(stopping),
       budget_(budget),
+      clock_(clock),
+      firstHeadDeadline_(Now() + limits.headTime),
       lastHeard_(Clock::now().time_since_epoch().count()) {}
+
+Connection::Deadline Connection::Now() const {
+  return clock_ ? Deadline(std::chrono::milliseconds(clock_->NowMs())) : Clock::now();
+}
 
 Connection::~Connection() {
   // Before the client can learn that the connection has ended, and send again.
@@ -128,11 +137,14 @@ Connection::~Connection() {
   close(socket_);
 }
 
-Connection::Clock::time_point Connection::LastHeard() const {
-  // A client whose request has come while its thread has not yet started is no idle one.
+bool Connection::HasUnread() const {
   int unread = 0;
-  if (waiting_ && ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0) return Clock::now();
-  return Clock::time_point(Clock::duration(lastHeard_.load()));
+  return ioctl(socket_, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+bool Connection::AwaitFirstBytes() const {
+  // Woken by the end of the connection as by its bytes, which only these tell apart.
+  return WaitFor(POLLIN, firstHeadDeadline_) == Wait::Ready && !gaveWay_ && HasUnread();
 }
 
 void Connection::TurnAway(int socket) {
@@ -145,12 +157,14 @@ void Connection::TurnAway(int socket) {
 
 void Connection::GiveWay() {
   gaveWay_ = true;
-  shutdown(socket_, answering_ ? SHUT_RDWR : SHUT_RD);
+  shutdown(socket_, SHUT_RD);
 }
 
 Connection::Wait Connection::WaitFor(short events, Deadline deadline) const {
   while (!stopping_) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    // An answer that has given way goes on only as long as its client takes it.
+    if (answering_ && gaveWay_ && (events & POLLOUT) != 0) return Wait::Failed;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Now());
     if (left.count() <= 0) return Wait::TimedOut;
     pollfd watched{.fd = socket_, .events = events};
     const int ready = poll(&watched, 1, static_cast<int>(std::min(left, LONGEST_WAIT).count()));
@@ -165,21 +179,27 @@ bool Connection::Receive(Deadline deadline, std::size_t most) {
   // Straight into the text, which holds a body's room already, so that a body is copied by nobody.
   const std::size_t had = received_.size();
   received_.resize(had + std::min(most, RECEIVE_BYTES));
+  const auto heard = Clock::now();
   const ssize_t count = recv(socket_, received_.data() + had, received_.size() - had, 0);
   received_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
   if (count <= 0) return false;
-  lastHeard_ = Clock::now().time_since_epoch().count();
+  lastHeard_ = heard.time_since_epoch().count();
   return true;
 }
 
 bool Connection::Send(std::string_view bytes, Deadline deadline) {
   while (!bytes.empty()) {
-    if (WaitFor(POLLOUT, deadline) != Wait::Ready) return false;
+    // Taken before the client can have what is sent, so that whatever it does next comes later, however late this
+    // thread runs again.
+    const auto heard = Clock::now();
     const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+      lastHeard_ = heard.time_since_epoch().count();
+      continue;
+    }
     if (count < 0 && errno != EINTR && errno != EAGAIN) return false;
-    if (count <= 0) continue;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-    lastHeard_ = Clock::now().time_since_epoch().count();
+    if (WaitFor(POLLOUT, deadline) != Wait::Ready) return false;
   }
   return true;
 }
@@ -189,7 +209,7 @@ std::optional<std::variant<Request, int>> Connection::ReadRequest() {
   keepsOpen_ = false;
   // Between two requests the client may be silent for the idle time; the next request's own limits start with its
   // first byte. One of which nothing has come is not answered when the connection ends.
-  if (kept_ && received_.empty() && !Receive(Clock::now() + limits_.idleTime, limits_.headBytes + HEAD_END.size())) {
+  if (kept_ && received_.empty() && !Receive(Now() + limits_.idleTime, limits_.headBytes + HEAD_END.size())) {
     waiting_ = false;
     return std::nullopt;
   }
@@ -201,7 +221,7 @@ std::optional<std::variant<Request, int>> Connection::ReadRequest() {
 
 std::variant<Request, int> Connection::ReadHeadAndBody() {
   // The whole head must come in time, however slowly its lines trickle in.
-  const Deadline headDeadline = Clock::now() + limits_.headTime;
+  const Deadline headDeadline = kept_ ? Now() + limits_.headTime : firstHeadDeadline_;
   std::size_t headEnd = received_.npos;
   while ((headEnd = received_.find(HEAD_END)) == received_.npos) {
     if (received_.size() > limits_.headBytes || CountLines(received_) > limits_.headerLines) {
@@ -241,7 +261,7 @@ std::variant<Request, int> Connection::ReadHeadAndBody() {
       return Status::SERVICE_UNAVAILABLE;
     }
   }
-  const Deadline bodyDeadline = Clock::now() + limits_.bodyTime;
+  const Deadline bodyDeadline = Now() + limits_.bodyTime;
   if (EqualsIgnoreCase(request.Header("Expect"), "100-continue") && received_.size() < bodyBytes &&
       !Send("HTTP/1.1 100 Continue\r\n\r\n", bodyDeadline)) {
     return Refused::TIMED_OUT;
@@ -268,7 +288,7 @@ bool Connection::Answer(const Response& response) {
   for (const auto& [name, value] : response.headers) text += name + ": " + value + "\r\n";
   text += "\r\n";
   text += response.body;
-  const Deadline deadline = Clock::now() + limits_.answerTime;
+  const Deadline deadline = Now() + limits_.answerTime;
   answering_ = true;
   const bool sent = Send(text, deadline);
   // Waiting for the next request from the moment the answer is out, so that an idle connection can always give way.
@@ -279,9 +299,16 @@ bool Connection::Answer(const Response& response) {
   if (kept_) return true;
   // Closing on what the client is still sending would reset the connection before it has read the answer.
   shutdown(socket_, SHUT_WR);
+  // On steady time whatever the limits run on: this is no limit of the client's, and it ends the connection.
   const Deadline drained = Clock::now() + LONGEST_WAIT;
-  received_.clear();
-  while (Receive(drained, RECEIVE_BYTES) && received_.size() < limits_.headBytes) {
+  std::array<char, 4096> discarded{};
+  for (std::size_t taken = 0; taken < limits_.headBytes;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(drained - Clock::now());
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+    const ssize_t count = recv(socket_, discarded.data(), discarded.size(), 0);
+    if (count <= 0) break;
+    taken += static_cast<std::size_t>(count);
   }
   return false;
 }

@@ -10,6 +10,10 @@
 
 #include "devserver/core/http.h"
 
+namespace wendle {
+class Clock;
+}
+
 namespace wendle::devserver {
 
 struct ListenerLimits;
@@ -32,8 +36,10 @@ class Connection {
   using Clock = std::chrono::steady_clock;
 
   // Takes the socket, and closes it when it goes. Every wait ends soon after `stopping` is set. A body larger than a
-  // head is held within the budget, and given back when the connection goes.
-  Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget);
+  // head is held within the budget, and given back when the connection goes. The limits run on `clock`, or on steady
+  // time without one.
+  Connection(int socket, const ListenerLimits& limits, const std::atomic<bool>& stopping, BodyBudget& budget,
+             const wendle::Clock* clock = nullptr);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection();
@@ -47,16 +53,21 @@ class Connection {
   bool Answer(const Response& response);
   // Tells a client that there is no room for it, without waiting on it. The socket stays open.
   static void TurnAway(int socket);
+  // Waits, within the time of its head, for the first bytes of the first request; false when they do not come: the
+  // client has sent nothing, or gone, or the connection gave way meanwhile.
+  bool AwaitFirstBytes() const;
 
   // These may be called from another thread while the connection is served.
   // Whether the request is still on its way, or the answer. A kept connection between two requests is waiting.
   bool IsWaiting() const { return waiting_; }
   bool IsAnswering() const { return answering_; }
-  // When the client last sent any of the request or took any of the answer; now, when it has sent what has not been
-  // read yet.
-  Clock::time_point LastHeard() const;
-  // Stops reading at once, so that the request is answered 503 and the connection ends; an answer that is being
-  // written is cut off.
+  // Whether the client has sent what has not been read yet.
+  bool HasUnread() const;
+  // When the client last sent any of the request or took any of the answer, as the connection saw it before it read
+  // or wrote those bytes.
+  Clock::time_point LastHeard() const { return Clock::time_point(Clock::duration(lastHeard_.load())); }
+  // Stops reading at once, so that the request is answered 503 and the connection ends. An answer that is being
+  // written is cut off as soon as it waits on its client; one that the client takes as it comes is sent whole.
   void GiveWay();
   bool HasGivenWay() const { return gaveWay_; }
 
@@ -64,6 +75,8 @@ class Connection {
   using Deadline = Clock::time_point;
 
   enum class Wait { Ready, TimedOut, Failed };
+  // Of the limits; steady time or the clock's.
+  Deadline Now() const;
   Wait WaitFor(short events, Deadline deadline) const;
   // Appends what has come; false when the client has gone or the time is up.
   bool Receive(Deadline deadline, std::size_t most);
@@ -74,6 +87,10 @@ class Connection {
   const ListenerLimits& limits_;
   const std::atomic<bool>& stopping_;
   BodyBudget& budget_;
+  const wendle::Clock* clock_;
+  // The head of the first request must come within its time of the client's arrival, however late the connection's
+  // thread starts and whether or not it waited for a place.
+  Deadline firstHeadDeadline_;
   std::size_t heldBytes_ = 0;
   std::atomic<bool> waiting_ = true;
   std::atomic<bool> answering_ = false;

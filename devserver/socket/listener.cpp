@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -22,6 +23,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -66,18 +68,25 @@ void LogFailure(std::string_view what, const std::exception& error) noexcept {
 
 struct Listener::Socket {
   struct Seat {
-    Seat(int client, std::uint32_t fromPeer, Socket& socket)
-        : connection(client, socket.limits, socket.stopping, socket.budget), peer(fromPeer), descriptor(client) {}
+    Seat(int client, std::uint32_t fromPeer, bool placed, Socket& socket)
+        : connection(client, socket.limits, socket.stopping, socket.budget, socket.clock),
+          peer(fromPeer),
+          descriptor(client),
+          hasPlace(placed) {}
 
     Connection connection;
     std::uint32_t peer;  // The client's address.
     int descriptor;
+    // Under the mutex. Without a place, a newcomer waits for its first bytes, and takes one with them.
+    bool hasPlace;
   };
   using Seats = std::list<Seat>;
 
-  explicit Socket(ListenerLimits ownLimits) : limits(ownLimits), budget(ownLimits.bodyBudget) {}
+  Socket(ListenerLimits ownLimits, const Clock* limitsClock)
+      : limits(ownLimits), clock(limitsClock), budget(ownLimits.bodyBudget) {}
 
   ListenerLimits limits;
+  const Clock* clock;
   BodyBudget budget;
   Handler handler;
   int listening = -1;
@@ -91,13 +100,19 @@ struct Listener::Socket {
 
   void Accept();
   void TakeSeat(int client, std::uint32_t peer);
-  bool MakeRoom(std::uint32_t newcomer);
+  // Whether the connection has a place, once its request has come. A newcomer turned away has none.
+  bool TakePlace(Seat& seat);
+  // Those that have or want a place and have not given way; under the mutex.
+  std::size_t Count(bool withPlace) const;
+  // Has one of those that may give way do so, for a newcomer of that peer; false when none may.
+  bool MakeRoom(std::uint32_t newcomer, bool amongPlaced);
   void Serve(Seats::iterator seat);
   // Closes the connection, and the seat is free.
   void Leave(Seats::iterator seat);
 };
 
-Listener::Listener(int port, ListenerLimits limits) : socket_(std::make_unique<Socket>(limits)) {
+Listener::Listener(int port, ListenerLimits limits, const Clock* clock)
+    : socket_(std::make_unique<Socket>(limits, clock)) {
   Socket& socket = *socket_;
   socket.listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   // Only a port that is left from an ended server is taken again; a second server cannot share it.
@@ -158,20 +173,14 @@ void Listener::Socket::TakeSeat(int client, std::uint32_t peer) {
   Seats::iterator seat;
   {
     const std::lock_guard lock(mutex);
-    const bool full = static_cast<std::size_t>(std::ranges::count_if(seats, [](const auto& seat) {
-                        return !seat.connection.HasGivenWay();
-                      })) >= limits.connections;
-    bool seated = false;
     try {
-      if (!full || MakeRoom(peer)) {
-        seat = seats.emplace(seats.end(), client, peer, *this);
-        seated = true;
-      }
+      const bool placed = Count(true) < limits.connections;
+      // However many newcomers that send nothing come, only so many of them are kept waiting: past that, one of them
+      // makes way for this one, as an idle place would. None has taken a place from anyone.
+      if (!placed && Count(false) >= limits.connections) MakeRoom(peer, false);
+      seat = seats.emplace(seats.end(), client, peer, placed, *this);
     } catch (const std::bad_alloc&) {
-      // Turned away as when the server is full.
-    }
-    // Past the limit a client is turned away at once rather than left to wait.
-    if (!seated) {
+      // Past the limit a client is turned away at once rather than left to wait.
       Connection::TurnAway(client);
       close(client);
       return;
@@ -188,22 +197,45 @@ void Listener::Socket::TakeSeat(int client, std::uint32_t peer) {
   }
 }
 
-bool Listener::Socket::MakeRoom(std::uint32_t newcomer) {
+std::size_t Listener::Socket::Count(bool withPlace) const {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      seats, [withPlace](const Seat& seat) { return seat.hasPlace == withPlace && !seat.connection.HasGivenWay(); }));
+}
+
+bool Listener::Socket::TakePlace(Seat& seat) {
+  {
+    const std::lock_guard lock(mutex);
+    if (seat.hasPlace) return true;
+  }
+  // A newcomer that sends nothing takes nobody's place, so that idle clients let go and straight back cannot push
+  // out one whose request is yet to come. One that sends nothing in time is answered as one with a place would be.
+  if (!seat.connection.AwaitFirstBytes()) return true;
+  const std::lock_guard lock(mutex);
+  if (seat.hasPlace || seat.connection.HasGivenWay()) return true;
+  seat.hasPlace = Count(true) < limits.connections || MakeRoom(seat.peer, true);
+  return seat.hasPlace;
+}
+
+bool Listener::Socket::MakeRoom(std::uint32_t newcomer, bool amongPlaced) {
   std::unordered_map<std::uint32_t, std::size_t> held{{newcomer, 1}};
   for (const auto& seat : seats) {
     if (!seat.connection.HasGivenWay()) ++held[seat.peer];
   }
+  // One whose request has come and is not read yet gives way only when no other can; then the one of the peer that
+  // holds the most, and of those the one that has been silent longest.
+  const auto rank = [&](const Seat& seat) {
+    return std::tuple(seat.connection.HasUnread(), -static_cast<std::ptrdiff_t>(held[seat.peer]),
+                      seat.connection.LastHeard());
+  };
   Seat* leaving = nullptr;
-  Connection::Clock::time_point leavingHeard;
+  std::tuple<bool, std::ptrdiff_t, Connection::Clock::time_point> leavingRank;
   for (auto& seat : seats) {
-    const bool idle = seat.connection.IsWaiting() || seat.connection.IsAnswering();
-    if (!idle || seat.connection.HasGivenWay()) continue;
-    const std::size_t count = held[seat.peer];
-    if (leaving && count < held[leaving->peer]) continue;
-    const auto heard = seat.connection.LastHeard();
-    if (!leaving || count > held[leaving->peer] || heard < leavingHeard) {
+    const bool idle = !seat.hasPlace || seat.connection.IsWaiting() || seat.connection.IsAnswering();
+    if (seat.hasPlace != amongPlaced || !idle || seat.connection.HasGivenWay()) continue;
+    const auto seatRank = rank(seat);
+    if (!leaving || seatRank < leavingRank) {
       leaving = &seat;
-      leavingHeard = heard;
+      leavingRank = seatRank;
     }
   }
   if (!leaving) return false;
@@ -213,6 +245,11 @@ bool Listener::Socket::MakeRoom(std::uint32_t newcomer) {
 
 void Listener::Socket::Serve(Seats::iterator seat) {
   Connection& connection = seat->connection;
+  if (!TakePlace(*seat)) {
+    Connection::TurnAway(seat->descriptor);
+    Leave(seat);
+    return;
+  }
   try {
     for (bool kept = true; kept;) {
       std::optional<Response> response;
@@ -237,6 +274,12 @@ void Listener::Socket::Serve(Seats::iterator seat) {
 void Listener::Socket::Leave(Seats::iterator seat) {
   const std::lock_guard lock(mutex);
   seats.erase(seat);
+  // The newcomer that has waited longest takes the free place, where it may give way in turn to one that sends.
+  if (Count(true) < limits.connections) {
+    const auto waiting = std::ranges::find_if(
+        seats, [](const Seat& other) { return !other.hasPlace && !other.connection.HasGivenWay(); });
+    if (waiting != seats.end()) waiting->hasPlace = true;
+  }
   --serving;
   ended.notify_all();
 }

@@ -37,6 +37,8 @@ class TreeBuilder {
   bool key(std::string& name) {
     CountEntry(members_);
     rowsNext_ = rowTaker_ && open_.size() == 1 && name == rowsKey_;
+    // A later key of the same name voids the rows of an earlier one, whatever it holds: a null one leaves no rows.
+    if (rowsNext_) rowTaker_->begin();
     members_.emplace_back().key = std::move(Bounded(name));
     return true;
   }
@@ -72,7 +74,6 @@ class TreeBuilder {
     if (open_.size() == Json::MAX_DEPTH) throw JsonError("JSON is nested too deeply");
     if (rows_-- == 0) throw JsonError("JSON holds too many objects and lists");
     container.handsOver = std::exchange(rowsNext_, false) && !container.isObject;
-    if (container.handsOver) rowTaker_->begin();
     open_.push_back(container);
     return true;
   }

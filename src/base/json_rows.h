@@ -11,7 +11,8 @@
 namespace wendle {
 
 struct RowTaker {
-  // A list under the key begins: of duplicate keys the last one counts, so what was taken from an earlier one is void.
+  // The key comes, at the outermost object: of duplicate keys the last one counts, so what was taken from an earlier
+  // one is void, whether the later one holds a list or not.
   std::function<void()> begin;
   // Each entry of that list, as soon as it is whole.
   std::function<void(Json entry)> take;

@@ -23,3 +23,12 @@
     Base::VisitFields(visit);          \
     visit(#__VA_ARGS__, __VA_ARGS__);  \
   }
+
+// Names the whole-number fields that hold what cannot be below zero, such as a balance or a quantity held: a negative
+// value sent for one makes the record unreadable, as one beyond the field's range does, rather than show a balance
+// that no account can have. A record that extends another keeps the other's list unless it names one of its own.
+#define NON_NEGATIVE_FIELDS(...)                      \
+  template <class Visitor>                            \
+  void VisitNonNegativeFields(Visitor& visit) const { \
+    visit(#__VA_ARGS__, __VA_ARGS__);                 \
+  }

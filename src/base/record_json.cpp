@@ -65,6 +65,13 @@ void ReadFields(const Json& object, std::string_view names, std::span<const Fiel
   }
 }
 
+void RefuseNegative(std::string_view names, std::span<const std::int64_t> values) {
+  for (const std::int64_t value : values) {
+    const std::string_view key = NextKey(names);
+    if (value < 0) throw UnfitValue(std::string(key));
+  }
+}
+
 void WriteFields(Json& object, std::string_view names, std::span<const Field> fields, const WriteOptions& options) {
   auto& members = object.Members();
   members.reserve(members.size() + fields.size());

@@ -2,12 +2,14 @@
 //
 // Reading skips unknown keys and leaves a field at its default when its key is missing or null, so a Ref or an optional
 // stays absent. A value that the field cannot hold as it was sent (a text or a fraction for an integer, a number beyond
-// its type's range, a text for a record) throws UnfitValue: a record read from it would show another value than the
-// one that was sent. Only a number read into a text is converted, to its digits, as the server writes ids both ways.
-// Null entries of a list of records are dropped; a list of numbers, texts or optionals keeps them in their place.
+// its type's range or below zero for a field that NON_NEGATIVE_FIELDS names, a text for a record) throws UnfitValue: a
+// record read from it would show another value than the one that was sent. Only a number read into a text is converted,
+// to its digits, as the server writes ids both ways. Null entries of a list of records are dropped; a list of numbers,
+// texts or optionals keeps them in their place.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +58,8 @@ struct Field {
 // Throws UnfitValue for a value that its field cannot hold.
 void ReadFields(const Json& object, std::string_view names, std::span<const Field> fields);
 std::string EntryStep(std::size_t index);
+// Throws UnfitValue for the first of `values` that is below zero.
+void RefuseNegative(std::string_view names, std::span<const std::int64_t> values);
 void WriteFields(Json& object, std::string_view names, std::span<const Field> fields, const WriteOptions& options);
 // None for a blank text or "null"; throws JsonError for anything else that is not an object.
 std::optional<Json> ParseObject(std::string_view text);
@@ -108,6 +112,16 @@ struct Visitor {
   }
 };
 
+// Checks the fields that NON_NEGATIVE_FIELDS names, once a record has been read.
+struct NegativeCheck {
+  template <class... Counts>
+  void operator()(std::string_view names, const Counts&... counts) {
+    static_assert((std::is_integral_v<Counts> && ...), "only a whole number is kept from going below zero");
+    const std::int64_t values[] = {counts...};
+    RefuseNegative(names, values);
+  }
+};
+
 template <class T>
 bool Read(const Json& json, T& value) {
   if constexpr (std::is_enum_v<T>) {
@@ -126,6 +140,10 @@ bool Read(const Json& json, T& value) {
     if (!json.IsObject()) return false;
     Visitor reader{.source = &json};
     value.VisitFields(reader);
+    if constexpr (requires(NegativeCheck & check) { value.VisitNonNegativeFields(check); }) {
+      NegativeCheck check;
+      value.VisitNonNegativeFields(check);
+    }
     return true;
   }
 }

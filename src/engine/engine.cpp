@@ -11,6 +11,7 @@
 #include "engine/guarded.h"
 #include "engine/input/input.h"
 #include "engine/nodes/life_cycle.h"
+#include "engine/routines/off_frame.h"
 #include "engine/routines/scheduler.h"
 #include "engine/time.h"
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ struct Engine::Systems {
         input(platform.window, canvas) {}
 
   Platform& platform;
+  OffFrame offFrame;  // First, so that it is the last to go: its thread is done by then.
   Time time;
   Scheduler scheduler;
   LifeCycle lifeCycle;

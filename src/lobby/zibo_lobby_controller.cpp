@@ -3,6 +3,7 @@
 #include "data/catalogue/zibo_database_helper.h"
 #include "engine/input/input.h"
 #include "engine/nodes/node.h"
+#include "engine/routines/off_frame.h"
 #include "engine/time.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -14,7 +15,8 @@ namespace wendle {
 namespace {
 
 constexpr double SEASON_INFO_REFRESH_SECONDS = 1;
-// So many records let go of at once are worth the walk through the free memory that hands them back.
+// So many records let go of at once are worth the walk through the free memory that hands them back. The walk takes
+// longer than a frame after a large list, so the engine's own thread makes it.
 constexpr std::size_t LARGE_LIST_RECORDS = 1'000;
 
 }  // namespace
@@ -51,7 +53,7 @@ void ZiboLobbyController::OnStart() {
 
 void ZiboLobbyController::OnUpdate() {
   if (!IsAccountLoaded() || IsLeaving()) return;
-  if (screens.LetGoOfClosed() >= LARGE_LIST_RECORDS) ReturnFreedMemory();
+  if (screens.LetGoOfClosed() >= LARGE_LIST_RECORDS) OffFrame::Hand(ReturnFreedMemory);
   WatchSession();
   TickBlessingCountdown();
   TickSeasonInfo();

@@ -69,6 +69,8 @@ class HttpTransfer {
 
   // Meaningful once the transfer is done.
   virtual const HttpResponse& Response() const = 0;
+  // Once it is done, for a caller that keeps the response beyond the transfer: `Response` may no longer hold it then.
+  virtual HttpResponse TakeResponse() { return Response(); }
 };
 
 class HttpClient {

@@ -1,9 +1,12 @@
+#include <future>
+
 #include "api/api_fixture.h"
 #include "api/boss_raid_api.h"
 #include "api/core/result_encryption.h"
 #include "base/crypto.h"
 #include "base/encoding.h"
 #include "engine/drawing/picture_library.h"
+#include "engine/routines/off_frame.h"
 #include "platform/image_codec.h"
 
 namespace wendle {
@@ -123,6 +126,52 @@ TEST_F(CallEngine, TellsInOneLineWhatTheAnswerUnderTheRequestIdShowedAfterALoss)
       EXPECT_EQ(CountLogged(line) - sameBefore, 1) << line;
     }
   }
+}
+
+// A list of `count` rows that name nothing else, as a body of over a megabyte: one that is read away from the frames.
+std::string LargeList(std::string_view before, std::string_view after, int count = 80'000) {
+  std::string body(before);
+  for (int row = 0; row < count; ++row)
+    body += (row ? R"(,{"id":"row-)" : R"({"id":"row-)") + std::to_string(row) + R"("})";
+  return body + std::string(after);
+}
+
+// The market's listings are read on another thread, and the frame takes them whole with what the reader logged; a
+// small reply that came after them is taken after them.
+TEST_F(CallEngine, TakesALargeReplyReadAwayFromTheFramesInTheOrderOfTheReplies) {
+  Script({Ok(LargeList(R"({"resultCode":"0","data":[)", "]}")), Code("0")});
+  std::vector<std::string> taken;
+  APIHelper::GetItemsByListType({this, [&] { taken.push_back("listings"); }}, "ALL");
+  APIHelper::GetTeamList("w", {this, [&] { taken.push_back("teams"); }});
+  stage.Step();
+  EXPECT_THAT(taken, testing::IsEmpty()) << "both came, and the listings are being read";
+  EXPECT_EQ(CountLogged("Left out"), 0);
+  stage.Step();
+  EXPECT_THAT(taken, ElementsAre("listings", "teams"));
+  EXPECT_EQ(CountLogged("Left out 80000 of 80000 listings"), 1);
+  EXPECT_EQ(Outcome(api.getMarketplaceItemsResponse), "0 ");
+  EXPECT_EQ(Outcome(api.getTeamListResponse), "0 Said the server");
+}
+
+// A sign-in that its caller retires while its reply waits to be read is dropped: neither the reply nor the account is
+// kept, and nobody is called back.
+TEST_F(CallEngine, DropsALargeReplyWhoseCallWasRetiredBeforeItWasRead) {
+  stage.waitsForOffFrameWork = false;
+  std::promise<void> busy;
+  const std::shared_future<void> freed = busy.get_future().share();
+  const auto occupied = OffFrame::Hand([freed] { freed.wait(); });
+  Script({Ok(LargeList(R"({"resultCode":"0","token":"t","data":{"id":"w","userId":"u","accountItems":[)", "]}}"))});
+  bool current = true;
+  APIHelper::GetAccountByTokenIfCurrent("token", done, [&current] { return current; });
+  stage.Step(2);
+  current = false;
+  stage.Step();
+  busy.set_value();
+  OffFrame::Instance().WaitUntilDone();
+  stage.Step(2);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_EQ(api.getAccountTokenResponse, nullptr);
+  EXPECT_EQ(session.GetAccountWalletId(), "");
 }
 
 TEST_F(CallEngine, WaitsThreeRealSecondsWhateverTheGameSpeed) {

@@ -9,6 +9,7 @@
 #include "devserver/rules/expeditions.h"
 #include "engine/ui/control.h"
 #include "game_health.h"
+#include "lobby/zibo_lobby_controller.h"
 #include "long_run.h"
 #include "platform/image_codec.h"
 #include "support/base/test_environment.h"
@@ -533,6 +534,15 @@ void PrintTo(const Encounter& encounter, std::ostream* out) {
   *out << ReplaceAll(ReplaceAll(encounter.endpoint, "-", "_"), "/", "_");
 }
 
+// The header shows no balance below zero, which no account holds: a reply that sends one is damaged.
+void ExpectNoBalanceBelowZero() {
+  const auto* lobby = Engine::Find<ZiboLobbyController>();
+  if (!lobby) return;
+  for (const Label* count : {lobby->gemCount, lobby->shardCount, lobby->badgeCount, lobby->energyCount}) {
+    EXPECT_FALSE(count->Text().starts_with('-')) << count->GetNode().Path() << " reads " << count->Text();
+  }
+}
+
 void Meet(const Encounter& encounter, const std::function<void(TestServer& server)>& upset) {
   Game game;
   BattleDriver driver(game);
@@ -540,6 +550,7 @@ void Meet(const Encounter& encounter, const std::function<void(TestServer& serve
   upset(game.server);
   Arrive(game);
   encounter.journey(game, driver);
+  ExpectNoBalanceBelowZero();
   ExpectWayBackToLobby(game);
   ExpectCleanLog(game);
 }

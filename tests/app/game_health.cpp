@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "api/api_helper.h"
 #include "base/text.h"
@@ -63,7 +66,13 @@ void AllowUpsetServerErrors() {
 
 void ExpectCleanLog(Game& game) {
   const std::vector<std::string> secrets = Secrets(game);
-  for (const auto& line : std::exchange(TestEnvironment::Instance().lines, {})) {
+  std::vector<TestEnvironment::Line> lines;
+  {
+    TestEnvironment& environment = TestEnvironment::Instance();
+    const std::scoped_lock lock(environment.linesLock);
+    lines = std::exchange(environment.lines, {});
+  }
+  for (const auto& line : lines) {
     EXPECT_FALSE(line.text.starts_with("Exception in ")) << line.text;
     for (const std::string& secret : secrets) EXPECT_FALSE(Contains(line.text, secret)) << line.text;
   }

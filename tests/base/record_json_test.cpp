@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "base/format.h"
 #include "base/json_limits.h"
@@ -29,6 +30,21 @@ struct Keeper : Pet {
   Ref<const Pet> favourite;
   std::vector<Ref<Pet>> pets;
   RECORD_FIELDS_AFTER(Pet, since, luck, awake, mood, operator_, title, favourite, pets)
+};
+
+// What is held cannot be below zero; what is owed can.
+struct Purse {
+  int coins = 0;
+  std::int64_t saved = 0;
+  int owed = 0;
+  RECORD_FIELDS(coins, saved, owed)
+  NON_NEGATIVE_FIELDS(coins, saved)
+};
+
+struct Purses {
+  std::vector<Purse> purses;
+  Ref<Purse> spare;
+  RECORD_FIELDS(purses, spare)
 };
 
 struct Numbers {
@@ -110,6 +126,35 @@ TEST(RecordJson, AValueThatItsFieldCannotHoldIsAnError) {
   }
 }
 
+// A count that cannot be below zero is read from zero to its type's end, and a negative one is refused as a number
+// beyond that end is, wherever the record lies.
+TEST(RecordJson, ACountThatCannotBeBelowZeroIsRefusedBelowIt) {
+  const auto purse = ReadRecord<Purse>(R"({"coins":0,"saved":9007199254740993,"owed":-2147483648})");
+  EXPECT_EQ(std::tuple(purse->coins, purse->saved, purse->owed),
+            std::tuple(0, 9007199254740993, std::numeric_limits<int>::min()));
+  EXPECT_EQ(ReadRecord<Purse>(R"({"coins":2147483647.0})")->coins, std::numeric_limits<int>::max());
+
+  struct Case {
+    const char* text;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"({"purses":[{"coins":-1}]})", "purses[0].coins"},
+      {R"({"purses":[{"coins":-2147483648}]})", "purses[0].coins"},
+      {R"({"purses":[{},null,{"owed":-1,"saved":-9007199254740993}]})", "purses[2].saved"},
+      {R"({"purses":[{"coins":-1.0}]})", "purses[0].coins"},
+      {R"({"spare":{"owed":3,"coins":-5}})", "spare.coins"},
+  };
+  for (const auto& [text, path] : cases) {
+    try {
+      ReadRecord<Purses>(text);
+      ADD_FAILURE() << text << " was read";
+    } catch (const UnfitValue& unfit) {
+      EXPECT_EQ(unfit.Path(), path) << text;
+    }
+  }
+}
+
 TEST(RecordJson, BlankIsNoRecordAndMalformedIsAnError) {
   EXPECT_FALSE(ReadRecord<Pet>(" \n"));
   const std::string texts[] = {R"({"id":"a)",
@@ -150,17 +195,19 @@ std::string Repeated(std::size_t count, std::string_view entry) {
 
 std::string List(std::size_t count, std::string_view entry) { return "[" + Repeated(count, entry) + "]"; }
 
+// The limits of a reply, scaled down so that their edges are reached by short texts.
+constexpr json_limits::Limits SMALL{.values = 400,
+                                    .entries = 100,
+                                    .textBytes = 10,
+                                    .freeValues = 50,
+                                    .bytesPerValue = 4,
+                                    .freeRows = 20,
+                                    .bytesPerRow = 16};
+
 // A parsed value costs some hundred bytes and a row a record, so a small text could otherwise swell many times over:
 // the values and rows of a text are bounded, past a first allowance, by its bytes; one list or object, one text and
 // the whole are bounded too. The limits at their edges, scaled down.
 TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
-  constexpr json_limits::Limits SMALL{.values = 400,
-                                      .entries = 100,
-                                      .textBytes = 10,
-                                      .freeValues = 50,
-                                      .bytesPerValue = 4,
-                                      .freeRows = 20,
-                                      .bytesPerRow = 16};
   const std::string row = R"({"id":"item-01"})";  // 16 bytes and a comma
   const std::string tenValues = "[1000,1000,1000,1000,1000,1000,1000,1000,1000]";
   struct Case {
@@ -194,13 +241,6 @@ TEST(Json, ATextThatWouldCostTooMuchOnceParsedIsAnError) {
 // A long list taken entry by entry as the text is read is bounded as if it stood whole: the same texts are refused,
 // and what is read is the whole parse, with the list's entries handed over in order and the list itself left empty.
 TEST(Json, AListTakenRowByRowIsReadAndBoundedAsAWholeParse) {
-  constexpr json_limits::Limits SMALL{.values = 400,
-                                      .entries = 100,
-                                      .textBytes = 10,
-                                      .freeValues = 50,
-                                      .bytesPerValue = 4,
-                                      .freeRows = 20,
-                                      .bytesPerRow = 16};
   const std::string row = R"({"id":"item-01"})";
   const std::string lists[] = {List(100, "1000"), List(101, "1000"), List(22, "{}"),
                                List(23, "{}"),    List(80, row),     List(80, "{ }"),
@@ -230,6 +270,12 @@ TEST(Json, AListTakenRowByRowIsReadAndBoundedAsAWholeParse) {
       ParseTakingRows(R"({"data":[1,2],"inner":{"data":[3]},"data":[{"id":4},null],"more":"data"})", "data", taker);
   EXPECT_EQ(taken, (std::vector<std::string>{R"({"id":4})", "null"}));
   EXPECT_EQ(rest.Dump(), R"({"data":[],"inner":{"data":[3]},"data":[],"more":"data"})");
+
+  // A later key that holds no list leaves none of the earlier one's rows, as the whole parse reads the last one.
+  for (const char* text : {R"({"data":[{"id":1}],"data":null})", R"({"data":[{"id":1}],"data":{}})"}) {
+    ParseTakingRows(text, "data", taker);
+    EXPECT_TRUE(taken.empty()) << text;
+  }
 }
 
 // What no honest reply holds is refused as soon as it is seen to be so.

@@ -11,6 +11,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +24,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/base/test_environment.h"
 
 namespace wendle {
 namespace {
@@ -37,12 +39,17 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+// How long a client waits for what the server must send before it fails the test; only a fault ever waits so long.
+constexpr int PATIENCE_MS = 30000;
+
 class Client {
  public:
   // Any address of 127.0.0.0/8 reaches the loopback; another one stands for another peer.
   // `window` bounds what the client takes in before it reads, as one does that reads nothing.
   explicit Client(int port, const char* from = "127.0.0.1", int window = 0) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     if (window > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    const timeval patience{.tv_sec = PATIENCE_MS / 1000};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     sockaddr_in source{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -53,9 +60,12 @@ class Client {
   ~Client() { close(socket_); }
 
   // Whether the server has answered or closed, without waiting.
-  bool IsAnswered() const {
-    pollfd watched{.fd = socket_, .events = POLLIN};
-    return poll(&watched, 1, 0) > 0;
+  bool IsAnswered() const { return AnyAnswered({this}, 0); }
+  // Whether any of them has been answered or closed within that many milliseconds.
+  static bool AnyAnswered(const std::vector<const Client*>& clients, int waitMs) {
+    std::vector<pollfd> watched;
+    for (const Client* client : clients) watched.push_back({.fd = client->socket_, .events = POLLIN});
+    return poll(watched.data(), watched.size(), waitMs) > 0;
   }
 
   bool Send(std::string_view bytes) {
@@ -89,11 +99,20 @@ class Client {
   }
   // As a client that has gone, or has nothing more to send.
   void EndSending() { shutdown(socket_, SHUT_WR); }
-  // Whether the server closes the connection, before two seconds have passed, without sending anything more.
+  // Whether the server closes the connection without sending anything more.
   bool IsClosed() {
-    pollfd watched{.fd = socket_, .events = POLLIN};
     char byte = 0;
-    return unread_.empty() && poll(&watched, 1, 2000) > 0 && recv(socket_, &byte, 1, MSG_PEEK) == 0;
+    return unread_.empty() && AnyAnswered({this}, PATIENCE_MS) && recv(socket_, &byte, 1, MSG_PEEK) == 0;
+  }
+  // The same, as the test's clock goes on a second at a time: the server may have begun to wait only after the clock
+  // was moved last.
+  bool IsClosedAsTimePasses() {
+    constexpr int STEP_MS = 10;
+    for (int waited = 0; !AnyAnswered({this}, STEP_MS); waited += STEP_MS) {
+      if (waited > PATIENCE_MS) return false;
+      TestClock().Advance(1);
+    }
+    return IsClosed();
   }
 
  private:
@@ -102,6 +121,8 @@ class Client {
   std::string unread_;
 };
 
+// The limits run on the test's clock, which stands still until the test moves it: a request is never out of time
+// because the machine is busy, and one runs out of time when the test says so.
 class Listening : public testing::Test {
  protected:
   explicit Listening(ListenerLimits limits = {.idleTime = std::chrono::milliseconds(1500),
@@ -110,7 +131,7 @@ class Listening : public testing::Test {
                                               .headBytes = 4096,
                                               .headerLines = 20,
                                               .bodyBytes = 1000})
-      : listener(0, limits) {
+      : listener(0, limits, &TestClock()) {
     listener.Start([this](const devserver::Request& request) -> std::optional<devserver::Response> {
       ++handled;
       if (request.Path() == "/unanswered") return std::nullopt;
@@ -202,15 +223,15 @@ TEST_F(Listening, EachRequestOfAKeptConnectionHasItsOwnTimeAndAnIdleOneIsClosedW
   Client client(listener.Port());
   client.Send(Get("/first"));
   ASSERT_THAT(client.Read(), EndsWith("/first "));
-  // Longer than the head's time in all, but the head comes within it from its first byte.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  // Longer than the head's time in all, but the head comes within it from its first byte, and within the idle time.
+  TestClock().Advance(1.0);
   client.Send("GET /second HTTP/1.1\r\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  TestClock().Advance(0.3);
   client.Send(std::string(HOST) + "\r\n");
   ASSERT_THAT(client.Read(), EndsWith("/second "));
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  TestClock().Advance(1.0);
   EXPECT_FALSE(client.IsAnswered());
-  EXPECT_TRUE(client.IsClosed());
+  EXPECT_TRUE(client.IsClosedAsTimePasses());
   EXPECT_EQ(client.Read(), "");
 }
 
@@ -220,16 +241,16 @@ TEST_F(Listening, SlowClientsAreLetGoAndHoldNobodyUp) {
     slow.push_back(std::make_unique<Client>(listener.Port()));
     slow.back()->Send(std::string("GET /slow HTTP/1.1\r\n") + HOST);
   }
+  // Taken in the order they came, so that every slow one has had its time from now once this one is answered.
   EXPECT_THAT(Exchange(std::string("GET /quick HTTP/1.1\r\n") + HOST + "\r\n"), testing::EndsWith("/quick "));
   // A header line now and then does not keep the head's time from running out.
-  std::thread trickle([&] {
-    for (int i = 0; i < 6; ++i) {
-      slow.front()->Send("X-Slow: 1\r\n");
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  });
-  trickle.join();
-  for (const auto& client : slow) EXPECT_THAT(client->Read(), StartsWith("HTTP/1.1 408 "));
+  for (int i = 0; i < 6; ++i) {
+    slow.front()->Send("X-Slow: 1\r\n");
+    TestClock().Advance(0.1);
+  }
+  EXPECT_THAT(slow.front()->Read(), StartsWith("HTTP/1.1 408 "));
+  TestClock().Advance(60);
+  for (std::size_t i = 1; i < slow.size(); ++i) EXPECT_THAT(slow[i]->Read(), StartsWith("HTTP/1.1 408 ")) << i;
 }
 
 TEST_F(Listening, AClientThatWaitsToContinueGetsItsBodyRead) {
@@ -251,60 +272,62 @@ enum class Idle { FromTheStart, AfterAnAnswer };
 
 class IdleFlood {
  public:
-  IdleFlood(int port, int clients, const char* from, Idle idle = Idle::FromTheStart) {
-    const auto connect = [port, from, idle] {
-      auto client = std::make_unique<Client>(port, from);
-      if (idle == Idle::AfterAnAnswer && client->Send(HEARTBEAT)) client->Read();
-      return client;
-    };
-    for (int i = 0; i < clients; ++i) clients_.push_back(connect());
-    renewing_ = std::thread([this, connect] {
-      constexpr int MOST_RENEWALS = 5000;
-      while (!done_ && renewals_ < MOST_RENEWALS) {
-        for (auto& client : clients_) {
-          if (!client->IsAnswered()) continue;
-          client = connect();
-          ++renewals_;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      }
-    });
-    // Until the first of them have been let in.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  IdleFlood(int port, int clients, const char* from, Idle idle) : port_(port), from_(from), idle_(idle) {
+    for (int i = 0; i < clients; ++i) clients_.push_back(Connect());
   }
-  ~IdleFlood() {
-    done_ = true;
-    renewing_.join();
+
+  // Every one that has been let go comes back, once one has been or the wait is over.
+  void ComeBack(int waitMs = 0) {
+    std::vector<const Client*> all;
+    for (const auto& client : clients_) all.push_back(client.get());
+    if (!Client::AnyAnswered(all, waitMs)) return;
+    for (auto& client : clients_) {
+      if (client->IsAnswered()) client = Connect();
+    }
   }
 
  private:
+  std::unique_ptr<Client> Connect() const {
+    auto client = std::make_unique<Client>(port_, from_);
+    if (idle_ == Idle::AfterAnAnswer && client->Send(HEARTBEAT)) client->Read();
+    return client;
+  }
+
+  int port_;
+  const char* from_;
+  Idle idle_;
   std::vector<std::unique_ptr<Client>> clients_;
-  std::atomic<bool> done_ = false;
-  std::atomic<int> renewals_ = 0;
-  std::thread renewing_;
 };
 
+// On the test's clock, so that idle clients hold their places until they give way.
 class Crowded : public Listening {
  protected:
-  Crowded()
-      : Listening({.headTime = std::chrono::milliseconds(3000),
-                   .headBytes = 4096,
-                   .headerLines = 20,
-                   .bodyBytes = 1000,
-                   .connections = 8}) {}
+  Crowded() : Listening({.headBytes = 4096, .headerLines = 20, .bodyBytes = 1000, .connections = 8}) {}
 };
 
 TEST_F(Crowded, IdleClientsGiveWaySoTheHeartbeatKeepsAnswering) {
   for (const Idle idle : {Idle::FromTheStart, Idle::AfterAnAnswer}) {
-    const IdleFlood flood(listener.Port(), 12, "127.0.0.1", idle);
+    IdleFlood flood(listener.Port(), 12, "127.0.0.1", idle);
     int answered = 0;
     constexpr int HEARTBEATS = 20;
     for (int i = 0; i < HEARTBEATS; ++i) {
       answered += Exchange(HEARTBEAT).starts_with("HTTP/1.1 200 OK");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      flood.ComeBack();
     }
     EXPECT_EQ(answered, HEARTBEATS) << static_cast<int>(idle);
   }
+}
+
+// The system hands over a connection as soon as it is made, which may be well before its client, slow to run again
+// on a busy machine, has sent a byte. However often idle clients are let go and come straight back meanwhile, its
+// request, when it comes, is answered.
+TEST_F(Crowded, ARequestSlowToComeIsNotPushedOutByIdleClientsThatComeBack) {
+  IdleFlood flood(listener.Port(), 12, "127.0.0.1", Idle::FromTheStart);
+  Client game(listener.Port());
+  // Time enough for those that were let go to come back and take every place twice over.
+  for (int i = 0; i < 16; ++i) flood.ComeBack(50);
+  game.Send(HEARTBEAT);
+  EXPECT_THAT(game.Read(), StartsWith("HTTP/1.1 200 OK"));
 }
 
 TEST_F(Crowded, AKeptConnectionGivesWayBetweenRequestsWithoutAWord) {
@@ -327,12 +350,17 @@ TEST_F(Crowded, AKeptConnectionGivesWayBetweenRequestsWithoutAWord) {
 TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
   // The game's own idle connection is the oldest, and would be the first to go if age alone decided.
   Client waiting(listener.Port());
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  waiting.Send(HEARTBEAT);
+  ASSERT_THAT(waiting.Read(), StartsWith("HTTP/1.1 200 OK"));
   std::vector<std::unique_ptr<Client>> others;
-  for (int i = 0; i < 7; ++i) others.push_back(std::make_unique<Client>(listener.Port(), "127.0.0.2"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<const Client*> watched;
+  for (int i = 0; i < 7; ++i) {
+    watched.push_back(others.emplace_back(std::make_unique<Client>(listener.Port(), "127.0.0.2")).get());
+    others.back()->Send(HEARTBEAT);
+    ASSERT_THAT(others.back()->Read(), StartsWith("HTTP/1.1 200 OK"));
+  }
   EXPECT_THAT(Exchange(HEARTBEAT), StartsWith("HTTP/1.1 200 OK"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(Client::AnyAnswered(watched, PATIENCE_MS));
   EXPECT_FALSE(waiting.IsAnswered());
   EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->IsAnswered(); }), 1);
   waiting.Send(HEARTBEAT);
@@ -344,7 +372,7 @@ TEST_F(Crowded, ThePeerThatHoldsTheMostGivesWayFirst) {
 // refuse unread what announces more than they allow.
 TEST(Listener, TheServersOwnLimitsTakeTheLongestBattlesReport) {
   const ListenerLimits limits;
-  Listener listener(0, limits);
+  Listener listener(0, limits, &TestClock());
   listener.Start([](const devserver::Request& request) {
     return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
   });
@@ -360,7 +388,7 @@ TEST(Listener, TheServersOwnLimitsTakeTheLongestBattlesReport) {
 
 // Clients that ask for a large answer and never read it hold their places while the server waits to write.
 TEST(Listener, ClientsThatReadNoAnswerGiveWaySoTheHeartbeatKeepsAnswering) {
-  Listener listener(0, {.answerTime = std::chrono::milliseconds(20000), .connections = 8});
+  Listener listener(0, {.connections = 8}, &TestClock());
   listener.Start([](const devserver::Request& request) {
     return devserver::Response::Text(devserver::Status::OK, std::string(request.Path() == "/large" ? 4 << 20 : 2, 'x'));
   });
@@ -368,7 +396,8 @@ TEST(Listener, ClientsThatReadNoAnswerGiveWaySoTheHeartbeatKeepsAnswering) {
   for (int i = 0; i < 12; ++i) {
     stalled.push_back(std::make_unique<Client>(listener.Port(), "127.0.0.2", 4096));
     stalled.back()->Send(fmt::format("GET /large HTTP/1.1\r\n{}\r\n", HOST));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Its answer is on its way, and waits on it.
+    ASSERT_TRUE(Client::AnyAnswered({stalled.back().get()}, PATIENCE_MS)) << i;
   }
   int answered = 0;
   constexpr int HEARTBEATS = 5;
@@ -381,8 +410,7 @@ TEST(Listener, ClientsThatReadNoAnswerGiveWaySoTheHeartbeatKeepsAnswering) {
 }
 
 TEST(Listener, BodiesInFlightStayWithinTheBudget) {
-  Listener listener(
-      0, {.bodyTime = std::chrono::milliseconds(2000), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000});
+  Listener listener(0, {.headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000}, &TestClock());
   listener.Start([](const devserver::Request& request) {
     return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
   });
@@ -419,7 +447,8 @@ TEST(Listener, BodiesInFlightStayWithinTheBudget) {
 // Two bodies take the whole budget, and the next two have room only when those gave back what they held.
 TEST(Listener, ABodyGivesItsRoomBackHoweverItsRequestEnds) {
   Listener listener(
-      0, {.bodyTime = std::chrono::milliseconds(300), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000});
+      0, {.bodyTime = std::chrono::milliseconds(300), .headBytes = 500, .bodyBytes = 1000, .bodyBudget = 2000},
+      &TestClock());
   listener.Start([](const devserver::Request& request) -> std::optional<devserver::Response> {
     if (request.Path() == "/unanswered") return std::nullopt;
     return devserver::Response::Text(devserver::Status::OK, std::to_string(request.body.size()));
@@ -439,7 +468,12 @@ TEST(Listener, ABodyGivesItsRoomBackHoweverItsRequestEnds) {
          client.EndSending();
        },
        "HTTP/1.1 408 "},
-      {"/p", [&](Client& client) { client.Send(half); }, "HTTP/1.1 408 "},
+      {"/p",
+       [&](Client& client) {
+         client.Send(half);
+         TestClock().Advance(1);
+       },
+       "HTTP/1.1 408 "},
   };
   const std::string going = "HTTP/1.1 100 Continue\r\n\r\n";
   const auto begin = [&](Client& client, std::string_view path) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -151,6 +153,45 @@ TEST_F(Server, OnlyARequestThatChangesTheWorldIsSaved) {
   EXPECT_TRUE(saves("get-account-full?id=" + id));
   EXPECT_TRUE(ReadFile(folder / "state.json") == WriteRecord(saving.GetRealm().state, {.omitAbsent = true}));
   EXPECT_FALSE(saves("get-account-full?id=" + id));
+}
+
+// A request waits for another only once its handler reaches the world: while the world is held, as a handler holds it
+// from its first look until its change is saved, a request that reaches none of it is answered all the same, a body
+// is read whole and answered, and a body for a call that needs a session is refused once it has its turn. Were any of
+// the first held up, the thread that sends them would never end.
+TEST_F(Server, OnlyAHandlerThatReachesTheWorldWaitsForIt) {
+  devserver::Server own(server.Realm().world, TestClock());
+  const auto post = [](std::string target, std::string body) {
+    return devserver::Request{
+        devserver::Method::Post, std::move(target), {{"Content-Type", "application/json"}}, std::move(body)};
+  };
+  const std::string large(8 << 20, 'x');
+  const std::pair<devserver::Request, std::string> unheld[] = {
+      {{.target = "/game-services/check-heartbeat"}, R"("resultCode":"0")"},
+      {{.target = "/game-services/no-such-call"}, "There is nothing at this address."},
+      {post("/game-services/update-enlist-zibos", R"({"data":{"ziboIds":[")" + large), "malformed"},
+      {post("/game-services/update-enlist-zibos", R"({"data":{"ziboIds":7},"rest":")" + large + R"("})"), "malformed"},
+      {post("/graphql", R"({"query":"{ nothing }","rest":")" + large + R"("})"), R"({"data":{"zibo":null}})"},
+  };
+  const auto withoutSession =
+      post("/game-services/update-enlist-zibos", R"({"data":{"ziboIds":["1"]},"rest":")" + large + R"("})");
+  std::vector<std::string> answers;
+  std::string refused;
+  std::thread waiting;
+  {
+    const auto hold = own.HoldRealm();
+    std::thread sending([&] {
+      for (const auto& [request, answer] : unheld) answers.push_back(own.Handle(request).body);
+    });
+    sending.join();
+    waiting = std::thread([&] { refused = own.Handle(withoutSession).body; });
+  }
+  waiting.join();
+  ASSERT_EQ(answers.size(), std::size(unheld));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_TRUE(Contains(answers[i], unheld[i].second)) << unheld[i].first.target << ": " << answers[i];
+  }
+  EXPECT_THAT(Json::Parse(refused), HasCode(ResultCode::SESSION_EXPIRED));
 }
 
 TEST_F(Server, AnUnreadableStateIsSetAsideNotOverwritten) {

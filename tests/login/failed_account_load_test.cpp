@@ -1,4 +1,5 @@
-// A sign-in whose lobby cannot load the account comes back to say so, and waits for the player to try again.
+// A sign-in whose lobby cannot load the account, or the game's data, comes back to say which, and waits for the player
+// to try again.
 #include <functional>
 #include <tuple>
 
@@ -12,6 +13,8 @@ namespace {
 constexpr auto ACCOUNT = "get-account-full";
 constexpr auto NOT_LOADED = "Your account could not be loaded. Check your connection and try again.";
 constexpr auto UNREADABLE = "Your account could not be loaded. The server's reply could not be read.";
+constexpr auto NO_CATALOGUE = "The game's data could not be loaded. Check your connection and try again.";
+constexpr auto UNREADABLE_CATALOGUE = "The game's data could not be loaded. The server's reply could not be read.";
 
 class FailedAccountLoad : public SignInTest {
  protected:
@@ -128,11 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
              UNREADABLE},
         Harm{"AMegabyteName", Answered(ACCOUNT, AccountOf(R"("nickname":")" + std::string(1 << 20, 'n') + R"(")")),
              UNREADABLE},
-        Harm{"CatalogueOfEmptyRows", Answered("get-all", CatalogueOfEmptyRows()), UNREADABLE},
-        Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }},
+        Harm{"CatalogueOfEmptyRows", Answered("get-all", CatalogueOfEmptyRows()), UNREADABLE_CATALOGUE},
+        Harm{"NoCatalogue", [](TestServer& server) { server.Disconnect("get-all"); }, NO_CATALOGUE},
         Harm{"GemsBeyondAnInt", Damaged("gemAmount", "2147483648"), UNREADABLE},
         Harm{"GemsAsText", Damaged("gemAmount", R"("123")"), UNREADABLE},
         Harm{"ShardsBelowAnInt", Damaged("shardAmount", "-2147483649"), UNREADABLE},
+        Harm{"GemsBelowZero", Damaged("gemAmount", "-5"), UNREADABLE},
+        Harm{"ShardsAtAnIntsEnd", Damaged("shardAmount", "-2147483648"), UNREADABLE},
         Harm{"EnergyLimitWithAFraction", Damaged("energyLimit", "1.5"), UNREADABLE},
         Harm{"EnergyUsedAsText", Damaged("dailyEnergyCount", R"("1")"), UNREADABLE}),
     [](const auto& info) { return info.param.name; });

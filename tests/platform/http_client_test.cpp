@@ -174,12 +174,11 @@ TEST_F(RealHttp, ASilentServerTimesOut) {
 }
 
 // Headers that promise a large body, then two bytes at a time: never silent for long, it ends by its time limit alone,
-// as a lost connection.
+// as a lost connection. Without the limit it would go on until the wait for it gives up.
 TEST_F(RealHttp, ABodyThatTricklesInForeverEndsByTheTimeLimit) {
   SendAndWaitForArrival({.url = server.Address(), .timeoutSeconds = 1});
   server.Write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n");
-  const auto started = std::chrono::steady_clock::now();
-  auto written = started;
+  auto written = std::chrono::steady_clock::now();
   RunUntil([&] {
     if (std::chrono::steady_clock::now() - written > std::chrono::milliseconds(100)) {
       server.Write("..");
@@ -187,7 +186,6 @@ TEST_F(RealHttp, ABodyThatTricklesInForeverEndsByTheTimeLimit) {
     }
     return transfer->IsDone();
   });
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
   EXPECT_EQ(Outcome().outcome, HttpOutcome::ConnectionError);
   EXPECT_THAT(Outcome().error, HasSubstr("Timeout"));
 }

@@ -69,7 +69,8 @@ TEST_F(DamagedAccount, LoadsWhicheverFieldIsMissingOrNonsense) {
   }
 }
 
-// The counts that the header, the wallet and the items show are read as the server sent them, or not at all.
+// The counts that the header, the wallet and the items show are read as the server sent them, or not at all, and a
+// balance below zero is none that an account can hold.
 TEST_F(DamagedAccount, ACountIsReadAsSentOrTheAccountIsRefused) {
   const Json sound = ToJson(LoadAccount("adventurer"), {.omitAbsent = true});
   const auto damaged = [&](std::string_view key, const char* value) {
@@ -90,6 +91,12 @@ TEST_F(DamagedAccount, ACountIsReadAsSentOrTheAccountIsRefused) {
       {"gemAmount", R"("123")"},
       {"shardAmount", "2147483648"},
       {"shardAmount", "-2147483649"},
+      {"gemAmount", "-5"},
+      {"shardAmount", "-2147483648"},
+      {"energyLimit", "-1"},
+      {"AccountStat.dailyEnergyCount", "-1"},
+      {"accountItems.0.quantity", "-1"},
+      {"accountItems.0.quantityOnSale", "-3"},
       {"energyLimit", "1.5"},
       {"energyLimit", "true"},
       {"AccountStat.dailyEnergyCount", R"("3")"},
@@ -112,7 +119,7 @@ TEST_F(DamagedAccount, ACountIsReadAsSentOrTheAccountIsRefused) {
     return FromJson<Ref<AccountWalletObj>>(damaged(key, value));
   };
   EXPECT_EQ(read("gemAmount", "2147483647")->gemAmount, 2147483647);
-  EXPECT_EQ(read("shardAmount", "-2147483648")->shardAmount, -2147483648);
+  EXPECT_EQ(read("shardAmount", "0")->shardAmount, 0);
   EXPECT_EQ(read("energyLimit", "30.0")->energyLimit, 30);
   EXPECT_EQ(read("gemAmount", "null")->gemAmount, 0);
   EXPECT_EQ(read("accountItems.0.quantity", "2147483647")->accountItems[0]->quantity, 2147483647);

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "base/date_util.h"
+#include "base/numbers.h"
 #include "base/record_json.h"
 #include "base/ref.h"
 #include "data/records/account/account_item.h"
@@ -38,6 +39,17 @@ TEST_F(Rewards, ARewardIsAppliedWholeEvenWithoutAnArenaProfile) {
   EXPECT_EQ(Cache::GetPrimalCoreById("core")->grade, 3);
 }
 
+// The header shows what is left of the day's energy and enlisting, and more used than the limit leaves none.
+TEST_F(Rewards, MoreUsedThanTheLimitLeavesNoneRatherThanLessThanNone) {
+  const auto wallet = SignIn("newcomer");
+  for (const int beyond : {1, std::numeric_limits<int>::max()}) {
+    wallet->AccountStat->dailyEnergyCount = SaturatingAdd(wallet->energyLimit, beyond);
+    wallet->AccountStat->dailyExploreCount = SaturatingAdd(wallet->enlistLimit, beyond);
+    EXPECT_EQ(Cache::GetAvailableEnergy(), 0) << beyond;
+    EXPECT_EQ(Cache::GetAvailableExploreCount(), 0) << beyond;
+  }
+}
+
 TEST_F(Rewards, SpendingCountsInEveryPeriodAndPurchasesByTheDay) {
   const auto wallet = SignIn("newcomer");
   Cache::UpdateShardSpent(50);
@@ -54,8 +66,8 @@ TEST_F(Rewards, SpendingCountsInEveryPeriodAndPurchasesByTheDay) {
   EXPECT_EQ(Cache::FindAccountOffer("offer")->purchasedQuantity, 4);
 }
 
-// A reward or a spending that would carry a sum of the cache past an int's range leaves it at the range's end: the
-// header never shows a balance wrapped round to the other sign.
+// A reward or a spending that would carry a sum of the cache past an int's range leaves it at the range's end, and a
+// balance that a spending takes below none stops there: the header never shows a balance below zero.
 TEST_F(Rewards, ASumThatWouldPassAnIntsRangeStopsAtItsEnd) {
   constexpr int MOST = std::numeric_limits<int>::max();
   constexpr int LEAST = std::numeric_limits<int>::min();
@@ -75,8 +87,10 @@ TEST_F(Rewards, ASumThatWouldPassAnIntsRangeStopsAtItsEnd) {
        reward(R"({"shardObtained":2000})"), MOST},
       {"gems", [](AccountWalletObj& wallet) -> int& { return wallet.gemAmount; }, MOST - 1,
        reward(R"({"gemObtained":2})"), MOST},
-      {"shards taken below the least", [](AccountWalletObj& wallet) -> int& { return wallet.shardAmount; }, LEAST + 5,
-       [] { Cache::UpdateShardAmount(-2000); }, LEAST},
+      {"shards spent beyond those held", [](AccountWalletObj& wallet) -> int& { return wallet.shardAmount; }, 1500,
+       [] { Cache::UpdateShardSpent(2000); }, 0},
+      {"gems taken beyond the least", [](AccountWalletObj& wallet) -> int& { return wallet.gemAmount; }, 5,
+       [] { Cache::UpdateGemAmount(LEAST); }, 0},
       {"gems spent this season", [](AccountWalletObj& wallet) -> int& { return wallet.AccountStat->seasonSpendGem; },
        MOST - 10, [] { Cache::UpdateGemSpent(2000); }, MOST},
       {"hunter points of the ranking",

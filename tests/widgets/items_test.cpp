@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <limits>
 
 #include "data/catalogue/equipment_records.h"
@@ -89,15 +90,23 @@ TEST_F(Cells, ALockedOrBlankCellIgnoresATapAndTheGuidanceFindsACellByScrolling) 
 
 class Details : public WidgetTest {};
 
-// A kind that claims more slots than there are rows fills the rows that there are, however many it claims, at once.
+// The time that this thread has run, which other programs on a busy machine do not lengthen.
+std::chrono::nanoseconds ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// A kind that claims more slots than there are rows fills the rows that there are, however many it claims, at once:
+// counting through all that it claims would take seconds of the thread's own time.
 TEST_F(Details, AKindWithMoreSlotsThanRowsFillsTheRowsAtOnce) {
   const DetailRows traits = AddDetailRows(stage.Root(), "Trait", 3);
   const DetailRows specials = AddDetailRows(stage.Root(), "Special", 2);
   MetaBaseObj kind;
   kind.traitsNo = kind.specialsNo = std::numeric_limits<int>::max();
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadTime();
   ShowMetaSlots(traits, specials, kind, {});
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "The rows are not filled at once";
+  EXPECT_LT(ThreadTime() - start, std::chrono::seconds(1)) << "The rows are not filled at once";
   for (const DetailRows& rows : {traits, specials}) {
     for (const DetailRow& row : rows.rows) EXPECT_TRUE(row.root->IsActiveSelf());
   }

@@ -11,6 +11,7 @@
 #include "support/base/test_environment.h"
 #include "support/fresh_game_cost.h"
 #include "support/game/game.h"
+#include "support/longest_frame.h"
 #include "support/scroll_frames.h"
 
 namespace wendle {
@@ -34,6 +35,14 @@ BENCHMARK(ScrollMarketplace)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 constexpr std::size_t FEW_LISTINGS = 17;
 
+// A market of as many listings as the benchmark's first argument, with the player before its door.
+void PrepareMarket(benchmark::State& state, Game& game) {
+  game.server.FillMarket(static_cast<std::size_t>(state.range(0)));
+  game.SignIn("veteran");
+  game.Press("Button_Auction");
+  game.Settle();
+}
+
 bool OpenBuyScreen(Game& game) {
   game.Press("ButtonBuy");
   return game.RunUntil([&] { return !game.FindAll("MarketplaceBuyPanel/Listings/Listing").empty(); });
@@ -48,18 +57,15 @@ void CloseBuyScreen(Game& game) {
 void OpenMarketplace(benchmark::State& state) {
   MeasureOnFreshGames(
       state, {.overSockets = state.range(1) != 0}, "The listings did not show",
-      [&](Game& game) {
-        game.server.FillMarket(static_cast<std::size_t>(state.range(0)));
-        game.SignIn("veteran");
-        game.Press("Button_Auction");
-        game.Settle();
-      },
-      OpenBuyScreen,
+      [&](Game& game) { PrepareMarket(state, game); }, OpenBuyScreen,
       [](Game& game, MemoryCost& memory) {
         CloseBuyScreen(game);
         memory.Note("left");
-        auto& listings = game.server.Realm().state.listings;
-        listings.resize(std::min(listings.size(), FEW_LISTINGS));
+        {
+          const auto hold = game.server.HoldRealm();
+          auto& listings = game.server.Realm().state.listings;
+          listings.resize(std::min(listings.size(), FEW_LISTINGS));
+        }
         game.Press("Button_Auction");
         game.Settle();
         if (!OpenBuyScreen(game)) return;
@@ -73,6 +79,14 @@ BENCHMARK(OpenMarketplace)
     ->Args({50'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The same opening over real sockets: the longest frame from the press to the listings shown, while the reply is read
+// (counter `longest_frame_ms`).
+void OpenMarketplaceFrames(benchmark::State& state) {
+  MeasureLongestFrame(
+      state, "The listings did not show", [&](Game& game) { PrepareMarket(state, game); }, OpenBuyScreen);
+}
+BENCHMARK(OpenMarketplaceFrames)->Arg(500)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wendle

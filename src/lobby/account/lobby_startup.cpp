@@ -11,6 +11,7 @@
 #include "platform/memory.h"
 #include "platform/preferences.h"
 #include "session/zibo_session_helper.h"
+#include "widgets/popups/error_popup.h"
 #include "widgets/theme/theme.h"
 #include "widgets/transitions/loading_controller.h"
 #include "widgets/transitions/transition_helper.h"
@@ -59,7 +60,7 @@ void LobbyStartup::ApplyCatalogue() {
   // The index holds what it keeps of the catalogue: the reply is let go of, at once, and all of it when it is refused.
   Ref<GetAllResponse> reply = std::exchange(APIHelper::Instance().getAllResponse, nullptr);
   if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data)) {
-    FailLoading(reply);
+    FailLoading(CatalogueNotLoadedMessage(reply));
     reply = nullptr;
     ReturnFreedMemory();
     return;
@@ -75,9 +76,18 @@ void LobbyStartup::LoadAccount() {
 }
 
 void LobbyStartup::FinishLoading() {
-  if (!lobby_.TryApplyAccountWalletFullData()) return FailLoading(AccountSync::LastAccountFailure());
+  if (!lobby_.TryApplyAccountWalletFullData()) {
+    return FailLoading(AccountNotLoadedMessage(AccountSync::LastAccountFailure()));
+  }
   loadingController->SetProgressTarget(1, /*finish=*/true, /*resetDisplayedIfLower=*/false);
   NoteCatalogueLoaded();
+  lobby_.StartRoutine(InitiatePlayerZibosNextFrame());
+}
+
+// Filling the session with a large account and building the screens from it each take a frame's time and more, so they
+// go on two frames, and the loading sign moves between them.
+Routine LobbyStartup::InitiatePlayerZibosNextFrame() {
+  co_await NextFrame();
   InitiatePlayerZibos();
 }
 
@@ -123,8 +133,8 @@ void LobbyStartup::LeaveFor(std::string_view scene) {
 
 void LobbyStartup::BackToLogin() { LeaveFor(Scene::MAIN_MENU); }
 
-void LobbyStartup::FailLoading(const Ref<const Reply>& failure) {
-  ZiboSessionHelper::LeaveSignInNotice({.text = AccountNotLoadedMessage(failure)});
+void LobbyStartup::FailLoading(std::string why) {
+  ZiboSessionHelper::LeaveSignInNotice({.text = std::move(why)});
   BackToLogin();
 }
 

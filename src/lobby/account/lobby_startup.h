@@ -36,11 +36,12 @@ class LobbyStartup : private HubFacet {
   void ApplyCatalogue();
   void LoadAccount();
   void FinishLoading();
-  // Back to the sign-in, which tells the player why and waits for them. `failure` is the reply that failed, if any.
-  void FailLoading(const Ref<const Reply>& failure);
+  // Back to the sign-in, which tells the player why and waits for them.
+  void FailLoading(std::string why);
   void PrepareScreens();
   // Once the loading panel is gone.
   Routine OnceUncovered(std::function<void()> show);
+  Routine InitiatePlayerZibosNextFrame();
 
   bool accountLoaded_ = false;
   bool leaving_ = false;

@@ -1,5 +1,6 @@
 #include "session/account/account_cache.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/date_util.h"
@@ -23,12 +24,15 @@ Ref<AccountStatObj> AccountCache::GetAccountStat() {
   return wallet ? wallet->AccountStat : nullptr;
 }
 
+// What was used beyond the limit, which a damaged account or a lowered limit can tell of, leaves none: never less.
 int AccountCache::GetAvailableEnergy() {
-  return SaturatingSubtract(GetAccountWallet().OrEmpty().energyLimit, GetAccountStat().OrEmpty().dailyEnergyCount);
+  return std::max(
+      0, SaturatingSubtract(GetAccountWallet().OrEmpty().energyLimit, GetAccountStat().OrEmpty().dailyEnergyCount));
 }
 
 int AccountCache::GetAvailableExploreCount() {
-  return SaturatingSubtract(GetAccountWallet().OrEmpty().enlistLimit, GetAccountStat().OrEmpty().dailyExploreCount);
+  return std::max(
+      0, SaturatingSubtract(GetAccountWallet().OrEmpty().enlistLimit, GetAccountStat().OrEmpty().dailyExploreCount));
 }
 
 void AccountCache::SetAccountProfileIconList(std::vector<Ref<AccountProfileIconObj>> accountProfileIcons) {

@@ -26,6 +26,14 @@ void AddTo(const Ref<Record>& record, int amount, Fields... fields) {
   if (record) (((*record).*fields = SaturatingAdd((*record).*fields, amount)), ...);
 }
 
+// A balance that a spending takes past what it holds stops at none: the server spends no more than an account holds,
+// so such a reply is damaged, and the next load of the account shows what the server holds.
+void AddToBalance(int AccountWalletObj::*balance, int amount) {
+  if (const auto wallet = AccountCache::GetAccountWallet()) {
+    (*wallet).*balance = std::max(0, SaturatingAdd((*wallet).*balance, amount));
+  }
+}
+
 template <class... Counters>
 void Count(int amount, Counters... counters) {
   AddTo(AccountCache::GetAccountStat(), amount, counters...);
@@ -47,13 +55,9 @@ void RaiseRecord(int value, int Stat::*record) {
 
 }  // namespace
 
-void AccountPatches::UpdateShardAmount(int deltaAmount) {
-  AddTo(AccountCache::GetAccountWallet(), deltaAmount, &AccountWalletObj::shardAmount);
-}
+void AccountPatches::UpdateShardAmount(int deltaAmount) { AddToBalance(&AccountWalletObj::shardAmount, deltaAmount); }
 
-void AccountPatches::UpdateGemAmount(int deltaAmount) {
-  AddTo(AccountCache::GetAccountWallet(), deltaAmount, &AccountWalletObj::gemAmount);
-}
+void AccountPatches::UpdateGemAmount(int deltaAmount) { AddToBalance(&AccountWalletObj::gemAmount, deltaAmount); }
 
 void AccountPatches::UpdateShardSpent(int totalShard) {
   Count(totalShard, &Stat::dailySpendShard, &Stat::weeklySpendShard, &Stat::seasonSpendShard);

@@ -25,18 +25,30 @@ std::string FailureMessage(const Ref<const Reply>& reply, std::string_view whenN
   return reply ? FailureMessage(*reply, whenNone) : std::string(whenNone);
 }
 
-std::string AccountNotLoadedMessage(const Ref<const Reply>& reply) {
-  constexpr std::string_view NOT_LOADED = "Your account could not be loaded.";
-  if (!reply) return std::string(NOT_LOADED);
+namespace {
+
+// `notLoaded` says what could not be loaded, and the reply, if any, why.
+std::string NotLoadedMessage(const std::string& notLoaded, const Ref<const Reply>& reply) {
+  if (!reply) return notLoaded;
   if (reply->resultCode == ResultCode::SESSION_EXPIRED) return FailureMessage(reply);
-  if (reply->IsSuccess()) return std::string(NOT_LOADED) + " " + UNREADABLE_REPLY;
+  if (reply->IsSuccess()) return notLoaded + " " + UNREADABLE_REPLY;
   switch (ClientFailureOf(reply->resultMessage)) {
-    case ClientFailure::Unreachable: return std::string(NOT_LOADED) + " Check your connection and try again.";
-    case ClientFailure::Unreadable: return std::string(NOT_LOADED) + " " + UNREADABLE_REPLY;
+    case ClientFailure::Unreachable: return notLoaded + " Check your connection and try again.";
+    case ClientFailure::Unreadable: return notLoaded + " " + UNREADABLE_REPLY;
     case ClientFailure::None: break;
   }
   const std::string words = FailureWords(*reply);
-  return words.empty() ? std::string(NOT_LOADED) : std::string(NOT_LOADED) + " " + words;
+  return words.empty() ? notLoaded : notLoaded + " " + words;
+}
+
+}  // namespace
+
+std::string AccountNotLoadedMessage(const Ref<const Reply>& reply) {
+  return NotLoadedMessage("Your account could not be loaded.", reply);
+}
+
+std::string CatalogueNotLoadedMessage(const Ref<const Reply>& reply) {
+  return NotLoadedMessage("The game's data could not be loaded.", reply);
 }
 
 ErrorPopup AddErrorPopup(Node& parent, Handler close) {

@@ -24,6 +24,8 @@ std::string FailureMessage(const Ref<const Reply>& reply, std::string_view whenN
 // Why the account that the player signed in to could not be loaded, from the reply that failed, if any. A success that
 // the game could not use is one that could not be read.
 std::string AccountNotLoadedMessage(const Ref<const Reply>& reply);
+// The same for the game's data, the kinds of creatures, parts, items and stages that every scene is built from.
+std::string CatalogueNotLoadedMessage(const Ref<const Reply>& reply);
 
 struct ErrorPopup {
   Node& root;

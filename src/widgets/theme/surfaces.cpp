@@ -94,6 +94,12 @@ Badge AddBadge(Node& parent) {
   return {&plate.GetNode(), &AddLabel(plate, "Text_Count", "", Type::CAPTION).Stretch({4, 0})};
 }
 
+Label& AddCornerBadge(Node& parent, std::string name, Vec2 size, std::optional<Vec2> out) {
+  Picture& badge = AddPlate(parent, std::move(name), Plate::Badge);
+  badge.Anchor(Align::TopRight, out.value_or(size / 2), size);
+  return AddLabel(badge, "Text", "", Type::CAPTION).Stretch();
+}
+
 Counter AddCounter(Node& parent, std::string name, std::string_view icon, float width) {
   Picture& pill = AddPlate(parent, std::move(name), Plate::Pill).Sized(width, Measure::CONTROL_HEIGHT);
   return {pill, AddIcon(pill, "Icon", icon, 76).Anchor(Align::Left, {-16, 0}),

@@ -1,6 +1,7 @@
 // The themed pieces that show something and take no input of their own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ struct Badge {
   void SetCount(int count) const;
 };
 Badge AddBadge(Node& parent);
+// A badge with a caption, such as a button's cost, on its parent's top right corner: by default half of it stands out
+// beyond each edge, so that it covers neither the border's run nor the caption. `out` is how far it stands out where
+// there is less room beside or above.
+Label& AddCornerBadge(Node& parent, std::string name, Vec2 size, std::optional<Vec2> out = std::nullopt);
 
 // An icon with an amount, as in the lobby's header.
 struct Counter {

@@ -1,5 +1,9 @@
 #include "uncertain_outcome.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "base/random.h"
 #include "data/catalogue/zibo_database_helper.h"
 #include "devserver/core/realm.h"
@@ -311,8 +315,15 @@ TEST_F(ForgeGains, ALostMergeShowsTheOneScrollThatItMade) {
   OpenScrollForge(game);
   PressAndSettle(game, "ScrollForgePanel/Tab_Craft");
   ChooseForgeEntry<ScrollForgeController>(game, "craft:" + winter);
-  game.server.Account("veteran").accountItems.push_back(MakeRef<AccountItemObj>(
-      AccountItemObj{.id = "gift-scroll", .quantity = 1, .accountItemItemBaseId = winter, .itemBaseID = winter}));
+  std::set<std::string> held;
+  for (const auto& item : game.server.Account("veteran").accountItems) held.insert(item->id);
+  // A scroll with a part of its own, which the popup would name too if it took the gift for made.
+  const auto gift = MakeRef<AccountItemObj>(
+      AccountItemObj{.id = "gift-scroll", .quantity = 1, .accountItemItemBaseId = winter, .itemBaseID = winter});
+  gift->ItemMetadatas = MakeRef<AccountItemMetadataObjList>();
+  gift->ItemMetadatas->items.push_back(
+      MakeRef<AccountItemMetadataObj>(AccountItemMetadataObj{.name = "Part", .value = TAIL}));
+  game.server.Account("veteran").accountItems.push_back(gift);
   game.server.DropReply("merge-scroll", 1);
   PressAndConfirm(game, "ScrollForgePanel/Button_Merge");
   game.Advance(20);
@@ -320,7 +331,15 @@ TEST_F(ForgeGains, ALostMergeShowsTheOneScrollThatItMade) {
   game.Settle();
   EXPECT_FALSE(game.IsShown("ErrorPanel"));
   ASSERT_TRUE(game.IsShown("ObtainedPopup"));
-  EXPECT_EQ(RewardsShown(game), std::vector<std::string>{"1"});
+  // As after its reply, the popup names the part of the scroll that the server made, and of no other.
+  std::vector<std::string> parts;
+  for (const auto& item : game.server.Account("veteran").accountItems) {
+    const auto part = item->FindMetadata("Part");
+    if (held.contains(item->id) || item->id == "gift-scroll" || !part) continue;
+    parts.push_back(ZiboDatabaseHelper::GetPartBase(part->value)->partName);
+  }
+  EXPECT_EQ(RewardsShown(game), parts);
+  EXPECT_EQ(parts.size(), 1);
   game.Screenshot("scroll-forge-merged-uncertain");
 }
 

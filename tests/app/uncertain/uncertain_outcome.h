@@ -101,12 +101,12 @@ std::vector<const Change*> LeftAsAnswered(const std::vector<Change>& changes);
 
 }  // namespace wendle::uncertain
 
-// Tries every change of `table` (a function returning a static table) under the name `Part`.
-#define WENDLE_UNCERTAIN_OUTCOMES(Part, table)                                                               \
-  INSTANTIATE_TEST_SUITE_P(Part, UncertainOutcome, testing::ValuesIn(::wendle::uncertain::CasesOf(table())), \
+// Tries every change of `table` (a function returning a static table) under the name `Suite`.
+#define WENDLE_UNCERTAIN_OUTCOMES(Suite, table)                                                               \
+  INSTANTIATE_TEST_SUITE_P(Suite, UncertainOutcome, testing::ValuesIn(::wendle::uncertain::CasesOf(table())), \
                            ::wendle::uncertain::NameOf)
 
 // Likewise those of its changes that name a panel `leftAsAnswered`.
-#define WENDLE_SETTLED_AS_ANSWERED(Part, table)                                                                      \
-  INSTANTIATE_TEST_SUITE_P(Part, SettledAsAnswered, testing::ValuesIn(::wendle::uncertain::LeftAsAnswered(table())), \
+#define WENDLE_SETTLED_AS_ANSWERED(Suite, table)                                                                      \
+  INSTANTIATE_TEST_SUITE_P(Suite, SettledAsAnswered, testing::ValuesIn(::wendle::uncertain::LeftAsAnswered(table())), \
                            [](const auto& info) { return ::wendle::uncertain::ChangeName(info.param); })

@@ -83,6 +83,32 @@ TEST_F(Playing, EveryTextOfABusyTurnStaysReadable) {
   }
 }
 
+// The boss's gains float from its stocks, clear of the damage counter that stands under its panel, all the way.
+TEST_F(Playing, TheBossGainsFloatClearOfTheDamageCounter) {
+  StartAs("veteran", BattleType::BossRaid);
+  BattlePresenter& presenter = driver.GetBattle().presenter;
+  const Node& counter = game.Find("BossDamage");
+  for (const PixelSize size :
+       {PixelSize{1366, 768}, PixelSize{1280, 720}, PixelSize{2560, 1080}, PixelSize{1024, 768}}) {
+    game.platform.window.size = size;
+    game.Step();
+    for (int color = 0; color < GemColor::RESOURCE_COUNT; ++color)
+      presenter.DisplayResourceText("+99", State().player2, color);
+    for (int moment = 0; moment < 3; ++moment) {
+      int shown = 0;
+      for (const Node* text : game.FindAll("FloatingText")) {
+        if (text->Get<Label>()->Text() != "+99") continue;
+        ++shown;
+        Stage::ExpectApart(*text, counter);
+      }
+      EXPECT_EQ(shown, GemColor::RESOURCE_COUNT) << "at " << size.width << ", moment " << moment;
+      if (moment == 0) game.Screenshot(Format("battle-raid-gains-{0}x{1}", size.width, size.height));
+      game.Advance(0.25f);
+    }
+    game.Advance(1);
+  }
+}
+
 TEST_F(Playing, TwoTapsSwapOnlyWhatMakesARun) {
   StartAs("adventurer", BattleType::WildHunt, 12);
   const GemSwap refused = RefusedMove();

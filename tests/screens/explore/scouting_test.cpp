@@ -5,7 +5,9 @@
 #include "lobby/zibo_lobby_controller.h"
 #include "session/zibo_session_helper.h"
 #include "support/base/test_environment.h"
+#include "support/engine/inspection.h"
 #include "support/game/game_test.h"
+#include "widgets/theme/controls.h"
 
 namespace wendle {
 namespace {
@@ -72,6 +74,29 @@ TEST_F(Scouting, AScoutSetsOutWaitsAndFindsALandToExplore) {
   game.Screenshot("explore-map-fresh");
   game.Screenshot("explore-map-fresh-large", {1920, 1080});
   EXPECT_FALSE(IsWaiting());
+}
+
+// A cost stands on its button's top right corner, clear of the caption. The header's have room to stand half out beyond
+// each edge, off the border's run; a card's stand closer, as their neighbours are near.
+TEST_F(Scouting, EachCostStandsOnItsButtonsCorner) {
+  Session("2", Now() + 60'000);
+  Open();
+  game.AtEverySize("scouting-costs", [&](PixelSize) {
+    for (const char* path :
+         {"Header/Button_MassRescout", "Header/Button_MassSpeedScout", "SessionNode/Button_SpeedScout"}) {
+      Node& button = game.Find(path);
+      const Node& cost = game.Find(std::string(path) + "/Cost");
+      Stage::ExpectApart(cost, CaptionOf(*button.Get<Button>()).GetNode());
+      const Rect badge = DrawnRect(cost);
+      const Rect face = DrawnRect(button);
+      EXPECT_TRUE(badge.Contains(face.max)) << path << " has its cost off its corner";
+      const Rect covered = badge.Intersection(face);
+      const float share = covered.Width() * covered.Height() / (badge.Width() * badge.Height());
+      if (std::string_view(path).starts_with("Header")) {
+        EXPECT_LE(share, 0.3f) << path << " has its cost on its border";
+      }
+    }
+  });
 }
 
 TEST_F(Scouting, ThePickerOutlivesARebuildOfTheSlotItChoosesFor) {

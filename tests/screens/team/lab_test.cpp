@@ -59,6 +59,20 @@ TEST_F(Lab, DownloadsACatalogueNewerThanItsOwn) {
   EXPECT_FALSE(Index().FilteredSkills().empty());
 }
 
+// The panel names the game's data, not the account, as what could not be loaded, and its reload brings it.
+TEST_F(Lab, ACatalogueThatDoesNotComeSaysSoAndIsReloaded) {
+  game.SignIn("veteran");
+  ZiboSessionHelper::SetBaseLoadedVersion(0);
+  game.server.Disconnect("get-all");
+  game.Press("Button_SkillIndex");
+  ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ErrorPanel"); }));
+  EXPECT_TRUE(game.ShowsText("The game's data could not be loaded. Check your connection and try again."));
+  game.server.Heal();
+  game.Press("Button_Reload");
+  EXPECT_TRUE(game.RunUntilScene(LabScene::NAME));
+  EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("LabHome"); }));
+}
+
 TEST_F(Lab, OpensOnlyWebAddresses) {
   for (const char* refused : {"tavrin://pay?to=me", "file:///etc/passwd", "javascript:alert(1)", "", "https"})
     EXPECT_FALSE(ZiboCraftLabController::OpenUrl(refused)) << refused;

@@ -9,11 +9,13 @@ namespace wendle {
 
 TestEnvironment::TestEnvironment()
     : log_([this](LogLevel level, std::string_view text) {
+        const std::scoped_lock lock(linesLock);
         lines.push_back({level, std::string(text)});
         if (std::getenv("WENDLE_TEST_LOG")) Log::WriteToStandardError(level, text);
       }) {}
 
 std::vector<std::string> TestEnvironment::Complaints() const {
+  const std::scoped_lock lock(linesLock);
   std::vector<std::string> complaints;
   std::vector<std::string> missing = expectedErrors;
   for (const Line& line : lines) {
@@ -33,8 +35,10 @@ void ExpectError(std::string piece) { TestEnvironment::Instance().expectedErrors
 void AllowErrors(std::string piece) { TestEnvironment::Instance().allowedErrors.push_back(std::move(piece)); }
 
 int CountLogged(std::string_view piece) {
+  const TestEnvironment& environment = TestEnvironment::Instance();
+  const std::scoped_lock lock(environment.linesLock);
   const auto matches = [&](const TestEnvironment::Line& line) { return Contains(line.text, piece); };
-  return static_cast<int>(std::ranges::count_if(TestEnvironment::Instance().lines, matches));
+  return static_cast<int>(std::ranges::count_if(environment.lines, matches));
 }
 
 }  // namespace wendle

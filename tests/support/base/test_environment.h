@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,9 @@ class TestEnvironment : public Service<TestEnvironment> {
 
   ManualClock clock{START_MS};
   Chance chance{SEED};
+  // The server's threads log beside the game's: lines are written, counted and judged under `linesLock`.
   std::vector<Line> lines;
+  mutable std::mutex linesLock;
   std::vector<std::string> expectedErrors;
   std::vector<std::string> allowedErrors;
 

@@ -11,6 +11,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/routines/off_frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "support/base/test_environment.h"
@@ -37,8 +38,13 @@ Reach ReachFirst(std::string_view path) {
 void Stage::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     TestClock().Advance(frameSeconds);
+    const auto start = std::chrono::steady_clock::now();
     engine.Update(frameSeconds);
-    if (platform.network && platform.network->IsBusy()) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    longestFrameSeconds_ = std::max(longestFrameSeconds_, took.count());
+    if (waitsForOffFrameWork) OffFrame::Instance().WaitUntilDone();
+    // Real time passes as the frames do while work goes on elsewhere.
+    if ((platform.network && platform.network->IsBusy()) || OffFrame::Instance().HasWork()) {
       std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
     }
   }

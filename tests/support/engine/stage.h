@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -93,9 +94,18 @@ class Stage {
   Engine engine{platform.service};
   // Longer frames make a long test quicker.
   float frameSeconds = FRAME_SECONDS;
+  // Each step waits for the work that its frame handed to another thread, so that a test sees the same frames however
+  // busy the machine is. A benchmark of the frames lets them go on meanwhile, as the game's own do.
+  bool waitsForOffFrameWork = true;
+
+  // The longest that one step's frame took on the wall clock since the last call, in seconds: for benchmarks, which
+  // report it. A test never reads it, as it depends on how busy the machine is.
+  double TakeLongestFrameSeconds() { return std::exchange(longestFrameSeconds_, 0); }
 
  private:
   void PushPointer(PointerPhase phase, Vec2 position);
+
+  double longestFrameSeconds_ = 0;
 };
 
 }  // namespace wendle

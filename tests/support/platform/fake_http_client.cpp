@@ -24,6 +24,7 @@ class FakeHttpClient::Transfer final : public HttpTransfer {
 
   bool IsDone() const override { return exchange_->done; }
   const HttpResponse& Response() const override { return exchange_->reply.value(); }
+  HttpResponse TakeResponse() override { return std::move(exchange_->reply.value()); }
 
   float Progress() const override {
     if (exchange_->done) return 1;

@@ -17,6 +17,7 @@ class WatchedHttpClient::Transfer final : public HttpTransfer {
   bool IsDone() const override { return transfer_->IsDone(); }
   float Progress() const override { return transfer_->Progress(); }
   const HttpResponse& Response() const override { return transfer_->Response(); }
+  HttpResponse TakeResponse() override { return transfer_->TakeResponse(); }
 
  private:
   std::unique_ptr<HttpTransfer> transfer_;

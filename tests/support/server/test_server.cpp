@@ -101,22 +101,41 @@ TestServer::Outcome TestServer::Receive(const HttpRequest& sent) {
 }
 
 TestServer::Outcome TestServer::Run(const devserver::Request& request, bool onKeptConnection) {
-  const std::lock_guard lock(mutex_);
-  requests_.push_back({request, onKeptConnection});
-  const Handling handle = [&] { return Handled(request); };
-  for (Fault& fault : faults_) {
-    if (fault.times == 0 || !IsFor(request, fault.endpoint)) continue;
-    --fault.times;
-    return fault.strike(handle);
+  // The request is handled outside the lock, as the server takes care of its own, so that over the port one request
+  // waits for another only where the server makes it wait.
+  std::function<Outcome(const Handling& handle)> strike;
+  {
+    const std::lock_guard lock(mutex_);
+    requests_.push_back({request, onKeptConnection});
+    for (Fault& fault : faults_) {
+      if (fault.times == 0 || !IsFor(request, fault.endpoint)) continue;
+      --fault.times;
+      strike = fault.strike;
+      break;
+    }
   }
-  return handle();
+  const Handling handle = [&] { return Handled(request); };
+  return strike ? strike(handle) : handle();
 }
 
 HttpResponse TestServer::Handled(const devserver::Request& request) {
-  if (!changes_ || !IsFor(request, changes_->endpoint)) return ToClient(server_.Handle(request));
-  const std::string before = StateOf(changes_->username);
-  HttpResponse response = ToClient(server_.Handle(request));
-  if (StateOf(changes_->username) != before) ++changes_->made;
+  std::string username;
+  {
+    const std::lock_guard lock(mutex_);
+    if (changes_ && IsFor(request, changes_->endpoint)) username = changes_->username;
+  }
+  if (username.empty()) return ToClient(server_.Handle(request));
+  bool changed = false;
+  HttpResponse response;
+  {
+    // Held from the first look to the second, so that no other request's change is counted as this one's.
+    const auto hold = server_.HoldRealm();
+    const std::string before = StateOf(username);
+    response = ToClient(server_.Handle(request));
+    changed = StateOf(username) != before;
+  }
+  const std::lock_guard lock(mutex_);
+  if (changed && changes_) ++changes_->made;
   return response;
 }
 

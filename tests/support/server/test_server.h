@@ -44,6 +44,8 @@ class TestServer {
 
   // The server's own records, to read or to edit. Accounts go by "newcomer", "adventurer" and "veteran".
   devserver::Realm& Realm() { return server_.GetRealm(); }
+  // Keeps the server's handlers from the records while held: for editing them while the game reaches it over the port.
+  std::unique_lock<std::recursive_mutex> HoldRealm() { return server_.HoldRealm(); }
   devserver::Account& Account(std::string_view username);
   // A player and a market of long standing: the account's mix of items over and over, or copies of the first listing
   // on offer, each under an id of its own, until there are so many. Answers the ids of the copies.

@@ -1,6 +1,8 @@
 #include "api/core/calls/call.h"
 
+#include <exception>
 #include <utility>
+#include <vector>
 
 #include "api/api_helper.h"
 #include "api/core/calls/call_log.h"
@@ -9,9 +11,11 @@
 #include "api/core/result_encryption.h"
 #include "api/core/sign_in/sign_in_call.h"
 #include "base/format.h"
+#include "base/held_log.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/guarded.h"
+#include "engine/routines/off_frame.h"
 #include "platform/lost_answer.h"
 #include "platform/memory.h"
 #include "session/account/sign_in_state.h"
@@ -20,6 +24,7 @@ namespace wendle {
 namespace {
 
 constexpr double PROGRESS_POLL_SECONDS = 0.2;
+// A body of a megabyte takes tens of milliseconds to read into records; a larger one is read away from the frames.
 constexpr std::size_t LARGE_BODY_BYTES = std::size_t{1} << 20;
 
 // The path alone: a query may hold a secret.
@@ -30,6 +35,69 @@ Routine WaitForCollectAllGymEarningToFinish() {
 }
 
 }  // namespace
+
+// How an answer's body becomes the records of its reply: on the frame, or for a large one on the engine's other thread,
+// which keeps the lines that the reader logs until the frame takes the records.
+class Call::Reading {
+ public:
+  Reading(HttpResponse response, Reader reader, bool rewritesClassKey)
+      : response_(std::make_shared<const HttpResponse>(std::move(response))),
+        reader_(std::move(reader)),
+        rewritesClassKey_(rewritesClassKey) {
+    if (response_->outcome != HttpOutcome::Success || response_->body.size() < LARGE_BODY_BYTES) return;
+    done_ = std::make_shared<Done>();
+    // What the reading holds is its own: the call may be gone before it ends.
+    piece_ = OffFrame::Hand([done = done_, response = response_, reader = reader_, rewritesClassKey] {
+      const HoldingLog holding(done->lines);
+      try {
+        done->reply = ReadBody(*response, reader, rewritesClassKey);
+      } catch (...) {
+        done->failure = std::current_exception();
+      }
+    });
+  }
+
+  const HttpResponse& Response() const { return *response_; }
+  bool IsDone() const { return !piece_ || piece_->IsDone(); }
+
+  // The records, read now unless they were read elsewhere, with what the reader logged. Throws as the reader did.
+  std::any Take() {
+    if (!done_) return ReadBody(*response_, reader_, rewritesClassKey_);
+    WriteHeld(done_->lines);
+    if (done_->failure) std::rethrow_exception(done_->failure);
+    return std::move(done_->reply);
+  }
+
+  // What a large reply was parsed into is gone by now, whether it was read into records or refused, and is handed back
+  // to the system rather than kept: for an account of 50,000 items, some 350 MB. The other thread lets go of the
+  // answer and walks the free memory, which takes longer than a frame.
+  void LetGo() {
+    if (!done_) return;
+    done_ = nullptr;
+    OffFrame::Hand([response = std::exchange(response_, nullptr)]() mutable {
+      response = nullptr;
+      ReturnFreedMemory();
+    });
+  }
+
+ private:
+  struct Done {
+    std::any reply;
+    std::exception_ptr failure;
+    std::vector<HeldLine> lines;
+  };
+
+  static std::any ReadBody(const HttpResponse& response, const Reader& reader, bool rewritesClassKey) {
+    if (!rewritesClassKey) return reader(response.body);
+    return reader(ReplaceAll(response.body, R"("class":)", R"("type":)"));
+  }
+
+  std::shared_ptr<const HttpResponse> response_;
+  Reader reader_;
+  bool rewritesClassKey_;
+  std::shared_ptr<Done> done_;
+  std::shared_ptr<const OffFrame::Piece> piece_;
+};
 
 Call::Call(std::string target, std::optional<std::string> payload, const CallOptions& options)
     : target_(std::move(target)), payload_(std::move(payload)), options_(options) {}
@@ -81,7 +149,15 @@ Task<Call::Verdict> Call::Try() {
   if (options_.isLogged) LogApiCall(*request);
   const auto transfer = BeginTransfer(*request);
   co_await WaitFor(*transfer);
-  co_return IsWanted() ? Read(transfer->Response()) : Verdict::Ended;
+  if (!IsWanted()) co_return Verdict::Ended;
+
+  // Replies are taken in the order in which they came, also when a large one is read meanwhile on another thread: a
+  // small one that came after it waits for it.
+  const OffFrame::Place place = OffFrame::TakePlace();
+  Reading reading(transfer->TakeResponse(), ReplyReader(), options_.rewritesClassKey);
+  const auto ready = [&] { return !IsWanted() || (reading.IsDone() && place.IsFirst()); };
+  co_await Until(ready);
+  co_return IsWanted() ? Read(reading) : Verdict::Ended;
 }
 
 // Built for every try, so that it carries a renewed session and a new vector. None when the body cannot be encrypted.
@@ -112,7 +188,8 @@ Routine Call::WaitFor(const HttpTransfer& transfer) {
   }
 }
 
-Call::Verdict Call::Read(const HttpResponse& response) {
+Call::Verdict Call::Read(Reading& reading) {
+  const HttpResponse& response = reading.Response();
   Verdict verdict = options_.retriesLostReply ? Verdict::TryAgain : Verdict::Ended;
   std::optional<std::string> readError;
   lastTryLost_ = true;
@@ -127,8 +204,7 @@ Call::Verdict Call::Read(const HttpResponse& response) {
   } else {
     try {
       if (!ReadResponseHeaders(response)) throw BadReply("The event count is not a number");
-      lastCode_ = options_.rewritesClassKey ? Accept(ReplaceAll(response.body, R"("class":)", R"("type":)"))
-                                            : Accept(response.body);
+      lastCode_ = Accept(reading.Take());
       lastTryLost_ = false;
       verdict = Judge(lastCode_);
     } catch (const std::exception& error) {
@@ -137,12 +213,10 @@ Call::Verdict Call::Read(const HttpResponse& response) {
       Log::Warning(Format("The reply to {0} could not be read: {1}", PathOf(target_), *readError));
       Fail(ExceptionMessage(*readError));
     }
-    // What a large reply was parsed into is gone by now, whether it was read into records or refused, and is handed
-    // back to the system rather than kept: for an account of 50,000 items, some 350 MB.
-    if (response.body.size() >= LARGE_BODY_BYTES) ReturnFreedMemory();
   }
   anyTryLost_ = anyTryLost_ || lastTryLost_;
   AfterTry(response, readError);
+  if (response.outcome == HttpOutcome::Success) reading.LetGo();
   return verdict;
 }
 

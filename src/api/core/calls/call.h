@@ -1,10 +1,13 @@
 // The one engine behind every endpoint: tries, waits, failures and the renewal of an expired session.
 #pragma once
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "api/core/calls/call_options.h"
 #include "base/callback.h"
@@ -34,8 +37,13 @@ class Call {
   const std::optional<std::string>& Payload() const { return payload_; }
 
  protected:
-  // Reads and keeps the reply, and answers the server's result code. Throws when the body is unusable.
-  virtual std::string Accept(const std::string& body) = 0;
+  // Reads a body into the records of a reply, from the text alone: a large one is read on another thread, so the reader
+  // touches nothing that the frames use. Throws when the body is unusable.
+  using Reader = std::function<std::any(std::string_view body)>;
+  virtual Reader ReplyReader() const = 0;
+  // Keeps what the reader made, on the frame, together with what the call does with every reply, and answers the
+  // server's result code. Throws when the reply is unusable.
+  virtual std::string Accept(std::any reply) = 0;
   // Keeps a reply of the client's own making.
   virtual void Fail(const std::string& message) = 0;
   virtual void AfterTry(const HttpResponse& /*response*/, const std::optional<std::string>& /*readError*/) {}
@@ -52,13 +60,14 @@ class Call {
 
  private:
   enum class Verdict { Ended, TryAgain, SessionExpired };
+  class Reading;
 
   static Routine Run(std::unique_ptr<Call> call);
   static Routine RefreshSessionIfExpired();
   Task<Verdict> Try();
   std::optional<HttpRequest> BuildRequest() const;
   Routine WaitFor(const HttpTransfer& transfer);
-  Verdict Read(const HttpResponse& response);
+  Verdict Read(Reading& reading);
   Verdict Judge(const std::string& resultCode) const;
   bool IsUncertain() const;
 

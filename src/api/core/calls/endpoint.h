@@ -1,6 +1,7 @@
 // A row of the endpoint tables, and the call that is made from one. Only the families' own files include this.
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -18,18 +19,23 @@ template <class Response>
 struct Endpoint {
   using Reader = Ref<Response> (*)(std::string_view body);
   using FailureMaker = Ref<Response> (*)(const std::string& message);
+  using Keeper = void (*)(const Ref<Response>& reply);
 
   const char* path;
   Ref<Response> APIHelper::*field = nullptr;  // where the reply is kept, if anywhere
   CallOptions options = {};
-  Reader read = ReadRecord<Response>;  // together with whatever the endpoint does on every reply
+  // From the body alone, as a large one is read on another thread: whatever the endpoint does on every reply that it
+  // reads, to the session or the settings, is for `keep`, which runs on the frame before the reply is kept.
+  Reader read = ReadRecord<Response>;
   FailureMaker fail = Failure<Response>;
+  Keeper keep = nullptr;
 };
 
 // A row takes its reply type from its field.
 template <class Response, class Family>
 Endpoint(const char*, Ref<Response> Family::*, CallOptions = {}, typename Endpoint<Response>::Reader = nullptr,
-         typename Endpoint<Response>::FailureMaker = nullptr) -> Endpoint<Response>;
+         typename Endpoint<Response>::FailureMaker = nullptr, typename Endpoint<Response>::Keeper = nullptr)
+    -> Endpoint<Response>;
 
 template <class Response>
 class EndpointCall : public Call {
@@ -63,8 +69,14 @@ class EndpointCall : public Call {
     if (endpoint_.field) APIHelper::Instance().*endpoint_.field = reply;
   }
 
-  std::string Accept(const std::string& body) override {
-    Keep(endpoint_.read(body));
+  Reader ReplyReader() const override {
+    return [read = endpoint_.read](std::string_view body) { return std::any(read(body)); };
+  }
+
+  std::string Accept(std::any reply) override {
+    const auto read = std::any_cast<Ref<Response>>(std::move(reply));
+    if (endpoint_.keep) endpoint_.keep(read);
+    Keep(read);
     return ServerCode(reply_.OrEmpty());
   }
 

@@ -35,11 +35,14 @@ void StoreClientSettings(const SettingList& settings) {
 
 Ref<ListSettingsResponse> ReadSettings(std::string_view body) {
   const auto reply = ReadPayload<ListSettingsResponse>(body);
-  if (!reply->data) return reply;
-  if (!reply->data->listClientSettings) throw BadReply("The reply holds no client settings");
+  if (reply->data && !reply->data->listClientSettings) throw BadReply("The reply holds no client settings");
+  return reply;
+}
+
+void KeepSettings(const Ref<ListSettingsResponse>& reply) {
+  if (!reply->data) return;
   StoreClientSettings(*reply->data->listClientSettings);
   ZiboFormulaHelper::SetFormula(reply->data->listFormulaFactors);
-  return reply;
 }
 
 template <class Response>
@@ -56,7 +59,9 @@ constexpr Endpoint LIST_SETTINGS{"list-settings",
                                   .renewsSession = false,
                                   .explainsConnectionError = true,
                                   .onlyReads = true},
-                                 ReadSettings};
+                                 ReadSettings,
+                                 Failure<ListSettingsResponse>,
+                                 KeepSettings};
 // The catalogue is by far the largest reply, and a slow connection gets the longest time for it.
 constexpr Endpoint GET_ALL{"get-all",
                            &APIHelper::getAllResponse,

@@ -16,32 +16,58 @@ StartRequest WithPendingTransaction(StartRequest request) {
 template <class Response>
 Ref<Response> ReadStart(std::string_view body) {
   const auto reply = ReadRecord<Response>(body);
-  if (!reply) return Failure<Response>(ExceptionMessage(EMPTY_REPLY));
-  if (reply->data && !reply->data->transactionId.empty()) SignInState::SetTransactionId(reply->data->transactionId);
-  return reply;
+  return reply ? reply : Failure<Response>(ExceptionMessage(EMPTY_REPLY));
 }
 
 template <class Response>
-Ref<Response> ReadEnd(std::string_view body) {
-  const auto reply = ReadRecord<Response>(body);
+void KeepTransaction(const Ref<Response>& reply) {
+  if (reply->data && !reply->data->transactionId.empty()) SignInState::SetTransactionId(reply->data->transactionId);
+}
+
+// Any answer that can be read closes the transaction.
+template <class Response>
+void CloseTransaction(const Ref<Response>& /*reply*/) {
   SignInState::RemoveTransactionId();
-  return reply;
 }
 
 // A story battle takes energy and an arena battle a badge, each time that it starts. A dojo refuses a second
 // challenge for a while, so that one may be sent again.
-constexpr Endpoint INITIATE_BATTLE{"initiate-battle", &APIHelper::initiateBattleResponse, SPENDS,
-                                   ReadStart<InitiateBattleResponse>};
+constexpr Endpoint INITIATE_BATTLE{"initiate-battle",
+                                   &APIHelper::initiateBattleResponse,
+                                   SPENDS,
+                                   ReadStart<InitiateBattleResponse>,
+                                   Failure<InitiateBattleResponse>,
+                                   KeepTransaction<InitiateBattleResponse>};
 constexpr Endpoint INITIATE_ARENA{"initiate-arena",
                                   &APIHelper::initiateArenaResponse,
                                   {.retriesLostReply = false, .rewritesClassKey = true},
-                                  ReadStart<InitiateArenaResponse>};
-constexpr Endpoint CHALLENGE_DOJO{"challenge-dojo", &APIHelper::challengeDojoResponse, CREATURES,
-                                  ReadStart<ChallengeDojoResponse>};
-constexpr Endpoint END_BATTLE{"end-battle", &APIHelper::endBattleResponse, ENCRYPTED, ReadEnd<EndBattleResponse>};
-constexpr Endpoint END_ARENA{"end-arena", &APIHelper::endArenaResponse, ENCRYPTED, ReadEnd<EndArenaResponse>};
-constexpr Endpoint END_CHALLENGE{"end-challenge", &APIHelper::endChallengeResponse, ENCRYPTED,
-                                 ReadEnd<EndChallengeResponse>};
+                                  ReadStart<InitiateArenaResponse>,
+                                  Failure<InitiateArenaResponse>,
+                                  KeepTransaction<InitiateArenaResponse>};
+constexpr Endpoint CHALLENGE_DOJO{"challenge-dojo",
+                                  &APIHelper::challengeDojoResponse,
+                                  CREATURES,
+                                  ReadStart<ChallengeDojoResponse>,
+                                  Failure<ChallengeDojoResponse>,
+                                  KeepTransaction<ChallengeDojoResponse>};
+constexpr Endpoint END_BATTLE{"end-battle",
+                              &APIHelper::endBattleResponse,
+                              ENCRYPTED,
+                              ReadRecord<EndBattleResponse>,
+                              Failure<EndBattleResponse>,
+                              CloseTransaction<EndBattleResponse>};
+constexpr Endpoint END_ARENA{"end-arena",
+                             &APIHelper::endArenaResponse,
+                             ENCRYPTED,
+                             ReadRecord<EndArenaResponse>,
+                             Failure<EndArenaResponse>,
+                             CloseTransaction<EndArenaResponse>};
+constexpr Endpoint END_CHALLENGE{"end-challenge",
+                                 &APIHelper::endChallengeResponse,
+                                 ENCRYPTED,
+                                 ReadRecord<EndChallengeResponse>,
+                                 Failure<EndChallengeResponse>,
+                                 CloseTransaction<EndChallengeResponse>};
 
 }  // namespace
 

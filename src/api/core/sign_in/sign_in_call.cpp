@@ -29,8 +29,8 @@ Ref<GetAccountTokenResponse> ReadSignIn(std::string_view body) {
 
 int SignInCall::CountSignOuts() { return SignInState::GetSignOutCount(); }
 
-std::string SignInCall::Accept(const std::string& body) {
-  const std::string resultCode = EndpointCall::Accept(body);
+std::string SignInCall::Accept(std::any read) {
+  const std::string resultCode = EndpointCall::Accept(std::move(read));
   const GetAccountTokenResponse& reply = *LastReply();
   if (reply.eventHolder && reply.eventHolder->data) {
     reply.eventHolder->data->Event = identifyTag_;

@@ -39,7 +39,7 @@ class SignInCall : public EndpointCall<GetAccountTokenResponse> {
  private:
   static int CountSignOuts();
 
-  std::string Accept(const std::string& body) override;
+  std::string Accept(std::any read) override;
   void Finish() override;
   bool IsWanted() const override;
   void Abandon() override;

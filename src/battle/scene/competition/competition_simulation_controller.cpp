@@ -52,8 +52,9 @@ void CompetitionSimulationController::LoadCatalogue() {
 
 void CompetitionSimulationController::CheckCatalogue() {
   const auto reply = APIHelper::Instance().getAllResponse;
-  if (!reply || !reply->IsSuccess()) return Fail(FailureMessage(reply));
-  if (!ZiboDatabaseHelper::SetGetAllData(reply->data)) return Fail(UNKNOWN_FAILURE);
+  if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data)) {
+    return Fail(CatalogueNotLoadedMessage(reply));
+  }
   StartRoutine(InitiateLoadZibos());
 }
 

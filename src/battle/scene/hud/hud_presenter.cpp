@@ -1,9 +1,12 @@
 // What the HUD shows and plays when the rules tell it what has happened.
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "battle/rules/battle.h"
 #include "battle/scene/gem_looks.h"
+#include "battle/scene/hud/text_column.h"
 #include "battle/scene/hud/zibo_battle_ui_controller.h"
 #include "engine/motion/floating_text.h"
 #include "engine/sound.h"
@@ -11,6 +14,9 @@
 
 namespace wendle {
 namespace {
+
+// Half the width of a stock's pill, which a gain below it spans.
+constexpr float STOCK_HALF_WIDTH = 71;
 
 // An error inside an event stops the battle for good, which a floating text is not worth.
 void DisplayParticleText(std::string_view text, const auto& spawn) {
@@ -67,9 +73,21 @@ void ZiboBattleUIController::DisplaySideText(std::string_view text, const Player
 
 void ZiboBattleUIController::DisplayResourceText(std::string_view text, const PlayerState& side, int color) {
   SideViews& views = ViewsOf(side);
-  const Vec2 place = views.panel.WorldPositionOfStock(color) + Vec2{0, -52};
   const FloatingTextStyle style{
       .text = Type::Outlined(44, GEM_LOOKS.at(color).color), .seconds = 0.9f, .drift = {0, -26}};
+  Vec2 place = views.panel.WorldPositionOfStock(color) + Vec2{0, -52};
+  // The boss's damage counter stands under its stocks, and a gain that floated over it would read as part of its
+  // number: there every gain of the side starts below the counter, so that the three stay in one line.
+  if (bossDamageCounterRoot->IsActiveInHierarchy()) {
+    const Rect counter = bossDamageCounterRoot->WorldRect();
+    const auto overCounter = [&](int stock) {
+      const float x = views.panel.WorldPositionOfStock(stock).x;
+      return x + STOCK_HALF_WIDTH > counter.min.x && x - STOCK_HALF_WIDTH < counter.max.x;
+    };
+    bool above = false;
+    for (int stock = 0; stock < GemColor::RESOURCE_COUNT; ++stock) above = above || overCounter(stock);
+    if (above) place.y = std::min(place.y, counter.min.y - TextColumn::Extent(style) / 2);
+  }
   // A stock that gains again at once says so in place of what it said before, rather than over it.
   Handle<Node>& shown = views.resourceTexts[color];
   if (shown) shown->Destroy();

@@ -41,6 +41,7 @@ struct AccountItemObj {
   Ref<AccountItemMetadataObjList> ItemMetadatas;
   RECORD_FIELDS(id, quantity, quantityOnSale, accountItemItemBaseId, itemBaseID, accountItemAccountWalletId, ItemBase,
                 ItemMetadatas)
+  NON_NEGATIVE_FIELDS(quantity, quantityOnSale)
 
   std::string GetItemBaseId() const;
   // Makes both twin keys hold the id, taking it from `ItemBase` when neither does.

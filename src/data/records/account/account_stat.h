@@ -243,6 +243,8 @@ struct AccountStatObj {
                 seasonPassEnableDate, autoBattlePremiumEnabled, autoBattlePremiumEnableDate, highestPrimalGrade,
                 salvagePrimalCount, equipPrimalCount, highestPartLevel, highestZiboLevel, scoutCount, harvestCount,
                 speedUpCount, metaCraftCount, equipMetaCount)
+  // What is left of the day's energy is the limit less this.
+  NON_NEGATIVE_FIELDS(dailyEnergyCount)
 };
 
 }  // namespace wendle

@@ -117,6 +117,7 @@ struct AccountWalletObj {
                 accountWalletDefaultTeamId, AccountQuestClaim, AccountStat, AccountOffers, ArenaProfile,
                 profileCachedZibo, accountItems, accountZibos, accountTeams, accountMails, accountProfileIcons,
                 blessingStatus)
+  NON_NEGATIVE_FIELDS(shardAmount, gemAmount, energyLimit)
 };
 using AccountWalletObjList = ItemList<AccountWalletObj>;
 

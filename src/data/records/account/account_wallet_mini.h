@@ -27,6 +27,7 @@ struct AccountWalletMiniObj {
   RECORD_FIELDS(id, userId, nickname, username, tavrinAddress, shardAmount, gemAmount, profileIconId, profileZiboId,
                 enlistLimit, teamLimit, energyLimit, addScoutSlots, scoutingLimit, listLimit,
                 accountWalletDefaultTeamId)
+  NON_NEGATIVE_FIELDS(shardAmount, gemAmount, energyLimit)
 };
 
 }  // namespace wendle

@@ -48,6 +48,7 @@ class CurlTransfer final : public HttpTransfer {
 
   bool IsDone() const override { return done_; }
   const HttpResponse& Response() const override { return response_; }
+  HttpResponse TakeResponse() override { return std::move(response_); }
 
   float Progress() const override {
     if (done_) return 1;

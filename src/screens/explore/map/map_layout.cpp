@@ -48,9 +48,7 @@ void AddButtons(Node& side, LandExploreMapController& map) {
   map.campButtonRoot = &camp.GetNode();
   map.campButtonCanvasGroup = &camp.GetNode().GetOrAdd<FadeGroup>();
   map.campButtonAnimation = &camp.GetNode().Add<Animator>().Define("Pulse", AnimationClip::Pulse(1.2f, 1.06f));
-  Picture& cost = AddPlate(camp, "Cost", Plate::Badge);
-  cost.Anchor(Align::TopRight, {8, 12}, {64, 40});
-  map.campExploreGemCostText = &AddLabel(cost, "Text_Cost", "", Type::CAPTION).Stretch();
+  map.campExploreGemCostText = &AddCornerBadge(camp, "Cost", {64, 40});
 
   Button& harvest = AddTextButton(row, "Button_Harvest", "Harvest", Tone::Confirm, HANDLER(map, HarvestExplore));
   harvest.Flex();

@@ -21,13 +21,9 @@ constexpr Vec2 ACTION{186, 76};
 constexpr TextStyle ACTION_TEXT = Type::Outlined(28);
 constexpr float ACTION_ICON = 44;
 
-// On the button's corner. A row's buttons have short captions and little room above; a long caption needs the badge
-// raised clear of its letters.
-Label& AddCost(Node& button, std::string name, float rise = 14) {
-  Picture& badge = AddPlate(button, std::move(name), Plate::Badge);
-  badge.Anchor(Align::TopRight, {10, rise}, {60, 40});
-  return AddLabel(badge, "Text", "", Type::CAPTION).Stretch();
-}
+// On the button's corner. The buttons of a card stand close beside and below each other, so their costs are smaller
+// and stand out less, clear of the short captions all the same.
+Label& AddCost(Node& button) { return AddCornerBadge(button, "Cost", {46, 30}, Vec2{14, 16}); }
 
 Node& AddAction(Node& column, std::string name, std::string_view caption, Tone tone, Handler handler,
                 std::string_view icon = {}) {
@@ -89,18 +85,18 @@ void AddActions(Node& card, LandExploreNodeController& row) {
   row.scoutButton =
       &AddAction(actions, "Button_Scout", "Scout", Tone::Confirm, HANDLER(row, InitiateScouting), "Item/Energy");
   row.scoutButtonCanvasGroup = &row.scoutButton->GetOrAdd<FadeGroup>();
-  row.scoutEnergyRequiredText = &AddCost(*row.scoutButton, "Cost");
+  row.scoutEnergyRequiredText = &AddCost(*row.scoutButton);
   row.speedScoutButton =
       &AddAction(actions, "Button_SpeedScout", "Speed Up", Tone::Main, HANDLER(row, InitiateSpeedScout));
-  row.speedScoutGemCostText = &AddCost(*row.speedScoutButton, "Cost");
+  row.speedScoutGemCostText = &AddCost(*row.speedScoutButton);
   row.exploreButton = &AddAction(actions, "Button_Explore", "Explore", Tone::Confirm,
                                  HANDLER(row, InitiateExplore, false), "Item/Energy");
   row.exploreButtonCanvasGroup = &row.exploreButton->GetOrAdd<FadeGroup>();
-  row.energyRequiredText = &AddCost(*row.exploreButton, "Cost");
+  row.energyRequiredText = &AddCost(*row.exploreButton);
   row.exploreHonorPlatesButton = &AddAction(actions, "Button_ExploreHonorPlates", "Explore", Tone::Other,
                                             HANDLER(row, InitiateExplore, true), "Item/AuthBadge");
   row.exploreHonorPlatesButtonCanvasGroup = &row.exploreHonorPlatesButton->GetOrAdd<FadeGroup>();
-  row.honorPlatesRequiredText = &AddCost(*row.exploreHonorPlatesButton, "Cost");
+  row.honorPlatesRequiredText = &AddCost(*row.exploreHonorPlatesButton);
   row.rescoutButton =
       &AddAction(actions, "Button_Rescout", "Scout Again", Tone::Quiet, HANDLER(row, InitiateRescouting));
   row.rescoutButtonCanvasGroup = &row.rescoutButton->GetOrAdd<FadeGroup>();
@@ -110,7 +106,8 @@ void AddActions(Node& card, LandExploreNodeController& row) {
   row.cancelButton = &AddAction(actions, "Button_Cancel", "Cancel", Tone::Danger, HANDLER(row, CancelSession));
 }
 
-constexpr float HEADER_COST_RISE = 24;
+// The header's long captions reach near its buttons' ends, and there is room above them.
+constexpr Vec2 HEADER_COST_OUT{36, 30};
 
 Label& AddCounterOf(Node& row, std::string name, std::string_view icon) {
   return AddCounter(row, std::move(name), icon, 200).amount;
@@ -129,14 +126,14 @@ void AddHeader(Node& body, LandExploreController& panel) {
                 HANDLER(panel, DisplayWildExploreDropRates, nullptr));
   Button& rescout = AddTextButton(header, "Button_MassRescout", "Scout All", Tone::Other,
                                   HANDLER(panel, AttemptInitiateMassRescouting), "Item/Energy");
-  panel.massRescoutButton = &rescout.Width(260).GetNode();
-  panel.massRescoutCostText = &AddCost(rescout, "Cost", HEADER_COST_RISE);
+  panel.massRescoutButton = &rescout.Width(240).GetNode();
+  panel.massRescoutCostText = &AddCornerBadge(rescout, "Cost", {60, 40}, HEADER_COST_OUT);
   Button& speedUp = AddTextButton(header, "Button_MassSpeedScout", "Speed All", Tone::Main,
                                   HANDLER(panel, AttemptInitiateMassSpeedScout), "Item/Gem");
-  panel.massSpeedScoutButton = &speedUp.Width(260).GetNode();
-  panel.massSpeedUpCostText = &AddCost(speedUp, "Cost", HEADER_COST_RISE);
+  panel.massSpeedScoutButton = &speedUp.Width(240).GetNode();
+  panel.massSpeedUpCostText = &AddCornerBadge(speedUp, "Cost", {60, 40}, HEADER_COST_OUT);
   // The window's close button hangs over the header's right end, where the last cost would stand.
-  header.AddChild("CloseClearance").Width(70);
+  header.AddChild("CloseClearance").Width(70 + HEADER_COST_OUT.x);
 }
 
 LandExploreZiboSelectController::AccessorySlot AddAccessorySlot(Node& row, int index) {

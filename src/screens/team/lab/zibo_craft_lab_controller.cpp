@@ -83,7 +83,7 @@ void ZiboCraftLabController::SetCraftDownloadProgress(float fraction) {
 void ZiboCraftLabController::SaveBase() {
   const auto reply = APIHelper::Instance().getAllResponse;
   if (!reply || !reply->IsSuccess() || !ZiboDatabaseHelper::SetGetAllData(reply->data))
-    return DisplayErrorPanel(UNKNOWN_FAILURE, /*isReload=*/true);
+    return DisplayErrorPanel(CatalogueNotLoadedMessage(reply), /*isReload=*/true);
   ZiboSessionHelper::SetBaseLoadedVersion(ZiboSessionHelper::GetClientBaseVersion());
   loadingController->HideProgress();
   FinishLoading();
