@@ -12,15 +12,22 @@ function(wendle_sources result folder)
 endfunction()
 
 # One folder as one library. HOT marks code that tests run so much of that even the checked build optimises it.
+# The checked build makes each library a shared one, so that its two dozen test programs load one copy of the game
+# instead of each carrying its own; STATIC keeps a library in the programs that link it, as the tests' support code
+# must be, beside the one copy of the test framework in each test program.
 function(wendle_library name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "HOT" "" "USES;WRAPS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "HOT;STATIC" "" "USES;WRAPS")
   wendle_sources(sources ${folder})
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_USES})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  if(WENDLE_CHECKED AND NOT arg_STATIC)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_WRAPS})
   if(arg_HOT AND WENDLE_CHECKED)
     target_compile_options(${name} PRIVATE -Og)
