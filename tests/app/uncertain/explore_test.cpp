@@ -53,10 +53,11 @@ const std::vector<Change>& ExploreChanges() {
        true,
        ExpectMapMatchesServer,
        {},
-       "LandExploreMapPanel",
+       // The walker tells of what it found, which a fresh opening does not: the rest of the map is drawn afresh.
+       "LandExploreMapPanel/Side",
        nullptr,
-       // The session's row beneath the map shows the step taken.
-       "LandExplorePanel"},
+       // What the walker says of the step, the cell's mark and the loot, and the session's row beneath the map.
+       {"LandExploreMapPanel", "LandExplorePanel"}},
       {"camp-explore",
        "adventurer",
        Scope::Header | Scope::Quests,
@@ -68,7 +69,7 @@ const std::vector<Change>& ExploreChanges() {
        {},
        "LandExploreMapPanel",
        nullptr,
-       "LandExplorePanel"},
+       {"LandExploreMapPanel", "LandExplorePanel"}},
       // Once the server has started the exploration, its map is open.
       {"initiate-explore", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
        [](TestServer& server) { Scout(server, "1", true); }, OpenScouting,

@@ -2,6 +2,7 @@
 
 #include "app/game_health.h"
 #include "base/record_json.h"
+#include "base/text.h"
 #include "devserver/rules/expeditions.h"
 #include "engine/ui/label.h"
 #include "lobby/requests/touched_state.h"
@@ -58,7 +59,7 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
 std::vector<const Change*> LeftAsAnswered(const std::vector<Change>& changes) {
   std::vector<const Change*> compared;
   for (const Change& change : changes) {
-    if (change.leftAsAnswered) compared.push_back(&change);
+    if (!change.leftAsAnswered.names.empty()) compared.push_back(&change);
   }
   return compared;
 }
@@ -209,7 +210,8 @@ std::string SettledAsAnswered::DrawnAfter(bool replyLost) {
   game.server.Heal();
   game.Settle();
   EXPECT_FALSE(game.IsShown("ErrorPanel")) << game.TextOf("ErrorPanel/Error_Message");
-  std::string drawn = DrawnState(game.Find(change.leftAsAnswered));
+  std::string drawn;
+  for (const std::string& panel : change.leftAsAnswered.names) drawn += DrawnState(game.Find(panel));
   if (game.IsShown("ObtainedPopup")) drawn += DrawnState(game.Find("ObtainedPopup"));
   return drawn;
 }
@@ -217,7 +219,7 @@ std::string SettledAsAnswered::DrawnAfter(bool replyLost) {
 // The reload that finds the change made shows what the press changed on the screen, as the reply would have.
 TEST_P(SettledAsAnswered, LeavesThePanelAsAnAnsweredPress) {
   const std::string answered = DrawnAfter(false);
-  EXPECT_EQ(DrawnAfter(true), answered) << GetParam()->leftAsAnswered << " after a lost reply";
+  EXPECT_EQ(DrawnAfter(true), answered) << Join(GetParam()->leftAsAnswered.names, ", ") << " after a lost reply";
 }
 
 }  // namespace wendle::uncertain

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,17 @@
 namespace wendle::uncertain {
 
 using Scope = LobbyUiScope;
+
+// One panel or a few, by name: a table names one as a plain text.
+struct Panels {
+  Panels() = default;
+  Panels(const char* one) {
+    if (one) names.push_back(one);
+  }
+  Panels(std::initializer_list<const char*> several) : names(several.begin(), several.end()) {}
+
+  std::vector<std::string> names;
+};
 
 struct Change {
   const char* endpoint;
@@ -38,9 +50,10 @@ struct Change {
   const char* panel = nullptr;
   // The popup that tells of the change made, as after an answered press: it shows exactly when the server made it.
   const char* shows = nullptr;
-  // A panel that a press leaves otherwise than it found it (a filter, a selection, a quantity): after a press whose
-  // reply was lost and which the reload finds made, it must draw what it draws after an answered press.
-  const char* leftAsAnswered = nullptr;
+  // The panels that a press leaves otherwise than it found them (a filter, a selection, a quantity, what a creature
+  // says of it): after a press whose reply was lost and which the reload finds made, they must draw what they draw
+  // after an answered press.
+  Panels leftAsAnswered = {};
 };
 
 enum class Fault {

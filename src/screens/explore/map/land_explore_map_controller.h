@@ -110,6 +110,8 @@ class LandExploreMapController final : public Component {
     int y = -1;
   };
   struct MergeOutcome;
+  struct StepBefore;
+  struct Reaction;
 
   void BuildCells();
   void PlaceWalker();
@@ -118,12 +120,19 @@ class LandExploreMapController final : public Component {
   void MergeLoot(const std::string& itemName, int quantity, Node* from);
   void ApplyMove(const MoveExploreResponseData& reply, PendingMove sent);
   void MergeNode(const ExploreMapNodeObj& sent, MergeOutcome& outcome);
-  void React(const MergeOutcome& outcome);
+  // What a step leaves on the map once it is made, after its reply or after the reload that found it made: the walker
+  // tells of what the step did, as the map now holds it against the map it was sent from.
+  void SettleMove(const StepBefore& before);
+  static Reaction ReactionTo(const StepBefore& before, const ExploreMapObj& map);
+  void ShowChestOpened(const StepBefore& before);
+  void React(const Reaction& reaction);
   void RefreshHarvestButton();
   void ClearPendingMove() { pending_ = {}; }
   void ApplyCamp(const Ref<ExploreSessionObj>& camped);
-  // After a step or a camp whose outcome was uncertain: the map as the server holds it.
-  void ReloadMap();
+  // Likewise for a camp.
+  void SettleCamp(const std::string& exploration, int healthBefore);
+  // Whether the map on show is still that of the exploration that an action was sent for.
+  bool Shows(const std::string& exploration) const;
   LandExploreMapNodeController* CellAt(int x, int y) const;
   void PlayLoop(const std::string& animation, std::string_view speech);
   void Say(std::string_view speech);

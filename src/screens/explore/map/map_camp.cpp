@@ -89,18 +89,21 @@ void LandExploreMapController::CampExplore() {
   CampExploreAnimation();
   campButtonRoot->SetActive(false);
   if (!session_ || !session_->exploreSession) return;
+  const std::string exploration = session_->exploreSession->id;
   GenericExploreRequest request;
-  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(),
-                  .exploreSessionId = session_->exploreSession->id};
+  request.data = {.accountWalletId = ZiboSessionHelper::GetAccountWalletId(), .exploreSessionId = exploration};
   ServerAction(*lobby, this, ExploreCampRequestKey, &APIHelper::campExploreResponse)
       .WithoutClick()
       .Busy(pendingMapBusyTarget_)
       .Call(APIHelper::CampExplore, request)
       .RequireData([](const ExploreSessionObj& data) { return data.cachedData != nullptr; })
-      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Explore, [this] { ReloadMap(); })
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Explore,
+               [this, sessionId = session_->id] { landExploreController->ShowReloadedMap(sessionId); })
+      .TouchesList(landExploreController->MapShown(exploration))
       .Then([this, sentFor = exploreMap_](const GenericExploreResponse& reply) {
         if (sentFor == exploreMap_) ApplyCamp(reply.data);
       })
+      .Show([this, exploration, healthBefore = exploreMap_->health] { SettleCamp(exploration, healthBefore); })
       // Likewise the session's row beneath the map, rested.
       .Show([this] { landExploreController->RefreshLandExplore(); })
       .OnFailure([this, sentFor = exploreMap_] {
@@ -112,20 +115,23 @@ void LandExploreMapController::CampExplore() {
 
 void LandExploreMapController::ApplyCamp(const Ref<ExploreSessionObj>& camped) {
   if (session_) session_->exploreSession = camped;
-  const int oldHealth = exploreMap_->health;
   exploreMap_->stamina = camped->cachedData->stamina;
   exploreMap_->health = camped->cachedData->health;
   camped->cachedData = exploreMap_;
   ZiboSessionHelper::UpdateGemSpent(ZiboFormulaHelper::GetCampExploreGemCost());
   lobby->RefreshUi(LobbyUiScope::Header | LobbyUiScope::Quests);
+}
+
+void LandExploreMapController::SettleCamp(const std::string& exploration, int healthBefore) {
+  if (!Shows(exploration)) return;
   UpdateStats();
   RefreshMap();
   IdleAnimationWithExplore();
-  if (exploreMap_->health != oldHealth) ShowHearts(*walkerRoot, exploreMap_->health - oldHealth);
+  if (exploreMap_->health != healthBefore) ShowHearts(*walkerRoot, exploreMap_->health - healthBefore);
 }
 
-void LandExploreMapController::ReloadMap() {
-  if (session_) landExploreController->ReloadMap(session_->id);
+bool LandExploreMapController::Shows(const std::string& exploration) const {
+  return exploreMap_ && session_ && session_->exploreSession && session_->exploreSession->id == exploration;
 }
 
 namespace {

@@ -133,9 +133,28 @@ void LandExploreController::ShowReloadedSessions(const std::string& exploring) {
   if (!exploring.empty() && found != sessionList_.end() && (*found)->exploreSession) OpenMap(*found);
 }
 
-void LandExploreController::ReloadMap(const std::string& sessionId) {
+ActionPlan::ShownList LandExploreController::MapShown(const std::string& explorationId) const {
+  const auto stateIn = [explorationId](const Sessions& sessions) {
+    const auto found = std::ranges::find_if(sessions, [&](const auto& session) {
+      return session && session->exploreSession && session->exploreSession->id == explorationId;
+    });
+    const bool mapped = found != sessions.end() && (*found)->exploreSession->cachedData;
+    // An exploration that is over has no map left to compare.
+    return mapped ? LandExploreSessionUtility::MapState(*(*found)->exploreSession->cachedData) : std::string();
+  };
+  ActionPlan::ShownList shown = SessionsShown();
+  shown.held = [this, stateIn] { return stateIn(sessionList_); };
+  shown.loaded = [stateIn]() -> std::optional<std::string> {
+    const auto& reply = APIHelper::Instance().getExploreSessionsResponse;
+    if (!reply || !reply->IsSuccess()) return std::nullopt;
+    return stateIn(reply->data);
+  };
+  return shown;
+}
+
+void LandExploreController::ShowReloadedMap(const std::string& sessionId) {
   mapToReload_ = sessionId;
-  ReloadSessions();
+  ShowReloadedSessions();
 }
 
 void LandExploreController::RedrawReloadedMap() {

@@ -108,8 +108,11 @@ class LandExploreController final : public Component, public LobbyScreen {
 
   // Lists the sessions again as the server holds them, after a change whose outcome was uncertain.
   void ReloadSessions() { RefreshExploreSessions(false, false); }
-  // Likewise, and then draws the open map of that session again from the server's copy of it.
-  void ReloadMap(const std::string& sessionId);
+  // The map of one exploration as a step or a camp touches it, which the server sends within the sessions. When the
+  // outcome is uncertain the round loads them, and `ShowReloadedMap` then shows what it loaded: the sessions, and the
+  // open map of `sessionId` drawn again from the server's copy of it.
+  ActionPlan::ShownList MapShown(const std::string& explorationId) const;
+  void ShowReloadedMap(const std::string& sessionId);
 
   // For the quest guidance.
   Node* GetGuidanceEmptyScoutSlotSelectTarget() const;

@@ -31,6 +31,12 @@ std::string SessionsState(const Sessions& sessions) {
   return Join(lines, "\n");
 }
 
+std::string MapState(const ExploreMapObj& map) {
+  std::string state = std::to_string(map.turn) + " " + std::to_string(map.stamina) + "/" + std::to_string(map.health);
+  for (const Ref<ExploreMapNodeObj>& cell : map.mapData) state += " " + (cell ? std::to_string(cell->status) : "-");
+  return state;
+}
+
 bool IsZiboIdleForScouting(const std::string& ziboId, const Sessions* sessions, const KnownZibos& known) {
   if (ziboId.empty()) return false;
   if (!sessions) return true;

@@ -25,6 +25,10 @@ bool HasResolvedLandKey(const ScoutSessionObj& session);
 // which are there, when each scout comes back, and which are being explored. The land found is left out: the server
 // names it once the time is up, without a change.
 std::string SessionsState(const Sessions& sessions);
+// Likewise what a step or a camp can alter of a map: its turn, the walker's stamina and hearts, and which cells are
+// found, blocked or still to be acted on. What the server and the screen write of a cell's contents is left out: the
+// screen marks a beaten monster or a trap set off in its own way.
+std::string MapState(const ExploreMapObj& map);
 
 }  // namespace wendle::LandExploreSessionUtility
 
