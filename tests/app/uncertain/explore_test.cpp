@@ -6,9 +6,14 @@
 namespace wendle::uncertain {
 namespace {
 
-// The adventurer explores a plain three by three land, with shards under the corner; `health` 0 calls for a rest.
-std::function<void(TestServer&)> AnExploration(int health) {
-  return [health](TestServer& server) {
+using Cell = ExploreMapNodeObj;
+
+constexpr Cell SHARDS{.dropType = "Item", .itemName = "Shard", .itemQuantity = 25};
+
+// The adventurer explores a plain three by three land, with `corner` (shards unless said) in the corner that a first
+// step may take; `health` 0 calls for a rest.
+std::function<void(TestServer&)> AnExploration(int health, Cell corner = SHARDS) {
+  return [health, corner](TestServer& server) {
     auto map = MakeRef<ExploreMapObj>();
     map->xCount = map->yCount = 3;
     map->stamina = map->totalStamina = 6;
@@ -19,7 +24,7 @@ std::function<void(TestServer&)> AnExploration(int health) {
       map->mapData.push_back(
           MakeRef<ExploreMapNodeObj>(ExploreMapNodeObj{.xPos = i % 3, .yPos = i / 3, .dropType = "None"}));
     }
-    *map->mapData[0] = {.xPos = 0, .yPos = 0, .dropType = "Item", .itemName = "Shard", .itemQuantity = 25};
+    *map->mapData[0] = corner;
     server.StartExploration("adventurer", "1", map);
   };
 }
@@ -40,6 +45,23 @@ void ExpectMapMatchesServer(Game& game) {
     return cells;
   };
   EXPECT_EQ(found(*shown), found(*held));
+}
+
+// A step onto the corner, made of another kind: what the walker says, the cell's mark and the loot are told by the
+// map after a reload as by the reply.
+Change StepOnto(const char* variant, Cell corner) {
+  Change step{"move-explore",
+              "adventurer",
+              Scope::Header | Scope::Quests,
+              AnExploration(8, corner),
+              OpenTheExploration,
+              [](Game& game) { game.Press("Cell_0_0"); },
+              true,
+              ExpectMapMatchesServer};
+  step.panel = "LandExploreMapPanel/Side";
+  step.leftAsAnswered = {"LandExploreMapPanel", "LandExplorePanel"};
+  step.variant = variant;
+  return step;
 }
 
 const std::vector<Change>& ExploreChanges() {
@@ -70,6 +92,11 @@ const std::vector<Change>& ExploreChanges() {
        "LandExploreMapPanel",
        nullptr,
        {"LandExploreMapPanel", "LandExplorePanel"}},
+      StepOnto("Trap", {.dropType = "Trap"}),
+      StepOnto("Monster", {.status = Cell::NODE_BLOCKED, .dropType = "Chimera"}),
+      StepOnto("Boss", {.status = Cell::NODE_BLOCKED, .dropType = "BossChimera"}),
+      // A rest at full strength changes no tally of the account: only the map tells that it was taken.
+      StepOnto("Shrine", {.status = Cell::NODE_PENDING, .dropType = "Shrine"}),
       // Once the server has started the exploration, its map is open.
       {"initiate-explore", "adventurer", Scope::Header | Scope::Items | Scope::Quests,
        [](TestServer& server) { Scout(server, "1", true); }, OpenScouting,

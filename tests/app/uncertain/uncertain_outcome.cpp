@@ -48,6 +48,7 @@ std::vector<Case> CasesOf(const std::vector<Change>& changes) {
 
 std::string ChangeName(const Change* change) {
   std::string name = change->endpoint;
+  if (change->variant) name += change->variant;
   std::erase_if(name, [](char c) { return c == '-' || c == '/'; });
   return name;
 }

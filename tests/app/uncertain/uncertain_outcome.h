@@ -54,6 +54,8 @@ struct Change {
   // says of it): after a press whose reply was lost and which the reload finds made, they must draw what they draw
   // after an answered press.
   Panels leftAsAnswered = {};
+  // Tells apart in the tests' names two changes sent to one endpoint.
+  const char* variant = nullptr;
 };
 
 enum class Fault {
