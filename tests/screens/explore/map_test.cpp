@@ -352,6 +352,35 @@ TEST_F(ExploreMap, ALostReplyTakesNoSecondStepAndPaysForOneRest) {
   EXPECT_EQ(rest->health, 8);
 }
 
+// A step whose reply was lost, and which the reload finds made, leaves the walker where an answered one does: on the
+// cell that it stepped onto, though it came in on ground nearer the corner, where a map drawn afresh would stand it.
+TEST_F(ExploreMap, AStepSettledByTheReloadLeavesTheWalkerWhereItStepped) {
+  const auto map = Expedition("1", MapOf({"...", "...", "..."}, 6, 8));
+  map->turn = 1;
+  map->mapData[6]->status = Cell::NODE_EXPLORED;
+  OpenMap();
+  const auto expectWalkerOn = [&](std::string_view cell) {
+    const Vec2 walker = game.Find("Walkers/Walker").WorldRect().Center();
+    const Vec2 centre = game.Find(cell).WorldRect().Center();
+    EXPECT_NEAR(walker.x, centre.x, 1) << cell;
+    EXPECT_NEAR(walker.y, centre.y, 1) << cell;
+  };
+  EXPECT_EQ(Step(0, 1), "Hmm.. nothing");
+  expectWalkerOn("Cell_0_1");
+
+  // The answer is lost after the hop has ended.
+  game.server.Delay("move-explore", 1);
+  game.server.DropReply("move-explore", 1);
+  game.Press("Cell_1_1");
+  game.Advance(20);
+  game.server.Heal();
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("ErrorPanel"));
+  EXPECT_EQ(map->mapData[4]->status, Cell::NODE_EXPLORED);
+  EXPECT_EQ(Said(), "Hmm.. nothing");
+  expectWalkerOn("Cell_1_1");
+}
+
 TEST_F(ExploreMap, AReplyForAnotherExplorationChangesNothingOnTheMapShown) {
   Expedition("1", MapOf({"$..", "...", "..."}, 6, 8));
   const auto other = Expedition("2", MapOf({"...", "...", "..."}, 6, 8));

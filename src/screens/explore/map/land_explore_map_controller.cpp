@@ -42,6 +42,14 @@ bool IsReadable(const ExploreMapObj& map) {
 std::string GetMapNodeKey(const ExploreMapNodeObj& node) { return Format("{0}:{1}", node.xPos, node.yPos); }
 
 bool LandExploreMapController::InitializeLandExploreMap(Ref<ScoutSessionObj> session) {
+  return Draw(std::move(session), true);
+}
+
+bool LandExploreMapController::RedrawLandExploreMap(Ref<ScoutSessionObj> session) {
+  return Draw(std::move(session), false);
+}
+
+bool LandExploreMapController::Draw(Ref<ScoutSessionObj> session, bool placesWalker) {
   const Ref<ExploreSessionObj> exploration = session ? session->exploreSession : nullptr;
   const Ref<ExploreMapObj> map = exploration ? exploration->cachedData : nullptr;
   if (!map || !IsReadable(*map)) return false;
@@ -67,7 +75,7 @@ bool LandExploreMapController::InitializeLandExploreMap(Ref<ScoutSessionObj> ses
   BuildCells();
   BuildLoot();
   UpdateStats();
-  PlaceWalker();
+  if (placesWalker) PlaceWalker();
   if (const auto zibo = ZiboSessionHelper::GetZiboById(session_->scoutZiboId)) ziboMixer->Show(zibo);
   IdleAnimationWithExplore();
   return true;

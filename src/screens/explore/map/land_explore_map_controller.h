@@ -63,6 +63,9 @@ class LandExploreMapController final : public Component {
   // Opening and closing.
   // False for a session whose map cannot be read; the screen is then left as it was.
   [[nodiscard]] bool InitializeLandExploreMap(Ref<ScoutSessionObj> session);
+  // The same exploration drawn again from the server's copy, after a step or a camp whose reply was lost: the walker
+  // stays where the step took it, which the copy does not tell.
+  [[nodiscard]] bool RedrawLandExploreMap(Ref<ScoutSessionObj> session);
   void DisplayLandExploreMapPanel();
   void CloseLandExploreMapPanel();
   void CloseLandExploreMapPanelAndRefreshLandExplore();
@@ -113,6 +116,7 @@ class LandExploreMapController final : public Component {
   struct StepBefore;
   struct Reaction;
 
+  bool Draw(Ref<ScoutSessionObj> session, bool placesWalker);
   void BuildCells();
   void PlaceWalker();
   void BuildLoot();

@@ -164,7 +164,7 @@ void LandExploreController::RedrawReloadedMap() {
   const auto found = std::ranges::find_if(sessionList_, [&](const auto& held) { return held && held->id == id; });
   // A map that the server no longer holds, or cannot be read, is left as it was drawn.
   if (found != sessionList_.end() && (*found)->exploreSession) {
-    (void)landExploreMapController->InitializeLandExploreMap(*found);
+    (void)landExploreMapController->RedrawLandExploreMap(*found);
   }
 }
 
