@@ -24,6 +24,8 @@ void DailyBlessing::InitiateReceiveBlessing() {
       .WithoutClick()
       .Busy(LobbyBusyButtonUtility::Prepare(blessingButtonRoot, "...", blessingButtonText))
       .Call(APIHelper::ReceiveBlessing, ZiboSessionHelper::GetAccountWalletId())
+      // What was paid is known only from the record: a yes without it is settled by a reload.
+      .RequireData()
       .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)
       // Shards and items, which only the server chooses.
       .Gives(Yield{.shards = Yield::ANY, .items = {{}}})
@@ -58,7 +60,6 @@ void DailyBlessing::SetBlessingBusy(bool busy) {
   if (!busy) RefreshReceiveBlessingButton();
 }
 
-// Nothing shows when the cache shows nothing paid, as after a reply without its record.
 void DailyBlessing::DisplayBlessingObtained(const GenericItemResponseData& gained) {
   if (!gained.HoldsAnything()) return;
   ObtainedController& popup = *lobby_.obtainedController;

@@ -110,7 +110,7 @@ const std::vector<Change>& MailAndQuestChanges() {
        Nothing,
        [](Game&) {},
        [](Game& game) { game.Press("Button_Pray"); },
-       false,
+       true,
        {},
        {},
        nullptr,
