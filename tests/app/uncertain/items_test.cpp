@@ -74,6 +74,16 @@ void OpenInventoryOnAChest(Game& game) {
   });
 }
 
+// Energy spent today beyond what the largest pack restores, so that either pack is used without a question.
+void SpendEnergy(TestServer& server) { server.Account("veteran").AccountStat->dailyEnergyCount = 40; }
+
+void OpenInventoryOnAnEnergyPack(Game& game) {
+  OpenInventoryOn(game, "Tab_Consumable", [](const AccountItemObj& item) {
+    const auto kind = ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+    return kind && kind->type == "EnergyPack";
+  });
+}
+
 void OpenInventoryOnTheSpareCore(Game& game) {
   OpenInventoryOn(game, "Tab_PrimalCore", [](const AccountItemObj& item) { return item.id == SPARE_CORE; });
 }
@@ -104,6 +114,8 @@ const std::vector<Change>& InventoryChanges() {
        true,
        {},
        {},
+       "InventoryPanel",
+       nullptr,
        "InventoryPanel"},
       {"upgrade-item",
        "veteran",
@@ -115,9 +127,20 @@ const std::vector<Change>& InventoryChanges() {
        {},
        {},
        "InventoryPanel",
-       "ObtainedPopup"},
-      {"salvage-item", "veteran", Scope::Header | Scope::Items, Nothing, OpenInventoryOnTheSpareCore,
-       [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Salvage"); }, true},
+       "ObtainedPopup",
+       "InventoryPanel"},
+      {"salvage-item",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       OpenInventoryOnTheSpareCore,
+       [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Salvage"); },
+       true,
+       {},
+       {},
+       nullptr,
+       nullptr,
+       "InventoryPanel"},
       {"remove-equip",
        "veteran",
        Scope::Header | Scope::Items | Scope::Team,
@@ -127,8 +150,40 @@ const std::vector<Change>& InventoryChanges() {
        true,
        RemovedCoreShownWhenTakenOut,
        {},
+       "InventoryPanel",
+       nullptr,
        "InventoryPanel"},
   };
+  return changes;
+}
+
+// The other uses of an item from the inventory, whose popups tell what they gave: the energy that a pack restores, and
+// the pieces that many chests hold, each listed by itself. The use is the inventory's own change, tried again from
+// another stack or button.
+Change InventoryUse(std::function<void(TestServer&)> prepare, std::function<void(Game&)> open, const char* button) {
+  return {"use-item",
+          "veteran",
+          Scope::Header | Scope::Items,
+          std::move(prepare),
+          std::move(open),
+          [button](Game& game) { game.Press(button); },
+          true,
+          {},
+          {},
+          "InventoryPanel",
+          "ObtainedPopup",
+          "InventoryPanel"};
+}
+
+const std::vector<Change>& EnergyPackChanges() {
+  static const std::vector<Change> changes = {
+      InventoryUse(SpendEnergy, OpenInventoryOnAnEnergyPack, "InventoryPanel/Button_Use")};
+  return changes;
+}
+
+const std::vector<Change>& ChestsOpenedAtOnceChanges() {
+  static const std::vector<Change> changes = {
+      InventoryUse(Nothing, OpenInventoryOnAChest, "InventoryPanel/Button_OpenAll")};
   return changes;
 }
 
@@ -136,5 +191,9 @@ const std::vector<Change>& InventoryChanges() {
 
 WENDLE_UNCERTAIN_OUTCOMES(TeamEditing, TeamEditingChanges);
 WENDLE_UNCERTAIN_OUTCOMES(Inventory, InventoryChanges);
+WENDLE_SETTLED_AS_ANSWERED(Inventory, InventoryChanges);
+WENDLE_UNCERTAIN_OUTCOMES(EnergyPack, EnergyPackChanges);
+WENDLE_SETTLED_AS_ANSWERED(EnergyPack, EnergyPackChanges);
+WENDLE_SETTLED_AS_ANSWERED(ChestsOpenedAtOnce, ChestsOpenedAtOnceChanges);
 
 }  // namespace wendle::uncertain
