@@ -157,10 +157,18 @@ const std::vector<Change>& InventoryChanges() {
   return changes;
 }
 
+// The 500 chests opened at once held a core each, and each is listed by itself, as the reply lists them: a core's entry
+// shows no count, so that many of a kind under one entry would read as one.
+void EachPieceListed(Game& game) {
+  if (!game.IsShown("ObtainedPopup")) return;
+  EXPECT_EQ(RewardsShown(game).size(), 500u);
+}
+
 // The other uses of an item from the inventory, whose popups tell what they gave: the energy that a pack restores, and
 // the pieces that many chests hold, each listed by itself. The use is the inventory's own change, tried again from
 // another stack or button.
-Change InventoryUse(std::function<void(TestServer&)> prepare, std::function<void(Game&)> open, const char* button) {
+Change InventoryUse(std::function<void(TestServer&)> prepare, std::function<void(Game&)> open, const char* button,
+                    std::function<void(Game&)> check = {}) {
   return {"use-item",
           "veteran",
           Scope::Header | Scope::Items,
@@ -168,7 +176,7 @@ Change InventoryUse(std::function<void(TestServer&)> prepare, std::function<void
           std::move(open),
           [button](Game& game) { game.Press(button); },
           true,
-          {},
+          std::move(check),
           {},
           "InventoryPanel",
           "ObtainedPopup",
@@ -183,7 +191,7 @@ const std::vector<Change>& EnergyPackChanges() {
 
 const std::vector<Change>& ChestsOpenedAtOnceChanges() {
   static const std::vector<Change> changes = {
-      InventoryUse(Nothing, OpenInventoryOnAChest, "InventoryPanel/Button_OpenAll")};
+      InventoryUse(Nothing, OpenInventoryOnAChest, "InventoryPanel/Button_OpenAll", EachPieceListed)};
   return changes;
 }
 
@@ -194,6 +202,7 @@ WENDLE_UNCERTAIN_OUTCOMES(Inventory, InventoryChanges);
 WENDLE_SETTLED_AS_ANSWERED(Inventory, InventoryChanges);
 WENDLE_UNCERTAIN_OUTCOMES(EnergyPack, EnergyPackChanges);
 WENDLE_SETTLED_AS_ANSWERED(EnergyPack, EnergyPackChanges);
+WENDLE_UNCERTAIN_OUTCOMES(ChestsOpenedAtOnce, ChestsOpenedAtOnceChanges);
 WENDLE_SETTLED_AS_ANSWERED(ChestsOpenedAtOnce, ChestsOpenedAtOnceChanges);
 
 }  // namespace wendle::uncertain
