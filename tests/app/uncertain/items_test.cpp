@@ -74,9 +74,6 @@ void OpenInventoryOnAChest(Game& game) {
   });
 }
 
-// Energy spent today beyond what the largest pack restores, so that either pack is used without a question.
-void SpendEnergy(TestServer& server) { server.Account("veteran").AccountStat->dailyEnergyCount = 40; }
-
 void OpenInventoryOnAnEnergyPack(Game& game) {
   OpenInventoryOn(game, "Tab_Consumable", [](const AccountItemObj& item) {
     const auto kind = ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
@@ -185,7 +182,7 @@ Change InventoryUse(std::function<void(TestServer&)> prepare, std::function<void
 
 const std::vector<Change>& EnergyPackChanges() {
   static const std::vector<Change> changes = {
-      InventoryUse(SpendEnergy, OpenInventoryOnAnEnergyPack, "InventoryPanel/Button_Use")};
+      InventoryUse(SpendEnergy, OpenInventoryOnAnEnergyPack, "InventoryPanel/Button_Use", ExpectEnergyGivenBackShown)};
   return changes;
 }
 

@@ -260,7 +260,7 @@ const std::vector<Change>& ShopEnergyPackChanges() {
       {"use-item",
        "veteran",
        Scope::Header | Scope::Items,
-       [](TestServer& server) { server.Account("veteran").AccountStat->dailyEnergyCount = 40; },
+       SpendEnergy,
        [](Game& game) {
          PressAndSettle(game, "Button_Shop");
          for (Node* row : game.FindAll("Offers/Offer")) {
@@ -271,7 +271,7 @@ const std::vector<Change>& ShopEnergyPackChanges() {
        },
        [](Game& game) { game.Press("ConfirmationPopup/Button_Yes"); },
        true,
-       {},
+       ExpectEnergyGivenBackShown,
        {},
        // Opened afresh, the shop would buy another pack; the purchase's popup stays beneath a use that failed.
        nullptr,
