@@ -41,6 +41,9 @@ function(wendle_module name)
   add_library(${name} MODULE ${arg_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+  # The checked build's libraries are shared and export what they hold, so a function of ours that a module leaves
+  # undefined would be found there and missed only by the game as players get it: the link fails on it instead.
+  target_link_options(${name} PRIVATE -Wl,-z,defs)
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/wendle
                                            CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   install(TARGETS ${name} LIBRARY DESTINATION lib/wendle)

@@ -21,6 +21,8 @@
 #include "platform/resource_store.h"
 #include "widgets/transitions/transition_helper.h"
 
+WENDLE_BLANKS_SECRET_ARGUMENTS_AS_IT_LOADS;
+
 namespace wendle {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "platform/linux/socket_deep_links.h"
 #include "platform/linux/user_folders.h"
 
+WENDLE_BLANKS_SECRET_ARGUMENTS_AS_IT_LOADS;
+
 int main(int argc, char** argv) {
   using namespace wendle;
   std::vector<std::string> arguments = TakeArguments({argv + std::min(argc, 1), argv + argc});

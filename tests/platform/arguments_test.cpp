@@ -11,6 +11,9 @@
 #include "support/base/temporary_folder.h"
 #include "support/platform/real_system.h"
 
+// As the game and its starter do.
+WENDLE_BLANKS_SECRET_ARGUMENTS_AS_IT_LOADS;
+
 namespace wendle {
 namespace {
 

@@ -9,7 +9,6 @@
 #include "lobby/requests/server_action.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
-#include "widgets/items/item_rewards.h"
 #include "widgets/popups/obtained_controller.h"
 
 namespace wendle {
@@ -25,17 +24,18 @@ void DailyBlessing::InitiateReceiveBlessing() {
       .WithoutClick()
       .Busy(LobbyBusyButtonUtility::Prepare(blessingButtonRoot, "...", blessingButtonText))
       .Call(APIHelper::ReceiveBlessing, ZiboSessionHelper::GetAccountWalletId())
-      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items,
-               [this](const Ref<GenericItemResponseData>& gained) {
-                 RefreshReceiveBlessingButton();
-                 if (gained->HoldsAnything()) ShowRewards(*lobby_.obtainedController, gained);
-               })
+      // What was paid is known only from the record: a yes without it is settled by a reload.
+      .RequireData()
+      .Touches(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)
       // Shards and items, which only the server chooses.
       .Gives(Yield{.shards = Yield::ANY, .items = {{}}})
       .CloseKey()
       .Then([](const auto& reply) { LobbyMutationHelper::ApplyBlessingClaim(reply.data); })
       .Refresh(LobbyUiScope::Header | LobbyUiScope::Quests | LobbyUiScope::Items)
-      .Then([this](const auto& reply) { DisplayBlessingObtained(reply.data); })
+      // What the blessing paid, as the cache shows it after the reply's patch or after a reload.
+      .Success([this](const std::vector<Ref<AccountItemObj>>&, const Ref<GenericItemResponseData>& gained) {
+        DisplayBlessingObtained(*gained);
+      })
       .OnFailure([this] { RefreshReceiveBlessingButton(); })
       .Run();
 }
@@ -60,14 +60,14 @@ void DailyBlessing::SetBlessingBusy(bool busy) {
   if (!busy) RefreshReceiveBlessingButton();
 }
 
-void DailyBlessing::DisplayBlessingObtained(const Ref<ReceiveBlessingResponseData>& responseData) {
-  if (!responseData) return;
+void DailyBlessing::DisplayBlessingObtained(const GenericItemResponseData& gained) {
+  if (!gained.HoldsAnything()) return;
   ObtainedController& popup = *lobby_.obtainedController;
   popup.ResetObtainedList();
-  if (const int shards = responseData->shardAudit.OrEmpty().quantity; shards > 0) popup.SetShardObtained(shards);
-  for (const AccountItemAuditObj& audit : responseData->accountItemAuditList) {
-    const auto item = ZiboDatabaseHelper::GetItemBaseById(audit.AccountItem.OrEmpty().accountItemItemBaseId);
-    if (item && audit.quantity > 0) popup.SetItemsObtained(item, audit.quantity);
+  if (gained.shardObtained > 0) popup.SetShardObtained(gained.shardObtained);
+  for (const Ref<AccountItemObj>& gain : gained.obtainedItems) {
+    const auto item = ZiboDatabaseHelper::GetItemBaseById(gain->GetItemBaseId());
+    if (item && gain->quantity > 0) popup.SetItemsObtained(item, gain->quantity);
   }
   popup.DisplayObtainedPanel();
 }

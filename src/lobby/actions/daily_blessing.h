@@ -12,7 +12,7 @@ class FadeGroup;
 class Label;
 class Node;
 class Picture;
-struct ReceiveBlessingResponseData;
+struct GenericItemResponseData;
 
 class DailyBlessing : private HubFacet {
  public:
@@ -29,7 +29,8 @@ class DailyBlessing : private HubFacet {
   void InitiateReceiveBlessing();
   void RefreshReceiveBlessingButton();
   void SetBlessingBusy(bool busy);
-  void DisplayBlessingObtained(const Ref<ReceiveBlessingResponseData>& responseData);
+  // The shards and the items that the blessing paid, each in its slot.
+  void DisplayBlessingObtained(const GenericItemResponseData& gained);
 
  protected:
   void TickBlessingCountdown();

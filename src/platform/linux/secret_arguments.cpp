@@ -31,20 +31,6 @@ struct Hidden {
 Hidden* hidden = nullptr;
 int hiddenCount = 0;
 
-// Nothing of the C++ runtime has started yet, so this keeps to the C library's plain functions.
-void HideAtStart(int argc, char** argv, char**) {
-  hidden = static_cast<Hidden*>(std::calloc(static_cast<std::size_t>(argc), sizeof(Hidden)));
-  for (int i = 1; i < argc; ++i) {
-    if (!IsSecret(argv[i - 1], argv[i])) continue;
-    // Without room for a copy the argument is lost: that is better than left for others to read.
-    if (char* original = hidden ? strdup(argv[i]) : nullptr) hidden[hiddenCount++] = {argv[i], original};
-    Blank(argv[i]);
-  }
-}
-
-// The first initialiser of all, before those of the libraries that the program loads and its own statics.
-[[gnu::section(".preinit_array"), gnu::used]] void (*hideAtStart)(int, char**, char**) = HideAtStart;
-
 const char* HiddenOriginal(const char* place) {
   for (int i = 0; i < hiddenCount; ++i) {
     if (hidden[i].place == place) return hidden[i].original;
@@ -61,6 +47,17 @@ void TakeVariable(const char* variable, std::vector<std::string>& arguments, con
 }
 
 }  // namespace
+
+// Nothing of the C++ runtime has started yet, so this keeps to the C library's plain functions.
+void HideSecretArgumentsAtStart(int argc, char** argv, char**) {
+  hidden = static_cast<Hidden*>(std::calloc(static_cast<std::size_t>(argc), sizeof(Hidden)));
+  for (int i = 1; i < argc; ++i) {
+    if (!IsSecret(argv[i - 1], argv[i])) continue;
+    // Without room for a copy the argument is lost: that is better than left for others to read.
+    if (char* original = hidden ? strdup(argv[i]) : nullptr) hidden[hiddenCount++] = {argv[i], original};
+    Blank(argv[i]);
+  }
+}
 
 std::vector<std::string> TakeArguments(std::span<char*> arguments) {
   std::vector<std::string> taken;

@@ -8,9 +8,13 @@
 
 namespace wendle {
 
-// Copies the arguments, and then blanks the secrets among them where the process list reads them. A program that
-// links this has its own blanked already as it is loaded, before any library or static starts its work; the copy
-// gives them back as they were.
+// Blanks the secrets among the arguments where the process list reads them, and keeps a copy of each. A program runs
+// it as it is loaded, with WENDLE_BLANKS_SECRET_ARGUMENTS_AS_IT_LOADS, before any library or static of its own starts
+// its work.
+void HideSecretArgumentsAtStart(int argc, char** argv, char** environment);
+
+// Copies the arguments, and then blanks the secrets among them where the process list reads them. The copy gives
+// those that were blanked as the program loaded back as they were.
 std::vector<std::string> TakeArguments(std::span<char*> arguments);
 
 // The launcher's token and a link may also come in the environment, which only the user can read. Adds them to the
@@ -22,3 +26,9 @@ void TakeSecretVariables(std::vector<std::string>& arguments);
 std::vector<std::string> MoveSecretsToEnvironment(std::vector<std::string> arguments);
 
 }  // namespace wendle
+
+// Names the blanking in the program's first initialiser of all, which runs before those of the libraries that it
+// loads. Only a program has such initialisers, and not a library: so the program says it, once, in its own sources.
+#define WENDLE_BLANKS_SECRET_ARGUMENTS_AS_IT_LOADS                                                                \
+  [[gnu::section(".preinit_array"), gnu::used]] static void (*wendleBlanksSecretArguments)(int, char**, char**) = \
+      ::wendle::HideSecretArgumentsAtStart
