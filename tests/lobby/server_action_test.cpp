@@ -407,6 +407,23 @@ TEST_F(Action, AReloadCountsABalanceThatMovedPastAnIntsRangeAtItsEnd) {
   }
 }
 
+// The energy that a pack gives back shows as a fall of what was spent today, up to what the pack gives; a rise (a day's
+// spending begun anew) gives nothing.
+TEST_F(Action, AReloadCountsTheEnergyGivenBackAsTheFallOfWhatWasSpent) {
+  const auto spent = [](int energy) {
+    auto wallet = MakeRef<AccountWalletObj>();
+    wallet->AccountStat = MakeRef<AccountStatObj>();
+    wallet->AccountStat->dailyEnergyCount = energy;
+    return wallet;
+  };
+  for (const auto& [from, to, gives, gained] :
+       {std::tuple{40, 30, 10, 10}, std::tuple{40, 0, 10, 10}, std::tuple{4, 0, 10, 4}, std::tuple{0, 6, 10, 0},
+        std::tuple{40, 30, 0, 0}, std::tuple{40, 10, Yield::ANY, 30}}) {
+    EXPECT_EQ(Gains(*spent(from), *spent(to), {.energy = gives})->energyObtained, gained)
+        << from << " to " << to << " within " << gives;
+  }
+}
+
 TEST_F(Action, ClosesItsKeyWhenAStepThrows) {
   ExpectError("broken step");
   Blessing().Then([] { throw std::runtime_error("broken step"); }).Then(Note("later")).Run();

@@ -1,5 +1,9 @@
 #include "lobby/requests/item_actions.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
 #include "session/lobby_mutation_helper.h"
 #include "session/zibo_session_helper.h"
 #include "widgets/items/item_rewards.h"
@@ -21,6 +25,13 @@ Ref<GenericItemResponseData> TakenOut(const Ref<GenericItemResponseData>& reply,
 }
 
 }  // namespace
+
+Yield EnergyPackYield(const ItemBaseObj& kind) {
+  if (kind.type != "EnergyPack") return {};
+  const auto energy = kind.metadatas.OrEmpty().GetItemBaseMetadataByName(ItemMetadataName::Energy);
+  const bool finite = energy && std::isfinite(energy->factor) && energy->factor < static_cast<float>(Yield::ANY);
+  return {.energy = finite ? std::max(0, TruncateToInt(energy->factor)) : Yield::ANY};
+}
 
 void RemoveFromAllTeams(ZiboLobbyController& lobby, const Tracked* owner, Unequip unequip) {
   if (!unequip.item || unequip.item->id.empty()) return;

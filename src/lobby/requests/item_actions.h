@@ -32,6 +32,10 @@ ServerAction<Response>& ReloadItemsAfter(ServerAction<Response>& action, ZiboLob
   });
 }
 
+// What one energy pack can give back of the energy spent today: its "Energy" entry, or any amount for a pack without
+// a finite one. Nothing for another kind.
+Yield EnergyPackYield(const ItemBaseObj& kind);
+
 // Takes one piece of equipment out of every team: the question, the request, the teams patched at once, the items
 // reloaded under the same key, and once the key is closed the "Removed from teams" popup with the piece and `after`.
 // When the reply is lost or comes without its record, the popup shows the piece as the reloaded account holds it,

@@ -120,6 +120,7 @@ Yield& Yield::operator+=(const Yield& other) {
   dojoPoints = SaturatingAdd(dojoPoints, other.dojoPoints);
   valor = SaturatingAdd(valor, other.valor);
   seasonPoints = SaturatingAdd(seasonPoints, other.seasonPoints);
+  energy = SaturatingAdd(energy, other.energy);
   profileIcons.insert(profileIcons.end(), other.profileIcons.begin(), other.profileIcons.end());
   items.insert(items.end(), other.items.begin(), other.items.end());
   return *this;
@@ -127,7 +128,7 @@ Yield& Yield::operator+=(const Yield& other) {
 
 bool Yield::Promises() const {
   const auto known = [](int amount) { return amount > 0 && amount != ANY; };
-  return known(gems) || known(shards) || known(dojoPoints) || known(valor) || known(seasonPoints) ||
+  return known(gems) || known(shards) || known(dojoPoints) || known(valor) || known(seasonPoints) || known(energy) ||
          !profileIcons.empty() || std::ranges::any_of(items, [&](const Items& bound) { return known(bound.most); });
 }
 
@@ -135,6 +136,8 @@ Ref<AccountWalletObj> HeldAccount() {
   const Ref<AccountWalletObj> wallet = ZiboSessionHelper::GetAccountWallet();
   if (!wallet) return nullptr;
   auto held = MakeRef<AccountWalletObj>(*wallet);
+  // The counters too, which a reply's patch changes in place.
+  if (wallet->AccountStat) held->AccountStat = MakeRef<AccountStatObj>(*wallet->AccountStat);
   held->accountItems.clear();
   for (const Ref<AccountItemObj>& item : ZiboSessionHelper::GetAccountItemsList()) {
     if (item) held->accountItems.push_back(MakeRef<AccountItemObj>(*item));
@@ -180,6 +183,8 @@ Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const Account
   gains->valorObtained = Within(SaturatingSubtract(statAfter.seasonValor, statBefore.seasonValor), left.valor);
   gains->seasonPointsObtained =
       Within(SaturateToInt(SeasonPoints(statAfter) - SeasonPoints(statBefore)), left.seasonPoints);
+  gains->energyObtained =
+      Within(SaturatingSubtract(statBefore.dailyEnergyCount, statAfter.dailyEnergyCount), left.energy);
   for (const Ref<AccountProfileIconObj>& icon : after.accountProfileIcons) {
     const auto isHeld = [&](const Ref<AccountProfileIconObj>& held) {
       return held && held->profileIconId == icon->profileIconId;

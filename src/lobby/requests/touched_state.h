@@ -10,8 +10,8 @@
 
 namespace wendle {
 
-// The account as the session cache holds it now, its lists included. The items are copies, so that a later change
-// to the cache leaves them as they were.
+// The account as the session cache holds it now, its lists included. The items and the counters are copies, so that a
+// later change to the cache leaves them as they were.
 Ref<AccountWalletObj> HeldAccount();
 
 // The touched parts of an account, in an order of their own, and without what a load and a patch write differently:
@@ -20,8 +20,9 @@ Ref<AccountWalletObj> HeldAccount();
 std::string TouchedState(const AccountWalletObj& account, LobbyUiScope touches);
 
 // What one change can give the account, read from the account as it stands when the change is sent: the amount of
-// each counter, the profile icons, and the amount of each kind of item. Only this counts as the change's gain after a
-// reload, so that what reached the account from elsewhere meanwhile is not credited to the press.
+// each counter, the energy given back of what was spent today, the profile icons, and the amount of each kind of item.
+// Only this counts as the change's gain after a reload, so that what reached the account from elsewhere meanwhile is
+// not credited to the press.
 struct Yield {
   static constexpr int ANY = std::numeric_limits<int>::max();  // for a roll or an amount that only the server knows
 
@@ -35,6 +36,7 @@ struct Yield {
   int dojoPoints = 0;
   int valor = 0;
   int seasonPoints = 0;
+  int energy = 0;
   std::vector<std::string> profileIcons;
   std::vector<Items> items;
 
@@ -46,8 +48,8 @@ struct Yield {
 };
 
 // What the account gained from one to the other within what `within` names, in the shape of a reply's rewards: gems,
-// shards, dojo points, valor, season points, profile icons, and each kind of item by the amount by which what is not
-// on sale of it grew.
+// shards, dojo points, valor, season points, the energy by which what was spent today fell, profile icons, and each
+// kind of item by the amount by which what is not on sale of it grew.
 Ref<GenericItemResponseData> Gains(const AccountWalletObj& before, const AccountWalletObj& after, const Yield& within);
 
 // The pieces that a change made: the items of `now` whose ids `before` did not hold, of the kinds that `within` names

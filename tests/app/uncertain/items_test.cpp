@@ -74,6 +74,13 @@ void OpenInventoryOnAChest(Game& game) {
   });
 }
 
+void OpenInventoryOnAnEnergyPack(Game& game) {
+  OpenInventoryOn(game, "Tab_Consumable", [](const AccountItemObj& item) {
+    const auto kind = ZiboDatabaseHelper::GetItemBaseById(item.accountItemItemBaseId);
+    return kind && kind->type == "EnergyPack";
+  });
+}
+
 void OpenInventoryOnTheSpareCore(Game& game) {
   OpenInventoryOn(game, "Tab_PrimalCore", [](const AccountItemObj& item) { return item.id == SPARE_CORE; });
 }
@@ -104,6 +111,8 @@ const std::vector<Change>& InventoryChanges() {
        true,
        {},
        {},
+       "InventoryPanel",
+       nullptr,
        "InventoryPanel"},
       {"upgrade-item",
        "veteran",
@@ -115,9 +124,20 @@ const std::vector<Change>& InventoryChanges() {
        {},
        {},
        "InventoryPanel",
-       "ObtainedPopup"},
-      {"salvage-item", "veteran", Scope::Header | Scope::Items, Nothing, OpenInventoryOnTheSpareCore,
-       [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Salvage"); }, true},
+       "ObtainedPopup",
+       "InventoryPanel"},
+      {"salvage-item",
+       "veteran",
+       Scope::Header | Scope::Items,
+       Nothing,
+       OpenInventoryOnTheSpareCore,
+       [](Game& game) { PressAndConfirm(game, "InventoryPanel/Button_Salvage"); },
+       true,
+       {},
+       {},
+       nullptr,
+       nullptr,
+       "InventoryPanel"},
       {"remove-equip",
        "veteran",
        Scope::Header | Scope::Items | Scope::Team,
@@ -127,8 +147,48 @@ const std::vector<Change>& InventoryChanges() {
        true,
        RemovedCoreShownWhenTakenOut,
        {},
+       "InventoryPanel",
+       nullptr,
        "InventoryPanel"},
   };
+  return changes;
+}
+
+// The 500 chests opened at once held a core each, and each is listed by itself, as the reply lists them: a core's entry
+// shows no count, so that many of a kind under one entry would read as one.
+void EachPieceListed(Game& game) {
+  if (!game.IsShown("ObtainedPopup")) return;
+  EXPECT_EQ(RewardsShown(game).size(), 500u);
+}
+
+// The other uses of an item from the inventory, whose popups tell what they gave: the energy that a pack restores, and
+// the pieces that many chests hold, each listed by itself. The use is the inventory's own change, tried again from
+// another stack or button.
+Change InventoryUse(std::function<void(TestServer&)> prepare, std::function<void(Game&)> open, const char* button,
+                    std::function<void(Game&)> check = {}) {
+  return {"use-item",
+          "veteran",
+          Scope::Header | Scope::Items,
+          std::move(prepare),
+          std::move(open),
+          [button](Game& game) { game.Press(button); },
+          true,
+          std::move(check),
+          {},
+          "InventoryPanel",
+          "ObtainedPopup",
+          "InventoryPanel"};
+}
+
+const std::vector<Change>& EnergyPackChanges() {
+  static const std::vector<Change> changes = {
+      InventoryUse(SpendEnergy, OpenInventoryOnAnEnergyPack, "InventoryPanel/Button_Use", ExpectEnergyGivenBackShown)};
+  return changes;
+}
+
+const std::vector<Change>& ChestsOpenedAtOnceChanges() {
+  static const std::vector<Change> changes = {
+      InventoryUse(Nothing, OpenInventoryOnAChest, "InventoryPanel/Button_OpenAll", EachPieceListed)};
   return changes;
 }
 
@@ -136,5 +196,10 @@ const std::vector<Change>& InventoryChanges() {
 
 WENDLE_UNCERTAIN_OUTCOMES(TeamEditing, TeamEditingChanges);
 WENDLE_UNCERTAIN_OUTCOMES(Inventory, InventoryChanges);
+WENDLE_SETTLED_AS_ANSWERED(Inventory, InventoryChanges);
+WENDLE_UNCERTAIN_OUTCOMES(EnergyPack, EnergyPackChanges);
+WENDLE_SETTLED_AS_ANSWERED(EnergyPack, EnergyPackChanges);
+WENDLE_UNCERTAIN_OUTCOMES(ChestsOpenedAtOnce, ChestsOpenedAtOnceChanges);
+WENDLE_SETTLED_AS_ANSWERED(ChestsOpenedAtOnce, ChestsOpenedAtOnceChanges);
 
 }  // namespace wendle::uncertain

@@ -189,7 +189,8 @@ const std::vector<Change>& MarketAndShopChanges() {
        {},
        {},
        nullptr,
-       "ObtainedPopup"},
+       "ObtainedPopup",
+       "MarketplaceSellPanel"},
       {"collect-item-return",
        "veteran",
        Scope::Header | Scope::Items,
@@ -199,6 +200,8 @@ const std::vector<Change>& MarketAndShopChanges() {
        true,
        ExpectReceiptShown,
        {},
+       "MarketplaceSellPanel",
+       nullptr,
        "MarketplaceSellPanel"},
       {"collect-item-sales",
        "veteran",
@@ -209,6 +212,8 @@ const std::vector<Change>& MarketAndShopChanges() {
        true,
        ExpectReceiptShown,
        {},
+       "MarketplaceSellPanel",
+       nullptr,
        "MarketplaceSellPanel"},
       {"remove-equip",
        "veteran",
@@ -219,6 +224,8 @@ const std::vector<Change>& MarketAndShopChanges() {
        true,
        {},
        {},
+       "MarketplaceSellPanel",
+       nullptr,
        "MarketplaceSellPanel"},
       {"relist-item", "veteran", Scope::None, Nothing, OpenListings,
        [](Game& game) {
@@ -226,7 +233,7 @@ const std::vector<Change>& MarketAndShopChanges() {
          game.Settle();
          game.Press("ConfirmationPopup/Button_Yes");
        },
-       true, ExpectListingsShownAsHeld, ListingsOnServer, "MarketplaceSellPanel"},
+       true, ExpectListingsShownAsHeld, ListingsOnServer, "MarketplaceSellPanel", nullptr, "MarketplaceSellPanel"},
       {"collect-bid-sales",
        "veteran",
        Scope::Header | Scope::Items,
@@ -240,7 +247,36 @@ const std::vector<Change>& MarketAndShopChanges() {
        true,
        ExpectReceiptShown,
        {},
+       "MarketplaceBuyPanel",
+       nullptr,
        "MarketplaceBuyPanel"},
+  };
+  return changes;
+}
+
+// An energy pack bought, and used at once at the shop's question: its popup tells the energy restored.
+const std::vector<Change>& ShopEnergyPackChanges() {
+  static const std::vector<Change> changes = {
+      {"use-item",
+       "veteran",
+       Scope::Header | Scope::Items,
+       SpendEnergy,
+       [](Game& game) {
+         PressAndSettle(game, "Button_Shop");
+         for (Node* row : game.FindAll("Offers/Offer")) {
+           if (row->FindDescendant("Text_Name")->Get<Label>()->Text() == "Energy Pack") game.Press(*row);
+         }
+         game.Settle();
+         PressAndSettle(game, "Button_Purchase");
+       },
+       [](Game& game) { game.Press("ConfirmationPopup/Button_Yes"); },
+       true,
+       ExpectEnergyGivenBackShown,
+       {},
+       // Opened afresh, the shop would buy another pack; the purchase's popup stays beneath a use that failed.
+       nullptr,
+       nullptr,
+       "ShopPanel"},
   };
   return changes;
 }
@@ -272,6 +308,8 @@ const std::vector<Change>& SeasonPassChanges() {
 WENDLE_UNCERTAIN_OUTCOMES(MarketAndShop, MarketAndShopChanges);
 WENDLE_UNCERTAIN_OUTCOMES(SeasonPass, SeasonPassChanges);
 WENDLE_SETTLED_AS_ANSWERED(MarketAndShop, MarketAndShopChanges);
+WENDLE_UNCERTAIN_OUTCOMES(ShopEnergyPack, ShopEnergyPackChanges);
+WENDLE_SETTLED_AS_ANSWERED(ShopEnergyPack, ShopEnergyPackChanges);
 
 }  // namespace wendle::uncertain
 

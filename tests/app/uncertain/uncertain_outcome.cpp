@@ -1,6 +1,7 @@
 #include "uncertain_outcome.h"
 
 #include "app/game_health.h"
+#include "base/format.h"
 #include "base/record_json.h"
 #include "base/text.h"
 #include "devserver/rules/expeditions.h"
@@ -96,6 +97,21 @@ void Scout(TestServer& server, const std::string& ziboId, bool back) {
 }
 
 void OpenScouting(Game& game) { PressAndSettle(game, "Button_WildDiscovery"); }
+
+namespace {
+
+constexpr int ENERGY_SPENT = 40;
+
+}  // namespace
+
+void SpendEnergy(TestServer& server) { server.Account("veteran").AccountStat->dailyEnergyCount = ENERGY_SPENT; }
+
+void ExpectEnergyGivenBackShown(Game& game) {
+  const int givenBack = ENERGY_SPENT - game.server.Account("veteran").AccountStat->dailyEnergyCount;
+  if (givenBack == 0) return;
+  ASSERT_TRUE(game.IsShown("ObtainedPopup"));
+  EXPECT_EQ(RewardsShown(game), std::vector<std::string>{FormatCount(givenBack)});
+}
 
 std::string UncertainOutcome::TouchedStateOfServer(const Change& change) {
   const Ref<AccountWalletObj> fresh = FreshAccount(game);

@@ -104,6 +104,10 @@ std::vector<std::string> RewardsShown(Game& game);
 // The adventurer's creature sets out to scout, and is still away, or is back with a land found.
 void Scout(TestServer& server, const std::string& ziboId, bool back);
 void OpenScouting(Game& game);
+// The veteran has spent more energy today than the largest pack gives back, so that a pack is used without a question;
+// once the server has used it, the popup on show lists the energy that it gave back, and nothing else.
+void SpendEnergy(TestServer& server);
+void ExpectEnergyGivenBackShown(Game& game);
 
 // The same change pressed on two fresh games, answered and then with its reply lost after the server made it.
 class SettledAsAnswered : public testing::TestWithParam<const Change*> {

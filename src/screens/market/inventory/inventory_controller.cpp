@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "base/format.h"
@@ -75,8 +76,8 @@ bool IsUsableMaterial(const ItemBaseObj& kind) {
   return kind.type != "MorphScroll" && (kind.type.ends_with("Essence") || IsLaboratoryItem(kind) || HasParts(kind));
 }
 
-// After an upgrade or a salvage: the cores that the reply lists as equipment, with the grade that an upgrade reached,
-// and anything else with its count. Nothing shows for a reply that lists nothing.
+// After an upgrade or a salvage: the cores listed as equipment, with the grade that an upgrade reached, and anything
+// else with its count. Nothing shows for a reply that lists nothing.
 void ShowChangedItems(ObtainedController& popup, const Ref<GenericItemResponseData>& data, bool withGrade) {
   if (!data || data->obtainedItems.empty()) return;
   popup.ResetObtainedList();
@@ -113,6 +114,32 @@ void ShowPopup(ObtainedController& popup, const Ref<GenericItemResponseData>& da
   if (!data) return;
   popup.SetObtainedList(data);
   popup.DisplayObtainedPanel();
+}
+
+// What a use gave, in the shape of its reply: each piece that the chests held by itself, and the rest of what the
+// account gained by its amount. Drawn from the cache, so that a use whose reply was lost shows what an answered one
+// shows.
+Ref<GenericItemResponseData> UseGains(const std::vector<Ref<AccountItemObj>>& made,
+                                      const Ref<GenericItemResponseData>& gained) {
+  auto shown = MakeRef<GenericItemResponseData>(*gained);
+  shown->obtainedItems.clear();
+  for (const Ref<AccountItemObj>& item : gained->obtainedItems) {
+    const auto ofKind = [&item](const Ref<AccountItemObj>& piece) {
+      return piece->GetItemBaseId() == item->GetItemBaseId();
+    };
+    if (std::ranges::none_of(made, ofKind)) {
+      shown->obtainedItems.push_back(item);
+    } else {
+      std::ranges::copy_if(made, std::back_inserter(shown->obtainedItems), ofKind);
+    }
+  }
+  return shown;
+}
+
+// What using the kind can give: what only the server draws from the chests, or the energy that a pack, used one at a
+// time, gives back.
+Yield UseYield(const ItemBaseObj& kind) {
+  return InventoryController::IsOpenableInventoryItemType(kind.type) ? Yield{.items = {{}}} : EnergyPackYield(kind);
 }
 
 // The question before a salvage names what goes, the core or how many of which rank, and what comes back for it, as
@@ -389,8 +416,7 @@ void InventoryController::Use(const Stack& item, const Ref<const ItemBaseObj>& k
   if (!busy) busy = IsOpenableInventoryItemType(kind->type) ? openBusy_ : useBusy_;
   const std::string itemId = item->id;
   const bool isPrimalChest = kind->type.find("PrimalChest") != std::string::npos;
-  // A chest gives what only the server draws from it; nothing else that is used here gives an item.
-  const Yield gives = IsOpenableInventoryItemType(kind->type) ? Yield{.items = {{}}} : Yield{};
+  const Yield gives = UseYield(*kind);
   ServerAction(*lobby, this, InventoryMutationRequestKey, &APIHelper::useItemResponse)
       .Touches(USED_SCOPES)
       .Gives(gives)
@@ -404,7 +430,9 @@ void InventoryController::Use(const Stack& item, const Ref<const ItemBaseObj>& k
       })
       .Refresh(USED_SCOPES)
       .CloseKey()
-      .Then([this](const GenericItemResponse& reply) { ShowPopup(*lobby->obtainedController, reply.data); })
+      .Success([this](const std::vector<Ref<AccountItemObj>>& made, const Ref<GenericItemResponseData>& gained) {
+        ShowPopup(*lobby->obtainedController, UseGains(made, gained));
+      })
       .Run();
 }
 
@@ -510,11 +538,12 @@ void InventoryController::SalvageItem(const std::vector<std::string>& ids, const
   auto& action = salvage.Busy(busy)
                      .Confirm(SalvageQuestionFor(ids))
                      .Call(APIHelper::SalvageItem, ZiboSessionHelper::GetAccountWalletId(), Join(ids, ","));
-  ReloadChangedItems(action, *lobby, std::move(gives), [primal](const GenericItemResponse&) {
-    ZiboSessionHelper::UpdateSalvagePrimalCount(primal);
-  }).Then([this](const GenericItemResponse& reply) {
-      ShowChangedItems(*lobby->obtainedController, reply.data, false);
-    }).Run();
+  ReloadChangedItems(action, *lobby, std::move(gives),
+                     [primal](const GenericItemResponse&) { ZiboSessionHelper::UpdateSalvagePrimalCount(primal); })
+      .Success([this](const std::vector<Ref<AccountItemObj>>&, const Ref<GenericItemResponseData>& gained) {
+        ShowChangedItems(*lobby->obtainedController, gained, false);
+      })
+      .Run();
 }
 
 std::vector<std::string> InventoryController::SalvageAllBatch() const {

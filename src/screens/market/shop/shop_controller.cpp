@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/popups/info_panel_controller.h"
+#include "lobby/requests/item_actions.h"
 #include "lobby/requests/server_action.h"
 #include "screens/market/shop/offer_helper.h"
 #include "screens/market/shop/shop_node_controller.h"
@@ -294,6 +295,7 @@ void ShopController::UseItem() {
   const Ref<AccountItemObj> pack = purchasedItem_;
   ServerAction(*lobby, this, UseItemRequestKey, &APIHelper::useItemResponse)
       .Touches(PURCHASED_SCOPES)
+      .Gives(EnergyPackYield(pack->ItemBase.OrEmpty()))
       .Busy(*purchaseRoot, "Using...")
       .Call(APIHelper::UseItem, ZiboSessionHelper::GetAccountWalletId(), pack->id, 1)
       .RequireData()
@@ -301,9 +303,9 @@ void ShopController::UseItem() {
       .Then([pack] { ZiboSessionHelper::ReduceAccountItemQuantityByAccountItemId(pack->id, 1); })
       .Refresh(PURCHASED_SCOPES)
       .CloseKey()
-      .Then([this](const GenericItemResponse& reply) {
-        lobby->obtainedController->SetObtainedList(reply.data);
-        lobby->obtainedController->DisplayObtainedPanel();
+      // The energy given back, as the cache shows it.
+      .Success([this](const std::vector<Ref<AccountItemObj>>&, const Ref<GenericItemResponseData>& gained) {
+        ShowRewards(*lobby->obtainedController, gained);
       })
       .Run();
 }
